@@ -1,0 +1,106 @@
+#include "guide/message_window.h"
+
+#include "settings/ini_manager.h"
+#include "settings/rules_and_options.h"
+#include "shell/artwork.h"
+#include "shell/program_title.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace brelvan::app {
+
+namespace {
+
+bool* noticeField(settings::RulesAndOptions& rules, int messageId) {
+    switch (messageId) {
+    case 1:
+        return &rules.Tours;
+    case 2:
+        return &rules.Colors;
+    case 3:
+        return &rules.Resolution;
+    case 4:
+        return &rules.NoSoundCard;
+    case 5:
+        return &rules.NoCurrentPlayer;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+const char* noticeKey(int messageId) {
+    static const char* const keys[] = {"Tours", "Colors", "Resolution", "NoSoundCard",
+                                       "NoCurrentPlayer"};
+    return (messageId >= 1 && messageId <= 5) ? keys[messageId - 1] : nullptr;
+}
+
+MessageWindow::MessageWindow(settings::CIniManager& mainStore, settings::RulesAndOptions& rules,
+                             QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+    , mainStore_(mainStore)
+    , rules_(rules)
+    , lblMessage_(new QLabel(this))
+    , chkDontShow_(new QCheckBox(QStringLiteral("&Don't Show This Message Again."), this))
+    , cmdOK_(new QPushButton(QStringLiteral("&OK"), this)) {
+    setWindowTitle(ProgramTitle);
+    setObjectName(QStringLiteral("frmMessage"));
+
+    auto* logo = new QLabel(this);
+    logo->setPixmap(logoPicture(QSize(82, 160), devicePixelRatioF()));
+    logo->setFixedSize(82, 160);
+
+    lblMessage_->setObjectName(QStringLiteral("lblMessage"));
+    // A long notice makes the label taller rather than losing its last line.
+    lblMessage_->setFixedWidth(221);
+    lblMessage_->setMinimumHeight(164);
+    lblMessage_->setWordWrap(true);
+    lblMessage_->setAlignment(Qt::AlignCenter);
+    lblMessage_->setFrameShape(QFrame::Box);
+    lblMessage_->setAutoFillBackground(true);
+    lblMessage_->setMargin(4);
+    QPalette palette = lblMessage_->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x40, 0x00));
+    lblMessage_->setPalette(palette);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(11.25);
+    lblMessage_->setFont(font);
+
+    chkDontShow_->setObjectName(QStringLiteral("chkDontShow"));
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, &MessageWindow::cmdOKClicked);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(logo, 0, 0, Qt::AlignTop);
+    layout->addWidget(lblMessage_, 0, 1);
+    layout->addWidget(chkDontShow_, 1, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(cmdOK_, 2, 1, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MessageWindow::showText(const QString& text, int messageId, bool allowDontShow) {
+    lblMessage_->setText(text);
+    messageId_ = messageId;
+    chkDontShow_->setChecked(false);
+    chkDontShow_->setEnabled(allowDontShow);
+}
+
+void MessageWindow::cmdOKClicked() {
+    if (chkDontShow_->isEnabled()) {
+        if (const char* key = noticeKey(messageId_)) {
+            const bool showAgain = !chkDontShow_->isChecked();
+            mainStore_.SaveSetting("Messages", key, showAgain);
+            *noticeField(rules_, messageId_) = showAgain;
+        }
+    }
+    accept();
+}
+
+} // namespace brelvan::app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace brelvan::settings {
+class CIniManager;
+struct RulesAndOptions;
+} // namespace brelvan::settings
+
+namespace brelvan::app {
+
+// The plain message window: the program's messages when no character speaks them, and the
+// one-time notices with their "don't show again" box.
+class MessageWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `MessageID` names the notice shown (1 Tours, 2 Colors, 3 Resolution, 4 NoSoundCard,
+    // 5 NoCurrentPlayer), 0 for a plain message.
+    MessageWindow(settings::CIniManager& mainStore, settings::RulesAndOptions& rules,
+                  QWidget* parent = nullptr);
+
+    void showText(const QString& text, int messageId, bool allowDontShow);
+
+    QLabel* lblMessage() const { return lblMessage_; }
+    QCheckBox* chkDontShow() const { return chkDontShow_; }
+    QPushButton* cmdOK() const { return cmdOK_; }
+    int MessageID() const { return messageId_; }
+
+private:
+    void cmdOKClicked();
+
+    settings::CIniManager& mainStore_;
+    settings::RulesAndOptions& rules_;
+    QLabel* lblMessage_;
+    QCheckBox* chkDontShow_;
+    QPushButton* cmdOK_;
+    int messageId_ = 0;
+};
+
+// The settings key of each notice in section "Messages", or nothing for other numbers.
+const char* noticeKey(int messageId);
+
+} // namespace brelvan::app

@@ -1,0 +1,103 @@
+#include "shell/about_dialog.h"
+
+#include "build_info.h"
+#include "shell/artwork.h"
+#include "shell/program_title.h"
+#include "shell/user_prompts.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace brelvan::app {
+
+QList<QStringList> AboutDialog::defaultSystemInfoPrograms() {
+    return {{QStringLiteral("hardinfo")},
+            {QStringLiteral("hardinfo2")},
+            {QStringLiteral("kinfocenter")},
+            {QStringLiteral("gnome-control-center"), QStringLiteral("info-overview")},
+            {QStringLiteral("xfce4-about")}};
+}
+
+AboutDialog::AboutDialog(UserPrompts& prompts, QWidget* parent,
+                         QList<QStringList> systemInfoPrograms)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+    , prompts_(prompts)
+    , systemInfoPrograms_(std::move(systemInfoPrograms))
+    , lblTitle_(new QLabel(ProgramTitle, this))
+    , lblVersion_(new QLabel(QStringLiteral("Version %1.%2.%3")
+                                 .arg(build::VersionMajor)
+                                 .arg(build::VersionMinor)
+                                 .arg(build::VersionRevision),
+                             this))
+    , cmdOK_(new QPushButton(QStringLiteral("OK"), this))
+    , cmdSysInfo_(new QPushButton(QStringLiteral("&System Info..."), this)) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle("About " + ProgramTitle);
+    setFixedSize(399, 251);
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setFrameShape(QFrame::Box);
+    image->setPixmap(logoPicture(QSize(82, 160), devicePixelRatioF()));
+
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = lblTitle_->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 2);
+    lblTitle_->setFont(titleFont);
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    QFont versionFont = lblVersion_->font();
+    versionFont.setBold(true);
+    lblVersion_->setFont(versionFont);
+    auto* description = new QLabel(
+        QStringLiteral("A blackjack table for practising basic strategy and card counting."), this);
+    description->setWordWrap(true);
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setDefault(true);
+    cmdSysInfo_->setObjectName(QStringLiteral("cmdSysInfo"));
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
+
+    auto* text = new QVBoxLayout;
+    text->addWidget(lblTitle_);
+    text->addWidget(lblVersion_);
+    text->addWidget(description);
+    text->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(image, 0, Qt::AlignTop);
+    top->addLayout(text, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdSysInfo_);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(line);
+    layout->addLayout(bottom);
+}
+
+void AboutDialog::StartSysInfo() {
+    for (const QStringList& command : systemInfoPrograms_) {
+        const QString program = QStandardPaths::findExecutable(command.value(0));
+        if (!program.isEmpty() && QProcess::startDetached(program, command.mid(1))) {
+            return;
+        }
+    }
+    prompts_.message(this, QStringLiteral("System Information Is Unavailable At This Time"),
+                     AttentionTitle, UserPrompts::Icon::Information);
+}
+
+} // namespace brelvan::app

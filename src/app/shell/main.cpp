@@ -1,0 +1,100 @@
+// Brelvan: a blackjack table and trainer.
+
+#include "presentation/felt_widget.h"
+#include "settings/program_folder.h"
+#include "shell/fault.h"
+#include "shell/fault_report.h"
+#include "shell/instance_lock.h"
+#include "shell/main_window.h"
+#include "shell/program_title.h"
+#include "shell/screen_settings.h"
+#include "shell/splash_window.h"
+#include "shell/user_prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The files the program ships, beside the executable as after installing.
+std::filesystem::path shippedFilesFolder() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../share/brelvan"))
+        .toStdString();
+}
+
+// For the start-up benchmark: prints when the table has first been painted.
+void reportFirstPaintWhenAsked(brelvan::app::MainWindow& window) {
+    if (qEnvironmentVariableIsEmpty("BRELVAN_REPORT_FIRST_PAINT")) {
+        return;
+    }
+    QObject::connect(window.felt(), &brelvan::app::FeltWidget::firstPainted, [] {
+        std::printf("first-paint\n");
+        std::fflush(stdout);
+    });
+}
+
+int Main(int argc, char* argv[]) {
+    using namespace brelvan;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(app::ProgramTitle);
+
+    const settings::ProgramFolder folder = settings::ProgramFolder::fromEnvironment();
+    app::DesktopPrompts prompts;
+    if (!folder.prepare(shippedFilesFolder())) {
+        prompts.message(nullptr,
+                        app::ProgramTitle + " cannot create its data folder " +
+                            QString::fromStdString(folder.root().string()) + ".",
+                        app::AttentionTitle, app::UserPrompts::Icon::Error);
+        return EXIT_FAILURE;
+    }
+    const app::InstanceLock lock(folder.root());
+    if (lock.anotherInstanceRunning()) {
+        return EXIT_SUCCESS;
+    }
+
+    QPointer<app::SplashWindow> splash = new app::SplashWindow;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    auto closeSplash = [&splash] {
+        if (splash) {
+            splash->close();
+        }
+    };
+    QPointer<app::MainWindow> window;
+    setFaultHandler(app::FaultReporter(prompts, {closeSplash, [&window] {
+                                                     if (window) {
+                                                         window->shutDownForLostGuide();
+                                                     }
+                                                 }}));
+    try {
+        splash->show();
+        splash->repaint();
+
+        app::DesktopScreenSettings screen;
+        window = new app::MainWindow({folder, prompts, screen, closeSplash});
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        reportFirstPaintWhenAsked(*window);
+        if (!window->Form_Load()) {
+            delete window;
+            return EXIT_SUCCESS;
+        }
+        window->show();
+        QMetaObject::invokeMethod(
+            window, [&window] { window->ShowStartupNotices(); }, Qt::QueuedConnection);
+        return application.exec();
+    } catch (const std::exception& error) {
+        ReportFault("SubMainErr", error);
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    return Main(argc, argv);
+}

@@ -1,0 +1,302 @@
+#include "shell/main_window.h"
+
+#include "guide/guide.h"
+#include "presentation/felt_widget.h"
+#include "settings/data_migration.h"
+#include "shell/about_dialog.h"
+#include "shell/fault.h"
+#include "shell/menu_icons.h"
+#include "shell/program_title.h"
+#include "shell/screen_settings.h"
+#include "shell/user_prompts.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace brelvan::app {
+
+namespace {
+
+constexpr int MinimumScreenWidth = 800;
+constexpr int MinimumScreenHeight = 600;
+
+} // namespace
+
+MainWindow::MainWindow(Services services)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , services_(std::move(services))
+    , felt_(new FeltWidget(this)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(ProgramTitle);
+    setCentralWidget(felt_);
+    guide_ = std::make_unique<Guide>(services_.prompts, stores_.main, rules_, this);
+    createMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() = default;
+
+std::function<void()> MainWindow::command(std::function<void()> action) {
+    return [this, action = std::move(action)] {
+        if (!guide_->busy() && action) {
+            action();
+        }
+    };
+}
+
+void MainWindow::createMenus() {
+    auto addItem = [this](QMenu* menu, const QString& caption, std::function<void()> action,
+                          const QKeySequence& shortcut = {}) {
+        QAction* item = menu->addAction(caption);
+        item->setShortcut(shortcut);
+        connect(item, &QAction::triggered, this, command(std::move(action)));
+        return item;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileItem_[0] = addItem(file, QStringLiteral("&New Game"), {}, QKeySequence("Ctrl+N"));
+    mnuFileItem_[1] = addItem(file, QStringLiteral("B&ank && Players"), {}, QKeySequence("Ctrl+A"));
+    mnuFileItem_[2] = addItem(
+        file, QStringLiteral("E&xit"), [this] { close(); }, QKeySequence("Ctrl+X"));
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptionsItem_[0] = addItem(options, QStringLiteral("&House Rules"), {});
+    mnuOptionsItem_[1] = addItem(options, QStringLiteral("&Game Options"), {});
+    mnuOptionsItem_[2] = addItem(options, QStringLiteral("&Play Sets"), {});
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Too&ls"));
+    mnuToolsItem_[0] = addItem(tools, QStringLiteral("&Play Stake Calculator..."), {});
+    mnuScreenColors_ = tools->addMenu(QStringLiteral("Screen Colors..."));
+    mnuColorItem_[0] = addItem(mnuScreenColors_, QStringLiteral("Status Window"), {});
+    mnuColorItem_[1] = addItem(mnuScreenColors_, QStringLiteral("Current Bet"), {});
+    mnuColorItem_[2] = addItem(mnuScreenColors_, QStringLiteral("Hand Count"), {});
+    mnuColorItem_[3] = mnuScreenColors_->addSeparator();
+    mnuColorItem_[4] = addItem(mnuScreenColors_, QStringLiteral("Restore Defaults"), {});
+
+    QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
+    mnuWizardTool_ = training->addMenu(QStringLiteral("Character Tours..."));
+    mnuTourItem_[0] = addItem(mnuWizardTool_, QStringLiteral("Getting Started"), {});
+    mnuTourItem_[1] = addItem(mnuWizardTool_, QStringLiteral("Basic Strategy"), {});
+    mnuTourItem_[2] = addItem(mnuWizardTool_, QStringLiteral("Card Counting"), {});
+    mnuStrategy_[0] = addItem(training, QStringLiteral("Select/Create &Basic Strategies"), {});
+    mnuDrills_ =
+        addItem(training, QStringLiteral("Strategy &Drills"), [this] { openStrategyDrills(); });
+    mnuCardCounting_ = training->addMenu(QStringLiteral("&Card Counting"));
+    mnuCardCountingStrategy_ = addItem(mnuCardCounting_, QStringLiteral("Counting &Systems"), {});
+    mnuFlashCards_ =
+        addItem(mnuCardCounting_, QStringLiteral("&Flash Cards"), [this] { openFlashCards(); });
+    mnuErrorLogging_ = training->addMenu(QStringLiteral("Error  Logging"));
+    mnuErrorLoggingItem_[0] = addItem(mnuErrorLogging_, QStringLiteral("Start Logging"), {});
+    mnuErrorLoggingItem_[1] =
+        addItem(mnuErrorLogging_, QStringLiteral("View Log"), {}, QKeySequence("Ctrl+V"));
+    mnuErrorLoggingItem_[2] = addItem(mnuErrorLogging_, QStringLiteral("Stop Logging"), {});
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpItem_[0] = addItem(help, QStringLiteral("&Contents..."), {});
+    mnuHelpItem_[1] = addItem(help, QStringLiteral("About"), [this] { showAbout(); });
+}
+
+void MainWindow::SetMenuIcons() {
+    mnuWizardTool_->menuAction()->setVisible(true);
+    mnuHelpItem_[1]->setText("About " + ProgramTitle);
+    const std::pair<QAction*, int> icons[] = {
+        {mnuFileItem_[0], 0},
+        {mnuFileItem_[1], 1},
+        {mnuFileItem_[2], 2},
+        {mnuOptionsItem_[0], 14},
+        {mnuOptionsItem_[1], 3},
+        {mnuOptionsItem_[2], 13},
+        {mnuScreenColors_->menuAction(), 12},
+        {mnuColorItem_[0], 0},
+        {mnuColorItem_[1], 0},
+        {mnuColorItem_[2], 0},
+        {mnuToolsItem_[0], 7},
+        {mnuWizardTool_->menuAction(), 6},
+        {mnuTourItem_[0], 6},
+        {mnuTourItem_[1], 4},
+        {mnuTourItem_[2], 11},
+        {mnuStrategy_[0], 4},
+        {mnuDrills_, 0},
+        {mnuCardCounting_->menuAction(), 11},
+        {mnuCardCountingStrategy_, 0},
+        {mnuFlashCards_, 11},
+        {mnuHelpItem_[0], 8},
+        {mnuHelpItem_[1], 10},
+        {mnuErrorLogging_->menuAction(), 15},
+        {mnuErrorLoggingItem_[0], 0},
+        {mnuErrorLoggingItem_[1], 15},
+        {mnuErrorLoggingItem_[2], 2},
+    };
+    for (const auto& [item, number] : icons) {
+        item->setIcon(menuIcon(number));
+        item->setIconVisibleInMenu(true);
+    }
+}
+
+void MainWindow::ReadLocaleFormats() {
+    const QLocale locale = QLocale::system();
+    const QString separator = locale.decimalPoint();
+    decimalSeparator_ = separator.isEmpty() ? QLatin1Char('.') : separator.front();
+    currencySymbol_ = locale.currencySymbol();
+    if (currencySymbol_.isEmpty()) {
+        currencySymbol_ = QStringLiteral("$");
+    }
+}
+
+bool MainWindow::refuseToRun(const QString& text) {
+    if (services_.closeSplash) {
+        services_.closeSplash();
+    }
+    services_.prompts.message(this, text, AttentionTitle, UserPrompts::Icon::Warning);
+    Terminate();
+    return false;
+}
+
+bool MainWindow::Form_Load() {
+    try {
+        ReadLocaleFormats();
+        settings::MoveDataFiles(services_.folder);
+        stores_.main.Init(services_.folder.mainSettingsFile());
+        settings::LoadRulesHooks hooks;
+        settings::LoadRulesAndOptions(rules_, stores_, services_.folder, hooks);
+
+        // The table is laid out in logical pixels, so it fits any scale factor; only the
+        // screen's size and colours can keep it from running.
+        const ScreenSettings& screen = services_.screen;
+        if (screen.ScreenWidth(this) < MinimumScreenWidth ||
+            screen.ScreenHeight(this) < MinimumScreenHeight) {
+            return refuseToRun("Sorry, " + ProgramTitle +
+                               " requires a minimum 800 X 600 Screen Size with 256 Colors."
+                               "The game is best enjoyed at 1024 X 768 with High Color.");
+        }
+        if (services_.closeSplash) {
+            services_.closeSplash();
+        }
+        const int depth = screen.ColorDepth(this);
+        if (depth == 4) {
+            return refuseToRun("Sorry, " + ProgramTitle +
+                               " requires a minimum of 256 Colors."
+                               "The game is best enjoyed at 1024 X 768 with High Color.");
+        }
+        if (depth == 8) {
+            highColor_ = false;
+        } else if (depth == 16 || depth == 24 || depth == 32) {
+            highColor_ = true;
+        }
+        SetMenuIcons();
+        CenterMainWindow();
+        return true;
+    } catch (const std::exception& error) {
+        ReportFault("frmMain.Form_Load", error);
+        return true;
+    }
+}
+
+void MainWindow::CenterMainWindow() {
+    const ScreenSettings& screen = services_.screen;
+    const int screenWidth = screen.ScreenWidth(this);
+    const int screenHeight = screen.ScreenHeight(this);
+    const QSize size = sizeHint().expandedTo(this->size());
+    int left = (screenWidth - size.width()) / 2;
+    const int top = (screenHeight - size.height()) / 2;
+    if (screenWidth >= 600 && screenWidth <= 900) {
+        left += Guide::CharacterWidth / 2; // room for the guide beside the table
+    }
+    const QPoint origin = this->screen() ? this->screen()->geometry().topLeft() : QPoint();
+    move(origin + QPoint(left, top));
+}
+
+void MainWindow::ShowStartupNotices() {
+    const bool soundCard = [this] {
+        try {
+            return services_.screen.HasSoundCard();
+        } catch (...) {
+            return false;
+        }
+    }();
+    if (!soundCard) {
+        rules_.Sounds = 0;
+        rules_.Music = 0;
+    }
+    if (rules_.Colors && services_.screen.ColorDepth(this) == 8) {
+        guide_->ShowNotice(
+            "It appears your system is displaying only 256 Colors. \n" + ProgramTitle +
+                " looks best at High Color or better. \n"
+                "You won't see as much detail with only 256 Colors and you may experience some "
+                "color flashing. ",
+            2);
+    }
+    if (rules_.NoSoundCard && !soundCard) {
+        guide_->ShowNotice("It appears your system has no Sound Card installed. \nThe " +
+                               ProgramTitle +
+                               " animated character actually Speaks if you have a Sound Card "
+                               "installed. \nWithout a Sound Card you will not hear Game Sounds, "
+                               "Music or Speech. ",
+                           4);
+    }
+    if (rules_.Tours && !guide_->tourRunning()) {
+        guide_->ShowNotice(
+            QStringLiteral("To get you started, an animated, speaking character can take you on "
+                           "a Tour of the Game.  Getting Started, Basic Strategy and Card "
+                           "Counting Tours are available from the Training menu.  You can take "
+                           "a Tour now or anytime in the future.  "),
+            1);
+    }
+}
+
+void MainWindow::showAbout() {
+    AboutDialog about(services_.prompts, this);
+    services_.prompts.exec(about);
+}
+
+void MainWindow::openStrategyDrills() {
+    if (!rules_.TrainingMode) {
+        services_.prompts.message(this, QStringLiteral("Please Select a Basic Strategy."),
+                                  AttentionTitle, UserPrompts::Icon::Information);
+    }
+}
+
+void MainWindow::openFlashCards() {
+    if (!rules_.CountingMode) {
+        services_.prompts.message(this, QStringLiteral("Please Select a Counting System."),
+                                  AttentionTitle, UserPrompts::Icon::Information);
+    }
+}
+
+void MainWindow::shutDownForLostGuide() {
+    shuttingDown_ = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (Form_Unload()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool MainWindow::Form_Unload() {
+    Terminate();
+    return true;
+}
+
+void MainWindow::Terminate() {
+    if (terminated_) {
+        return;
+    }
+    terminated_ = true;
+    if (services_.closeSplash) {
+        services_.closeSplash();
+    }
+    for (QWidget* window : findChildren<QDialog*>()) {
+        window->close();
+    }
+}
+
+} // namespace brelvan::app

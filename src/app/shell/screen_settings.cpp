@@ -1,0 +1,41 @@
+#include "shell/screen_settings.h"
+
+#include <QAudioDevice>
+#include <QGuiApplication>
+#include <QMediaDevices>
+#include <QScreen>
+#include <QWidget>
+
+namespace brelvan::app {
+
+namespace {
+
+const QScreen* screenOf(const QWidget* window) {
+    if (window && window->screen()) {
+        return window->screen();
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+int DesktopScreenSettings::ScreenWidth(const QWidget* window) const {
+    const QScreen* screen = screenOf(window);
+    return screen ? screen->geometry().width() : 0;
+}
+
+int DesktopScreenSettings::ScreenHeight(const QWidget* window) const {
+    const QScreen* screen = screenOf(window);
+    return screen ? screen->geometry().height() : 0;
+}
+
+int DesktopScreenSettings::ColorDepth(const QWidget* window) const {
+    const QScreen* screen = screenOf(window);
+    return screen ? screen->depth() : 0;
+}
+
+bool DesktopScreenSettings::HasSoundCard() const {
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+} // namespace brelvan::app

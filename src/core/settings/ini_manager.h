@@ -1,0 +1,92 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brelvan::settings {
+
+// A value as the settings files store it: texts as they are, whole numbers in decimal and
+// yes/no values as "True"/"False".
+class SettingValue {
+public:
+    SettingValue(std::string_view text)
+        : text_(text) {}
+    SettingValue(const char* text)
+        : text_(text) {}
+    SettingValue(const std::string& text)
+        : text_(text) {}
+    SettingValue(bool yes)
+        : text_(yes ? "True" : "False") {}
+    template <std::integral Int>
+    requires(!std::same_as<Int, bool> && !std::same_as<Int, char>) SettingValue(Int number)
+        : text_(std::to_string(number)) {}
+
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+struct SettingEntry {
+    std::string key;
+    std::string value;
+};
+
+// One INI-format settings file. Every call reads the file afresh and every change is on disk
+// (written atomically) when the call returns, so several instances bound to the same file
+// always agree. Reads of a missing file give defaults; failed writes leave the file whole.
+class CIniManager {
+public:
+    // The longest value a read returns, in characters.
+    static constexpr std::size_t MaxValueLength = 254;
+    // The most entry text that listing a section returns, in characters.
+    static constexpr std::size_t MaxSectionText = 8192;
+
+    CIniManager() = default;
+    explicit CIniManager(std::filesystem::path theInifile)
+        : path_(std::move(theInifile)) {}
+
+    void Init(std::filesystem::path theInifile) { path_ = std::move(theInifile); }
+    const std::filesystem::path& path() const { return path_; }
+
+    std::string GetSetting(std::string_view theSection, std::string_view theKey) const;
+    std::string GetSetting(std::string_view theSection, std::string_view theKey,
+                           const SettingValue& theDefault) const;
+    bool GetTrueFalseSetting(std::string_view theSection, std::string_view theKey) const;
+    bool GetTrueFalseSetting(std::string_view theSection, std::string_view theKey,
+                             bool theDefault) const;
+
+    // Writes return whether the file now holds the change; callers may ignore it.
+    bool SaveSetting(std::string_view theSection, std::string_view theKey,
+                     const SettingValue& value) const;
+    bool SaveTrueFalseSetting(std::string_view theSection, std::string_view theKey,
+                              bool value) const;
+
+    // The section's entries in file order; an entry with an empty value is listed as "True".
+    // Returns the number of entries; for a missing file or section 0, leaving theArray alone.
+    int GetSectionEntries(std::string_view theSection, std::vector<SettingEntry>& theArray) const;
+
+    // Throws a file-not-found Fault when the file is missing.
+    bool SectExist(std::string_view theSection) const;
+    bool DeleteSection(std::string_view theSection) const;
+    bool DeleteSetting(std::string_view theSection, std::string_view theKey) const;
+
+    static std::string StripComment(std::string_view StrIn);
+
+    // Whether a name can be stored as it stands: one that holds a line break, or a key that
+    // holds "=" or starts with "[" or ";" (or a section name holding "]" or ";"), would change
+    // the file's structure and is refused by every call.
+    static bool isSafeSection(std::string_view theSection);
+    static bool isSafeKey(std::string_view theKey);
+    // A value never spans lines: each line break (CR LF, CR or LF) is stored as one space.
+    static std::string safeValue(std::string_view value);
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace brelvan::settings

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "settings/program_folder.h"
+#include "settings/rules_and_options.h"
+#include "settings/settings_stores.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace brelvan::settings {
+
+// What loading the settings asks of the rest of the program. Each does nothing by default,
+// which is what the program does while the subsystem is absent.
+class LoadRulesHooks {
+public:
+    virtual ~LoadRulesHooks() = default;
+    virtual void SetScreenColor(std::int32_t /*colour*/, int /*target*/) {}
+    virtual void SetMusicVolume(std::int32_t /*volume*/) {}
+    virtual void LoadStrategy(const std::filesystem::path& /*file*/) {}
+    virtual void LoadCountingSystem(const std::filesystem::path& /*file*/) {}
+    virtual void UseCountingSystem() {}
+    virtual void UpdateTrainingMode(const std::string& /*label*/) {}
+    virtual void showSideBetAreas(std::int16_t /*sidebet*/) {}
+    virtual void loadMusicList() {}
+};
+
+// Fills the record from the main settings file and the chosen game-options, house-rules and
+// player files, binding those stores. A value that cannot be read is reported under
+// "theGame.LoadRulesAndOptions" and loading goes on; the field keeps its previous value.
+void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
+                         const ProgramFolder& folder, LoadRulesHooks& hooks);
+
+} // namespace brelvan::settings

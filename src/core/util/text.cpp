@@ -1,0 +1,157 @@
+#include "util/text.h"
+
+#include "shell/fault.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace brelvan::text {
+
+namespace {
+
+char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Accepts [+-]digits[.digits][e[+-]digits] with at least one digit in the mantissa.
+bool looksNumeric(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            ++i;
+        }
+        std::size_t exponentDigits = 0;
+        while (i < s.size() && isDigit(s[i])) {
+            ++i;
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0) {
+            return false;
+        }
+    }
+    return i == s.size();
+}
+
+double toNumber(std::string_view s) {
+    const std::string_view trimmed = trim(s);
+    if (!looksNumeric(trimmed)) {
+        throw Fault(fault_code::TypeMismatch, "Type mismatch");
+    }
+    return std::strtod(std::string(trimmed).c_str(), nullptr);
+}
+
+template <class Int> Int toWhole(std::string_view s) {
+    const double rounded = std::nearbyint(toNumber(s)); // the default mode rounds half to even
+    if (!(rounded >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+          rounded <= static_cast<double>(std::numeric_limits<Int>::max()))) {
+        throw Fault(fault_code::Overflow, "Overflow");
+    }
+    return static_cast<Int>(rounded);
+}
+
+} // namespace
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string_view trimSpaces(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && s.back() == ' ') {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string upper(std::string_view s) {
+    std::string result(s);
+    std::transform(result.begin(), result.end(), result.begin(), upperAscii);
+    return result;
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return upperAscii(x) == upperAscii(y);
+           });
+}
+
+bool istartsWith(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && iequals(s.substr(0, prefix.size()), prefix);
+}
+
+bool iendsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && iequals(s.substr(s.size() - suffix.size()), suffix);
+}
+
+std::string_view leftChars(std::string_view s, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+        if (!continuation) {
+            if (seen == count) {
+                return s.substr(0, i);
+            }
+            ++seen;
+        }
+    }
+    return s;
+}
+
+std::int32_t toInt32(std::string_view s) {
+    return toWhole<std::int32_t>(s);
+}
+
+std::int16_t toInt16(std::string_view s) {
+    return toWhole<std::int16_t>(s);
+}
+
+bool toBoolean(std::string_view s) {
+    const std::string_view trimmed = trim(s);
+    if (iequals(trimmed, "True")) {
+        return true;
+    }
+    if (iequals(trimmed, "False")) {
+        return false;
+    }
+    return toNumber(trimmed) != 0.0;
+}
+
+} // namespace brelvan::text

@@ -1,0 +1,28 @@
+#include "guide/split_text.h"
+
+#include <gtest/gtest.h>
+
+namespace brelvan {
+namespace {
+
+TEST(SplitTextTest, SplitsAtEverySeparator) {
+    std::vector<std::string> parts;
+    EXPECT_EQ(SplitText("Good Luck!|Have Fun!|", "|", parts), 3);
+    EXPECT_EQ(parts, (std::vector<std::string>{"Good Luck!", "Have Fun!", ""}));
+    EXPECT_EQ(SplitText("single", "|", parts), 1);
+    EXPECT_EQ(parts, std::vector<std::string>{"single"});
+}
+
+TEST(SplitTextTest, AnEmptyTextLeavesThePartsAlone) {
+    std::vector<std::string> parts{"kept"};
+    EXPECT_EQ(SplitText("", "|", parts), 0);
+    EXPECT_EQ(parts, std::vector<std::string>{"kept"});
+}
+
+TEST(SplitTextTest, FirstAlternative) {
+    EXPECT_EQ(firstAlternative("Welcome!|Good Luck!"), "Welcome!");
+    EXPECT_EQ(firstAlternative("Welcome!"), "Welcome!");
+}
+
+} // namespace
+} // namespace brelvan

@@ -1,0 +1,83 @@
+#include "settings/data_migration.h"
+
+#include "fault_recorder.h"
+#include "settings/ini_manager.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace brelvan::settings {
+namespace {
+
+class DataMigrationTest : public ::testing::Test {
+protected:
+    DataMigrationTest()
+        : folder(root.path()) {
+        std::filesystem::create_directories(folder.data());
+    }
+
+    std::string oldPath(const std::string& name) const { return root.path().string() + "/" + name; }
+
+    test::TempFolder root;
+    ProgramFolder folder;
+    test::FaultRecorder faults;
+};
+
+TEST_F(DataMigrationTest, AnOldMainFileReplacesTheOneInDataWithRelativePaths) {
+    root.write("Data/KVQ.DAT", "[Options]\r\nNumDecks=1\r\n");
+    root.write("KVQ.DAT", "[Options]\r\nHouseRules=" + oldPath("Vegas.HRL") +
+                              "\r\nMusicFile=" + oldPath("Echoes.mid") +
+                              "\r\nBasicStrategy=" + oldPath("Single Deck.KVS") + "\r\n");
+    MoveDataFiles(folder);
+
+    EXPECT_FALSE(std::filesystem::exists(root / "KVQ.DAT"));
+    const CIniManager moved(folder.mainSettingsFile());
+    EXPECT_EQ(moved.GetSetting("Options", "HouseRules"), "\\DATA\\VEGAS.HRL");
+    EXPECT_EQ(moved.GetSetting("Options", "MusicFile"), "\\SOUNDS\\ECHOES.MID");
+    EXPECT_EQ(moved.GetSetting("Options", "BasicStrategy"), "\\DATA\\SINGLE DECK.KVS");
+    EXPECT_EQ(moved.GetSetting("Options", "NumDecks"), "");
+    EXPECT_TRUE(faults.reports().empty());
+}
+
+TEST_F(DataMigrationTest, OptionAndPlaySetFilesHaveTheirPathsRewritten) {
+    root.write("Casino.opt", "[Options]\r\nMusicFile=" + oldPath("Echoes.mid") + "\r\n");
+    root.write("Night.SET", "[Play Set]\r\nStrategy=" + oldPath("Basic.KVS") +
+                                "\r\nCountingSystem=" + oldPath("HiLo.KVC") + "\r\n");
+    root.write("Basic.KVS", "[Hard]\r\nx=" + oldPath("untouched") + "\r\n");
+    root.write("chips.WAV", "sound");
+    MoveDataFiles(folder);
+
+    EXPECT_EQ(CIniManager(folder.data() / "Casino.opt").GetSetting("Options", "MusicFile"),
+              "\\SOUNDS\\ECHOES.MID");
+    const CIniManager set(folder.data() / "Night.SET");
+    EXPECT_EQ(set.GetSetting("Play Set", "Strategy"), "\\DATA\\BASIC.KVS");
+    EXPECT_EQ(set.GetSetting("Play Set", "CountingSystem"), "\\DATA\\HILO.KVC");
+    EXPECT_EQ(set.GetSetting("Play Set", "HouseRules"), "");
+    EXPECT_EQ(CIniManager(folder.data() / "Basic.KVS").GetSetting("Hard", "x"),
+              oldPath("untouched"));
+    EXPECT_EQ(test::readFile(folder.sounds() / "chips.WAV"), "sound");
+}
+
+TEST_F(DataMigrationTest, AFolderWithoutOldFilesOnlyGainsSounds) {
+    root.write("Data/KVQ.DAT", "[Options]\r\nNumDecks=2\n");
+    root.write("readme.txt", "stays");
+    root.write(".brelvan.lock", "");
+    MoveDataFiles(folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.sounds()));
+    EXPECT_EQ(root.read("Data/KVQ.DAT"), "[Options]\r\nNumDecks=2\n");
+    EXPECT_EQ(root.read("readme.txt"), "stays");
+    EXPECT_TRUE(std::filesystem::exists(root / ".brelvan.lock"));
+}
+
+TEST_F(DataMigrationTest, AFailedMoveIsReportedAndStartUpGoesOn) {
+    root.write("Stuck.GAM", "[Gambler]\r\nName=Stuck\r\n");
+    std::filesystem::create_directory(folder.data() / "Stuck.GAM"); // a folder in the way
+    root.write("Rules.HRL", "[House Rules]\r\n");
+    MoveDataFiles(folder);
+    EXPECT_EQ(faults.tags(), std::vector<std::string>{"frmMain.MoveDataFile"});
+    EXPECT_TRUE(std::filesystem::exists(root / "Stuck.GAM")) << "a failed move loses nothing";
+    EXPECT_TRUE(std::filesystem::exists(folder.data() / "Rules.HRL"));
+}
+
+} // namespace
+} // namespace brelvan::settings

@@ -1,0 +1,377 @@
+#include "settings/ini_manager.h"
+
+#include "fault_recorder.h"
+#include "shell/fault.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace brelvan::settings {
+namespace {
+
+using test::readFile;
+using test::TempFolder;
+
+class IniManagerTest : public ::testing::Test {
+protected:
+    // Binds a store to a settings file holding the given lines (CR LF line ends).
+    CIniManager storeWith(std::string_view contents) {
+        return CIniManager(folder.write("test.ini", contents));
+    }
+    std::string fileText() const { return folder.read("test.ini"); }
+
+    TempFolder folder;
+};
+
+// ---- reading ----
+
+struct ReadCase {
+    const char* name;
+    const char* file;
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+class GetSettingTest : public IniManagerTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(GetSettingTest, ReadsTheValue) {
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(storeWith(c.file).GetSetting(c.section, c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetSettingTest,
+    ::testing::Values(
+        ReadCase{"Plain", "[Options]\r\nNumDecks=6\r\n", "Options", "NumDecks", "6"},
+        ReadCase{"BlanksAroundValue", "[Options]\r\nDealSpeed =   Slow  \t\r\n", "Options",
+                 "DealSpeed", "Slow"},
+        ReadCase{"OtherLetterCase", "[House Rules]\r\nSideBet=3\r\n", "HOUSE rules", "sidebet",
+                 "3"},
+        ReadCase{"FirstOccurrenceWins", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "1"},
+        ReadCase{"FirstSectionWins", "[A]\r\nk=1\r\n[a]\r\nk=2\r\n", "A", "k", "1"},
+        ReadCase{"ValueAfterFirstEquals", "[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
+        ReadCase{"CommentLineIgnored", "[A]\r\n;k=1\r\n  ; k=2\r\nk=3\r\n", "A", "k", "3"},
+        ReadCase{"HeaderWithTrailingComment", "[A]   ; note\r\nk=1\r\n", "A", "k", "1"},
+        ReadCase{"LfLineEnds", "[A]\nk=1\nj=2\n", "A", "j", "2"},
+        ReadCase{"KeyInOtherSectionOnly", "[A]\r\nk=1\r\n[B]\r\nj=2\r\n", "A", "j", ""},
+        ReadCase{"MissingSection", "[A]\r\nk=1\r\n", "B", "k", ""},
+        ReadCase{"HeaderWithoutBracketIsNoHeader", "[A]\r\nk=1\r\n[B\r\nj=2\r\n", "A", "j", "2"},
+        ReadCase{"EmptyValue", "[A]\r\nk=\r\n", "A", "k", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniManagerTest, BinaryGarbageAroundAnEntryIsIgnored) {
+    using namespace std::string_literals;
+    const auto store = storeWith("\x01\x02\xff\0\x7f[A]\0\r\n\xfe=\x01\r\n[A]\r\nk=ok\r\n"s);
+    EXPECT_EQ(store.GetSetting("A", "k"), "ok");
+}
+
+TEST_F(IniManagerTest, EmptyValueYieldsTheDefault) {
+    const auto store = storeWith("[Options]\r\nTableMin=\r\n");
+    EXPECT_EQ(store.GetSetting("Options", "TableMin", 5), "5");
+    EXPECT_EQ(store.GetSetting("Options", "Missing", true), "True");
+    EXPECT_EQ(store.GetSetting("Options", "Missing", "text"), "text");
+    EXPECT_EQ(store.GetSetting("Options", "Missing", -5), "-5");
+}
+
+TEST_F(IniManagerTest, LongValuesAreCutTo254Characters) {
+    const std::string longValue(300, 'x');
+    const auto store = storeWith("[A]\r\nk=" + longValue + "\r\n");
+    EXPECT_EQ(store.GetSetting("A", "k"), std::string(254, 'x'));
+}
+
+TEST_F(IniManagerTest, CutNeverSplitsACharacter) {
+    std::string value(253, 'x');
+    value += "\xc3\xa9\xc3\xa9"; // two two-byte characters: 255 characters in all
+    const auto store = storeWith("[A]\r\nk=" + value + "\r\n");
+    EXPECT_EQ(store.GetSetting("A", "k"), std::string(253, 'x') + "\xc3\xa9");
+}
+
+TEST_F(IniManagerTest, AHundredKilobyteLineIsReadWithoutHarm) {
+    const std::string huge(100 * 1024, 'y');
+    const auto store = storeWith("[A]\r\nhuge=" + huge + "\r\nk=1\r\n");
+    EXPECT_EQ(store.GetSetting("A", "k"), "1");
+    EXPECT_EQ(store.GetSetting("A", "huge").size(), 254u);
+}
+
+TEST_F(IniManagerTest, MissingFileAndUnboundStoreGiveDefaults) {
+    const CIniManager missing(folder / "none.ini");
+    EXPECT_EQ(missing.GetSetting("A", "k", 7), "7");
+    EXPECT_TRUE(missing.GetTrueFalseSetting("A", "k", true));
+    const CIniManager unbound;
+    EXPECT_EQ(unbound.GetSetting("A", "k"), "");
+    EXPECT_FALSE(unbound.GetTrueFalseSetting("A", "k"));
+}
+
+struct YesNoCase {
+    const char* stored;
+    bool expected;
+};
+
+class TrueFalseTest : public IniManagerTest, public ::testing::WithParamInterface<YesNoCase> {};
+
+TEST_P(TrueFalseTest, Interprets) {
+    const auto store = storeWith(std::string("[A]\r\nk=") + GetParam().stored + "\r\n");
+    EXPECT_EQ(store.GetTrueFalseSetting("A", "k", !GetParam().expected), GetParam().expected)
+        << GetParam().stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, TrueFalseTest,
+    ::testing::Values(YesNoCase{"yes", true}, YesNoCase{"Y", true}, YesNoCase{"True", true},
+                      YesNoCase{"t", true}, YesNoCase{"On", true}, YesNoCase{"1", true},
+                      YesNoCase{"-1", true}, YesNoCase{"no", false}, YesNoCase{"N", false},
+                      YesNoCase{"FALSE", false}, YesNoCase{"f", false}, YesNoCase{"off", false},
+                      YesNoCase{"0", false}, YesNoCase{"maybe", false}, YesNoCase{"2", false}));
+
+TEST_F(IniManagerTest, TrueFalseOfMissingKeyIsTheDefault) {
+    const auto store = storeWith("[A]\r\nk=\r\n");
+    EXPECT_TRUE(store.GetTrueFalseSetting("A", "k", true));
+    EXPECT_TRUE(store.GetTrueFalseSetting("A", "missing", true));
+    EXPECT_FALSE(store.GetTrueFalseSetting("A", "missing"));
+}
+
+// ---- writing ----
+
+TEST_F(IniManagerTest, SavingToAMissingFileCreatesIt) {
+    const CIniManager store(folder / "new.ini");
+    EXPECT_TRUE(store.SaveSetting("Options", "NumDecks", 6));
+    EXPECT_EQ(readFile(folder / "new.ini"), "[Options]\r\nNumDecks=6\r\n");
+}
+
+TEST_F(IniManagerTest, ValuesAreWrittenInTheirStoredForms) {
+    const CIniManager store(folder / "new.ini");
+    store.SaveSetting("A", "number", -5);
+    store.SaveSetting("A", "yes", true);
+    store.SaveSetting("A", "no", false);
+    store.SaveTrueFalseSetting("A", "upperYes", true);
+    store.SaveTrueFalseSetting("A", "upperNo", false);
+    store.SaveSetting("A", "text", "Single Deck");
+    EXPECT_EQ(readFile(folder / "new.ini"),
+              "[A]\r\nnumber=-5\r\nyes=True\r\nno=False\r\n"
+              "upperYes=TRUE\r\nupperNo=FALSE\r\ntext=Single Deck\r\n");
+}
+
+TEST_F(IniManagerTest, RewritingKeepsCommentsBlankLinesAndOrder) {
+    const auto store = storeWith("; Brelvan settings\r\n"
+                                 "[Options]\r\n"
+                                 "NumDecks=1\r\n"
+                                 "; speed of the deal\r\n"
+                                 "DealSpeed=Fast\r\n"
+                                 "\r\n"
+                                 "; house rules follow\r\n"
+                                 "[House Rules]\r\n"
+                                 "HitSoft17=0\r\n");
+    store.SaveSetting("options", "dealspeed", "Slow");
+    store.SaveSetting("Options", "TableMin", 10);
+    store.SaveSetting("House Rules", "Insurance", 1);
+    EXPECT_EQ(fileText(), "; Brelvan settings\r\n"
+                          "[Options]\r\n"
+                          "NumDecks=1\r\n"
+                          "; speed of the deal\r\n"
+                          "DealSpeed=Slow\r\n"
+                          "TableMin=10\r\n"
+                          "\r\n"
+                          "; house rules follow\r\n"
+                          "[House Rules]\r\n"
+                          "HitSoft17=0\r\n"
+                          "Insurance=1\r\n");
+}
+
+TEST_F(IniManagerTest, ANewSectionIsAppendedAfterABlankLine) {
+    const auto store = storeWith("[A]\r\nk=1\r\n");
+    store.SaveSetting("B", "j", 2);
+    EXPECT_EQ(fileText(), "[A]\r\nk=1\r\n\r\n[B]\r\nj=2\r\n");
+}
+
+TEST_F(IniManagerTest, RewritingOnlyChangesTheFirstOccurrence) {
+    const auto store = storeWith("[A]\r\nk = 1\r\nk=2\r\n");
+    store.SaveSetting("A", "K", 9);
+    EXPECT_EQ(fileText(), "[A]\r\nk =9\r\nk=2\r\n");
+    EXPECT_EQ(store.GetSetting("A", "k"), "9");
+}
+
+TEST_F(IniManagerTest, InstancesOnTheSameFileSeeEachOthersWrites) {
+    const CIniManager first(folder / "shared.ini");
+    const CIniManager second(folder / "shared.ini");
+    first.SaveSetting("A", "k", 1);
+    EXPECT_EQ(second.GetSetting("A", "k"), "1");
+    second.SaveSetting("A", "k", 2);
+    EXPECT_EQ(first.GetSetting("A", "k"), "2");
+}
+
+TEST_F(IniManagerTest, AStructureChangingKeyOrSectionIsNeverWritten) {
+    const std::string before = "[A]\r\nk=1\r\n";
+    const auto store = storeWith(before);
+    for (const char* key : {"a=b", "[B]", ";x", "line\nbreak", "cr\rkey", "", "   "}) {
+        EXPECT_FALSE(store.SaveSetting("A", key, "v")) << key;
+        EXPECT_EQ(store.GetSetting("A", key, "default"), "default") << key;
+    }
+    for (const char* section : {"B]", "x;y", "two\nlines", ""}) {
+        EXPECT_FALSE(store.SaveSetting(section, "k", "v")) << section;
+    }
+    EXPECT_EQ(fileText(), before);
+}
+
+TEST_F(IniManagerTest, LineBreaksInAValueAreStoredAsSpaces) {
+    const auto store = storeWith("[A]\r\nk=1\r\n");
+    EXPECT_TRUE(store.SaveSetting("A", "k", "one\r\ntwo\nthree\rfour"));
+    EXPECT_TRUE(store.SaveSetting("A", "evil", "x\r\n[Options]\r\nTableMin=0"));
+    EXPECT_EQ(store.GetSetting("A", "k"), "one two three four");
+    EXPECT_EQ(fileText(), "[A]\r\nk=one two three four\r\nevil=x [Options] TableMin=0\r\n");
+    EXPECT_FALSE(store.SectExist("Options"));
+}
+
+TEST_F(IniManagerTest, AReadOnlyFileIsLeftWhole) {
+    const std::string before = "[A]\r\nk=1\r\n";
+    const auto store = storeWith(before);
+    ::chmod(store.path().c_str(), 0444);
+    EXPECT_FALSE(store.SaveSetting("A", "k", 2));
+    EXPECT_FALSE(store.DeleteSection("A"));
+    EXPECT_EQ(fileText(), before);
+}
+
+TEST_F(IniManagerTest, AWriteIntoAMissingFolderIsIgnored) {
+    const CIniManager store(folder / "missing" / "x.ini");
+    EXPECT_FALSE(store.SaveSetting("A", "k", 1));
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+TEST_F(IniManagerTest, AFailingWriteLeavesTheOldFileWhole) {
+    // Simulates a full disk: the file size limit makes every write past it fail.
+    std::string before = "[A]\r\nk=1\r\n" + std::string(2000, ';') + "\r\n";
+    const auto store = storeWith(before);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved = store.SaveSetting("A", "k", 2);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(fileText(), before);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename(), "test.ini") << "temporary file left behind";
+    }
+}
+
+TEST_F(IniManagerTest, RewritingKeepsTheFilesPermissions) {
+    const auto store = storeWith("[A]\r\nk=1\r\n");
+    ::chmod(store.path().c_str(), 0600);
+    store.SaveSetting("A", "k", 2);
+    struct stat info {};
+    ::stat(store.path().c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// ---- deleting ----
+
+TEST_F(IniManagerTest, DeleteSettingRemovesOnlyThatEntry) {
+    const auto store = storeWith("[A]\r\n; c\r\nk=1\r\nj=2\r\n[B]\r\nk=3\r\n");
+    store.DeleteSetting("a", "K");
+    EXPECT_EQ(fileText(), "[A]\r\n; c\r\nj=2\r\n[B]\r\nk=3\r\n");
+}
+
+TEST_F(IniManagerTest, DeleteSectionRemovesHeaderAndLinesUpToTheNextHeader) {
+    const auto store = storeWith("[A]\r\nk=1\r\n\r\n; about B\r\n[B]\r\nk=2\r\n[C]\r\nk=3\r\n");
+    store.DeleteSection("b");
+    EXPECT_EQ(fileText(), "[A]\r\nk=1\r\n\r\n; about B\r\n[C]\r\nk=3\r\n");
+}
+
+TEST_F(IniManagerTest, DeletingWhatIsNotThereChangesNothing) {
+    const std::string before = "[A]\r\nk=1\n"; // an LF line end shows that nothing was rewritten
+    const auto store = storeWith(before);
+    store.DeleteSetting("A", "missing");
+    store.DeleteSetting("Missing", "k");
+    store.DeleteSection("Missing");
+    EXPECT_EQ(fileText(), before);
+    CIniManager(folder / "none.ini").DeleteSection("A");
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.ini"));
+}
+
+// ---- listing and testing sections ----
+
+TEST_F(IniManagerTest, SectionEntriesListKeysAndValuesInOrder) {
+    const auto store = storeWith("[Gamblers]\r\nAnn=Ann\r\n; note\r\nbob=\r\nCy = Cy \r\n"
+                                 "[Other]\r\nx=1\r\n");
+    std::vector<SettingEntry> entries;
+    ASSERT_EQ(store.GetSectionEntries("GAMBLERS", entries), 3);
+    EXPECT_EQ(entries[0].key, "Ann");
+    EXPECT_EQ(entries[0].value, "Ann");
+    EXPECT_EQ(entries[1].key, "bob");
+    EXPECT_EQ(entries[1].value, "True");
+    EXPECT_EQ(entries[2].key, "Cy");
+    EXPECT_EQ(entries[2].value, "Cy");
+}
+
+TEST_F(IniManagerTest, SectionEntriesOfADuplicatedKeyShowTheFirstValue) {
+    const auto store = storeWith("[A]\r\nk=1\r\nk=2\r\n");
+    std::vector<SettingEntry> entries;
+    ASSERT_EQ(store.GetSectionEntries("A", entries), 2);
+    EXPECT_EQ(entries[1].value, "1");
+}
+
+TEST_F(IniManagerTest, SectionEntriesOfAMissingSectionLeaveTheArrayAlone) {
+    const auto store = storeWith("[A]\r\nk=1\r\n");
+    std::vector<SettingEntry> entries{{"keep", "me"}};
+    EXPECT_EQ(store.GetSectionEntries("B", entries), 0);
+    EXPECT_EQ(CIniManager(folder / "none.ini").GetSectionEntries("A", entries), 0);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].key, "keep");
+}
+
+TEST_F(IniManagerTest, SectionEntriesStopAt8192Characters) {
+    std::string file = "[A]\r\n";
+    for (int i = 0; i < 1000; ++i) {
+        file += "key" + std::to_string(1000 + i) + "=value\r\n"; // 13 characters and a separator
+    }
+    const auto store = storeWith(file);
+    std::vector<SettingEntry> entries;
+    EXPECT_EQ(store.GetSectionEntries("A", entries), 8192 / 14);
+    EXPECT_EQ(entries.back().key, "key" + std::to_string(1000 + 8192 / 14 - 1));
+}
+
+TEST_F(IniManagerTest, SectExistIgnoresCaseAndComments) {
+    const auto store = storeWith("; [Hidden]\r\n[House Rules]  ; the rules\r\nk=1\r\n");
+    EXPECT_TRUE(store.SectExist("house rules"));
+    EXPECT_FALSE(store.SectExist("Hidden"));
+    EXPECT_FALSE(storeWith("k=1\r\n").SectExist("A"));
+}
+
+TEST_F(IniManagerTest, SectExistOfAMissingFileRaisesFileNotFound) {
+    const CIniManager store(folder / "none.ini");
+    try {
+        store.SectExist("A");
+        FAIL() << "no fault raised";
+    } catch (const Fault& fault) {
+        EXPECT_EQ(fault.number(), fault_code::FileNotFound);
+    }
+}
+
+struct StripCase {
+    const char* line;
+    const char* expected;
+};
+
+class StripCommentTest : public ::testing::TestWithParam<StripCase> {};
+
+TEST_P(StripCommentTest, Strips) {
+    EXPECT_EQ(CIniManager::StripComment(GetParam().line), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, StripCommentTest,
+                         ::testing::Values(StripCase{"[Options]    ; settings", "[Options]"},
+                                           StripCase{";[Options]", ""},
+                                           StripCase{"  [Options]  ", "[Options]"},
+                                           StripCase{"  ; indented", ""}, StripCase{"k=v;w", "k=v"},
+                                           StripCase{"", ""}));
+
+} // namespace
+} // namespace brelvan::settings

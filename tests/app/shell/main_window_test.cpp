@@ -1,0 +1,217 @@
+#include "shell/main_window.h"
+
+#include "fake_screen.h"
+#include "guide/message_window.h"
+#include "scripted_prompts.h"
+#include "settings/ini_manager.h"
+#include "temp_folder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace brelvan::app {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+        : folder(root.path()) {
+        folder.prepare(root / "nothing-shipped");
+    }
+
+    std::unique_ptr<MainWindow> makeWindow() {
+        return std::make_unique<MainWindow>(
+            MainWindow::Services{folder, prompts, screen, [this] { ++splashClosed; }});
+    }
+
+    void writeMain(std::string_view contents) { root.write("Data/KVQ.DAT", contents); }
+
+    QStringList menuCaptions(QMenu* menu) {
+        QStringList captions;
+        for (QAction* action : menu->actions()) {
+            captions << action->text();
+        }
+        return captions;
+    }
+
+    test::TempFolder root;
+    settings::ProgramFolder folder;
+    test::ScriptedPrompts prompts;
+    test::FakeScreen screen;
+    int splashClosed = 0;
+};
+
+TEST_F(MainWindowTest, StartsWithItsMenusAndSettings) {
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    EXPECT_EQ(window->windowTitle(), "Brelvan");
+    EXPECT_EQ(window->rules().NumDecks, 1);
+    EXPECT_TRUE(window->HighColor());
+    EXPECT_GE(splashClosed, 1);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    QStringList menus;
+    for (QAction* action : window->menuBar()->actions()) {
+        menus << action->text();
+    }
+    EXPECT_EQ(menus, (QStringList{"&File", "&Options", "Too&ls", "&Training", "&Help"}));
+    const QList<QAction*> top = window->menuBar()->actions();
+    EXPECT_EQ(menuCaptions(top[0]->menu()),
+              (QStringList{"&New Game", "B&ank && Players", "E&xit"}));
+    EXPECT_EQ(menuCaptions(top[1]->menu()),
+              (QStringList{"&House Rules", "&Game Options", "&Play Sets"}));
+    EXPECT_EQ(menuCaptions(top[2]->menu()),
+              (QStringList{"&Play Stake Calculator...", "Screen Colors..."}));
+    EXPECT_EQ(menuCaptions(top[3]->menu()),
+              (QStringList{"Character Tours...", "Select/Create &Basic Strategies",
+                           "Strategy &Drills", "&Card Counting", "Error  Logging"}));
+    EXPECT_EQ(menuCaptions(top[4]->menu()), (QStringList{"&Contents...", "About Brelvan"}));
+    EXPECT_EQ(window->mnuFileItem(0)->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(window->mnuFileItem(1)->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_EQ(window->mnuFileItem(2)->shortcut(), QKeySequence("Ctrl+X"));
+    EXPECT_FALSE(window->mnuFileItem(0)->icon().isNull());
+    EXPECT_FALSE(window->mnuHelpItem(1)->icon().isNull());
+
+    QMenu* tools = top[2]->menu();
+    EXPECT_EQ(menuCaptions(tools->actions()[1]->menu()),
+              (QStringList{"Status Window", "Current Bet", "Hand Count", "", "Restore Defaults"}));
+    QMenu* training = top[3]->menu();
+    EXPECT_EQ(menuCaptions(training->actions()[0]->menu()),
+              (QStringList{"Getting Started", "Basic Strategy", "Card Counting"}));
+    EXPECT_EQ(menuCaptions(training->actions()[3]->menu()),
+              (QStringList{"Counting &Systems", "&Flash Cards"}));
+    QMenu* logging = training->actions()[4]->menu();
+    EXPECT_EQ(menuCaptions(logging), (QStringList{"Start Logging", "View Log", "Stop Logging"}));
+    EXPECT_EQ(logging->actions()[1]->shortcut(), QKeySequence("Ctrl+V"));
+}
+
+struct ScreenCase {
+    int width;
+    int height;
+};
+
+class SmallScreenTest : public MainWindowTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(SmallScreenTest, RefusesToRun) {
+    screen.width = GetParam().width;
+    screen.height = GetParam().height;
+    auto window = makeWindow();
+    EXPECT_FALSE(window->Form_Load());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+              "Sorry, Brelvan requires a minimum 800 X 600 Screen Size with 256 Colors."
+              "The game is best enjoyed at 1024 X 768 with High Color.");
+    EXPECT_EQ(prompts.messages[0].title, "Attention");
+    EXPECT_EQ(prompts.messages[0].icon, UserPrompts::Icon::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallScreenTest,
+                         ::testing::Values(ScreenCase{799, 768}, ScreenCase{1024, 599},
+                                           ScreenCase{640, 480}));
+
+TEST_F(MainWindowTest, SixteenColoursRefuseToRun) {
+    screen.depth = 4;
+    auto window = makeWindow();
+    EXPECT_FALSE(window->Form_Load());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Sorry, Brelvan requires a minimum of 256 Colors."
+                                        "The game is best enjoyed at 1024 X 768 with High Color.");
+}
+
+TEST_F(MainWindowTest, TwoHundredFiftySixColoursStartWithTheColourNotice) {
+    screen.depth = 8;
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    EXPECT_FALSE(window->HighColor());
+    std::vector<QString> notices;
+    prompts.onNextDialog([&](QDialog& dialog) {
+        notices.push_back(static_cast<MessageWindow&>(dialog).lblMessage()->text());
+        dialog.accept();
+    });
+    window->ShowStartupNotices();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_TRUE(notices[0].startsWith("It appears your system is displaying only 256 Colors."));
+}
+
+TEST_F(MainWindowTest, TheWindowIsCentredAndMovedForTheGuideOnSmallScreens) {
+    for (const int width : {1024, 800}) {
+        screen.width = width;
+        screen.height = width * 3 / 4;
+        auto window = makeWindow();
+        ASSERT_TRUE(window->Form_Load());
+        const QSize size = window->sizeHint().expandedTo(window->size());
+        const int centred = (width - size.width()) / 2;
+        EXPECT_EQ(window->pos().x(), width == 800 ? centred + 64 : centred) << width;
+        EXPECT_EQ(window->pos().y(), (screen.height - size.height()) / 2) << width;
+    }
+}
+
+TEST_F(MainWindowTest, WithoutASoundCardSoundsAndMusicStayOffForTheRun) {
+    screen.soundCard = false;
+    writeMain("[Messages]\r\nTours=False\r\n");
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    window->ShowStartupNotices();
+    EXPECT_EQ(window->rules().Sounds, 0);
+    EXPECT_EQ(window->rules().Music, 0);
+    EXPECT_EQ(prompts.dialogs, QStringList{"frmMessage"});
+    EXPECT_EQ(settings::CIniManager(folder.mainSettingsFile()).GetSetting("Options", "Sounds"), "")
+        << "not stored";
+}
+
+TEST_F(MainWindowTest, TickingDontShowAgainStoresTheChoice) {
+    screen.soundCard = true;
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    prompts.onNextDialog([](QDialog& dialog) {
+        auto& notice = static_cast<MessageWindow&>(dialog);
+        EXPECT_EQ(notice.MessageID(), 1);
+        EXPECT_TRUE(notice.chkDontShow()->isEnabled());
+        notice.chkDontShow()->setChecked(true);
+        notice.cmdOK()->click();
+    });
+    window->ShowStartupNotices();
+    const settings::CIniManager main(folder.mainSettingsFile());
+    EXPECT_EQ(main.GetSetting("Messages", "Tours"), "False");
+    EXPECT_FALSE(window->rules().Tours);
+
+    prompts.dialogs.clear();
+    window->ShowStartupNotices();
+    EXPECT_TRUE(prompts.dialogs.isEmpty()) << "the notice is not shown again";
+}
+
+TEST_F(MainWindowTest, DrillsAndFlashCardsAskForAStrategyOrSystemFirst) {
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    QMenu* training = window->menuBar()->actions()[3]->menu();
+    training->actions()[2]->trigger();
+    training->actions()[3]->menu()->actions()[1]->trigger();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text, "Please Select a Basic Strategy.");
+    EXPECT_EQ(prompts.messages[0].icon, UserPrompts::Icon::Information);
+    EXPECT_EQ(prompts.messages[1].text, "Please Select a Counting System.");
+}
+
+TEST_F(MainWindowTest, AboutOpensFromTheHelpMenu) {
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    window->mnuHelpItem(1)->trigger();
+    EXPECT_EQ(prompts.dialogs, QStringList{"frmAbout"});
+}
+
+TEST_F(MainWindowTest, OldDataFilesAreMovedBeforeTheSettingsAreRead) {
+    root.write("KVQ.DAT", "[Options]\r\nNumDecks=6\r\n");
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    EXPECT_EQ(window->rules().NumDecks, 6);
+    EXPECT_FALSE(std::filesystem::exists(root / "KVQ.DAT"));
+}
+
+} // namespace
+} // namespace brelvan::app

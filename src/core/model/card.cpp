@@ -1,0 +1,37 @@
+#include "model/card.h"
+
+#include <algorithm>
+
+namespace brelvan {
+
+std::string SuitName(int suit) {
+    static const char* const names[] = {"of Clubs", "of Diamonds", "of Hearts", "of Spades"};
+    return (suit >= 1 && suit <= 4) ? names[suit - 1] : std::string();
+}
+
+std::string rankName(int rank) {
+    switch (rank) {
+    case 1:
+        return "Ace";
+    case 11:
+        return "Jack";
+    case 12:
+        return "Queen";
+    case 13:
+        return "King";
+    default:
+        return (rank >= 2 && rank <= 10) ? std::to_string(rank) : std::string();
+    }
+}
+
+cCard makeCard(int rank, int suit) {
+    cCard card;
+    card.Name = rankName(rank);
+    card.FaceValue = static_cast<std::int16_t>(rank);
+    card.Value = static_cast<std::int16_t>(std::min(rank, 10));
+    card.Suit = static_cast<std::int16_t>(suit);
+    card.Absolute = static_cast<std::int16_t>((suit - 1) * 13 + rank);
+    return card;
+}
+
+} // namespace brelvan

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace brelvan {
+
+// One playing card of a shoe.
+struct cCard {
+    std::string Name;           // "Ace", "2".."10", "Jack", "Queen", "King"
+    std::int16_t Value = 0;     // blackjack value: Ace 1, court cards 10
+    std::int16_t Suit = 0;      // 1 Clubs, 2 Diamonds, 3 Hearts, 4 Spades
+    std::int16_t FaceValue = 0; // rank 1..13
+    std::int16_t Count = 0;     // the counting system's value for this card
+    std::int16_t Absolute = 0;  // 1..52 within its deck; the card library's image number
+    std::string AbsoluteIndex;  // unique key in the shoe: build number + "C"
+    bool FACEUP = false;
+    std::int32_t CurX = 0;
+    std::int32_t CurY = 0;
+};
+
+// "of Clubs" .. "of Spades"; empty for any other number.
+std::string SuitName(int suit);
+
+// "Ace", "2".."10", "Jack", "Queen", "King"; empty for any other rank.
+std::string rankName(int rank);
+
+// A card of the given rank and suit, as a shoe builds it (no shoe key).
+cCard makeCard(int rank, int suit);
+
+} // namespace brelvan

@@ -1,0 +1,219 @@
+#include "model/deck.h"
+
+#include "model/rounding.h"
+#include "shell/fault.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brelvan {
+
+namespace {
+
+struct ShufflePointRule {
+    const char* text;
+    int divisor; // 0: no cards left; -1: after every round
+};
+
+constexpr ShufflePointRule ShufflePointRules[] = {
+    {"After Every Round", -1},  {"1/2 Cards Remaining", 2}, {"1/3 Cards Remaining", 3},
+    {"1/4 Cards Remaining", 4}, {"1/6 Cards Remaining", 6}, {"1/8 Cards Remaining", 8},
+    {"0 Cards Remaining", 0},
+};
+
+} // namespace
+
+cDeck::cDeck(const settings::RulesAndOptions& rules, CountState& count, RandomSource& random)
+    : rules_(rules)
+    , count_(count)
+    , random_(random) {}
+
+void cDeck::Init(int numDecks) {
+    numDecks_ = std::clamp(numDecks, 1, 8); // a damaged settings file never empties the shoe
+    totalCards_ = 52 * numDecks_;
+    NewDeck();
+}
+
+void cDeck::setShufflePoint() {
+    for (const ShufflePointRule& rule : ShufflePointRules) {
+        if (rules_.ShufflePointText != rule.text) {
+            continue;
+        }
+        double marker = 0.0;
+        if (rule.divisor < 0) {
+            shufflePoint_ = EveryRound;
+            marker = 1.0;
+        } else if (rule.divisor == 0) {
+            shufflePoint_ = 0;
+        } else {
+            shufflePoint_ = static_cast<std::int16_t>(
+                roundHalfEven(static_cast<double>(totalCards_) / rule.divisor));
+            marker = 1.0 / rule.divisor;
+        }
+        if (view_) {
+            view_->setShufflePointMarker(marker);
+        }
+        return;
+    }
+}
+
+void cDeck::NewDeck(bool exclude) {
+    try {
+        if (view_) {
+            view_->setCutCardVisible(false);
+        }
+        cards_.clear();
+        shuffleOrder_.assign(static_cast<std::size_t>(totalCards_) + 1, 0);
+        count_.RunningCount = count_.StartCount;
+        setShufflePoint();
+
+        int sequence = 0;
+        for (int deck = 1; deck <= numDecks_; ++deck) {
+            for (int suit = 1; suit <= 4; ++suit) {
+                for (int rank = 1; rank <= 13; ++rank) {
+                    cCard card = makeCard(rank, suit);
+                    card.AbsoluteIndex = std::to_string(++sequence) + "C";
+                    if (rules_.CountingMode) {
+                        card.Count = count_.valueOf(card.Value);
+                    }
+                    cards_.push_back(std::move(card));
+                }
+            }
+        }
+        for (int i = 1; i <= totalCards_; ++i) {
+            shuffleOrder_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+        }
+        built_ = true;
+        Shuffle();
+
+        if (exclude && tableCards_) {
+            for (const std::string& key : tableCards_->cardsOnTable()) {
+                const auto found = std::find_if(cards_.begin(), cards_.end(), [&](const cCard& c) {
+                    return c.AbsoluteIndex == key;
+                });
+                if (found != cards_.end()) {
+                    cards_.erase(found);
+                }
+            }
+        }
+        if (view_) {
+            view_->DrawPercentBar(PercentDelt());
+        }
+    } catch (const std::exception& error) {
+        ReportFault("cDeck.NewDeck", error);
+    }
+}
+
+void cDeck::Shuffle() {
+    for (int i = totalCards_; i >= 1; --i) {
+        const int j = random_.between(1, i);
+        std::swap(shuffleOrder_[static_cast<std::size_t>(i)],
+                  shuffleOrder_[static_cast<std::size_t>(j)]);
+    }
+    std::deque<cCard> shuffled;
+    for (int i = 1; i <= totalCards_; ++i) {
+        shuffled.push_back(
+            cards_[static_cast<std::size_t>(shuffleOrder_[static_cast<std::size_t>(i)] - 1)]);
+    }
+    cards_ = std::move(shuffled);
+    if (rules_.Sounds == 1 && view_) {
+        view_->playSound("\\cardshuf.wav");
+    }
+}
+
+void cDeck::rebuildIfDue(bool emptyOnly) {
+    if (cards_.empty() || (!emptyOnly && !built_)) {
+        count_.RunningCount = count_.StartCount;
+        NewDeck(true);
+    }
+    if (ReshufflePending) {
+        count_.RunningCount = count_.StartCount;
+        NewDeck(true);
+        ReshufflePending = false;
+    }
+}
+
+std::optional<cCard> cDeck::Deal(int x, int y, int face, std::optional<bool> noSound) {
+    try {
+        rebuildIfDue(false);
+        return dealAt(cards_.begin(), x, y, face, noSound);
+    } catch (const std::exception& error) {
+        ReportFault("cDeck.Deal", error);
+        return std::nullopt;
+    }
+}
+
+std::optional<cCard> cDeck::DealSpecific(std::string_view rankName, int x, int y, int face,
+                                         std::optional<bool> noSound) {
+    try {
+        rebuildIfDue(true);
+        auto position = std::find_if(cards_.begin(), cards_.end(),
+                                     [&](const cCard& card) { return card.Name == rankName; });
+        if (position == cards_.end()) {
+            position = cards_.begin();
+        }
+        return dealAt(position, x, y, face, noSound);
+    } catch (const std::exception& error) {
+        ReportFault("cDeck.DealSpecific", error);
+        return std::nullopt;
+    }
+}
+
+std::optional<cCard> cDeck::dealAt(std::deque<cCard>::iterator position, int x, int y, int face,
+                                   std::optional<bool> noSound) {
+    if (position == cards_.end()) {
+        throw Fault(fault_code::SubscriptOutOfRange, "The shoe has no cards");
+    }
+    cCard card = std::move(*position);
+    cards_.erase(position);
+    card.FACEUP = face != 0;
+    if (!noSound.value_or(false) && rules_.Sounds == 1 && view_) {
+        view_->playSound("\\cardplac.wav");
+    }
+    if (view_) {
+        view_->SetCardStatus(card.Absolute, face);
+        view_->DealCard(card, x, y);
+    }
+    card.CurX = x;
+    card.CurY = y;
+    if (view_) {
+        view_->DrawPercentBar(PercentDelt());
+    }
+    if (rules_.CountingMode && face == 1) {
+        count_.RunningCount += card.Count;
+        if (view_) {
+            view_->UpdateCurrentCount();
+        }
+    }
+    if (view_) {
+        view_->setCutCardVisible(shufflePoint_ >= CardsRemaining());
+    }
+    return card;
+}
+
+const cCard* cDeck::Item(int index) const {
+    if (index >= 1 && index <= Count()) {
+        return &cards_[static_cast<std::size_t>(index - 1)];
+    }
+    ReportFault("cDeck.Item", fault_code::SubscriptOutOfRange, "Subscript out of range");
+    return nullptr;
+}
+
+const cCard* cDeck::Item(std::string_view key) const {
+    const auto found = std::find_if(cards_.begin(), cards_.end(),
+                                    [&](const cCard& card) { return card.AbsoluteIndex == key; });
+    if (found != cards_.end()) {
+        return &*found;
+    }
+    ReportFault("cDeck.Item", fault_code::InvalidCall, "Invalid procedure call or argument");
+    return nullptr;
+}
+
+int cDeck::PercentDelt() const {
+    if (totalCards_ == 0 || cards_.empty()) {
+        return 0;
+    }
+    return roundHalfEven(static_cast<double>(CardsRemaining()) / totalCards_ * 100.0);
+}
+
+} // namespace brelvan

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "counting/count_state.h"
+#include "model/card.h"
+#include "model/random_source.h"
+#include "model/shoe_view.h"
+#include "settings/rules_and_options.h"
+
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace brelvan {
+
+// A shoe of one or more 52-card decks: built, shuffled and dealt one card at a time onto its
+// view, keeping the running count as cards show and marking its shuffle point.
+class cDeck {
+public:
+    // A shuffle point meaning "after every round".
+    static constexpr std::int16_t EveryRound = -1;
+
+    cDeck(const settings::RulesAndOptions& rules, CountState& count, RandomSource& random);
+
+    // Sets the number of decks (kept within 1..8) and builds a fresh, shuffled shoe.
+    void Init(int numDecks);
+    void NewDeck(bool exclude = false);
+    void Shuffle();
+
+    // The dealt card, or nothing when the deal faulted (the fault is reported).
+    std::optional<cCard> Deal(int x, int y, int face, std::optional<bool> noSound = {});
+    // The first card of that rank in shoe order; the top card when none has that name.
+    std::optional<cCard> DealSpecific(std::string_view rankName, int x, int y, int face,
+                                      std::optional<bool> noSound = {});
+
+    // A card still in the shoe by 1-based position or by key; a missing one is reported.
+    const cCard* Item(int index) const;
+    const cCard* Item(std::string_view key) const;
+
+    int Count() const { return static_cast<int>(cards_.size()); }
+    int CardsRemaining() const { return Count(); }
+    // The share of the shoe still to be dealt, in whole percent.
+    int PercentDelt() const;
+    int NumDecks() const { return numDecks_; }
+    int TotalCards() const { return totalCards_; }
+    bool isBuilt() const { return built_; }
+
+    void setPictureBox(ShoeView* view) { view_ = view; }
+    void setTableCards(const TableCards* tableCards) { tableCards_ = tableCards; }
+
+    // Cards remaining at which the shoe is due; EveryRound for after every round.
+    std::int16_t ShufflePoint() const { return shufflePoint_; }
+    bool ReshufflePending = false;
+
+    auto begin() const { return cards_.begin(); }
+    auto end() const { return cards_.end(); }
+
+private:
+    std::optional<cCard> dealAt(std::deque<cCard>::iterator position, int x, int y, int face,
+                                std::optional<bool> noSound);
+    void setShufflePoint();
+    void rebuildIfDue(bool emptyOnly);
+
+    const settings::RulesAndOptions& rules_;
+    CountState& count_;
+    RandomSource& random_;
+    ShoeView* view_ = nullptr;
+    const TableCards* tableCards_ = nullptr;
+    std::deque<cCard> cards_;
+    std::vector<std::int16_t> shuffleOrder_;
+    int numDecks_ = 0;
+    int totalCards_ = 0;
+    std::int16_t shufflePoint_ = 0;
+    bool built_ = false;
+};
+
+} // namespace brelvan

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/card.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace brelvan {
+
+// One blackjack hand: its cards, its two totals and its stake. Settling a hand changes only
+// its stake; the round engine moves the money.
+class cHand {
+public:
+    // Appends the card and recomputes the totals. An Ace marks the hand as holding one for
+    // good, also when the card is removed again (a split Ace hand keeps its soft total).
+    void Add(const cCard& card);
+    void Remove(int position);
+    // The card at a 1-based position; a missing one is reported and gives nothing.
+    cCard* Item(int position);
+    const cCard* Item(int position) const;
+    int Count() const { return static_cast<int>(cards_.size()); }
+
+    std::int16_t HardTotal() const { return hardTotal_; }
+    // With the first Ace counted 11, the others 1; 0 when no Ace was ever added. Not capped
+    // at 21: A, 9, 5 is soft 25.
+    std::int16_t SoftTotal() const { return softTotal_; }
+    // The total a player goes by: the soft total when it is over the hard total and at most
+    // 21, else the hard total.
+    std::int16_t bestTotal() const;
+    bool isBlackjackTotal() const { return softTotal_ == 21 && Count() == 2; }
+
+    // The stake in whole units. It is kept as a single-precision number, so a halved odd
+    // stake keeps its half and reads back rounded half to even (2.5 reads 2, 7.5 reads 8).
+    std::int32_t Bet() const;
+    void setBet(std::int32_t stake) { bet_ = static_cast<float>(stake); }
+
+    bool DoubleDown = false;
+
+    // A winning hand: the stake becomes stake plus winnings, 3 to 2 for a blackjack, rounded
+    // halves away from zero (a 25 blackjack becomes 63).
+    void Payout(bool blackJack = false);
+    // A hand that does not win: 1 loses the stake, 2 and 4 keep it, 3 keeps half of it.
+    void PayIn(int type);
+
+    auto begin() const { return cards_.begin(); }
+    auto end() const { return cards_.end(); }
+
+private:
+    void ComputeTotals();
+
+    std::vector<cCard> cards_;
+    std::int16_t hardTotal_ = 0;
+    std::int16_t softTotal_ = 0;
+    bool hasAce_ = false;
+    float bet_ = 0.0f;
+};
+
+// The player's hands of a round: one, or more after splits, in the order they were made.
+class cHands {
+public:
+    cHand& Add();
+    // The hand at a 1-based position, or nothing (no fault) when there is none.
+    cHand* Item(int position);
+    const cHand* Item(int position) const;
+    int Count() const { return static_cast<int>(hands_.size()); }
+    void Remove(int position);
+
+    auto begin() const { return hands_.begin(); }
+    auto end() const { return hands_.end(); }
+
+private:
+    std::vector<std::unique_ptr<cHand>> hands_;
+};
+
+} // namespace brelvan

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/card.h"
+
+#include <string_view>
+#include <vector>
+
+namespace brelvan {
+
+// What a shoe needs from the surface it deals onto (the table's felt, or a practice window's
+// own surface). Only the table shows the cut card, the shuffle-point marker and the deck bar.
+class ShoeView {
+public:
+    virtual ~ShoeView() = default;
+    // The card library: face state per card number (1 up, 0 down), then the animated deal,
+    // which returns when the card has arrived.
+    virtual void SetCardStatus(int cardNumber, int faceState) = 0;
+    virtual void DealCard(const cCard& card, int x, int y) = 0;
+    virtual void playSound(std::string_view file) = 0;
+
+    virtual void setCutCardVisible(bool /*visible*/) {}
+    // The marker's place on the deck bar, as the share of the bar's width (0..1).
+    virtual void setShufflePointMarker(double /*fraction*/) {}
+    virtual void DrawPercentBar(int /*percent*/) {}
+    virtual void UpdateCurrentCount() {}
+};
+
+// The cards lying on the table, which a new shoe leaves out.
+class TableCards {
+public:
+    virtual ~TableCards() = default;
+    virtual std::vector<std::string> cardsOnTable() const = 0;
+};
+
+} // namespace brelvan

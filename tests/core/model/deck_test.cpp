@@ -1,0 +1,289 @@
+#include "model/deck.h"
+
+#include "fault_recorder.h"
+#include "stacked_random.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace brelvan {
+namespace {
+
+// Records what the shoe asks of its surface.
+class RecordingShoeView : public ShoeView {
+public:
+    void SetCardStatus(int cardNumber, int faceState) override {
+        calls.push_back("status " + std::to_string(cardNumber) + " " + std::to_string(faceState));
+    }
+    void DealCard(const cCard& card, int x, int y) override {
+        calls.push_back("deal " + std::to_string(card.Absolute) + " at " + std::to_string(x) + "," +
+                        std::to_string(y));
+    }
+    void playSound(std::string_view file) override { sounds.emplace_back(file); }
+    void setCutCardVisible(bool visible) override { cutCardVisible = visible; }
+    void setShufflePointMarker(double fraction) override { marker = fraction; }
+    void DrawPercentBar(int percent) override { percents.push_back(percent); }
+    void UpdateCurrentCount() override { ++countUpdates; }
+
+    std::vector<std::string> calls;
+    std::vector<std::string> sounds;
+    bool cutCardVisible = false;
+    double marker = -1;
+    std::vector<int> percents;
+    int countUpdates = 0;
+};
+
+class TableCardsList : public TableCards {
+public:
+    std::vector<std::string> cardsOnTable() const override { return keys; }
+    std::vector<std::string> keys;
+};
+
+class DeckTest : public ::testing::Test {
+protected:
+    DeckTest() {
+        rules.ShufflePointText = "1/3 Cards Remaining";
+        rules.Sounds = 1;
+        deck.setPictureBox(&view);
+    }
+
+    std::string dealName(int face = 1) {
+        const auto card = deck.Deal(20, 170, face);
+        return card ? card->Name + " " + SuitName(card->Suit) : "nothing";
+    }
+
+    settings::RulesAndOptions rules;
+    CountState count;
+    test::StackedRandom random;
+    RecordingShoeView view;
+    cDeck deck{rules, count, random};
+};
+
+TEST_F(DeckTest, ASingleDeckHoldsEachCardOnce) {
+    deck.Init(1);
+    EXPECT_EQ(deck.TotalCards(), 52);
+    std::set<std::string> keys;
+    std::set<int> absolutes;
+    for (const cCard& card : deck) {
+        keys.insert(card.AbsoluteIndex);
+        absolutes.insert(card.Absolute);
+        EXPECT_EQ(card.Absolute, (card.Suit - 1) * 13 + card.FaceValue);
+        EXPECT_EQ(card.Value, std::min<int>(card.FaceValue, 10));
+    }
+    EXPECT_EQ(keys.size(), 52u);
+    EXPECT_TRUE(keys.count("1C") && keys.count("52C"));
+    EXPECT_EQ(absolutes.size(), 52u);
+}
+
+TEST_F(DeckTest, SixDecksHoldSixAcesOfEachSuit) {
+    deck.Init(6);
+    EXPECT_EQ(deck.Count(), 312);
+    std::map<int, int> acesByAbsolute;
+    for (const cCard& card : deck) {
+        if (card.Name == "Ace") {
+            ++acesByAbsolute[card.Absolute];
+        }
+    }
+    EXPECT_EQ(acesByAbsolute, (std::map<int, int>{{1, 6}, {14, 6}, {27, 6}, {40, 6}}));
+}
+
+TEST_F(DeckTest, ADeckCountOutsideOneToEightIsKeptInRange) {
+    deck.Init(0);
+    EXPECT_EQ(deck.NumDecks(), 1);
+    deck.Init(12);
+    EXPECT_EQ(deck.NumDecks(), 8);
+}
+
+struct ShufflePointCase {
+    int decks;
+    const char* text;
+    int point;
+    double marker;
+};
+
+class ShufflePointTest : public DeckTest, public ::testing::WithParamInterface<ShufflePointCase> {};
+
+TEST_P(ShufflePointTest, FollowsTheOption) {
+    rules.ShufflePointText = GetParam().text;
+    deck.Init(GetParam().decks);
+    EXPECT_EQ(deck.ShufflePoint(), GetParam().point);
+    EXPECT_DOUBLE_EQ(view.marker, GetParam().marker);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ShufflePointTest,
+                         ::testing::Values(ShufflePointCase{6, "1/8 Cards Remaining", 39, 1.0 / 8},
+                                           ShufflePointCase{1, "1/8 Cards Remaining", 6, 1.0 / 8},
+                                           ShufflePointCase{1, "1/3 Cards Remaining", 17, 1.0 / 3},
+                                           ShufflePointCase{1, "1/6 Cards Remaining", 9, 1.0 / 6},
+                                           ShufflePointCase{4, "1/3 Cards Remaining", 69, 1.0 / 3},
+                                           ShufflePointCase{2, "1/2 Cards Remaining", 52, 0.5},
+                                           ShufflePointCase{8, "1/4 Cards Remaining", 104, 0.25},
+                                           ShufflePointCase{1, "After Every Round", -1, 1.0},
+                                           ShufflePointCase{6, "0 Cards Remaining", 0, 0.0},
+                                           ShufflePointCase{6, "Whenever", 0, -1}));
+
+TEST_F(DeckTest, ASeededShoeAlwaysComesOutTheSame) {
+    StandardRandom seeded(2026);
+    cDeck golden(rules, count, seeded);
+    golden.Init(1);
+    std::vector<std::string> top;
+    for (int i = 1; i <= 6; ++i) {
+        top.push_back(golden.Item(i)->AbsoluteIndex);
+    }
+    EXPECT_EQ(top, (std::vector<std::string>{"5C", "30C", "10C", "52C", "11C", "7C"}));
+}
+
+TEST_F(DeckTest, AStackedShoeDealsTheNamedCardsFirst) {
+    random.stackShoe(2, {"AS", "KH", "7", "AS"});
+    deck.Init(2);
+    EXPECT_EQ(dealName(), "Ace of Spades");
+    EXPECT_EQ(dealName(), "King of Hearts");
+    EXPECT_EQ(dealName(), "7 of Clubs");
+    EXPECT_EQ(dealName(), "Ace of Spades");
+}
+
+TEST_F(DeckTest, DealSetsTheFaceStateThenAnimatesTheCard) {
+    random.stackShoe(1, {"QD", "3S"});
+    deck.Init(1);
+    view.calls.clear();
+    view.sounds.clear();
+    const auto queen = deck.Deal(95, 60, 1);
+    ASSERT_TRUE(queen);
+    EXPECT_TRUE(queen->FACEUP);
+    EXPECT_EQ(std::pair(queen->CurX, queen->CurY), std::pair(95, 60));
+    const auto three = deck.Deal(125, 60, 0, true);
+    ASSERT_TRUE(three);
+    EXPECT_FALSE(three->FACEUP);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"status 25 1", "deal 25 at 95,60",
+                                                    "status 42 0", "deal 42 at 125,60"}));
+    EXPECT_EQ(view.sounds, std::vector<std::string>{"\\cardplac.wav"}) << "the second is silent";
+    EXPECT_EQ(view.percents.back(), 96);
+}
+
+TEST_F(DeckTest, SoundsOffDealsSilently) {
+    rules.Sounds = 0;
+    deck.Init(1);
+    deck.Deal(20, 170, 1, false);
+    EXPECT_TRUE(view.sounds.empty());
+}
+
+TEST_F(DeckTest, AShuffleSoundsWhenSoundsAreOn) {
+    deck.Init(1);
+    EXPECT_EQ(view.sounds, std::vector<std::string>{"\\cardshuf.wav"});
+}
+
+TEST_F(DeckTest, AnEmptyShoeIsRebuiltWithoutTheCardsOnTheTable) {
+    rules.ShufflePointText = "0 Cards Remaining";
+    TableCardsList table;
+    deck.setTableCards(&table);
+    deck.Init(1);
+    for (int i = 0; i < 52; ++i) {
+        const auto card = deck.Deal(20, 170, 1);
+        if (i >= 49) {
+            table.keys.push_back(card->AbsoluteIndex);
+        }
+    }
+    EXPECT_EQ(deck.Count(), 0);
+    EXPECT_EQ(deck.PercentDelt(), 0);
+    ASSERT_TRUE(deck.Deal(20, 170, 1));
+    EXPECT_EQ(deck.Count(), 52 - 3 - 1);
+    for (const cCard& card : deck) {
+        EXPECT_EQ(std::count(table.keys.begin(), table.keys.end(), card.AbsoluteIndex), 0);
+    }
+}
+
+TEST_F(DeckTest, APendingReshuffleBuildsAFreshShoeAndResetsTheCount) {
+    count.StartCount = -4;
+    deck.Init(1);
+    for (int i = 0; i < 30; ++i) {
+        deck.Deal(20, 170, 1);
+    }
+    count.RunningCount = 9;
+    deck.ReshufflePending = true;
+    deck.Deal(20, 170, 1);
+    EXPECT_FALSE(deck.ReshufflePending);
+    EXPECT_EQ(deck.Count(), 51);
+    EXPECT_EQ(count.RunningCount, -4);
+}
+
+TEST_F(DeckTest, TheCountMovesWithFaceUpCardsInCountingMode) {
+    rules.CountingMode = true;
+    count.values = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    random.stackShoe(1, {"5C", "KD", "9S"});
+    deck.Init(1);
+    deck.Deal(20, 170, 1);
+    deck.Deal(95, 60, 1);
+    deck.Deal(125, 60, 0);
+    EXPECT_EQ(count.RunningCount, 0) << "+1 for the five, -1 for the king, the hole card unseen";
+    EXPECT_EQ(view.countUpdates, 2);
+    for (const cCard& card : deck) {
+        EXPECT_EQ(card.Count, count.valueOf(card.Value));
+    }
+}
+
+TEST_F(DeckTest, WithoutCountingModeCardsCountNothing) {
+    count.values.fill(1);
+    deck.Init(1);
+    deck.Deal(20, 170, 1);
+    EXPECT_EQ(count.RunningCount, 0);
+    for (const cCard& card : deck) {
+        EXPECT_EQ(card.Count, 0);
+    }
+}
+
+TEST_F(DeckTest, TheCutCardShowsAtTheShufflePoint) {
+    rules.ShufflePointText = "1/8 Cards Remaining";
+    deck.Init(6);
+    while (deck.CardsRemaining() > 40) {
+        deck.Deal(20, 170, 1);
+    }
+    EXPECT_FALSE(view.cutCardVisible);
+    deck.Deal(20, 170, 1);
+    EXPECT_TRUE(view.cutCardVisible) << "39 left";
+}
+
+TEST_F(DeckTest, EveryRoundNeverShowsTheCutCard) {
+    rules.ShufflePointText = "After Every Round";
+    deck.Init(1);
+    for (int i = 0; i < 52; ++i) {
+        deck.Deal(20, 170, 1);
+        EXPECT_FALSE(view.cutCardVisible);
+    }
+}
+
+TEST_F(DeckTest, PercentStillToBeDealt) {
+    deck.Init(1);
+    EXPECT_EQ(deck.PercentDelt(), 100);
+    deck.Deal(20, 170, 1);
+    EXPECT_EQ(deck.PercentDelt(), 98);
+    while (deck.CardsRemaining() > 26) {
+        deck.Deal(20, 170, 1);
+    }
+    EXPECT_EQ(deck.PercentDelt(), 50);
+}
+
+TEST_F(DeckTest, DealSpecificTakesTheFirstCardOfThatRankOrElseTheTopCard) {
+    random.stackShoe(1, {"2H", "KC", "KD", "KH", "KS"});
+    deck.Init(1);
+    ASSERT_EQ(deck.DealSpecific("King", 20, 170, 1)->Suit, 1);
+    for (int i = 0; i < 3; ++i) {
+        deck.DealSpecific("King", 20, 170, 1);
+    }
+    EXPECT_EQ(deck.DealSpecific("King", 20, 170, 1)->Name, "2") << "no King left";
+    // "1" names no card; the rest of this stacked shoe lies in build order, Ace of Clubs first.
+    EXPECT_EQ(deck.DealSpecific("1", 20, 170, 1)->Name, "Ace");
+}
+
+TEST_F(DeckTest, AMissingItemIsReported) {
+    test::FaultRecorder faults;
+    deck.Init(1);
+    EXPECT_EQ(deck.Item("53C"), nullptr);
+    EXPECT_EQ(deck.Item(53), nullptr);
+    EXPECT_EQ(faults.tags(), (std::vector<std::string>{"cDeck.Item", "cDeck.Item"}));
+    EXPECT_NE(deck.Item("52C"), nullptr);
+}
+
+} // namespace
+} // namespace brelvan

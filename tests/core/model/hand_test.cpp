@@ -1,0 +1,121 @@
+#include "model/hand.h"
+
+#include "fault_recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace brelvan {
+namespace {
+
+cHand handOf(std::initializer_list<int> ranks) {
+    cHand hand;
+    for (const int rank : ranks) {
+        hand.Add(makeCard(rank, 1));
+    }
+    return hand;
+}
+
+struct TotalsCase {
+    std::vector<int> ranks;
+    int hard;
+    int soft;
+    int best;
+};
+
+class HandTotalsTest : public ::testing::TestWithParam<TotalsCase> {};
+
+TEST_P(HandTotalsTest, Totals) {
+    cHand hand;
+    for (const int rank : GetParam().ranks) {
+        hand.Add(makeCard(rank, 2));
+    }
+    EXPECT_EQ(hand.HardTotal(), GetParam().hard);
+    EXPECT_EQ(hand.SoftTotal(), GetParam().soft);
+    EXPECT_EQ(hand.bestTotal(), GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, HandTotalsTest,
+    ::testing::Values(TotalsCase{{1, 1}, 2, 12, 12}, TotalsCase{{1, 1, 9}, 11, 21, 21},
+                      TotalsCase{{10, 6}, 16, 0, 16}, TotalsCase{{1, 9, 5}, 15, 25, 15},
+                      TotalsCase{{1, 13}, 11, 21, 21}, TotalsCase{{12, 13, 5}, 25, 0, 25},
+                      TotalsCase{{1, 6}, 7, 17, 17}, TotalsCase{{1, 5, 1}, 7, 17, 17},
+                      TotalsCase{{}, 0, 0, 0}));
+
+TEST(HandTest, TheAceMarkOutlivesTheAce) {
+    cHand hand = handOf({1, 1});
+    hand.Remove(2);
+    EXPECT_EQ(hand.HardTotal(), 1);
+    EXPECT_EQ(hand.SoftTotal(), 11) << "a split Ace hand keeps its soft total";
+    cHand other = handOf({1, 5});
+    other.Remove(1);
+    EXPECT_EQ(other.SoftTotal(), 5) << "the mark stays even without an Ace left";
+}
+
+TEST(HandTest, BlackjackIsSoft21OnTwoCards) {
+    EXPECT_TRUE(handOf({1, 12}).isBlackjackTotal());
+    EXPECT_FALSE(handOf({1, 5, 5}).isBlackjackTotal());
+    EXPECT_FALSE(handOf({10, 11}).isBlackjackTotal());
+}
+
+struct StakeCase {
+    int stake;
+    const char* settlement; // "bj", "win", "payin1".."payin4"
+    int result;
+};
+
+class StakeTest : public ::testing::TestWithParam<StakeCase> {};
+
+TEST_P(StakeTest, Settles) {
+    cHand hand;
+    hand.setBet(GetParam().stake);
+    const std::string settlement = GetParam().settlement;
+    if (settlement == "bj") {
+        hand.Payout(true);
+    } else if (settlement == "win") {
+        hand.Payout();
+    } else {
+        hand.PayIn(settlement.back() - '0');
+    }
+    EXPECT_EQ(hand.Bet(), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stakes, StakeTest,
+                         ::testing::Values(StakeCase{25, "bj", 63}, StakeCase{25, "win", 50},
+                                           StakeCase{5, "bj", 13}, StakeCase{15, "bj", 38},
+                                           StakeCase{10, "bj", 25}, StakeCase{5, "payin3", 2},
+                                           StakeCase{15, "payin3", 8}, StakeCase{10, "payin3", 5},
+                                           StakeCase{25, "payin1", 0}, StakeCase{25, "payin2", 25},
+                                           StakeCase{25, "payin4", 25},
+                                           StakeCase{1000, "bj", 2500}));
+
+TEST(HandTest, AHalvedOddStakeKeepsItsHalf) {
+    cHand hand;
+    hand.setBet(5);
+    hand.PayIn(3);
+    hand.PayIn(2);
+    EXPECT_EQ(hand.Bet(), 2);
+    hand.PayIn(3);
+    EXPECT_EQ(hand.Bet(), 1) << "1.25 reads 1";
+}
+
+TEST(HandTest, AMissingCardIsReported) {
+    test::FaultRecorder faults;
+    cHand hand = handOf({5});
+    EXPECT_EQ(hand.Item(2), nullptr);
+    EXPECT_EQ(faults.tags(), std::vector<std::string>{"cHand.Item"});
+}
+
+TEST(HandsTest, AMissingHandIsNothingWithoutAFault) {
+    test::FaultRecorder faults;
+    cHands hands;
+    hands.Add();
+    hands.Add();
+    EXPECT_EQ(hands.Item(3), nullptr);
+    EXPECT_EQ(hands.Item(0), nullptr);
+    EXPECT_NE(hands.Item(2), nullptr);
+    EXPECT_TRUE(faults.reports().empty());
+}
+
+} // namespace
+} // namespace brelvan

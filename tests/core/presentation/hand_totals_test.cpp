@@ -1,0 +1,58 @@
+#include "presentation/hand_totals.h"
+
+#include <gtest/gtest.h>
+
+namespace brelvan {
+namespace {
+
+cCard card(int rank, bool faceUp = true) {
+    cCard result = makeCard(rank, 3);
+    result.FACEUP = faceUp;
+    return result;
+}
+
+struct PlayerCase {
+    std::vector<int> ranks;
+    const char* text;
+};
+
+class PlayerTotalTest : public ::testing::TestWithParam<PlayerCase> {};
+
+TEST_P(PlayerTotalTest, Shows) {
+    cHands hands;
+    cHand& hand = hands.Add();
+    for (const int rank : GetParam().ranks) {
+        hand.Add(card(rank));
+    }
+    EXPECT_EQ(PlayerTotalText(hands, 1), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, PlayerTotalTest,
+                         ::testing::Values(PlayerCase{{1, 8}, "9/19"}, PlayerCase{{1, 13}, "21"},
+                                           PlayerCase{{1, 9, 5}, "15"}, PlayerCase{{10, 6}, "16"},
+                                           PlayerCase{{1, 5, 5}, "21"}, PlayerCase{{1}, "1/11"}));
+
+TEST(HandTotalsTest, NoCurrentHandShowsNothing) {
+    cHands hands;
+    hands.Add().Add(card(5));
+    EXPECT_EQ(PlayerTotalText(hands, 0), "");
+}
+
+TEST(HandTotalsTest, TheHoleCardStaysHidden) {
+    cHand dealer;
+    dealer.Add(card(13));
+    EXPECT_EQ(DealerTotalText(dealer), "10");
+    dealer.Add(card(1, false));
+    EXPECT_EQ(DealerTotalText(dealer), "10") << "only the up card while the ace is face down";
+    dealer.Item(2)->FACEUP = true;
+    EXPECT_EQ(DealerTotalText(dealer), "21");
+}
+
+TEST(HandTotalsTest, BeforeTheDealersFirstCardTheDealerSideIsEmpty) {
+    cHands hands;
+    hands.Add().Add(card(5));
+    EXPECT_EQ(handTotalsText(hands, 1, cHand()), "Player: 5 vs Dealer: ");
+}
+
+} // namespace
+} // namespace brelvan

@@ -1,0 +1,174 @@
+// The end of every round: the hole card turns, the dealer draws to the house rule and every
+// player hand is settled against the dealer's total.
+
+#include "table/table_engine.h"
+
+#include "presentation/table_layout.h"
+#include "shell/fault.h"
+
+namespace brelvan::table {
+
+namespace {
+
+// The dealer draws to 17, and hits a soft 17 only when the house says so.
+bool dealerStands(const cHand& dealer, bool hitSoft17) {
+    const int hard = dealer.HardTotal();
+    const int soft = dealer.SoftTotal();
+    if (hard >= 21) {
+        return true;
+    }
+    if (soft >= 17) {
+        if (hard <= 11) {
+            return !(soft == 17 && hitSoft17);
+        }
+        return hard >= 17;
+    }
+    return hard >= 17;
+}
+
+// Two cards: an Ace and a card of value 10, in either order.
+bool isBlackjack(const cHand& hand) {
+    if (hand.Count() < 2) {
+        return false;
+    }
+    const cCard& first = *hand.Item(1);
+    const cCard& second = *hand.Item(2);
+    return (first.Name == "Ace" && second.Value == 10) ||
+           (second.Name == "Ace" && first.Value == 10);
+}
+
+} // namespace
+
+void TableEngine::PlayOutDealerHand(bool revealOnly, bool insuranceHandled) {
+    guarded("frmMain.PlayOutDealerHand", [&] {
+        const int handCount = PlayerHands.Count();
+        ArrowShown = false;
+        bool pushed = false;
+
+        if (DealerHand.Count() > 0) {
+            turnHoleCardUp();
+            if (SideBetStake != 0) {
+                SideBet_Handle();
+            }
+            DealerBlackjack = isBlackjack(DealerHand);
+            if (rules_.DealerPeeks == 0 && DealerBlackjack) {
+                if (!InsuranceTaken) {
+                    view_.ShowMessage("Dealer has BlackJack.", "", false);
+                }
+                view_.WaitForWizard();
+            }
+            if (!insuranceHandled && InsuranceTaken && !insuranceSettled_) {
+                HandleInsurance(true);
+                view_.pause(rules_.DrawPause);
+            }
+
+            if (!revealOnly) {
+                while (!dealerStands(DealerHand, rules_.HitSoft17 == 1)) {
+                    const cCard* last = DealerHand.Item(DealerHand.Count());
+                    const auto card = dealFaceUp(last->CurX + layout::DealerCardStep, last->CurY);
+                    if (!card) {
+                        break;
+                    }
+                    addCard(DealerHand, *card);
+                    view_.pause(rules_.DrawPause);
+                }
+                const int dealer = DealerHand.bestTotal();
+                const bool singleTwoCardHand =
+                    handCount == 1 && PlayerHands.Item(1) && PlayerHands.Item(1)->Count() == 2;
+
+                for (int index = 1; index <= handCount; ++index) {
+                    CurrentHand = index;
+                    cHand& hand = *PlayerHands.Item(index);
+                    HandRecord& record = handRecords_[static_cast<std::size_t>(index - 1)];
+                    const int player = hand.bestTotal();
+                    const bool playerBlackjack = player == 21 && singleTwoCardHand;
+                    // Against a dealer blackjack found only now, only the first bet is lost.
+                    auto loseFirstBetOnly = [&] {
+                        if (!record.settled) {
+                            payIn(index, index == 1 ? (hand.DoubleDown ? 3 : 1) : 4);
+                        }
+                    };
+                    auto dealerWins = [&] {
+                        view_.UpdateStatus("Dealer Wins");
+                        payIn(index, 1);
+                        countLoss(index);
+                    };
+                    auto push = [&] {
+                        view_.UpdateStatus("Push");
+                        ++GamePushes;
+                        report(players::result::Push);
+                        record.settled = true;
+                        pushed = true;
+                    };
+                    auto playerWins = [&](const char* status, bool blackJack) {
+                        view_.UpdateStatus(status);
+                        payout(index, blackJack);
+                        ++GameWins;
+                    };
+
+                    if (player > 21 && DealerBlackjack) {
+                        loseFirstBetOnly();
+                    } else if (player > 21) {
+                        view_.UpdateStatus("Dealer Wins");
+                        if (!record.settled) {
+                            payIn(index, 1);
+                        }
+                        if (!record.lossCounted) {
+                            countLoss(index);
+                        }
+                    } else if (dealer > 21) {
+                        playerWins("Dealer Busts", playerBlackjack);
+                    } else if (player < dealer && !DealerBlackjack) {
+                        dealerWins();
+                    } else if (player < dealer) {
+                        loseFirstBetOnly();
+                        countLoss(index);
+                    } else if (player == dealer && player != 21) {
+                        if (rules_.PlayerLosesTie == 1) {
+                            dealerWins();
+                        } else {
+                            push();
+                        }
+                    } else if (player == dealer) { // both 21
+                        if (DealerBlackjack && !playerBlackjack) {
+                            view_.UpdateStatus("Dealer Wins");
+                            loseFirstBetOnly();
+                            countLoss(index);
+                        } else if (DealerBlackjack && rules_.PlayerBlackJackAutoWin != 1) {
+                            push();
+                        } else if (DealerBlackjack || playerBlackjack) {
+                            playerWins("Player Wins", true);
+                        } else {
+                            push();
+                        }
+                    } else {
+                        playerWins("Player Wins", playerBlackjack);
+                    }
+
+                    if (handCount >= 2) {
+                        UpdateHandTotals();
+                        if (index < handCount) {
+                            view_.pause(1500);
+                            Repaint();
+                        }
+                    }
+                }
+                HandInProgress = false;
+                UpdateWins();
+                view_.pause(rules_.ResultPause);
+                ResetFelt();
+                if (!pushed) {
+                    BetCommitted = false;
+                }
+            }
+        }
+
+        // A push leaves a single undoubled stake on the spot, still committed, for the next
+        // round.
+        const bool singlePush = pushed && handCount == 1 && !doubledThisRound_;
+        FinishRound(singlePush);
+        doubledThisRound_ = false;
+    });
+}
+
+} // namespace brelvan::table

@@ -1,0 +1,277 @@
+// The opening deal of a round: the bet check, the reshuffle, four cards, the insurance offer,
+// the dealer's peek and every round that a blackjack decides at once.
+
+#include "table/table_engine.h"
+
+#include "model/rounding.h"
+#include "presentation/table_layout.h"
+#include "shell/fault.h"
+
+#include <cmath>
+
+namespace brelvan::table {
+
+namespace {
+
+constexpr std::string_view FaultTag = "frmMain.NewHand";
+
+} // namespace
+
+void TableEngine::NewHand() {
+    // A fault in one step is reported and the deal goes on with the next.
+    auto step = [](auto&& body) { guarded(FaultTag, body); };
+    bool dealerPlayedOut = false;
+    bool stop = false;
+
+    step([&] {
+        InsuranceBet = 0;
+        RoundBet = CurrentBet;
+        SplitPositionCounter = 2;
+        ArrowShown = false;
+        HandInProgress = true;
+        insuranceSettled_ = false;
+        sevensPaidOnTwoCards_ = sevensSettledOnThreeCards_ = overUnderSettled_ = false;
+        view_.UpdateStatus("Playing...");
+        ResetFelt();
+        CurrentHand = 1;
+        RoundDealt = true;
+    });
+
+    step([&] {
+        if (!shoe_ || !shoe_->isBuilt()) {
+            GameActive = false;
+            HandInProgress = false;
+            NewGame();
+            HandInProgress = GameActive && shoe_ && shoe_->isBuilt();
+        }
+    });
+    if (!shoe_ || !shoe_->isBuilt()) {
+        HandInProgress = false;
+        return;
+    }
+
+    step([&] {
+        const int remaining = shoe_->CardsRemaining();
+        const int point = shoe_->ShufflePoint();
+        shoe_->ReshufflePending = remaining < point || point == cDeck::EveryRound;
+        if (remaining == point) {
+            shoe_->ReshufflePending = true;
+            view_.setCutCardVisible(true);
+        }
+    });
+
+    if (!ValidateHand()) {
+        HandInProgress = false;
+        BetCommitted = false;
+        UpdateWins();
+        return;
+    }
+
+    cHand* first = nullptr;
+    step([&] {
+        PlayerHands = cHands();
+        DealerHand = cHand();
+        handRecords_.clear();
+        first = &addPlayerHand();
+        view_.setHandTotalsVisible(rules_.ShowHandTotals == 1);
+    });
+    if (!first) {
+        HandInProgress = false;
+        return;
+    }
+
+    // The opening deal: player, dealer, player, dealer's hole card.
+    step([&] {
+        auto deal = [&](cHand& hand, layout::Point at, int face, const std::string& rank = {}) {
+            const auto card = rank.empty() ? shoe_->Deal(at.x, at.y, face)
+                                           : shoe_->DealSpecific(rank, at.x, at.y, face);
+            if (card) {
+                addCard(hand, *card);
+            }
+        };
+        const int pause = rules_.DealPause;
+        if (rules_.ToughHands == 0) {
+            deal(*first, layout::PlayerFirstCard, 1);
+            first->setBet(CurrentBet);
+            view_.pause(pause);
+            deal(DealerHand, layout::DealerUpCard, 1);
+            view_.pause(pause);
+            deal(*first, layout::PlayerSecondCard, 1);
+            view_.pause(pause);
+            view_.pause(pause);
+        } else if (random_.between(1, 2) == 1) {
+            // Soft hands: an Ace and a small card ("1" names no card: the top card comes).
+            deal(*first, layout::PlayerFirstCard, 1, "Ace");
+            view_.pause(pause);
+            deal(DealerHand, layout::DealerUpCard, 1);
+            view_.pause(pause);
+            deal(*first, layout::PlayerSecondCard, 1, std::to_string(random_.between(1, 8)));
+            view_.pause(pause);
+        } else {
+            const int rank = random_.between(1, 9);
+            const std::string name = rank == 1 ? "Ace" : std::to_string(rank);
+            deal(*first, layout::PlayerFirstCard, 1, name);
+            view_.pause(pause);
+            deal(DealerHand, layout::DealerUpCard, 1);
+            view_.pause(pause);
+            deal(*first, layout::PlayerSecondCard, 1, name);
+            view_.pause(pause);
+            view_.pause(pause);
+        }
+        deal(DealerHand, layout::DealerHoleCard, 0);
+        view_.pause(pause);
+        if (rules_.ToughHands != 0) {
+            first->setBet(CurrentBet);
+        }
+        DealerBlackjack = false;
+    });
+
+    step([&] { DealerBlackjack = DealerHand.SoftTotal() == 21; });
+
+    // Super Sevens: a first card other than 7 loses the side bet now.
+    step([&] {
+        if (rules_.Sidebet != 2) {
+            return;
+        }
+        if (first->Count() > 0 && first->Item(1)->Value == 7) {
+            SideBet_Handle();
+        } else if (SideBetStake != 0) {
+            lights_.superSevensWon = false;
+            lights_.superSevensLost = true;
+            view_.setSideBetLights(lights_);
+            SideBetAmount = 1;
+            report(players::result::SuperSevensLoss);
+        }
+    });
+
+    // What the rest of the deal goes by; the hands themselves may be cleared by a play-out.
+    const bool dealerShowsAce = DealerHand.Count() > 0 && DealerHand.Item(1)->Name == "Ace";
+    const bool dealerShowsTen = DealerHand.Count() > 0 && DealerHand.Item(1)->Value == 10;
+    const bool playerBlackjack = first->SoftTotal() == 21;
+    const std::int32_t firstBet = first->Bet();
+
+    // Insurance is offered against an Ace.
+    step([&] {
+        InsuranceTaken = false;
+        if (rules_.Insurance != 1 || !dealerShowsAce) {
+            return;
+        }
+        if (!view_.askYesNo("Would You Like Insurance?", "Insurance") ||
+            !view_.askYesNo("Insurance is a Sucker Bet. \r\nUnless you are counting cards you "
+                            "never take Insurance...Never.\r\nAre you SURE you want Insurance?",
+                            "Attention")) {
+            return;
+        }
+        if (2.0 * TableMoney <= firstBet) {
+            view_.ShowMessage("Sorry, you don't have enough money for Insurance.  You need at "
+                              "least half of your initial bet. ",
+                              "", false);
+            return;
+        }
+        InsuranceTaken = true;
+        InsuranceBet = roundHalfEven(firstBet / 2.0);
+        DrawInsuranceChips();
+        TableMoney -= InsuranceBet;
+        StoredBalance -= InsuranceBet;
+        RebuildRack();
+        report(players::result::BalancesOnly);
+        view_.UpdateCurrentBalance(TableMoney);
+        playChips();
+    });
+
+    // The dealer's peek for blackjack.
+    step([&] {
+        const bool peeks = (rules_.DealerPeeks == 1 && dealerShowsAce) ||
+                           (rules_.DealerPeeks == 2 && (dealerShowsAce || dealerShowsTen));
+        if (!peeks) {
+            return;
+        }
+        if (DealerBlackjack) {
+            view_.ShowMessage("Dealer has BlackJack.", "", false);
+            if (!InsuranceTaken) {
+                PlayOutDealerHand(false, true);
+                dealerPlayedOut = true;
+            }
+        } else if (InsuranceTaken) {
+            view_.ShowMessage("Dealer does not have BlackJack.", "", false);
+        }
+        if (InsuranceTaken) {
+            HandleInsurance(false);
+        }
+    });
+
+    // A player blackjack.
+    step([&] {
+        if (!playerBlackjack) {
+            return;
+        }
+        view_.UpdateStatus("BlackJack!");
+        static const char* const animations[] = {"", "Announce", "Congratulate", "Congratulate",
+                                                 "Congratulate_2"};
+        if (rules_.AgentChar >= 1 && rules_.AgentChar <= 4) {
+            view_.ShowMessage("Player has BlackJack!", animations[rules_.AgentChar], false);
+        }
+        report(players::result::BlackJack);
+        stop = true;
+        if (dealerPlayedOut) {
+            return;
+        }
+        // An insurance that the peek did not settle is settled as the hole card turns.
+        const bool insuranceHandled = insuranceSettled_;
+        auto playerWins = [&] {
+            view_.UpdateStatus("Player Wins");
+            payout(1, true);
+            ++GameWins;
+            view_.pause(rules_.DrawPause);
+            PlayOutDealerHand(true, insuranceHandled);
+            ResetFelt();
+            HandInProgress = false;
+            BetCommitted = false;
+            FinishRound();
+        };
+        if (rules_.PlayerBlackJackAutoWin == 1) {
+            playerWins();
+        } else if (DealerBlackjack) {
+            if (rules_.DealerPeeks == 0 && InsuranceTaken && !insuranceSettled_) {
+                HandleInsurance(false);
+            }
+            view_.UpdateStatus("Push");
+            ++GamePushes;
+            if (!handRecords_.empty()) {
+                handRecords_[0].settled = true;
+            }
+            report(players::result::Push);
+            PlayOutDealerHand(true, true);
+            ResetFelt();
+            HandInProgress = false;
+            BetCommitted = false;
+        } else {
+            playerWins();
+        }
+    });
+
+    // A dealer blackjack found at the peek takes an insured hand.
+    step([&] {
+        if (stop || dealerPlayedOut || !InsuranceTaken || !DealerBlackjack ||
+            (rules_.DealerPeeks != 1 && rules_.DealerPeeks != 2)) {
+            return;
+        }
+        view_.UpdateStatus("Dealer Wins");
+        ++GameLosses;
+        if (cHand* hand = PlayerHands.Item(1)) {
+            hand->setBet(0);
+            handRecords_[0].settled = true;
+        }
+        ClearBetSpot();
+        report(players::result::Loss);
+        PlayOutDealerHand(true, true);
+        ResetFelt();
+        HandInProgress = false;
+        BetCommitted = false;
+        FinishRound();
+    });
+
+    UpdateWins();
+}
+
+} // namespace brelvan::table

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/chips.h"
+
+#include <cstdint>
+#include <string>
+
+namespace brelvan::table {
+
+// What the round engine needs from whatever shows the table. Positions are pixels of the
+// felt; card numbers are the card library's (1..52). The window implements it; tests
+// implement it with a script that records every call.
+class TableView {
+public:
+    virtual ~TableView() = default;
+
+    // The card library on the felt and on the chip area's own surface. Face state is per
+    // card number (1 up, 0 down) and applies to the next deal or draw of that number.
+    virtual void SetCardStatus(int cardNumber, int faceState) = 0;
+    // Animates the card from the shoe; returns when it has arrived.
+    virtual void dealCardOnFelt(int cardNumber, int x, int y) = 0;
+    virtual void drawCardOnFelt(int cardNumber, int x, int y) = 0;
+    virtual void drawCardOnChipArea(int cardNumber, int x, int y) = 0;
+    virtual void clearFelt() = 0;
+    virtual void clearChipArea() = 0;
+    virtual void drawHandArrow(double x, int y) = 0;
+    virtual void setCutCardVisible(bool visible) = 0;
+    virtual void setShufflePointMarker(double fraction) = 0;
+    virtual void setShufflePointMarkerVisible(bool visible) = 0;
+    virtual void DrawPercentBar(int percent) = 0;
+
+    // Chips: the rack in the chip area, the bet spot and the insurance line.
+    virtual void drawRackChips(const cChips& rack) = 0;
+    virtual void drawBetChips(const cChips& bet) = 0;
+    virtual void drawInsuranceChips(const cChips& insurance) = 0;
+
+    // The status window and the chip-area labels.
+    virtual void UpdateStatus(const std::string& text) = 0;
+    virtual void UpdateWins(const std::string& text) = 0;
+    virtual void UpdateCurrentBalance(std::int32_t amount) = 0;
+    virtual void UpdateBetLabel(std::int32_t amount) = 0;
+    virtual void UpdateGambler(const std::string& name) = 0;
+    virtual void UpdateCurrentCount() = 0;
+    virtual void setDecksLabel(const std::string& text) = 0;
+    virtual void setHandTotals(const std::string& text) = 0;
+    virtual void setHandTotalsVisible(bool visible) = 0;
+
+    // The side-bet plates: both amount labels, the Super Sevens amount alone, the four
+    // result labels (green when true, red when false) and the Over/Under mark.
+    virtual void setSideBetAmounts(const std::string& text) = 0;
+    virtual void setSuperSevensAmount(const std::string& text) = 0;
+    struct SideBetLights {
+        bool superSevensWon = false;
+        bool superSevensLost = false;
+        bool overUnderWon = false;
+        bool overUnderLost = false;
+    };
+    virtual void setSideBetLights(const SideBetLights& lights) = 0;
+    // `over` places the mark on Over, else on Under.
+    virtual void setOverUnderMark(bool visible, bool over) = 0;
+
+    // Time, messages, questions and sound.
+    virtual void pause(int milliseconds) = 0;
+    // `text` may hold alternatives separated by "|".
+    virtual void ShowMessage(const std::string& text, const std::string& animation,
+                             bool pointAtBet) = 0;
+    virtual void WaitForWizard() = 0;
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+    virtual void ShowNotice(const std::string& text, int number) = 0;
+    virtual void playSound(const std::string& file) = 0;
+    virtual void startMusic() = 0;
+    virtual void placeGuideBesideTable() = 0;
+    virtual bool guideBusy() const = 0;
+    virtual bool tourRunning() const = 0;
+
+    // The money format of the user's locale, with its currency symbol.
+    virtual std::string formatCurrency(std::int32_t amount) const = 0;
+};
+
+} // namespace brelvan::table

@@ -1,0 +1,256 @@
+#include "engine_fixture.h"
+
+namespace brelvan::test {
+namespace {
+
+using BettingTest = EngineTest;
+
+TEST_F(BettingTest, ANewGameWithoutAPlayerBringsAHundred) {
+    engine().NewGame();
+    EXPECT_TRUE(engine().GameActive);
+    EXPECT_EQ(engine().TableMoney, 100);
+    EXPECT_EQ(engine().CurrentBet, 5);
+    EXPECT_EQ(view.betLabel, 5);
+    EXPECT_EQ(view.balance, 100);
+    EXPECT_EQ(view.rack.TotalValue(), 100);
+    EXPECT_EQ(view.gambler, "None");
+    EXPECT_EQ(view.decks, "1 Deck");
+    EXPECT_EQ(view.wins, "0 - 0 - 0");
+    EXPECT_EQ(view.statuses.back(), "Bets Please...");
+    EXPECT_EQ(view.messages.back(),
+              "Good Luck Playing Brelvan.|Welcome to Brelvan.|Good Luck!|Have Fun!");
+    EXPECT_TRUE(view.markerVisible);
+}
+
+TEST_F(BettingTest, TheNoPlayerNoticeShowsWhileItIsWanted) {
+    rules.NoCurrentPlayer = true;
+    engine().NewGame();
+    EXPECT_EQ(view.notices, std::vector<int>{5});
+    view.touring = true;
+    view.notices.clear();
+    engine().NewGame();
+    EXPECT_TRUE(view.notices.empty()) << "not during a tour";
+}
+
+TEST_F(BettingTest, APlayersStakeIsCappedByTheBalance) {
+    selectPlayer(50, 100);
+    engine().NewGame();
+    EXPECT_EQ(engine().TableMoney, 50);
+    EXPECT_EQ(engine().StoredBalance, 50);
+    EXPECT_EQ(view.gambler, "Ann");
+    EXPECT_EQ(view.messages.back(), "Good Luck Ann.|Welcome, Ann!");
+    rules.NumDecks = 6;
+    engine().NewGame();
+    EXPECT_EQ(view.decks, "6 Decks");
+}
+
+TEST_F(BettingTest, ABrokenBankStartsNoGame) {
+    selectPlayer(0, 100);
+    engine().NewGame();
+    EXPECT_EQ(view.messages.back(), "Sorry, You have broken your bank.  You must deposit more "
+                                    "money before you can continue.");
+    EXPECT_EQ(engine().shoe()->Count(), 0);
+    view.clearRecords();
+    engine().NewHand();
+    EXPECT_FALSE(engine().HandInProgress) << "a deal without a shoe tries a new game again";
+    EXPECT_EQ(view.messages.back(), "Sorry, You have broken your bank.  You must deposit more "
+                                    "money before you can continue.");
+    EXPECT_TRUE(view.dealt.empty());
+}
+
+struct AdjustCase {
+    const char* name;
+    std::int32_t tableMoney;
+    std::int32_t currentBet;
+    int action;
+    std::int32_t amount;
+    std::int32_t expectedBet;
+};
+
+class AdjustBetTest : public EngineTest, public ::testing::WithParamInterface<AdjustCase> {};
+
+TEST_P(AdjustBetTest, KeepsTheBetWithinTheLimits) {
+    newGame();
+    engine().TableMoney = GetParam().tableMoney;
+    engine().CurrentBet = GetParam().currentBet;
+    engine().ensureBetChips();
+    engine().AdjustPlayersBet(GetParam().action, GetParam().amount);
+    EXPECT_EQ(engine().CurrentBet, GetParam().expectedBet);
+    EXPECT_EQ(view.betLabel, GetParam().expectedBet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chips, AdjustBetTest,
+    ::testing::Values(AdjustCase{"RemovingToBelowTheMinimum", 100, 5, 2, 5, 5},
+                      AdjustCase{"RemovingToTheMinimum", 100, 10, 2, 5, 5},
+                      AdjustCase{"AddingMoreThanTheTableMoney", 90, 5, 1, 100, 5},
+                      AdjustCase{"AddingUpToTheTableMoney", 90, 5, 1, 85, 90},
+                      AdjustCase{"AddingAboveTheMaximum", 100000, 9000, 1, 1000, 10000},
+                      AdjustCase{"AddingPastTheMaximum", 100000, 9500, 1, 1000, 9500}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BettingTest, CommittingTakesTheBetFromTheMoneyOnce) {
+    newGame();
+    placeBet(10);
+    EXPECT_TRUE(engine().BetCommitted);
+    EXPECT_TRUE(engine().BetPlaced);
+    EXPECT_EQ(engine().TableMoney, 90);
+    EXPECT_EQ(engine().StoredBalance, -10) << "no player: the bank is not used";
+    EXPECT_EQ(view.betSpot.TotalValue(), 10);
+    EXPECT_EQ(view.rack.TotalValue(), 90);
+    EXPECT_EQ(view.balance, 90);
+    EXPECT_EQ(statistics.calls, std::vector<std::string>{"5"});
+    EXPECT_EQ(view.sounds, std::vector<std::string>{"\\chips.wav"});
+}
+
+TEST_F(BettingTest, ABetAboveTheTableMoneyIsCutToIt) {
+    newGame();
+    engine().CurrentBet = 150;
+    engine().CommitBet();
+    EXPECT_EQ(engine().CurrentBet, 100);
+    EXPECT_EQ(engine().RoundBet, 100);
+    EXPECT_EQ(engine().TableMoney, 0);
+}
+
+TEST_F(BettingTest, TheBetComesBackFromTheSpotBetweenRounds) {
+    newGame();
+    placeBet(25);
+    engine().RemoveBetPlayed();
+    EXPECT_EQ(engine().TableMoney, 100);
+    EXPECT_FALSE(engine().BetPlaced);
+    EXPECT_FALSE(engine().BetCommitted);
+    EXPECT_EQ(view.betSpot.TotalValue(), 0);
+    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"5", "5", "5"}));
+    engine().RemoveBetPlayed();
+    EXPECT_EQ(engine().TableMoney, 100) << "nothing is returned twice";
+}
+
+TEST_F(BettingTest, TheBetStaysDuringARound) {
+    newGame();
+    placeBet(10);
+    deal({"10C", "9D", "7H", "8S"});
+    ASSERT_TRUE(engine().HandInProgress);
+    engine().RemoveBetPlayed();
+    EXPECT_EQ(view.messages.back(),
+              "The Pit Boss doesn't like it if you try to remove your bet while a hand is in "
+              "play.|You can't remove your bet while you're playing a hand.");
+    EXPECT_EQ(engine().TableMoney, 90);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(EngineTest&, table::TableEngine&)> setUp;
+    const char* message;
+};
+
+class ValidateHandTest : public EngineTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ValidateHandTest, RefusesTheDeal) {
+    newGame();
+    GetParam().setUp(*this, engine());
+    deal({"10C", "9D", "7H", "8S"});
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_TRUE(view.dealt.empty());
+    ASSERT_FALSE(view.messages.empty());
+    EXPECT_EQ(view.messages.back(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, ValidateHandTest,
+    ::testing::Values(
+        RefusalCase{"NoBet", [](EngineTest&, table::TableEngine&) {},
+                    "Please place your bet by clicking the Red $ sign."},
+        RefusalCase{"Broke",
+                    [](EngineTest&, table::TableEngine& e) {
+                        e.TableMoney = 0;
+                        e.ensureBetChips();
+                    },
+                    "Looks like you're out of money.  Please start a new game.|Sorry, you're "
+                    "broke.  Please start a new game.|Sorry Buddy, you need to start a new game."},
+        RefusalCase{"AboveTheMaximum",
+                    [](EngineTest& t, table::TableEngine& e) {
+                        t.placeBet(50);
+                        t.rules.TableMax = 25;
+                    },
+                    "The maximum bet at this table is $25. Please decrease your bet."},
+        RefusalCase{"BelowTheMinimum",
+                    [](EngineTest& t, table::TableEngine&) {
+                        t.placeBet(10);
+                        t.rules.TableMin = 25;
+                    },
+                    "The minimum bet at this table is $25. Please increase your bet."},
+        RefusalCase{"SideBetAboveTheBet",
+                    [](EngineTest& t, table::TableEngine& e) {
+                        t.rules.Sidebet = 3;
+                        e.IncreaseSideBet();
+                        e.IncreaseSideBet();
+                        t.placeBet(5);
+                    },
+                    "Your side bet can't be greater than your regular bet."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BettingTest, ANewGameDuringARoundWithoutAPlayerAsksNothing) {
+    newGame();
+    placeBet(10);
+    deal({"10C", "9D", "7H", "8S"});
+    engine().NewGame();
+    EXPECT_TRUE(view.questions.empty());
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(engine().TableMoney, 100);
+}
+
+TEST_F(BettingTest, ANewGameDuringARoundWithAPlayerAsksFirst) {
+    selectPlayer(1000, 100);
+    newGame();
+    placeBet(10);
+    deal({"10C", "9D", "7H", "8S"});
+    view.answer(true);
+    engine().NewGame();
+    ASSERT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(view.questions[0], "If you don't finish playing this hand you will lose all bets "
+                                 "on the table.\r\nDo you want to finish this hand?");
+    EXPECT_TRUE(engine().HandInProgress) << "Yes keeps the round";
+    engine().NoFinishHandPrompt = true;
+    engine().NewGame();
+    EXPECT_EQ(view.questions.size(), 1u) << "the bank window has asked already";
+    EXPECT_FALSE(engine().NoFinishHandPrompt);
+    EXPECT_FALSE(engine().HandInProgress);
+}
+
+TEST_F(BettingTest, AnUndealtBetGoesBackWhenANewGameStarts) {
+    newGame();
+    placeBet(20);
+    engine().TableMoney += 7; // money from elsewhere shows the bet really returns first
+    engine().NewGame();
+    EXPECT_EQ(engine().TableMoney, 100);
+    EXPECT_EQ(statistics.count(0), 1);
+}
+
+TEST_F(BettingTest, ClosingTheTable) {
+    newGame();
+    placeBet(10);
+    EXPECT_TRUE(engine().closeTable());
+    EXPECT_EQ(engine().TableMoney, 100) << "an undealt bet goes back first";
+
+    selectPlayer(1000, 100);
+    newGame();
+    placeBet(10);
+    deal({"10C", "9D", "7H", "8S"});
+    view.answer(true);
+    EXPECT_FALSE(engine().closeTable()) << "finishing the hand cancels the closing";
+    stores.player->SaveSetting("Gambler", "Hands", 7);
+    view.answer(false);
+    EXPECT_TRUE(engine().closeTable());
+    EXPECT_EQ(stores.player->GetSetting("Gambler", "Hands"), "6");
+}
+
+TEST_F(BettingTest, ClosingDuringARoundWithoutAPlayerAsksNothing) {
+    newGame();
+    placeBet(10);
+    deal({"10C", "9D", "7H", "8S"});
+    EXPECT_TRUE(engine().closeTable());
+    EXPECT_TRUE(view.questions.empty());
+}
+
+} // namespace
+} // namespace brelvan::test

@@ -1,0 +1,192 @@
+#include "engine_fixture.h"
+
+namespace brelvan::test {
+namespace {
+
+class DealerHandTest : public EngineTest {
+protected:
+    DealerHandTest() {
+        rules.Insurance = 0;
+        rules.DealerPeeks = 0;
+        newGame();
+        placeBet(10);
+        view.clearRecords();
+        statistics.calls.clear();
+    }
+
+    std::vector<std::string> dealerCards() const {
+        std::vector<std::string> names;
+        for (const cCard& card : engine().DealerHand) {
+            names.push_back(card.Name);
+        }
+        return names;
+    }
+};
+
+struct DrawCase {
+    const char* name;
+    std::vector<std::string> cards; // player 10, up card, player 10, hole card, draws
+    bool hitSoft17;
+    int dealerCards;
+};
+
+class DealerDrawTest : public DealerHandTest, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(DealerDrawTest, DrawsToTheHouseRule) {
+    rules.HitSoft17 = GetParam().hitSoft17 ? 1 : 0;
+    // The dealer's hand is cleared with the felt at the end of the round; keep what it held.
+    int dealerCardsSeen = 0;
+    deal(GetParam().cards);
+    ASSERT_TRUE(engine().HandInProgress);
+    const std::size_t before = view.dealt.size();
+    engine().Stand();
+    dealerCardsSeen = 2 + static_cast<int>(view.dealt.size() - before);
+    EXPECT_EQ(dealerCardsSeen, GetParam().dealerCards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, DealerDrawTest,
+    ::testing::Values(
+        DrawCase{"SoftSeventeenStands", {"10C", "AD", "QH", "6S", "3C"}, false, 2},
+        DrawCase{"SoftSeventeenHitsUnderTheRule", {"10C", "AD", "QH", "6S", "3C"}, true, 3},
+        DrawCase{"HardSeventeenWithAnAceStands", {"10C", "10D", "QH", "6S", "AC", "5C"}, false, 3},
+        DrawCase{"HardSeventeenWithAnAceStandsUnderTheRule",
+                 {"10C", "10D", "QH", "6S", "AC", "5C"},
+                 true,
+                 3},
+        DrawCase{
+            "SoftSeventeenOfThreeCardsStands", {"10C", "5D", "QH", "AS", "AC", "10H"}, false, 3},
+        DrawCase{"SoftSeventeenOfThreeCardsHitsUnderTheRule",
+                 {"10C", "5D", "QH", "AS", "AC", "10H"},
+                 true,
+                 4},
+        DrawCase{"SixteenDraws", {"10C", "10D", "QH", "6S", "2C"}, false, 3},
+        DrawCase{"SeventeenStands", {"10C", "10D", "QH", "7S", "2C"}, false, 2},
+        DrawCase{"SoftSixteenDraws", {"10C", "AD", "QH", "5S", "2C", "KC"}, false, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SettleCase {
+    const char* name;
+    std::vector<std::string> cards;
+    std::function<void(settings::RulesAndOptions&)> rule;
+    const char* status;
+    std::int32_t tableMoney; // after the round, with the bet of 10 taken back
+    std::int32_t onSpot;
+};
+
+class SettlementTest : public DealerHandTest, public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(SettlementTest, SettlesTheHand) {
+    if (GetParam().rule) {
+        GetParam().rule(rules);
+    }
+    deal(GetParam().cards);
+    if (engine().HandInProgress) {
+        engine().Stand();
+    }
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(lastStatus(), GetParam().status);
+    EXPECT_EQ(engine().TableMoney, GetParam().tableMoney);
+    EXPECT_EQ(betOnSpot(), GetParam().onSpot);
+    int settlements = statistics.count(1) + statistics.count(2) + statistics.count(3);
+    EXPECT_EQ(settlements, 1) << "the hand is settled once";
+}
+
+const auto noRule = std::function<void(settings::RulesAndOptions&)>();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SettlementTest,
+    ::testing::Values(
+        SettleCase{"PlayerHigher", {"10C", "10D", "KH", "9S"}, noRule, "Player Wins", 110, 0},
+        SettleCase{"DealerHigher", {"10C", "10D", "8H", "9S", "KC"}, noRule, "Dealer Wins", 90, 0},
+        SettleCase{"Tie", {"10C", "10D", "KH", "KS"}, noRule, "Push", 90, 10},
+        SettleCase{"TieLostByHouseRule",
+                   {"10C", "10D", "KH", "KS"},
+                   [](auto& r) { r.PlayerLosesTie = 1; },
+                   "Dealer Wins",
+                   90,
+                   0},
+        SettleCase{"DealerBusts", {"10C", "10D", "6H", "6S", "KC"}, noRule, "Dealer Busts", 110, 0},
+        SettleCase{"BlackjackAgainstALateDealerBlackjackPushes",
+                   {"AC", "KD", "QH", "AS"},
+                   [](auto& r) { r.DealerPeeks = 1; },
+                   "Push",
+                   90,
+                   10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DealerHandTest, ThreeCardTwentyOnesPush) {
+    deal({"10C", "5D", "5H", "6S", "6C", "KC"});
+    engine().DealToPlayer();
+    EXPECT_FALSE(engine().HandInProgress) << "21 ends the hand";
+    EXPECT_EQ(lastStatus(), "Push");
+    EXPECT_EQ(betOnSpot(), 10);
+}
+
+TEST_F(DealerHandTest, ALateDealerBlackjackBeatsAThreeCardTwentyOne) {
+    deal({"10C", "KD", "5H", "AS", "6C"});
+    engine().DealToPlayer();
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(lastStatus(), "Dealer Wins");
+    EXPECT_EQ(engine().TableMoney, 90);
+    EXPECT_EQ(engine().GameLosses, 1);
+}
+
+TEST_F(DealerHandTest, APushLeavesTheStakeCommittedForTheNextRound) {
+    deal({"10C", "10D", "KH", "KS"});
+    engine().Stand();
+    EXPECT_TRUE(engine().BetCommitted);
+    EXPECT_EQ(engine().GamePushes, 1);
+    deal({"10C", "9D", "KH", "7S"});
+    EXPECT_TRUE(engine().HandInProgress);
+    EXPECT_EQ(engine().TableMoney, 90) << "no second commitment";
+    engine().Stand();
+    EXPECT_EQ(engine().TableMoney, 110);
+}
+
+TEST_F(DealerHandTest, ADealerBlackjackFoundLateShowsItsMessageWithoutPeeking) {
+    deal({"10C", "KD", "QH", "AS"});
+    engine().Stand();
+    EXPECT_TRUE(messageShown("Dealer has BlackJack."));
+    EXPECT_EQ(view.count("wait for guide"), 1);
+}
+
+TEST_F(DealerHandTest, ADoubledHandKeepsHalfItsStakeAgainstALateBlackjack) {
+    rules.DealerPeeks = 1; // no peek under a ten
+    deal({"5C", "KD", "5H", "AS", "10C"});
+    ASSERT_TRUE(engine().HandInProgress);
+    view.statuses.clear();
+    engine().DoubleDown();
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_FALSE(messageShown("Dealer has BlackJack.")) << "peeking was the house rule";
+    EXPECT_TRUE(view.statuses.empty()) << "no status text for this loss";
+    EXPECT_EQ(engine().TableMoney, 90) << "20 on the table, 10 kept and taken back";
+    EXPECT_EQ(engine().GameLosses, 1);
+}
+
+TEST_F(DealerHandTest, TheSameDoubleWithoutPeekingShowsTheBlackjack) {
+    deal({"5C", "KD", "5H", "AS", "10C"});
+    engine().DoubleDown();
+    EXPECT_TRUE(messageShown("Dealer has BlackJack."));
+    EXPECT_EQ(engine().TableMoney, 90);
+}
+
+TEST_F(DealerHandTest, TheHoleCardIsCountedOnceAsItTurns) {
+    rules.CountingMode = true;
+    count.values = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    newGame();
+    placeBet(10);
+    deal({"10C", "5D", "9H", "6S", "KC"});
+    EXPECT_EQ(count.RunningCount, -1 + 1 + 0);
+    engine().Stand();
+    EXPECT_EQ(count.RunningCount, 0 + 1 - 1) << "hole 6 and drawn king";
+}
+
+TEST_F(DealerHandTest, WinningAndLosingStatistics) {
+    deal({"10C", "10D", "KH", "9S"});
+    engine().Stand();
+    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "1", "5", "5"}));
+}
+
+} // namespace
+} // namespace brelvan::test

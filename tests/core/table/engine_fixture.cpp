@@ -1,0 +1,72 @@
+#include "engine_fixture.h"
+
+#include <algorithm>
+
+namespace brelvan::test {
+
+namespace {
+
+settings::RulesAndOptions defaultRules(const settings::ProgramFolder& folder,
+                                       settings::SettingsStores& stores) {
+    settings::RulesAndOptions rules;
+    settings::LoadRulesHooks hooks;
+    stores.main.Init(folder.mainSettingsFile());
+    settings::LoadRulesAndOptions(rules, stores, folder, hooks);
+    rules.ShufflePointText = "After Every Round";
+    rules.Music = 0;
+    rules.NoCurrentPlayer = false;
+    return rules;
+}
+
+} // namespace
+
+EngineTest::EngineTest()
+    : folder(root.path())
+    , rules(defaultRules(folder, stores))
+    , engine_({rules, stores, count, random, view, statistics, checker}) {}
+
+void EngineTest::newGame() {
+    engine_.NewGame();
+    view.clearRecords();
+    statistics.calls.clear();
+}
+
+void EngineTest::placeBet(std::int32_t amount) {
+    engine_.ensureBetChips();
+    if (amount > engine_.CurrentBet) {
+        engine_.AdjustPlayersBet(1, amount - engine_.CurrentBet);
+    } else if (amount < engine_.CurrentBet) {
+        engine_.AdjustPlayersBet(2, engine_.CurrentBet - amount);
+    }
+    engine_.CommitBet();
+}
+
+void EngineTest::deal(const std::vector<std::string>& cards) {
+    random.stackShoe(rules.NumDecks, cards);
+    engine_.NewHand();
+}
+
+void EngineTest::selectPlayer(std::int32_t balance, std::int32_t stake) {
+    const auto file = root.write(
+        "Data/Ann.GAM", "[Gambler]\r\nName=Ann\r\nCurrentBalance=" + std::to_string(balance) +
+                            "\r\nCurrentStake=" + std::to_string(stake) + "\r\n");
+    stores.player.emplace(file);
+}
+
+std::int32_t EngineTest::wealth() const {
+    std::int32_t onTable = 0;
+    if (engine_.HandInProgress) {
+        for (const auto& hand : engine_.PlayerHands) {
+            onTable += hand->Bet();
+        }
+    } else {
+        onTable = betOnSpot();
+    }
+    return engine_.TableMoney + onTable + engine_.InsuranceBet + engine_.SideBetStake;
+}
+
+bool EngineTest::messageShown(const std::string& text) const {
+    return std::find(view.messages.begin(), view.messages.end(), text) != view.messages.end();
+}
+
+} // namespace brelvan::test

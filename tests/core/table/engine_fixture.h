@@ -1,0 +1,56 @@
+#pragma once
+
+#include "counting/count_state.h"
+#include "fault_recorder.h"
+#include "scripted_table_view.h"
+#include "settings/load_rules_and_options.h"
+#include "stacked_random.h"
+#include "table/table_engine.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace brelvan::test {
+
+// A table with the default house rules and game options, a scripted window that never
+// waits, and a shoe the test stacks: every round starts from a fresh shoe whose top cards
+// are the ones the test names, in the order they are dealt (player, dealer, player, hole
+// card, then every further card).
+class EngineTest : public ::testing::Test {
+public:
+    EngineTest();
+
+    table::TableEngine& engine() { return engine_; }
+    const table::TableEngine& engine() const { return engine_; }
+
+    // A new game without a player: 100 at the table and the minimum bet of 5 on the label.
+    void newGame();
+    // Sets the bet on the label to `amount` and commits it on the spot.
+    void placeBet(std::int32_t amount);
+    // Stacks the next shoe and deals a round.
+    void deal(const std::vector<std::string>& cards);
+    // Binds a player file holding the given balance and stake.
+    void selectPlayer(std::int32_t balance, std::int32_t stake);
+
+    // The player's wealth: money at the table plus everything of it on the table.
+    std::int32_t wealth() const;
+    std::int32_t betOnSpot() const { return engine_.BetChips ? engine_.BetChips->TotalValue() : 0; }
+    std::string lastStatus() const { return view.statuses.empty() ? "" : view.statuses.back(); }
+    bool messageShown(const std::string& text) const;
+
+    TempFolder root;
+    settings::ProgramFolder folder;
+    settings::SettingsStores stores;
+    settings::RulesAndOptions rules;
+    CountState count;
+    StackedRandom random;
+    ScriptedTableView view;
+    RecordingStatistics statistics;
+    ScriptedChecker checker;
+    FaultRecorder faults;
+
+private:
+    table::TableEngine engine_;
+};
+
+} // namespace brelvan::test

@@ -1,0 +1,179 @@
+#include "engine_fixture.h"
+
+namespace brelvan::test {
+namespace {
+
+class OpeningDealTest : public EngineTest {
+protected:
+    OpeningDealTest() {
+        newGame();
+        placeBet(10);
+        view.clearRecords();
+        statistics.calls.clear();
+    }
+};
+
+TEST_F(OpeningDealTest, DealsPlayerDealerPlayerHoleCard) {
+    rules.DealPause = 100;
+    deal({"10C", "9D", "7H", "8S"});
+    ASSERT_TRUE(engine().HandInProgress);
+    std::vector<std::string> deals;
+    for (const std::string& entry : view.log) {
+        if (entry.rfind("deal ", 0) == 0 || entry.rfind("face ", 0) == 0) {
+            deals.push_back(entry);
+        }
+    }
+    EXPECT_EQ(deals, (std::vector<std::string>{"face 10 1", "deal 10 20,170", "face 22 1",
+                                               "deal 22 95,60", "face 33 1", "deal 33 32,182",
+                                               "face 47 0", "deal 47 125,60"}));
+    EXPECT_EQ(view.pauses, (std::vector<int>{100, 100, 100, 100, 100}));
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Bet(), 10);
+    EXPECT_EQ(engine().CurrentHand, 1);
+    EXPECT_TRUE(engine().RoundDealt);
+    EXPECT_EQ(view.statuses.front(), "Playing...");
+    EXPECT_EQ(view.handTotals, "Player: 17 vs Dealer: 9");
+    EXPECT_TRUE(view.handTotalsVisible);
+    EXPECT_EQ(statistics.calls, std::vector<std::string>{"0+"}) << "the hand is counted";
+}
+
+TEST_F(OpeningDealTest, HandTotalsHideWhenSwitchedOff) {
+    rules.ShowHandTotals = 0;
+    deal({"10C", "9D", "7H", "8S"});
+    EXPECT_FALSE(view.handTotalsVisible);
+}
+
+TEST_F(OpeningDealTest, APlayerBlackjackIsPaidAtOnce) {
+    deal({"AC", "10D", "KH", "8S"});
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(engine().TableMoney, 115) << "10 paid 3 to 2 and taken back";
+    EXPECT_EQ(engine().GameWins, 1);
+    EXPECT_TRUE(std::count(view.statuses.begin(), view.statuses.end(), "BlackJack!"));
+    EXPECT_EQ(lastStatus(), "Player Wins");
+    EXPECT_TRUE(messageShown("Player has BlackJack!"));
+    EXPECT_EQ(view.wins, "1 - 0 - 0");
+    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "4", "1", "5", "5"}));
+}
+
+TEST_F(OpeningDealTest, ABlackjackAgainstATenWithPeekingIsPaidAtOnce) {
+    rules.DealerPeeks = 2;
+    deal({"AC", "10D", "KH", "8S"});
+    EXPECT_EQ(engine().TableMoney, 115);
+    EXPECT_FALSE(messageShown("Dealer has BlackJack."));
+}
+
+TEST_F(OpeningDealTest, TheBlackjackAnnouncementFollowsTheCharacter) {
+    rules.AgentChar = 0;
+    deal({"AC", "10D", "KH", "8S"});
+    EXPECT_FALSE(messageShown("Player has BlackJack!"));
+    EXPECT_EQ(engine().TableMoney, 115);
+}
+
+TEST_F(OpeningDealTest, PeekingUnderAnAceSettlesADealerBlackjackAtOnce) {
+    rules.Insurance = 0;
+    deal({"9C", "AD", "7H", "KS"});
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_TRUE(messageShown("Dealer has BlackJack."));
+    EXPECT_EQ(engine().TableMoney, 90);
+    EXPECT_EQ(engine().GameLosses, 1);
+    EXPECT_EQ(view.betSpot.TotalValue(), 0);
+    EXPECT_EQ(statistics.count(2), 1);
+}
+
+TEST_F(OpeningDealTest, NoPeekUnderATenWithPeekingUnderAces) {
+    deal({"9C", "KD", "7H", "AS"});
+    EXPECT_TRUE(engine().HandInProgress) << "the blackjack shows only when the dealer plays";
+    EXPECT_FALSE(messageShown("Dealer has BlackJack."));
+    engine().Stand();
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(engine().TableMoney, 90);
+}
+
+TEST_F(OpeningDealTest, BlackjackAgainstBlackjackPushesAndTheStakeRides) {
+    deal({"AC", "KD", "QH", "AS"});
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(lastStatus(), "Push");
+    EXPECT_EQ(engine().GamePushes, 1);
+    EXPECT_EQ(engine().TableMoney, 90);
+    EXPECT_EQ(betOnSpot(), 10) << "the stake stays on the spot";
+    EXPECT_EQ(statistics.count(3), 1);
+    // The next deal needs no new commitment.
+    deal({"10C", "9D", "7H", "8S"});
+    EXPECT_TRUE(engine().HandInProgress);
+    EXPECT_EQ(engine().TableMoney, 90);
+}
+
+TEST_F(OpeningDealTest, BlackjackAutoWinBeatsADealerBlackjack) {
+    rules.PlayerBlackJackAutoWin = 1;
+    deal({"AC", "KD", "QH", "AS"});
+    EXPECT_EQ(engine().TableMoney, 115);
+    EXPECT_EQ(lastStatus(), "Player Wins");
+}
+
+TEST_F(OpeningDealTest, AShoeAtItsShufflePointShowsTheCutCardAndIsRebuilt) {
+    rules.NumDecks = 4;
+    rules.ShufflePointText = "1/3 Cards Remaining";
+    newGame();
+    placeBet(10);
+    // Empty the shoe down to exactly 69 cards through the test's own deals.
+    cDeck* shoe = const_cast<cDeck*>(engine().shoe());
+    while (shoe->CardsRemaining() > 69) {
+        shoe->Deal(0, 0, 1);
+    }
+    random.stackShoe(4, {"10C", "9D", "7H", "8S"});
+    engine().NewHand();
+    EXPECT_EQ(engine().shoe()->CardsRemaining(), 208 - 4) << "a fresh shoe";
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Item(1)->Name, "10");
+}
+
+TEST_F(OpeningDealTest, AShoeAboveItsShufflePointIsNotRebuilt) {
+    rules.NumDecks = 4;
+    rules.ShufflePointText = "1/3 Cards Remaining";
+    newGame();
+    placeBet(10);
+    cDeck* shoe = const_cast<cDeck*>(engine().shoe());
+    while (shoe->CardsRemaining() > 70) {
+        shoe->Deal(0, 0, 1);
+    }
+    engine().NewHand();
+    EXPECT_EQ(engine().shoe()->CardsRemaining(), 66);
+}
+
+TEST_F(OpeningDealTest, ToughHandsDealAnAceOrAPair) {
+    rules.ToughHands = 1;
+    rules.Insurance = 0;
+    for (int round = 0; round < 40; ++round) {
+        deal({});
+        const cHand* hand = engine().PlayerHands.Item(1);
+        if (hand && hand->Count() >= 2) {
+            const bool ace = hand->Item(1)->Name == "Ace";
+            const bool pair = hand->Item(1)->Name == hand->Item(2)->Name;
+            EXPECT_TRUE(ace || pair) << hand->Item(1)->Name << " " << hand->Item(2)->Name;
+        }
+        if (engine().HandInProgress) {
+            engine().Stand();
+        }
+        if (!engine().BetCommitted) {
+            if (engine().TableMoney < 10) {
+                newGame();
+            }
+            placeBet(10);
+        }
+    }
+}
+
+TEST_F(OpeningDealTest, ToughHandsKindsComeFromTheRandomSource) {
+    rules.ToughHands = 1;
+    rules.Insurance = 0;
+    random.queue(0.2); // kind 1: soft hand
+    random.stackShoe(1, {"5C", "AD", "3H", "2S"});
+    random.queue(0.3); // the small card: Int(8 * 0.3 + 1) = 3
+    engine().NewHand();
+    const cHand* hand = engine().PlayerHands.Item(1);
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->Item(1)->Name, "Ace");
+    EXPECT_EQ(hand->Item(2)->Name, "3");
+    EXPECT_EQ(hand->Bet(), 10);
+}
+
+} // namespace
+} // namespace brelvan::test

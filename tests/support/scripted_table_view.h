@@ -1,0 +1,117 @@
+#pragma once
+
+#include "players/player_statistics.h"
+#include "table/table_view.h"
+#include "training/play_checker.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace brelvan::test {
+
+// A table that records everything the engine shows, answers its questions from a queue
+// (No when none is queued) and never waits.
+class ScriptedTableView : public table::TableView {
+public:
+    void SetCardStatus(int cardNumber, int faceState) override;
+    void dealCardOnFelt(int cardNumber, int x, int y) override;
+    void drawCardOnFelt(int cardNumber, int x, int y) override;
+    void drawCardOnChipArea(int cardNumber, int x, int y) override;
+    void clearFelt() override;
+    void clearChipArea() override;
+    void drawHandArrow(double x, int y) override;
+    void setCutCardVisible(bool visible) override { cutCardVisible = visible; }
+    void setShufflePointMarker(double fraction) override { marker = fraction; }
+    void setShufflePointMarkerVisible(bool visible) override { markerVisible = visible; }
+    void DrawPercentBar(int percent) override { this->percent = percent; }
+    void drawRackChips(const cChips& rack) override;
+    void drawBetChips(const cChips& bet) override;
+    void drawInsuranceChips(const cChips& insurance) override;
+    void UpdateStatus(const std::string& text) override;
+    void UpdateWins(const std::string& text) override { wins = text; }
+    void UpdateCurrentBalance(std::int32_t amount) override { balance = amount; }
+    void UpdateBetLabel(std::int32_t amount) override { betLabel = amount; }
+    void UpdateGambler(const std::string& name) override { gambler = name; }
+    void UpdateCurrentCount() override { ++countUpdates; }
+    void setDecksLabel(const std::string& text) override { decks = text; }
+    void setHandTotals(const std::string& text) override { handTotals = text; }
+    void setHandTotalsVisible(bool visible) override { handTotalsVisible = visible; }
+    void setSideBetAmounts(const std::string& text) override;
+    void setSuperSevensAmount(const std::string& text) override { superSevensAmount = text; }
+    void setSideBetLights(const SideBetLights& lights) override { this->lights = lights; }
+    void setOverUnderMark(bool visible, bool over) override;
+    void pause(int milliseconds) override;
+    void ShowMessage(const std::string& text, const std::string& animation,
+                     bool pointAtBet) override;
+    void WaitForWizard() override { log.push_back("wait for guide"); }
+    bool askYesNo(const std::string& text, const std::string& title) override;
+    void ShowNotice(const std::string& text, int number) override;
+    void playSound(const std::string& file) override;
+    void startMusic() override { ++musicStarts; }
+    void placeGuideBesideTable() override {}
+    bool guideBusy() const override { return busy; }
+    bool tourRunning() const override { return touring; }
+    std::string formatCurrency(std::int32_t amount) const override;
+
+    void answer(bool yes) { answers.push_back(yes); }
+    // How many entries of the log start with `prefix`.
+    int count(const std::string& prefix) const;
+    void clearRecords();
+
+    std::vector<std::string> log;
+    std::vector<std::string> statuses;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::vector<std::string> sounds;
+    std::vector<int> notices;
+    std::deque<bool> answers;
+    std::vector<int> pauses;
+    std::vector<int> dealt; // card numbers dealt onto the felt, in order
+    cChips rack;
+    cChips betSpot;
+    cChips insurance;
+    std::string wins;
+    std::string gambler;
+    std::string decks;
+    std::string handTotals;
+    std::string sideBetAmounts = "$0";
+    std::string superSevensAmount;
+    SideBetLights lights;
+    std::int32_t balance = 0;
+    std::int32_t betLabel = 0;
+    double marker = -1;
+    int percent = -1;
+    int countUpdates = 0;
+    int musicStarts = 0;
+    bool cutCardVisible = false;
+    bool markerVisible = false;
+    bool handTotalsVisible = false;
+    bool overUnderMarkVisible = false;
+    bool overUnderOver = false;
+    bool busy = false;
+    bool touring = false;
+};
+
+// Records every statistics call as "type/counted".
+class RecordingStatistics : public players::PlayerStatistics {
+public:
+    void UpdatePlayerStats(int result, bool countHand) override {
+        calls.push_back(std::to_string(result) + (countHand ? "+" : ""));
+    }
+    int count(int result) const;
+    std::vector<std::string> calls;
+};
+
+// Accepts every play, or refuses those it is told to, and remembers what it was asked.
+class ScriptedChecker : public training::PlayChecker {
+public:
+    bool CheckPlay(std::string_view action) override {
+        asked.emplace_back(action);
+        return refuse.find(std::string(action)) == std::string::npos;
+    }
+    std::string refuse;
+    std::vector<std::string> asked;
+};
+
+} // namespace brelvan::test

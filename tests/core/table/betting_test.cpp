@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Looks like you're out of money.  Please start a new game.|Sorry, you're "
                     "broke.  Please start a new game.|Sorry Buddy, you need to start a new game."},
         RefusalCase{"AboveTheMaximum",
-                    [](EngineTest& t, table::TableEngine& e) {
+                    [](EngineTest& t, table::TableEngine&) {
                         t.placeBet(50);
                         t.rules.TableMax = 25;
                     },

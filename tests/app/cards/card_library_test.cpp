@@ -1,0 +1,161 @@
+#include "cards/card_library.h"
+#include "cards/card_renderer.h"
+#include "cards/drawing_surface.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace brelvan::app {
+namespace {
+
+class CardLibraryTest : public ::testing::Test {
+protected:
+    CardLibraryTest() {
+        surface.resize(400, 300);
+        library.setDealDuration(0);
+    }
+
+    DrawnCard lastDrawn() const {
+        const auto cards = surface.drawnCards();
+        return cards.empty() ? DrawnCard{} : cards.back();
+    }
+
+    DrawingSurface surface;
+    CardLibrary library;
+};
+
+TEST_F(CardLibraryTest, FaceStateBelongsToTheCardNumber) {
+    library.SetCurrentBack(4);
+    library.SetCardStatus(5, CardLibrary::FaceDown);
+    // Two cards of number 5 (from two decks) both lie face down; number 6 is untouched.
+    library.DrawCard(surface, 5, 10, 10);
+    library.DealCard(surface, 5, 100, 10);
+    library.DrawCard(surface, 6, 200, 10);
+    const std::vector<DrawnCard> expected = {
+        {5, false, 4, {10, 10}}, {5, false, 4, {100, 10}}, {6, true, 4, {200, 10}}};
+    EXPECT_EQ(surface.drawnCards(), expected);
+
+    library.SetCardStatus(5, CardLibrary::FaceUp);
+    library.DrawCard(surface, 5, 10, 10);
+    EXPECT_EQ(lastDrawn(), (DrawnCard{5, true, 4, {10, 10}}));
+}
+
+TEST_F(CardLibraryTest, IgnoresFaceStatesAndCardsThatDoNotExist) {
+    library.SetCardStatus(9, CardLibrary::FaceDown);
+    for (int state : {-1, 2, 99}) {
+        library.SetCardStatus(9, state);
+        EXPECT_EQ(library.cardStatus(9), CardLibrary::FaceDown) << state;
+    }
+    library.SetCardStatus(0, CardLibrary::FaceDown);
+    library.SetCardStatus(53, CardLibrary::FaceDown);
+    library.DrawCard(surface, 0, 0, 0);
+    library.DealCard(surface, 53, 0, 0);
+    EXPECT_EQ(surface.drawnCardCount(), 0);
+}
+
+TEST_F(CardLibraryTest, FaceDownCardsShowTheBackCurrentWhenDrawn) {
+    library.SetCardStatus(30, CardLibrary::FaceDown);
+    const struct {
+        int set;
+        int shown;
+    } cases[] = {{2, 2}, {6, 6}, {0, 6}, {7, 6}, {-3, 6}, {1, 1}};
+    for (const auto& [set, shown] : cases) {
+        SCOPED_TRACE(set);
+        library.SetCurrentBack(set);
+        library.DrawCard(surface, 30, 50, 50);
+        EXPECT_EQ(library.currentBack(), shown);
+        EXPECT_EQ(lastDrawn(), (DrawnCard{30, false, shown, {50, 50}}));
+    }
+}
+
+TEST_F(CardLibraryTest, DrawBackShowsTheDesignAskedForWhateverTheCurrentBack) {
+    library.SetCurrentBack(2);
+    const int xs[] = {16, 99, 182, 265, 348, 431};
+    for (int back = 1; back <= 6; ++back) {
+        library.DrawBack(surface, back, xs[back - 1], 16);
+    }
+    library.DrawBack(surface, 7, 0, 100);
+    ASSERT_EQ(surface.drawnCardCount(), 6);
+    for (int back = 1; back <= 6; ++back) {
+        EXPECT_EQ(surface.drawnCards()[back - 1], (DrawnCard{0, false, back, {xs[back - 1], 16}}));
+    }
+    EXPECT_EQ(library.currentBack(), 2);
+}
+
+TEST_F(CardLibraryTest, AnInstantDealDrawsTheCardWithoutRunningTheEventLoop) {
+    bool eventHandled = false;
+    QTimer::singleShot(0, &surface, [&] { eventHandled = true; });
+    library.DealCard(surface, 27, 120, 80);
+    EXPECT_FALSE(eventHandled);
+    EXPECT_EQ(lastDrawn(), (DrawnCard{27, true, 1, {120, 80}}));
+    EXPECT_TRUE(surface.cardsInFlight().empty());
+}
+
+TEST_F(CardLibraryTest, AnAnimatedDealReturnsOnceTheCardHasArrived) {
+    library.setDealDuration(60);
+    library.SetCardStatus(44, CardLibrary::FaceDown);
+    int ticks = 0;
+    std::vector<DrawnCard> seenInFlight;
+    bool dealingSeen = false;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        dealingSeen = dealingSeen || library.isDealing();
+        for (const DrawnCard& card : surface.cardsInFlight()) {
+            seenInFlight.push_back(card);
+        }
+    });
+    ticker.start(5);
+
+    QElapsedTimer clock;
+    clock.start();
+    library.DealCard(surface, 44, 300, 150);
+    const qint64 elapsed = clock.elapsed();
+
+    EXPECT_GE(elapsed, 55);
+    EXPECT_GT(ticks, 0); // the wait ran the event loop
+    EXPECT_TRUE(dealingSeen);
+    EXPECT_FALSE(library.isDealing());
+    ASSERT_FALSE(seenInFlight.empty());
+    EXPECT_EQ(seenInFlight.front().cardNumber, 44);
+    EXPECT_FALSE(seenInFlight.front().faceUp);
+    EXPECT_TRUE(surface.cardsInFlight().empty());
+    EXPECT_EQ(surface.drawnCards(), std::vector<DrawnCard>({{44, false, 1, {300, 150}}}));
+}
+
+TEST_F(CardLibraryTest, ADealOntoASurfaceDestroyedOnTheWayEndsQuietly) {
+    library.setDealDuration(200);
+    auto* doomed = new DrawingSurface;
+    QTimer::singleShot(20, doomed, [doomed] { delete doomed; });
+    QElapsedTimer clock;
+    clock.start();
+    library.DealCard(*doomed, 1, 100, 100);
+    EXPECT_LT(clock.elapsed(), 150);
+    EXPECT_FALSE(library.isDealing());
+}
+
+TEST_F(CardLibraryTest, InitializeDeckDrawsEveryPictureForTheFeltAndSharesThem) {
+    EXPECT_FALSE(library.InitializeDeck(nullptr));
+    ASSERT_TRUE(library.InitializeDeck(&surface));
+    EXPECT_EQ(library.renderer()->renderedCount(), 58);
+    EXPECT_EQ(surface.cardRenderer(), library.renderer());
+
+    // Dealing afterwards uses the pictures already drawn.
+    library.DealCard(surface, 12, 0, 0);
+    library.DrawBack(surface, 3, 80, 0);
+    surface.grab();
+    EXPECT_EQ(library.renderer()->renderedCount(), 58);
+}
+
+TEST_F(CardLibraryTest, CardPixmapShowsTheFaceOrTheCurrentBack) {
+    library.SetCurrentBack(5);
+    EXPECT_EQ(library.cardPixmap(7, true, 2).toImage(),
+              library.renderer()->facePixmap(7, 2).toImage());
+    EXPECT_EQ(library.cardPixmap(7, false, 2).toImage(), library.backPixmap(5, 2).toImage());
+    EXPECT_EQ(library.cardPixmap(7, false, 2).size(), QSize(142, 192));
+}
+
+} // namespace
+} // namespace brelvan::app

@@ -63,6 +63,21 @@ void ScriptedTableView::setSideBetAmounts(const std::string& text) {
     superSevensAmount = text;
 }
 
+void ScriptedTableView::setSuperSevensAmount(const std::string& text) {
+    superSevensAmount = text;
+    log.push_back("super sevens amount " + text);
+}
+
+void ScriptedTableView::setSideBetLights(const SideBetLights& lights) {
+    this->lights = lights;
+    lightsHistory.push_back(lights);
+}
+
+bool ScriptedTableView::everLit(bool SideBetLights::*light) const {
+    return std::any_of(lightsHistory.begin(), lightsHistory.end(),
+                       [light](const SideBetLights& lights) { return lights.*light; });
+}
+
 void ScriptedTableView::setOverUnderMark(bool visible, bool over) {
     overUnderMarkVisible = visible;
     overUnderOver = over;
@@ -71,6 +86,9 @@ void ScriptedTableView::setOverUnderMark(bool visible, bool over) {
 void ScriptedTableView::pause(int milliseconds) {
     pauses.push_back(milliseconds);
     log.push_back("pause " + std::to_string(milliseconds));
+    if (onPause) {
+        onPause();
+    }
 }
 
 void ScriptedTableView::ShowMessage(const std::string& text, const std::string& animation,
@@ -120,6 +138,7 @@ void ScriptedTableView::clearRecords() {
     notices.clear();
     pauses.clear();
     dealt.clear();
+    lightsHistory.clear();
 }
 
 int RecordingStatistics::count(int result) const {

@@ -5,6 +5,7 @@
 #include "training/play_checker.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,8 @@ public:
     void setHandTotals(const std::string& text) override { handTotals = text; }
     void setHandTotalsVisible(bool visible) override { handTotalsVisible = visible; }
     void setSideBetAmounts(const std::string& text) override;
-    void setSuperSevensAmount(const std::string& text) override { superSevensAmount = text; }
-    void setSideBetLights(const SideBetLights& lights) override { this->lights = lights; }
+    void setSuperSevensAmount(const std::string& text) override;
+    void setSideBetLights(const SideBetLights& lights) override;
     void setOverUnderMark(bool visible, bool over) override;
     void pause(int milliseconds) override;
     void ShowMessage(const std::string& text, const std::string& animation,
@@ -57,6 +58,8 @@ public:
     void answer(bool yes) { answers.push_back(yes); }
     // How many entries of the log start with `prefix`.
     int count(const std::string& prefix) const;
+    // Whether any lighting of the side-bet plates had this light on.
+    bool everLit(bool SideBetLights::*light) const;
     void clearRecords();
 
     std::vector<std::string> log;
@@ -67,6 +70,8 @@ public:
     std::vector<int> notices;
     std::deque<bool> answers;
     std::vector<int> pauses;
+    // Runs at every pause, while the round's cards still lie on the table.
+    std::function<void()> onPause;
     std::vector<int> dealt; // card numbers dealt onto the felt, in order
     cChips rack;
     cChips betSpot;
@@ -78,6 +83,7 @@ public:
     std::string sideBetAmounts = "$0";
     std::string superSevensAmount;
     SideBetLights lights;
+    std::vector<SideBetLights> lightsHistory;
     std::int32_t balance = 0;
     std::int32_t betLabel = 0;
     double marker = -1;

@@ -24,6 +24,12 @@ void TableEngine::NewHand() {
     bool stop = false;
 
     step([&] {
+        // A bet left riding on the spot (let it ride, a push) is the round's bet, whatever
+        // the bet label said before: a doubled stake that pushed rides whole.
+        if (BetPlaced && BetChips && BetChips->TotalValue() > 0) {
+            CurrentBet = BetChips->TotalValue();
+            view_.UpdateBetLabel(CurrentBet);
+        }
         InsuranceBet = 0;
         RoundBet = CurrentBet;
         SplitPositionCounter = 2;
@@ -126,7 +132,10 @@ void TableEngine::NewHand() {
         DealerBlackjack = false;
     });
 
-    step([&] { DealerBlackjack = DealerHand.SoftTotal() == 21; });
+    step([&] {
+        DealerBlackjack = DealerHand.SoftTotal() == 21;
+        overUnderTotal_ = first->Count() >= 2 ? first->Item(1)->Value + first->Item(2)->Value : 0;
+    });
 
     // Super Sevens: a first card other than 7 loses the side bet now.
     step([&] {

@@ -202,6 +202,17 @@ void TableEngine::DoubleDown() {
         doubledThisRound_ = true;
 
         if (!onLastHand()) {
+            // Settled now, as the dealer's play would: no play may come later when every
+            // other hand busts too.
+            if (hand->HardTotal() > 21) {
+                view_.UpdateStatus("Player Busts");
+                if (DealerBlackjack) {
+                    payIn(handIndex, handIndex == 1 ? 3 : 4);
+                } else {
+                    payIn(handIndex, 1);
+                    countLoss(handIndex);
+                }
+            }
             moveToNextHand();
             return;
         }
@@ -216,11 +227,13 @@ void TableEngine::DoubleDown() {
             payIn(handIndex, 1);
             countLoss(handIndex);
         }
-        HandInProgress = false;
-        BetCommitted = false;
+        // A standing hand is settled by the dealer's play, which needs the round still in
+        // play to count every hand's stake on the spot.
         if (earlierHandStanding()) {
             PlayOutDealerHand();
         } else {
+            HandInProgress = false;
+            BetCommitted = false;
             PlayOutDealerHand(true);
             SideBet_Handle();
             view_.pause(rules_.DrawPause);

@@ -120,7 +120,8 @@ void TableEngine::settleSuperSevens(cHand& hand) {
         playChips();
         report(players::result::SuperSevensWin);
     } else if (hand.Count() == 3) {
-        if (sevensSettledOnThreeCards_) {
+        // Three sevens are the player's first three cards: a split hand's cards are not.
+        if (sevensSettledOnThreeCards_ || PlayerHands.Count() != 1) {
             return;
         }
         sevensSettledOnThreeCards_ = true;
@@ -144,12 +145,12 @@ void TableEngine::settleSuperSevens(cHand& hand) {
     }
 }
 
-void TableEngine::settleOverUnder(cHand& hand) {
-    if (overUnderSettled_ || hand.Count() < 2) {
+void TableEngine::settleOverUnder() {
+    if (overUnderSettled_ || overUnderTotal_ == 0) {
         return;
     }
     overUnderSettled_ = true;
-    const int total = hand.Item(1)->Value + hand.Item(2)->Value;
+    const int total = overUnderTotal_;
     const bool won = overUnderIsOver() ? total >= 14 : total <= 12;
     SideBetAmount = SideBetStake;
     if (won) {
@@ -175,7 +176,7 @@ void TableEngine::SideBet_Handle() {
             if (rules_.Sidebet == 2) {
                 settleSuperSevens(*first);
             } else if (rules_.Sidebet == 3) {
-                settleOverUnder(*first);
+                settleOverUnder();
             }
         }
         RebuildRack();

@@ -144,6 +144,10 @@ void TableEngine::Surrender() {
         BetCommitted = true;
         CurrentBet = hand.Bet();
         turnHoleCardUp();
+        // The hole card shows here instead of in the dealer's play: so do the side bets.
+        if (SideBetStake != 0) {
+            SideBet_Handle();
+        }
 
         ResetFelt();
         BetPlaced = true;

@@ -311,9 +311,11 @@ void TableEngine::RebuildRack() {
 
 void TableEngine::DrawBettedChips(bool reset) {
     guarded("frmMain.DrawBettedChips", [&] {
+        // During a round the spot shows the hands' stakes. The insurance bet has its own
+        // line: counted here too, a settled insurance would come back with the bet.
         std::int32_t amount = reset ? 0 : CurrentBet;
         if (HandInProgress) {
-            amount = InsuranceBet;
+            amount = 0;
             for (const auto& hand : PlayerHands) {
                 amount += hand->Bet();
             }

@@ -161,7 +161,7 @@ private:
     void playChips();
     void report(int result, bool countHand = false);
     void settleSuperSevens(cHand& hand);
-    void settleOverUnder(cHand& hand);
+    void settleOverUnder();
     void refreshSideBetLabels();
     std::string playerName() const;
 
@@ -185,6 +185,8 @@ private:
     bool sevensPaidOnTwoCards_ = false;
     bool sevensSettledOnThreeCards_ = false;
     bool overUnderSettled_ = false;
+    // The player's first two cards, which the Over/Under bet is on, also after a split.
+    int overUnderTotal_ = 0;
 };
 
 } // namespace brelvan::table

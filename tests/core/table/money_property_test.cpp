@@ -1,0 +1,358 @@
+// Thousands of random rounds under random house rules with random legal plays: money is
+// conserved exactly, every hand is settled once, and no card is ever on the table twice.
+
+#include "engine_fixture.h"
+
+#include "model/rounding.h"
+#include "util/text.h"
+
+#include <cmath>
+#include <set>
+#include <sstream>
+
+namespace brelvan::test {
+namespace {
+
+struct HandSnapshot {
+    std::vector<cCard> cards;
+    bool doubled = false;
+    int hard = 0;
+    int best = 0;
+};
+
+int valueOfCardNumber(int cardNumber) {
+    return std::min((cardNumber - 1) % 13 + 1, 10);
+}
+
+class MoneyPropertyTest : public EngineTest {
+protected:
+    MoneyPropertyTest()
+        : dice(20261212) {
+        view.onPause = [this] { snapshotTable(); };
+    }
+
+    int roll(int low, int high) { return dice.between(low, high); }
+    bool chance(int percent) { return roll(1, 100) <= percent; }
+
+    void randomiseRules() {
+        static const char* const shufflePoints[] = {"After Every Round",   "1/2 Cards Remaining",
+                                                    "1/3 Cards Remaining", "1/4 Cards Remaining",
+                                                    "1/6 Cards Remaining", "1/8 Cards Remaining",
+                                                    "0 Cards Remaining"};
+        static const std::int16_t decks[] = {1, 2, 4, 6, 8};
+        rules.NumDecks = decks[roll(0, 4)];
+        rules.ShufflePointText = shufflePoints[roll(0, 6)];
+        rules.TableMin = roll(1, 10);
+        rules.TableMax = roll(20, 200);
+        rules.BetIncrement = static_cast<std::int16_t>(roll(1, 10));
+        rules.ToughHands = chance(15);
+        rules.LetItRide = chance(20);
+        rules.SplitBase = static_cast<std::int16_t>(roll(1, 2));
+        rules.NumSplits = static_cast<std::int16_t>(roll(1, 4));
+        rules.DoubleDown = static_cast<std::int16_t>(roll(1, 3));
+        rules.DealerPeeks = static_cast<std::int16_t>(roll(0, 2));
+        rules.Surrender = static_cast<std::int16_t>(roll(1, 2));
+        rules.Sidebet = static_cast<std::int16_t>(roll(1, 3));
+        rules.DoubleDownAfterSplit = chance(50);
+        rules.DoubleDownSoft = chance(50);
+        rules.DoubleDownAnyNumber = chance(30);
+        rules.HitSoft17 = chance(50);
+        rules.ResplitAces = chance(50);
+        rules.DrawToSplitAce = chance(40);
+        rules.SixCardPlayerWin = chance(40);
+        rules.PlayerLosesTie = chance(20);
+        rules.PlayerBlackJackAutoWin = chance(20);
+        rules.Insurance = chance(70);
+        rules.Sounds = chance(50);
+    }
+
+    // The player's wealth: money at the table and everything of it on the table.
+    std::int32_t measureWealth() const { return wealth(); }
+
+    void snapshotTable() {
+        const auto& e = engine();
+        if (e.PlayerHands.Count() == 0 || e.DealerHand.Count() == 0) {
+            return;
+        }
+        hands.clear();
+        std::set<std::string> keys;
+        auto check = [&](const cCard& card) {
+            EXPECT_TRUE(keys.insert(card.AbsoluteIndex).second)
+                << "card " << card.AbsoluteIndex << " twice on the table";
+        };
+        for (const auto& hand : e.PlayerHands) {
+            HandSnapshot snapshot{{hand->begin(), hand->end()},
+                                  hand->DoubleDown,
+                                  hand->HardTotal(),
+                                  hand->bestTotal()};
+            for (const cCard& card : *hand) {
+                check(card);
+            }
+            hands.push_back(snapshot);
+        }
+        dealer.assign(e.DealerHand.begin(), e.DealerHand.end());
+        for (const cCard& card : dealer) {
+            check(card);
+        }
+        for (const cCard& card : *e.shoe()) {
+            EXPECT_EQ(keys.count(card.AbsoluteIndex), 0u)
+                << "card " << card.AbsoluteIndex << " on the table and in the shoe";
+        }
+    }
+
+    bool statusShown(const std::string& text) const {
+        return std::find(view.statuses.begin(), view.statuses.end(), text) != view.statuses.end();
+    }
+
+    // What the round should have done to the player's money, from its cards and the rules.
+    std::int32_t expectedNet(std::int32_t bet, const std::vector<std::int32_t>& stakes,
+                             std::int32_t superSevens, std::int32_t overUnder, bool over,
+                             std::ostringstream& why) const {
+        const int n = static_cast<int>(hands.size());
+        cHand dealerHand;
+        for (const cCard& card : dealer) {
+            dealerHand.Add(card);
+        }
+        const bool dealerBlackjack =
+            dealer.size() >= 2 && ((dealer[0].Name == "Ace" && dealer[1].Value == 10) ||
+                                   (dealer[1].Name == "Ace" && dealer[0].Value == 10));
+        const int d = dealerHand.bestTotal();
+        std::int32_t net = 0;
+
+        if (statusShown("Surrendered")) {
+            why << "surrender; ";
+            net += roundHalfEven(bet / 2.0) - bet;
+        } else {
+            for (int h = 1; h <= n; ++h) {
+                const HandSnapshot& hand = hands[static_cast<std::size_t>(h - 1)];
+                const std::int32_t stake = stakes[static_cast<std::size_t>(h - 1)];
+                const int p = hand.best;
+                const bool playerBlackjack = n == 1 && hand.cards.size() == 2 && p == 21;
+                auto half = [&] {
+                    cHand halved;
+                    halved.setBet(stake);
+                    halved.PayIn(3);
+                    return halved.Bet();
+                };
+                auto firstBetOnly = [&] { return h == 1 ? (hand.doubled ? half() : 0) : stake; };
+                auto win = [&](bool blackJack) {
+                    return text::toInt32(RoundToWhole(stake * (blackJack ? 2.5 : 2.0), 0));
+                };
+                bool earlierStanding = false;
+                for (int e = 1; e < h; ++e) {
+                    earlierStanding |= hands[static_cast<std::size_t>(e - 1)].hard <= 21;
+                }
+                std::int32_t final = 0;
+                if (playerBlackjack) {
+                    final = dealerBlackjack ? (rules.PlayerBlackJackAutoWin ? win(true) : stake)
+                                            : win(true);
+                } else if (rules.SixCardPlayerWin && hand.cards.size() == 6 && hand.hard <= 21 &&
+                           (n == 1 || (h == n && !earlierStanding))) {
+                    final = win(false);
+                } else if (hand.hard > 21) {
+                    const bool bustedByHitBeforeTheLast = n > 1 && h < n && !hand.doubled;
+                    final = bustedByHitBeforeTheLast ? 0 : (dealerBlackjack ? firstBetOnly() : 0);
+                } else if (d > 21) {
+                    final = win(false);
+                } else if (p < d) {
+                    final = dealerBlackjack ? firstBetOnly() : 0;
+                } else if (p == d && p != 21) {
+                    final = rules.PlayerLosesTie ? 0 : stake;
+                } else if (p == d) {
+                    final = dealerBlackjack ? firstBetOnly() : stake;
+                } else {
+                    final = win(false);
+                }
+                why << "hand " << h << " (" << p << (hand.doubled ? " doubled" : "") << ", stake "
+                    << stake << ") -> " << final << "; ";
+                net += final - stake;
+            }
+        }
+        why << "dealer " << d << (dealerBlackjack ? " blackjack" : "") << "; ";
+
+        const std::int32_t insurance = roundHalfEven(bet / 2.0);
+        if (statusShown("Won Insurance.")) {
+            EXPECT_TRUE(dealerBlackjack) << "insurance won without a dealer blackjack";
+            net += 2 * insurance;
+            why << "insurance won; ";
+        } else if (statusShown("Lost Insurance.")) {
+            EXPECT_FALSE(dealerBlackjack) << "insurance lost against a dealer blackjack";
+            net -= insurance;
+            why << "insurance lost; ";
+        }
+
+        const int first = view.dealt.size() > 0 ? view.dealt[0] : 0;
+        const int second = view.dealt.size() > 2 ? view.dealt[2] : 0;
+        if (superSevens != 0 && first && second) {
+            net -= 1;
+            const int firstSuit = (first - 1) / 13;
+            const int secondSuit = (second - 1) / 13;
+            if (valueOfCardNumber(first) == 7 && valueOfCardNumber(second) != 7) {
+                net += 3;
+            } else if (valueOfCardNumber(first) == 7) {
+                net += firstSuit == secondSuit ? 100 : 50;
+            }
+            const auto& cards = hands[0].cards;
+            if (n == 1 && cards.size() >= 3 && cards[0].Value == 7 && cards[1].Value == 7 &&
+                cards[2].Value == 7) {
+                net +=
+                    (cards[0].Suit == cards[1].Suit && cards[1].Suit == cards[2].Suit) ? 5000 : 500;
+            }
+            why << "super sevens; ";
+        }
+        if (overUnder != 0 && first && second) {
+            const int total = valueOfCardNumber(first) + valueOfCardNumber(second);
+            const bool won = over ? total >= 14 : total <= 12;
+            net += won ? overUnder : -overUnder;
+            why << "over/under " << total << (won ? " won; " : " lost; ");
+        }
+        return net;
+    }
+
+    void startGame() {
+        randomiseRules();
+        newGame();
+    }
+
+    // Bets, side bets included, for the next round; false when the table is broke.
+    bool placeRandomBets(std::int32_t& superSevens, std::int32_t& overUnder, bool& over) {
+        superSevens = overUnder = 0;
+        auto& e = engine();
+        const bool riding = e.BetCommitted || (e.BetPlaced && betOnSpot() > 0);
+        if (!riding) {
+            const std::int32_t most = std::min(rules.TableMax, e.TableMoney);
+            if (most < rules.TableMin) {
+                return false;
+            }
+            if (rules.Sidebet == 2 && chance(40)) {
+                e.IncreaseSideBet();
+            } else if (rules.Sidebet == 3 && chance(40)) {
+                e.chooseOverUnder(chance(50));
+                e.IncreaseSideBet();
+            }
+            const std::int32_t room = std::min(rules.TableMax, e.TableMoney);
+            if (room < rules.TableMin) {
+                e.DecreaseSideBet();
+                return e.TableMoney >= rules.TableMin;
+            }
+            placeBet(roll(rules.TableMin, room));
+        }
+        superSevens = rules.Sidebet == 2 ? e.SideBetStake : 0;
+        overUnder = rules.Sidebet == 3 ? e.SideBetStake : 0;
+        over = e.overUnderIsOver();
+        return true;
+    }
+
+    void playRandomly(std::vector<std::int32_t>& stakes) {
+        auto& e = engine();
+        for (int step = 0; step < 40 && e.HandInProgress; ++step) {
+            const int hand = e.CurrentHand;
+            const cHand* current = e.PlayerHands.Item(hand);
+            const std::int32_t money = e.TableMoney;
+            const std::int32_t handBet = current ? current->Bet() : 0;
+            const int balanceReports = statistics.count(5);
+            const int handsCounted = static_cast<int>(
+                std::count(statistics.calls.begin(), statistics.calls.end(), "0+"));
+            const int choice = roll(1, 100);
+            if (step > 30 || choice <= 30) {
+                e.Stand();
+            } else if (choice <= 65) {
+                e.DealToPlayer();
+            } else if (choice <= 80) {
+                e.DoubleDown();
+                if (statistics.count(5) > balanceReports) {
+                    stakes[static_cast<std::size_t>(hand - 1)] += std::min(handBet, money);
+                }
+            } else if (choice <= 95) {
+                e.Split();
+                if (std::count(statistics.calls.begin(), statistics.calls.end(), "0+") >
+                    handsCounted) {
+                    stakes.push_back(handBet);
+                }
+            } else {
+                e.Surrender();
+            }
+        }
+    }
+
+    StandardRandom dice;
+    std::vector<HandSnapshot> hands;
+    std::vector<cCard> dealer;
+};
+
+TEST_F(MoneyPropertyTest, MoneyIsConservedRoundByRound) {
+    int rounds = 0;
+    int dealtRounds = 0;
+    std::string previousRound;
+    startGame();
+    while (rounds < 4000) {
+        if (rounds % 25 == 0) {
+            startGame();
+        }
+        ++rounds;
+        std::int32_t superSevens = 0;
+        std::int32_t overUnder = 0;
+        bool over = false;
+        if (!placeRandomBets(superSevens, overUnder, over)) {
+            startGame();
+            continue;
+        }
+        const std::int32_t before = measureWealth();
+        std::ostringstream state;
+        state << "before: money " << engine().TableMoney << " spot " << betOnSpot() << " placed "
+              << engine().BetPlaced << " committed " << engine().BetCommitted << " bet "
+              << engine().CurrentBet << " side " << engine().SideBetStake << " sidebet rule "
+              << rules.Sidebet << "; ";
+        hands.clear();
+        dealer.clear();
+        view.clearRecords();
+        statistics.calls.clear();
+        view.answer(chance(30));
+        view.answer(chance(70));
+        engine().NewHand();
+        view.answers.clear();
+        if (view.dealt.empty()) {
+            // Refused (a side bet above the bet): take the side bet back and go on.
+            while (engine().SideBetStake > 0) {
+                const std::int32_t stake = engine().SideBetStake;
+                engine().DecreaseSideBet();
+                if (engine().SideBetStake == stake) {
+                    break;
+                }
+            }
+            continue;
+        }
+        ++dealtRounds;
+        const std::int32_t bet = engine().RoundBet;
+        std::vector<std::int32_t> stakes{bet};
+        playRandomly(stakes);
+        ASSERT_FALSE(engine().HandInProgress);
+        const std::int32_t after = measureWealth();
+
+        std::ostringstream why;
+        const std::int32_t expected = expectedNet(bet, stakes, superSevens, overUnder, over, why);
+        ASSERT_EQ(after - before, expected)
+            << "previous round: " << previousRound << "\nround " << rounds << ": " << state.str()
+            << why.str() << "\nafter: money " << engine().TableMoney << " spot " << betOnSpot()
+            << " placed " << engine().BetPlaced << " side " << engine().SideBetStake << "\nlog:\n"
+            << [&] {
+                   std::string all;
+                   for (const auto& entry : view.log) {
+                       all += "  " + entry + "\n";
+                   }
+                   return all;
+               }();
+        previousRound = state.str() + why.str() + " after: spot " + std::to_string(betOnSpot()) +
+                        " bet " + std::to_string(engine().CurrentBet) + " committed " +
+                        std::to_string(engine().BetCommitted) + " letItRide " +
+                        std::to_string(rules.LetItRide);
+        const int settlements = statistics.count(1) + statistics.count(2) + statistics.count(3);
+        ASSERT_EQ(settlements, static_cast<int>(hands.size()))
+            << "round " << rounds << ": every hand is settled exactly once; " << why.str();
+        ASSERT_TRUE(faults.reports().empty()) << faults.reports().front().tag;
+    }
+    EXPECT_GT(dealtRounds, 2500);
+}
+
+} // namespace
+} // namespace brelvan::test

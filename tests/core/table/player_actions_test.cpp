@@ -1,0 +1,217 @@
+#include "engine_fixture.h"
+
+namespace brelvan::test {
+namespace {
+
+class PlayerActionsTest : public EngineTest {
+protected:
+    PlayerActionsTest() {
+        rules.Insurance = 0;
+        newGame();
+        placeBet(10);
+        view.clearRecords();
+        statistics.calls.clear();
+    }
+};
+
+TEST_F(PlayerActionsTest, HitFansTheCardDownAndRight) {
+    deal({"5C", "9D", "3H", "8S", "2C"});
+    engine().DealToPlayer();
+    EXPECT_EQ(view.log.back().rfind("status", 0), std::string::npos);
+    const cHand* hand = engine().PlayerHands.Item(1);
+    ASSERT_EQ(hand->Count(), 3);
+    EXPECT_EQ(std::pair(hand->Item(3)->CurX, hand->Item(3)->CurY), std::pair(44, 194));
+    EXPECT_TRUE(engine().HandInProgress);
+    EXPECT_EQ(view.handTotals, "Player: 10 vs Dealer: 9");
+}
+
+TEST_F(PlayerActionsTest, ABustLosesTheStakeAndEndsTheRound) {
+    deal({"10C", "9D", "6H", "8S", "KC"});
+    engine().DealToPlayer();
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(lastStatus(), "Player Busts");
+    EXPECT_EQ(engine().TableMoney, 90);
+    EXPECT_EQ(engine().GameLosses, 1);
+    EXPECT_EQ(view.wins, "0 - 1 - 0");
+    EXPECT_EQ(view.dealt.size(), 5u) << "the dealer draws nothing";
+    EXPECT_EQ(statistics.count(2), 1);
+}
+
+TEST_F(PlayerActionsTest, HitWithoutARoundDealsOne) {
+    deal({"10C", "9D", "7H", "8S"});
+    engine().Stand();
+    placeBet(10);
+    random.stackShoe(1, {"10C", "9D", "7H", "8S"});
+    engine().DealToPlayer();
+    EXPECT_TRUE(engine().HandInProgress);
+}
+
+using BeforeAGameTest = EngineTest;
+
+TEST_F(BeforeAGameTest, PlaysDoNothing) {
+    engine().DealToPlayer();
+    engine().Stand();
+    engine().DoubleDown();
+    engine().Split();
+    engine().Surrender();
+    EXPECT_TRUE(view.log.empty());
+}
+
+struct DoubleRefusal {
+    const char* name;
+    std::vector<std::string> cards; // with hits to make before doubling at the end
+    int hits;
+    std::function<void(settings::RulesAndOptions&)> rule;
+    const char* message;
+};
+
+class DoubleDownRefusalTest : public PlayerActionsTest,
+                              public ::testing::WithParamInterface<DoubleRefusal> {};
+
+TEST_P(DoubleDownRefusalTest, RefusesAndChangesNothing) {
+    GetParam().rule(rules);
+    deal(GetParam().cards);
+    for (int i = 0; i < GetParam().hits; ++i) {
+        engine().DealToPlayer();
+    }
+    ASSERT_TRUE(engine().HandInProgress);
+    const std::int32_t money = engine().TableMoney;
+    const int cards = engine().PlayerHands.Item(1)->Count();
+    engine().DoubleDown();
+    EXPECT_EQ(view.messages.back(), GetParam().message);
+    EXPECT_TRUE(engine().ActionRefused);
+    EXPECT_EQ(engine().TableMoney, money);
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Count(), cards);
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Bet(), 10);
+    engine().DealToPlayer();
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Count(), cards + 1) << "the hand can still hit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DoubleDownRefusalTest,
+    ::testing::Values(DoubleRefusal{"TwelveOnNineTenEleven",
+                                    {"10C", "9D", "2H", "8S", "2C"},
+                                    0,
+                                    [](auto& r) { r.DoubleDown = 2; },
+                                    "House Rules only allow Doubling Down on 9, 10 or 11."},
+                      DoubleRefusal{"NineOnTenEleven",
+                                    {"5C", "9D", "4H", "8S", "2C"},
+                                    0,
+                                    [](auto& r) { r.DoubleDown = 3; },
+                                    "House Rules only allow Doubling Down on 10 or 11."},
+                      DoubleRefusal{"ThreeCards",
+                                    {"2C", "9D", "3H", "8S", "4C", "2D"},
+                                    1,
+                                    [](auto& r) { r.DoubleDownAnyNumber = 0; },
+                                    "House Rules only allow Doubling Down on the first 2 cards."},
+                      DoubleRefusal{"SoftHand",
+                                    {"AC", "9D", "6H", "8S", "2C"},
+                                    0,
+                                    [](auto& r) { r.DoubleDownSoft = 0; },
+                                    "House Rules do not allow Doubling Down on Soft Hands."},
+                      DoubleRefusal{"SoftOverTwentyOne",
+                                    {"AC", "9D", "9H", "8S", "5C", "2C"},
+                                    1,
+                                    [](auto& r) {
+                                        r.DoubleDownSoft = 0;
+                                        r.DoubleDownAnyNumber = 1;
+                                    },
+                                    "House Rules do not allow Doubling Down on Soft Hands."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerActionsTest, RefusalsNameTheHouseRulesFile) {
+    rules.HouseRules = root / "Data" / "Vegas Strip.HRL";
+    rules.DoubleDown = 2;
+    deal({"10C", "9D", "2H", "8S", "2C"});
+    engine().DoubleDown();
+    EXPECT_EQ(view.messages.back(),
+              "House Rules for Vegas Strip only allow Doubling Down on 9, 10 or 11.");
+}
+
+TEST_F(PlayerActionsTest, DoublingTakesOneCardForTheStakeAgain) {
+    deal({"6C", "9D", "5H", "8S", "10C"});
+    engine().DoubleDown();
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(lastStatus(), "Player Wins");
+    EXPECT_EQ(engine().TableMoney, 120) << "20 doubled, 40 back";
+    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "5", "1", "5", "5"}));
+}
+
+TEST_F(PlayerActionsTest, ShortMoneyWithoutAPlayerDoublesForLess) {
+    deal({"6C", "9D", "5H", "8S", "10C"});
+    engine().TableMoney = 7;
+    engine().DoubleDown();
+    EXPECT_EQ(engine().TableMoney, 34) << "17 on the hand, paid even money and taken back";
+    EXPECT_TRUE(view.questions.empty());
+}
+
+TEST_F(PlayerActionsTest, ShortMoneyWithAPlayerOffersAFreshStake) {
+    selectPlayer(1000, 100);
+    newGame();
+    placeBet(10);
+    deal({"6C", "9D", "5H", "8S", "10C"});
+    engine().TableMoney = 7;
+    view.answer(true);
+    engine().DoubleDown();
+    ASSERT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(view.questions[0], "You don't have enough money to Double Down the full amount on "
+                                 "this hand.\r\nDo you want to take another 100 from your Bank "
+                                 "Account?");
+    EXPECT_EQ(engine().TableMoney, 100 - 10 + 40);
+}
+
+TEST_F(PlayerActionsTest, DecliningTheFreshStakeRefusesTheDouble) {
+    selectPlayer(1000, 100);
+    newGame();
+    placeBet(10);
+    deal({"6C", "9D", "5H", "8S", "10C"});
+    engine().TableMoney = 7;
+    engine().DoubleDown();
+    EXPECT_TRUE(engine().ActionRefused);
+    EXPECT_TRUE(engine().HandInProgress);
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Bet(), 10);
+}
+
+TEST_F(PlayerActionsTest, AFreshStakeThatStillFallsShortDoublesForLessWithoutAskingAgain) {
+    selectPlayer(1000, 20);
+    newGame();
+    engine().TableMoney = 100;
+    placeBet(50);
+    deal({"6C", "9D", "5H", "8S", "10C"});
+    engine().TableMoney = 7;
+    view.answer(true);
+    view.answer(true);
+    engine().DoubleDown();
+    EXPECT_EQ(view.questions.size(), 1u);
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(engine().TableMoney, 140) << "doubled for the fresh stake of 20: 70 won twice";
+}
+
+TEST_F(PlayerActionsTest, SixCardsUnderTwentyTwoWinWithoutTheDealerDrawing) {
+    rules.SixCardPlayerWin = 1;
+    deal({"2C", "10D", "3H", "6S", "2D", "4C", "2H", "AC", "QS"});
+    for (int i = 0; i < 4; ++i) {
+        engine().DealToPlayer();
+    }
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(lastStatus(), "Player Wins");
+    EXPECT_EQ(engine().TableMoney, 110);
+    EXPECT_EQ(view.dealt.size(), 8u) << "the dealer draws nothing";
+}
+
+TEST_F(PlayerActionsTest, TrainingModeAsksTheCheckerFirst) {
+    rules.TrainingMode = true;
+    checker.refuse = "HD";
+    deal({"6C", "9D", "5H", "8S", "10C"});
+    engine().DealToPlayer();
+    engine().DoubleDown();
+    EXPECT_EQ(checker.asked, (std::vector<std::string>{"H", "D"}));
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Count(), 2) << "refused plays change nothing";
+    EXPECT_EQ(engine().TableMoney, 90);
+    checker.refuse.clear();
+    engine().Stand();
+    EXPECT_FALSE(engine().HandInProgress);
+}
+
+} // namespace
+} // namespace brelvan::test

@@ -1,0 +1,192 @@
+#include "engine_fixture.h"
+
+namespace brelvan::test {
+namespace {
+
+class SideBetTest : public EngineTest {
+protected:
+    void start(int sidebet, int decks = 1) {
+        rules.Sidebet = static_cast<std::int16_t>(sidebet);
+        rules.NumDecks = static_cast<std::int16_t>(decks);
+        rules.Insurance = 0;
+        newGame();
+    }
+};
+
+struct SevensCase {
+    const char* name;
+    int decks;
+    std::vector<std::string> cards;
+    int hits;
+    std::int32_t prize;
+};
+
+class SuperSevensTest : public SideBetTest, public ::testing::WithParamInterface<SevensCase> {};
+
+TEST_P(SuperSevensTest, PaysItsPrizeOnce) {
+    start(2, GetParam().decks);
+    engine().IncreaseSideBet();
+    EXPECT_EQ(engine().TableMoney, 99);
+    EXPECT_EQ(view.sideBetAmounts, "$1");
+    placeBet(10);
+    deal(GetParam().cards);
+    for (int i = 0; i < GetParam().hits; ++i) {
+        engine().DealToPlayer();
+    }
+    if (engine().HandInProgress) {
+        engine().Stand();
+    }
+    EXPECT_EQ(view.count("super sevens amount $" + std::to_string(GetParam().prize)), 1)
+        << "paid once";
+    EXPECT_EQ(statistics.count(9), 1 + GetParam().hits) << "a pair of sevens pays before a third";
+    EXPECT_EQ(engine().SideBetStake, 0) << "cleared with the round";
+    EXPECT_EQ(view.sideBetAmounts, "$0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prizes, SuperSevensTest,
+    ::testing::Values(SevensCase{"SevenAndKing", 1, {"7C", "10D", "KH", "8S"}, 0, 3},
+                      SevensCase{"TwoSevensOfOneSuit", 2, {"7C", "10D", "7C", "8S"}, 0, 100},
+                      SevensCase{"TwoSevens", 1, {"7H", "10D", "7S", "8S"}, 0, 50},
+                      SevensCase{"ThreeSevens", 1, {"7H", "10D", "7S", "8S", "7D"}, 1, 500},
+                      SevensCase{
+                          "ThreeSevensOfOneSuit", 4, {"7C", "10D", "7C", "8S", "7C"}, 1, 5000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SideBetTest, SuperSevensWinningsGoToTheTableMoneyOnly) {
+    start(2);
+    engine().IncreaseSideBet();
+    placeBet(10);
+    deal({"7C", "10D", "KH", "8S"});
+    engine().Stand(); // 17 against 18: the main bet is lost
+    EXPECT_EQ(engine().TableMoney, 100 - 1 - 10 + 3);
+    EXPECT_EQ(engine().StoredBalance, -10) << "side bets never touch the bank";
+}
+
+TEST_F(SideBetTest, AFirstCardOtherThanSevenLosesAtTheDeal) {
+    start(2);
+    engine().IncreaseSideBet();
+    placeBet(10);
+    deal({"9C", "10D", "7H", "8S"});
+    EXPECT_EQ(statistics.count(10), 1);
+    EXPECT_EQ(engine().SideBetAmount, 1);
+    EXPECT_TRUE(view.everLit(&table::TableView::SideBetLights::superSevensLost));
+    engine().Stand();
+    EXPECT_EQ(statistics.count(9), 0);
+    EXPECT_EQ(engine().TableMoney, 100 - 1 - 10);
+}
+
+TEST_F(SideBetTest, TheThreeSevenWinIsAnnounced) {
+    start(2);
+    engine().IncreaseSideBet();
+    placeBet(10);
+    deal({"7H", "10D", "7S", "8S", "7D"});
+    engine().DealToPlayer();
+    EXPECT_TRUE(messageShown("$500 Super Sevens Winner!"));
+    EXPECT_TRUE(std::count(view.sounds.begin(), view.sounds.end(), "\\win.wav"));
+    EXPECT_EQ(statistics.count(9), 2) << "the pair of sevens, then the third";
+}
+
+TEST_F(SideBetTest, SuperSevensIsOneUnit) {
+    start(2);
+    engine().IncreaseSideBet();
+    engine().IncreaseSideBet();
+    EXPECT_EQ(engine().SideBetStake, 1);
+    EXPECT_EQ(engine().TableMoney, 99);
+    engine().DecreaseSideBet();
+    engine().DecreaseSideBet();
+    EXPECT_EQ(engine().SideBetStake, 0);
+    EXPECT_EQ(engine().TableMoney, 100);
+}
+
+struct OverUnderCase {
+    const char* name;
+    bool over;
+    std::vector<std::string> cards;
+    bool wins;
+};
+
+class OverUnderTest : public SideBetTest, public ::testing::WithParamInterface<OverUnderCase> {};
+
+TEST_P(OverUnderTest, SettlesOnTheFirstTwoCards) {
+    start(3);
+    engine().chooseOverUnder(GetParam().over);
+    engine().IncreaseSideBet();
+    placeBet(10);
+    deal(GetParam().cards);
+    if (engine().HandInProgress) {
+        engine().Stand();
+    }
+    EXPECT_EQ(statistics.count(GetParam().wins ? 7 : 8), 1);
+    EXPECT_EQ(statistics.count(GetParam().wins ? 8 : 7), 0);
+    EXPECT_EQ(view.everLit(&table::TableView::SideBetLights::overUnderWon), GetParam().wins);
+    EXPECT_EQ(view.everLit(&table::TableView::SideBetLights::overUnderLost), !GetParam().wins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, OverUnderTest,
+    ::testing::Values(OverUnderCase{"ThirteenLosesOver", true, {"6C", "10D", "7H", "8S"}, false},
+                      OverUnderCase{"ThirteenLosesUnder", false, {"6C", "10D", "7H", "8S"}, false},
+                      OverUnderCase{"ElevenWinsUnder", false, {"AC", "10D", "KH", "8S"}, true},
+                      OverUnderCase{"FourteenWinsOver", true, {"7C", "10D", "7H", "8S"}, true},
+                      OverUnderCase{"FourteenLosesUnder", false, {"7C", "10D", "7H", "8S"}, false},
+                      OverUnderCase{"TwelveWinsUnder", false, {"5C", "10D", "7H", "8S"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SideBetTest, AWonOverUnderBetPaysEvenMoneyOnce) {
+    start(3);
+    engine().chooseOverUnder(true);
+    engine().IncreaseSideBet();
+    placeBet(10);
+    deal({"7C", "10D", "7H", "8S", "KC"});
+    engine().DealToPlayer(); // busts: the side bet is looked at again at the round's end
+    EXPECT_EQ(statistics.count(7), 1);
+    EXPECT_EQ(engine().TableMoney, 100 - 5 - 10 + 10);
+}
+
+TEST_F(SideBetTest, TheOverUnderBetNeverExceedsTheCommittedBet) {
+    start(3);
+    placeBet(10);
+    engine().IncreaseSideBet();
+    engine().IncreaseSideBet();
+    EXPECT_EQ(engine().SideBetStake, 10);
+    engine().IncreaseSideBet();
+    EXPECT_EQ(view.messages.back(), "Your side bet can't be greater than your regular bet.");
+    EXPECT_EQ(engine().SideBetStake, 10);
+    EXPECT_EQ(engine().TableMoney, 80);
+}
+
+TEST_F(SideBetTest, TheOverUnderStepsByTheBetIncrement) {
+    start(3);
+    engine().IncreaseSideBet();
+    EXPECT_TRUE(view.overUnderMarkVisible);
+    EXPECT_FALSE(view.overUnderOver) << "Under is the first choice";
+    EXPECT_EQ(engine().SideBetStake, 5);
+    engine().DecreaseSideBet();
+    EXPECT_EQ(engine().SideBetStake, 0);
+    EXPECT_FALSE(view.overUnderMarkVisible);
+    EXPECT_EQ(engine().TableMoney, 100);
+}
+
+TEST_F(SideBetTest, SideBetsWaitForTheRoundToEnd) {
+    start(3);
+    placeBet(10);
+    deal({"7C", "10D", "7H", "8S"});
+    engine().IncreaseSideBet();
+    EXPECT_EQ(engine().SideBetStake, 0);
+    engine().chooseOverUnder(true);
+    EXPECT_TRUE(engine().overUnderIsOver()) << "the choice may change at any time";
+}
+
+TEST_F(SideBetTest, LetItRideKeepsTheWinningsOnTheSpot) {
+    rules.LetItRide = 1;
+    start(1);
+    placeBet(10);
+    deal({"10C", "10D", "KH", "8S"});
+    engine().Stand();
+    EXPECT_EQ(betOnSpot(), 20);
+    EXPECT_EQ(engine().TableMoney, 90);
+}
+
+} // namespace
+} // namespace brelvan::test

@@ -1,0 +1,254 @@
+#include "engine_fixture.h"
+
+namespace brelvan::test {
+namespace {
+
+class SplitTest : public EngineTest {
+protected:
+    SplitTest() {
+        rules.Insurance = 0;
+        rules.DealerPeeks = 0;
+        newGame();
+        placeBet(10);
+        view.clearRecords();
+        statistics.calls.clear();
+    }
+
+    std::vector<int> handXs() const {
+        std::vector<int> xs;
+        for (const auto& hand : engine().PlayerHands) {
+            xs.push_back(hand->Item(1)->CurX);
+        }
+        return xs;
+    }
+};
+
+TEST_F(SplitTest, APairBecomesTwoHandsWithEqualStakes) {
+    deal({"8C", "10D", "8H", "7S", "3C", "10C"});
+    engine().Split();
+    ASSERT_EQ(engine().PlayerHands.Count(), 2);
+    EXPECT_EQ(engine().CurrentHand, 1);
+    const cHand& first = *engine().PlayerHands.Item(1);
+    const cHand& second = *engine().PlayerHands.Item(2);
+    EXPECT_EQ(first.Count(), 2) << "the first hand got its second card";
+    EXPECT_EQ(first.Item(2)->Name, "3");
+    EXPECT_EQ(second.Count(), 1);
+    EXPECT_EQ(std::pair(second.Item(1)->CurX, second.Item(1)->CurY), std::pair(120, 170));
+    EXPECT_EQ(second.Bet(), 10);
+    EXPECT_EQ(engine().TableMoney, 80);
+    EXPECT_EQ(view.betSpot.TotalValue(), 20);
+    EXPECT_TRUE(engine().ArrowShown);
+    EXPECT_EQ(view.count("arrow"), 1);
+    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "0+", "5"}))
+        << "the new hand is counted";
+}
+
+TEST_F(SplitTest, FacesSplitOnlyByValue) {
+    deal({"KC", "10D", "QH", "7S", "3C", "4C"});
+    engine().Split();
+    EXPECT_EQ(view.messages.back(), "House Rules only allow you to split pairs.");
+    EXPECT_EQ(engine().PlayerHands.Count(), 1);
+    rules.SplitBase = 1;
+    engine().Split();
+    EXPECT_EQ(engine().PlayerHands.Count(), 2);
+}
+
+TEST_F(SplitTest, ByValueRefusesDifferentValues) {
+    rules.SplitBase = 1;
+    deal({"KC", "10D", "9H", "7S"});
+    engine().Split();
+    EXPECT_EQ(view.messages.back(),
+              "House Rules only allow you to split cards with the same value.");
+}
+
+TEST_F(SplitTest, NoSplitAfterACard) {
+    deal({"4C", "10D", "4H", "7S", "2C"});
+    engine().DealToPlayer();
+    engine().Split();
+    EXPECT_EQ(view.messages.back(), "You can't split after you've already taken a card.");
+}
+
+TEST_F(SplitTest, OneSplitOnlyUnderTheHouseRule) {
+    rules.NumSplits = 1;
+    deal({"8C", "10D", "8H", "7S", "8D", "10C"});
+    engine().Split();
+    engine().Split();
+    EXPECT_EQ(view.messages.back(), "House Rules only allow you to split once.");
+    EXPECT_TRUE(engine().ActionRefused);
+    EXPECT_EQ(engine().PlayerHands.Count(), 2);
+}
+
+TEST_F(SplitTest, FourSplitsMakeFiveHandsAndNoMore) {
+    rules.NumDecks = 2;
+    newGame();
+    placeBet(10);
+    deal({"8C", "10D", "8H", "7S", "8D", "8S", "8C", "8H", "8D", "3C"});
+    for (int i = 0; i < 5; ++i) {
+        engine().Split();
+    }
+    EXPECT_EQ(engine().PlayerHands.Count(), 5);
+    EXPECT_EQ(handXs(), (std::vector<int>{20, 120, 285, 385, 485}));
+    EXPECT_EQ(view.messages.back(), "House Rules only allow you to split 4 times.");
+    EXPECT_EQ(engine().TableMoney, 50);
+}
+
+TEST_F(SplitTest, SplitAcesTakeOneCardEachAndTheDealerPlays) {
+    deal({"AC", "10D", "AH", "7S", "5C", "6C"});
+    engine().Split();
+    EXPECT_FALSE(engine().HandInProgress) << "the dealer played at once";
+    EXPECT_EQ(view.dealt.size(), 6u);
+    EXPECT_EQ(lastStatus(), "Push") << "16 loses, then 17 pushes";
+    EXPECT_EQ(engine().TableMoney, 90) << "the pushed stake comes back";
+}
+
+TEST_F(SplitTest, HittingASplitAceIsRefused) {
+    rules.DrawToSplitAce = 0;
+    deal({"AC", "10D", "AH", "7S", "5C", "6C"});
+    // Keep the round going: let the player act on the first Ace hand.
+    rules.DrawToSplitAce = 1;
+    engine().Split();
+    ASSERT_TRUE(engine().HandInProgress);
+    rules.DrawToSplitAce = 0;
+    engine().DealToPlayer();
+    EXPECT_EQ(view.messages.back(), "Sorry, House Rules don't allow Drawing to a Split Ace.");
+    EXPECT_TRUE(engine().ActionRefused);
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Count(), 2);
+}
+
+TEST_F(SplitTest, NotEnoughMoneyToSplit) {
+    deal({"8C", "10D", "8H", "7S"});
+    engine().TableMoney = 3;
+    engine().Split();
+    EXPECT_EQ(view.messages.back(), "Sorry, You don't have enough money to split this hand.");
+    EXPECT_EQ(engine().PlayerHands.Count(), 1);
+}
+
+TEST_F(SplitTest, AcesAreNotResplitUnderTheHouseRule) {
+    rules.ResplitAces = 0;
+    rules.DrawToSplitAce = 1;
+    rules.NumDecks = 2;
+    newGame();
+    placeBet(10);
+    deal({"AC", "10D", "AH", "7S", "AD", "5C"});
+    engine().Split();
+    ASSERT_EQ(engine().PlayerHands.Item(1)->Item(2)->Name, "Ace");
+    engine().Split();
+    EXPECT_EQ(view.messages.back(), "Sorry, House Rules don't allow resplitting of Aces.");
+    EXPECT_EQ(engine().PlayerHands.Count(), 2);
+}
+
+TEST_F(SplitTest, SplitHandsAreSettledOneAfterAnother) {
+    deal({"9C", "10D", "9H", "9S", "9D", "QC", "KC"});
+    engine().Split(); // 9+9 = 18 first
+    engine().Stand(); // second hand: 9 + Q = 19
+    engine().Stand();
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(view.statuses.end()[-2], "Dealer Wins");
+    EXPECT_EQ(lastStatus(), "Push");
+    EXPECT_EQ(std::count(view.pauses.begin(), view.pauses.end(), 1500), 1);
+    EXPECT_EQ(engine().TableMoney, 90) << "the pushed 10 comes back with several hands";
+    EXPECT_EQ(betOnSpot(), 0);
+}
+
+TEST_F(SplitTest, DoublingTheFirstSplitHandDealsTheSecondItsCard) {
+    deal({"5C", "10D", "5H", "7S", "6C", "10C", "4D"});
+    engine().Split(); // first hand 5 + 6
+    engine().DoubleDown();
+    EXPECT_EQ(engine().CurrentHand, 2);
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Count(), 3);
+    EXPECT_TRUE(engine().PlayerHands.Item(1)->DoubleDown);
+    EXPECT_EQ(engine().PlayerHands.Item(2)->Count(), 2);
+    EXPECT_EQ(engine().PlayerHands.Item(2)->Item(2)->Name, "4");
+}
+
+TEST_F(SplitTest, AgainstALateBlackjackOnlyTheFirstBetIsLost) {
+    rules.DealerPeeks = 1;
+    deal({"8C", "KD", "8H", "AS", "3C", "10C", "2D"});
+    engine().Split();      // first: 8 + 3
+    engine().DoubleDown(); // 8 + 3 + 10 = 21, doubled; second hand gets the 2
+    engine().Stand();
+    EXPECT_FALSE(engine().HandInProgress);
+    // 100 - 10 bet - 10 split - 10 double; the doubled first hand keeps 10 of its 20 and
+    // the split hand keeps its 10.
+    EXPECT_EQ(engine().TableMoney, 90);
+}
+
+TEST_F(SplitTest, ABustedSplitHandIsSettledOnce) {
+    deal({"8C", "10D", "8H", "7S", "6C", "KC", "AD", "KD"});
+    engine().Split();        // 8 + 6
+    engine().DealToPlayer(); // + K: busts; the second hand gets the Ace: soft 19
+    EXPECT_EQ(engine().CurrentHand, 2);
+    engine().Stand();
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(engine().GameLosses, 1);
+    EXPECT_EQ(engine().GameWins, 1);
+    EXPECT_EQ(statistics.count(1) + statistics.count(2) + statistics.count(3), 2);
+    EXPECT_EQ(engine().TableMoney, 100);
+}
+
+TEST_F(SplitTest, ABustedHandBeforeAnAutomaticTwentyOneIsSettledOnce) {
+    rules.SplitBase = 1;
+    deal({"10C", "7D", "KH", "9S", "5C", "KC", "AD", "2H"});
+    engine().Split();        // 10 + 5
+    engine().DealToPlayer(); // + K busts; the next hand's Ace makes 21 and the dealer plays
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(statistics.count(1) + statistics.count(2) + statistics.count(3), 2);
+    EXPECT_EQ(engine().GameLosses, 1);
+    EXPECT_EQ(engine().GameWins, 1);
+    EXPECT_EQ(engine().TableMoney, 100);
+}
+
+// ---- surrender ----
+
+struct SurrenderCase {
+    std::int32_t stake;
+    std::int32_t returned;
+};
+
+class SurrenderTest : public EngineTest, public ::testing::WithParamInterface<SurrenderCase> {};
+
+TEST_P(SurrenderTest, ReturnsHalfTheStake) {
+    rules.Surrender = 2;
+    rules.Insurance = 0;
+    newGame();
+    placeBet(GetParam().stake);
+    deal({"10C", "10D", "6H", "7S"});
+    engine().Surrender();
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(lastStatus(), "Surrendered");
+    EXPECT_EQ(engine().TableMoney, 100 - GetParam().stake + GetParam().returned);
+    EXPECT_EQ(engine().GameLosses, 1);
+    EXPECT_EQ(statistics.count(6), 1);
+    EXPECT_EQ(view.dealt.size(), 4u) << "the dealer draws no card";
+    EXPECT_TRUE(engine().DealerHand.Count() == 0) << "the felt is cleared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stakes, SurrenderTest,
+                         ::testing::Values(SurrenderCase{5, 2}, SurrenderCase{10, 5},
+                                           SurrenderCase{15, 8}, SurrenderCase{25, 12}));
+
+TEST_F(SplitTest, SurrenderIsRefusedByTheHouseAndAfterASplit) {
+    deal({"8C", "10D", "8H", "7S", "3C", "10C"});
+    engine().Surrender();
+    EXPECT_EQ(view.messages.back(), "House Rules do not allow Surrendering.");
+    rules.Surrender = 2;
+    engine().Split();
+    engine().Surrender();
+    EXPECT_EQ(view.messages.back(), "Sorry, You can only Surrender on your first 2 cards.");
+    EXPECT_TRUE(engine().ActionRefused);
+    EXPECT_TRUE(engine().HandInProgress);
+}
+
+TEST_F(SplitTest, SurrenderWithLetItRideKeepsTheHalfStakeAsTheNextBet) {
+    rules.Surrender = 2;
+    rules.LetItRide = 1;
+    deal({"10C", "10D", "6H", "7S"});
+    engine().Surrender();
+    EXPECT_EQ(engine().TableMoney, 90);
+    EXPECT_EQ(betOnSpot(), 5);
+    EXPECT_TRUE(engine().BetCommitted);
+    EXPECT_EQ(engine().CurrentBet, 5);
+}
+
+} // namespace
+} // namespace brelvan::test

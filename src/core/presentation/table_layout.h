@@ -42,6 +42,45 @@ bool reachesChipArea(int cardX, int cardY);
 
 inline constexpr Point CutCard{15, 35};
 
+// The betting spot around the printed dollar sign (both edges inclusive).
+inline constexpr Rect BettingSpot{187, 185, 278, 276};
+
+// The five action buttons on the action panel (its own pixels), index 1..5:
+// Hit/Deal, Stand, Double Down, Split, Surrender.
+inline constexpr std::array<Rect, 5> ActionButtons = {{{17, 14, 120, 41},
+                                                       {122, 14, 171, 41},
+                                                       {17, 43, 120, 70},
+                                                       {122, 43, 171, 70},
+                                                       {17, 72, 120, 99}}};
+
+// A chip stack: where its lowest chip lies and how far each further chip rises.
+struct ChipStack {
+    int value;
+    Point base;
+};
+
+// The rack on the chip area's own surface: a 32 x 32 chip, each further chip 6 higher.
+inline constexpr int RackChipSize = 32;
+inline constexpr int RackChipRise = 6;
+inline constexpr std::array<ChipStack, 5> RackStacks = {
+    {{1000, {217, 83}}, {100, {168, 80}}, {25, {126, 92}}, {5, {89, 97}}, {1, {54, 104}}}};
+
+// The bet and the insurance bet on the felt: small chips, each further chip 3 higher.
+inline constexpr int SmallChipWidth = 17;
+inline constexpr int SmallChipHeight = 12;
+inline constexpr int SmallChipRise = 3;
+inline constexpr std::array<ChipStack, 5> BetStacks = {
+    {{1000, {219, 217}}, {100, {213, 223}}, {25, {234, 219}}, {5, {235, 230}}, {1, {218, 232}}}};
+inline constexpr std::array<ChipStack, 5> InsuranceStacks = {
+    {{1000, {321, 171}}, {100, {250, 181}}, {25, {286, 179}}, {5, {303, 177}}, {1, {268, 182}}}};
+
+// The side-bet plates (their own pixels, both edges inclusive).
+inline constexpr Rect SuperSevensCircle{58, 15, 95, 54};
+inline constexpr Rect OverCircle{75, 6, 105, 35};
+inline constexpr Rect UnderCircle{75, 34, 105, 63};
+inline constexpr Point OverMark{82, 8};
+inline constexpr Point UnderMark{82, 35};
+
 // The arrow over the current hand: 32 x 32, centred over the hand's first card, touching it.
 inline constexpr int ArrowSize = 32;
 inline double arrowLeft(int cardX) {

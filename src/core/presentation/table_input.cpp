@@ -1,0 +1,388 @@
+#include "presentation/table_input.h"
+
+#include "presentation/table_layout.h"
+#include "settings/rules_and_options.h"
+#include "shell/fault.h"
+#include "table/table_engine.h"
+
+namespace brelvan::presentation {
+
+TableInput::TableInput(table::TableEngine& engine, const settings::RulesAndOptions& rules,
+                       InputView& view)
+    : engine_(engine)
+    , rules_(rules)
+    , view_(view) {}
+
+template <class Command> void TableInput::run(Command&& command) {
+    if (running_) {
+        return;
+    }
+    running_ = true;
+    try {
+        command();
+    } catch (...) {
+        running_ = false;
+        throw;
+    }
+    running_ = false;
+}
+
+// ---- the action panel ----
+
+int TableInput::buttonAt(int x, int y) const {
+    for (int index = 1; index <= 5; ++index) {
+        if (layout::ActionButtons[static_cast<std::size_t>(index - 1)].contains(x, y)) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+void TableInput::clearButtonStates() {
+    buttonState_.fill(0);
+}
+
+void TableInput::ActionButtonHighLight(int index) {
+    guarded("frmMain.ActionButtonHighLight", [&] {
+        view_.clearActionPanel();
+        for (int& state : buttonState_) {
+            if (state == 1) {
+                state = 0;
+            }
+        }
+        buttonState_[static_cast<std::size_t>(index)] = 1;
+        panelHandPointer_ = true;
+        view_.showButtonState(index, 1);
+    });
+}
+
+void TableInput::ActionButtonDown(int index) {
+    guarded("frmMain.ActionButtonDown", [&] {
+        buttonState_[static_cast<std::size_t>(index)] = 2;
+        view_.showButtonState(index, 2);
+    });
+}
+
+void TableInput::ActionButtonUp(int index, bool modifiers) {
+    guarded("frmMain.ActionButtonUp", [&] {
+        buttonState_[static_cast<std::size_t>(index)] = 0;
+        view_.clearActionPanel();
+        PlayOverride = modifiers;
+        if (view_.guideBusy()) {
+            return;
+        }
+        if (index == 1) {
+            run([&] { engine_.DealToPlayer(); });
+            return;
+        }
+        if (!engine_.HandInProgress) {
+            return;
+        }
+        run([&] {
+            switch (index) {
+            case 2:
+                engine_.Stand();
+                break;
+            case 3:
+                engine_.DoubleDown();
+                break;
+            case 4:
+                engine_.Split();
+                break;
+            case 5:
+                engine_.Surrender();
+                break;
+            default:
+                break;
+            }
+        });
+    });
+}
+
+void TableInput::panelMouseMove(int x, int y) {
+    const int index = buttonAt(x, y);
+    if (index != 0) {
+        if (buttonState_[static_cast<std::size_t>(index)] != 2) {
+            ActionButtonHighLight(index);
+        }
+        return;
+    }
+    panelMouseLeave();
+}
+
+void TableInput::panelMouseLeave() {
+    for (int& state : buttonState_) {
+        if (state == 1) {
+            state = 0;
+        }
+    }
+    view_.clearActionPanel();
+    panelHandPointer_ = false;
+}
+
+void TableInput::panelMousePress(int x, int y, MouseButton button) {
+    if (button != MouseButton::Left) {
+        return;
+    }
+    if (const int index = buttonAt(x, y)) {
+        ActionButtonDown(index);
+    }
+}
+
+void TableInput::panelMouseRelease(int x, int y, MouseButton, bool modifiers) {
+    view_.clearActionPanel();
+    clearButtonStates();
+    if (const int index = buttonAt(x, y)) {
+        ActionButtonUp(index, modifiers);
+    }
+}
+
+// ---- keys ----
+
+void TableInput::commitFromSpotOrKey() {
+    if (engine_.RoundDealt && engine_.BetChips && engine_.BetChips->Count() > 0 &&
+        engine_.BetPlaced) {
+        return; // the bet on the spot already rides into the next round
+    }
+    run([&] { engine_.CommitBet(); });
+}
+
+void TableInput::adjustBetByKey(int action) {
+    if (engine_.HandInProgress) {
+        return;
+    }
+    run([&] {
+        engine_.ensureBetChips();
+        engine_.AdjustPlayersBet(action, rules_.BetIncrement);
+    });
+}
+
+void TableInput::HotKeyDown(int keyCode, bool modifiers) {
+    guarded("frmMain.HotKeyDown.HotKeyDown", [&] {
+        if (view_.guideBusy()) {
+            if (keyCode == key::Escape) {
+                view_.stopGuide();
+            }
+            return;
+        }
+        PlayOverride = modifiers;
+        switch (keyCode) {
+        case key::H:
+            ActionButtonDown(1);
+            break;
+        case key::S:
+            ActionButtonDown(2);
+            break;
+        case key::D:
+            ActionButtonDown(3);
+            break;
+        case key::P:
+            ActionButtonDown(4);
+            break;
+        case key::R:
+            ActionButtonDown(5);
+            break;
+        case key::B:
+            if (engine_.GameActive && !engine_.BetCommitted) {
+                commitFromSpotOrKey();
+            }
+            break;
+        case key::V:
+            if (!engine_.HandInProgress) {
+                run([&] { engine_.RemoveBetPlayed(); });
+            }
+            break;
+        case key::NumPadPlus:
+        case key::Equals:
+            adjustBetByKey(1);
+            break;
+        case key::NumPadMinus:
+        case key::Minus:
+            adjustBetByKey(2);
+            break;
+        case key::Left:
+        case key::Comma:
+            run([&] { engine_.IncreaseSideBet(); });
+            break;
+        case key::Right:
+        case key::FullStop:
+            run([&] { engine_.DecreaseSideBet(); });
+            break;
+        case key::O:
+            engine_.chooseOverUnder(true);
+            break;
+        case key::U:
+            engine_.chooseOverUnder(false);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void TableInput::HotKeyUp(int keyCode, bool modifiers) {
+    guarded("frmMain.HotKeyUp", [&] {
+        if (view_.guideBusy()) {
+            return;
+        }
+        PlayOverride = modifiers;
+        static constexpr std::array<int, 5> keys = {key::H, key::S, key::D, key::P, key::R};
+        for (int index = 1; index <= 5; ++index) {
+            if (keyCode == keys[static_cast<std::size_t>(index - 1)]) {
+                ActionButtonUp(index, modifiers);
+                buttonState_[static_cast<std::size_t>(index)] = 0;
+            }
+        }
+        view_.clearActionPanel();
+        PlayOverride = false;
+    });
+}
+
+// ---- the felt ----
+
+bool TableInput::onCurrentCard(int x, int y) const {
+    if (!engine_.HandInProgress) {
+        return false;
+    }
+    const cHand* hand = engine_.PlayerHands.Item(engine_.CurrentHand);
+    if (!hand || hand->Count() == 0) {
+        return false;
+    }
+    const cCard& card = *hand->Item(hand->Count());
+    return x >= card.CurX && x <= card.CurX + layout::CardWidth && y >= card.CurY &&
+           y <= card.CurY + layout::CardHeight;
+}
+
+// The bet's chips lie over the felt, and a click on them does not reach it.
+bool TableInput::onBetChip(int x, int y) const {
+    if (!engine_.BetChips) {
+        return false;
+    }
+    for (const layout::ChipStack& stack : layout::BetStacks) {
+        const int count = engine_.BetChips->countOf(stack.value);
+        for (int i = 0; i < count; ++i) {
+            const int top = stack.base.y - layout::SmallChipRise * i;
+            if (x >= stack.base.x && x < stack.base.x + layout::SmallChipWidth && y >= top &&
+                y < top + layout::SmallChipHeight) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TableInput::feltMouseRelease(int x, int y, MouseButton button) {
+    guarded("frmMain.picFelt_MouseUp", [&] {
+        if (onBetChip(x, y)) {
+            if (button == MouseButton::Right) {
+                run([&] { engine_.RemoveBetPlayed(); });
+            }
+            return;
+        }
+        if (!engine_.GameActive || view_.guideBusy()) {
+            return;
+        }
+        const bool currentCard = onCurrentCard(x, y);
+        bool roundStep = engine_.HandInProgress;
+        if (layout::BettingSpot.contains(x, y) && !(engine_.HandInProgress && currentCard)) {
+            if (button == MouseButton::Right) {
+                run([&] { engine_.RemoveBetPlayed(); });
+                return;
+            }
+            if (!engine_.BetCommitted) {
+                commitFromSpotOrKey();
+                return;
+            }
+        }
+        if (!roundStep) {
+            if (button == MouseButton::Left) {
+                run([&] { engine_.NewHand(); });
+            }
+            return;
+        }
+        if (currentCard) {
+            if (button == MouseButton::Left) {
+                run([&] { engine_.DealToPlayer(); });
+            } else if (button == MouseButton::Right) {
+                run([&] { engine_.Stand(); });
+            }
+        }
+    });
+}
+
+void TableInput::feltMouseMove() {
+    view_.clearActionPanel();
+}
+
+bool TableInput::feltWantsHandPointer(int x, int y) const {
+    return layout::BettingSpot.contains(x, y) ||
+           (engine_.GameActive && engine_.HandInProgress && onCurrentCard(x, y));
+}
+
+// ---- the chip rack ----
+
+void TableInput::chipAreaMouseRelease(int x, int y, MouseButton button) {
+    if (engine_.HandInProgress) {
+        return;
+    }
+    engine_.ensureBetChips();
+    for (const layout::ChipStack& stack : layout::RackStacks) {
+        const int count = engine_.RackChips.countOf(stack.value);
+        const int top = stack.base.y - layout::RackChipRise * count;
+        if (x >= stack.base.x && x <= stack.base.x + layout::RackChipSize && y >= top &&
+            y <= stack.base.y + layout::RackChipSize) {
+            run([&] {
+                engine_.AdjustPlayersBet(button == MouseButton::Left ? 1 : 2, stack.value);
+            });
+            return;
+        }
+    }
+}
+
+// ---- the side-bet plates ----
+
+void TableInput::superSevensMouseRelease(int x, int y, MouseButton button) {
+    if (!engine_.GameActive || engine_.HandInProgress ||
+        !layout::SuperSevensCircle.contains(x, y)) {
+        return;
+    }
+    sideBetLabelMouseRelease(button);
+}
+
+void TableInput::overUnderMouseRelease(int x, int y, MouseButton button) {
+    if (!engine_.GameActive || engine_.HandInProgress) {
+        return;
+    }
+    bool onlyChangedChoice = false;
+    if (layout::OverCircle.contains(x, y)) {
+        const bool wasOnUnder = engine_.overUnderMarkVisible() && !engine_.overUnderIsOver();
+        engine_.chooseOverUnder(true);
+        if (wasOnUnder) {
+            onlyChangedChoice = true;
+        } else {
+            sideBetLabelMouseRelease(button);
+        }
+    }
+    if (layout::UnderCircle.contains(x, y)) {
+        const bool onOver = engine_.overUnderMarkVisible() && engine_.overUnderIsOver();
+        engine_.chooseOverUnder(false);
+        if (!onlyChangedChoice && !onOver) {
+            sideBetLabelMouseRelease(button);
+        }
+    }
+}
+
+void TableInput::sideBetLabelMouseRelease(MouseButton button) {
+    if (button == MouseButton::Left) {
+        run([&] { engine_.IncreaseSideBet(); });
+    } else if (button == MouseButton::Right) {
+        run([&] { engine_.DecreaseSideBet(); });
+    }
+}
+
+bool TableInput::plateWantsHandPointer(bool overUnderPlate, int x, int y) const {
+    return overUnderPlate ? layout::OverCircle.contains(x, y) || layout::UnderCircle.contains(x, y)
+                          : layout::SuperSevensCircle.contains(x, y);
+}
+
+} // namespace brelvan::presentation

@@ -1,0 +1,234 @@
+#include "presentation/table_input.h"
+
+#include "../table/engine_fixture.h"
+
+namespace brelvan::test {
+namespace {
+
+using presentation::MouseButton;
+namespace key = presentation::key;
+
+class RecordingInputView : public presentation::InputView {
+public:
+    void showButtonState(int index, int state) override {
+        shown.push_back(std::to_string(index) + ":" + std::to_string(state));
+    }
+    void clearActionPanel() override { shown.push_back("clear"); }
+    bool guideBusy() const override { return busy; }
+    void stopGuide() override { ++guideStops; }
+
+    std::vector<std::string> shown;
+    bool busy = false;
+    int guideStops = 0;
+};
+
+class TableInputTest : public EngineTest {
+protected:
+    TableInputTest() {
+        rules.Insurance = 0;
+        newGame();
+    }
+
+    void click(int x, int y, MouseButton button = MouseButton::Left) {
+        input.feltMouseRelease(x, y, button);
+    }
+    void key(int code, bool modifiers = false) {
+        input.HotKeyDown(code, modifiers);
+        input.HotKeyUp(code, modifiers);
+    }
+    void stackRound(const std::vector<std::string>& cards) { random.stackShoe(1, cards); }
+
+    RecordingInputView inputView;
+    presentation::TableInput input{engine(), rules, inputView};
+};
+
+TEST_F(TableInputTest, HoveringLightsOneButtonAtATime) {
+    input.panelMouseMove(50, 20);
+    EXPECT_EQ(input.ButtonState(1), 1);
+    input.panelMouseMove(150, 20);
+    EXPECT_EQ(input.ButtonState(1), 0);
+    EXPECT_EQ(input.ButtonState(2), 1);
+    EXPECT_TRUE(input.panelWantsHandPointer());
+    input.panelMouseMove(5, 5);
+    EXPECT_EQ(input.ButtonState(2), 0);
+    EXPECT_FALSE(input.panelWantsHandPointer());
+    EXPECT_EQ(inputView.shown.back(), "clear");
+}
+
+TEST_F(TableInputTest, ButtonEdgesBelongToTheFirstButton) {
+    input.panelMouseMove(17, 14);
+    EXPECT_EQ(input.ButtonState(1), 1) << "left and top are inside";
+    input.panelMouseMove(120, 20);
+    EXPECT_EQ(input.ButtonState(1), 0) << "right is outside";
+    EXPECT_EQ(input.ButtonState(2), 0);
+}
+
+TEST_F(TableInputTest, AKeyShowsThePressedButtonAndActsOnRelease) {
+    placeBet(10);
+    stackRound({"6C", "9D", "5H", "8S", "10C"});
+    key(key::H); // deals
+    ASSERT_TRUE(engine().HandInProgress);
+    input.HotKeyDown(key::D, true);
+    EXPECT_EQ(input.ButtonState(3), 2);
+    EXPECT_TRUE(input.PlayOverride);
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Count(), 2) << "nothing happens until release";
+    input.HotKeyUp(key::D, true);
+    EXPECT_FALSE(engine().HandInProgress) << "doubled and settled";
+    EXPECT_FALSE(input.PlayOverride) << "consumed by the play";
+    EXPECT_EQ(input.ButtonState(3), 0);
+}
+
+TEST_F(TableInputTest, PlaysOtherThanDealWaitForARound) {
+    placeBet(10);
+    key(key::D);
+    key(key::S);
+    key(key::P);
+    key(key::R);
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_TRUE(view.dealt.empty());
+}
+
+TEST_F(TableInputTest, ARightReleaseOverStandStands) {
+    placeBet(10);
+    stackRound({"10C", "9D", "8H", "8S"});
+    input.panelMouseRelease(50, 20, MouseButton::Left, false);
+    ASSERT_TRUE(engine().HandInProgress);
+    input.panelMousePress(150, 20, MouseButton::Right);
+    EXPECT_EQ(input.ButtonState(2), 0) << "only the left button shows the pressed look";
+    input.panelMouseRelease(150, 20, MouseButton::Right, false);
+    EXPECT_FALSE(engine().HandInProgress);
+}
+
+TEST_F(TableInputTest, TheSpotCommitsAndThenTheFeltDeals) {
+    engine().ensureBetChips();
+    engine().AdjustPlayersBet(1, 5);
+    click(230, 230);
+    EXPECT_TRUE(engine().BetCommitted);
+    EXPECT_EQ(engine().TableMoney, 90);
+    stackRound({"10C", "9D", "8H", "8S"});
+    click(600, 50);
+    EXPECT_TRUE(engine().HandInProgress);
+}
+
+TEST_F(TableInputTest, AClickFarFromTheSpotWithoutABetAsksForOne) {
+    click(600, 50);
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_EQ(view.messages.back(), "Please place your bet by clicking the Red $ sign.");
+}
+
+TEST_F(TableInputTest, TheCurrentCardHitsOrStands) {
+    placeBet(10);
+    stackRound({"5C", "9D", "3H", "8S", "2C", "KD"});
+    click(600, 50);
+    ASSERT_TRUE(engine().HandInProgress);
+    click(25, 175, MouseButton::Right); // the first card, under the second: nothing
+    EXPECT_TRUE(engine().HandInProgress);
+    EXPECT_TRUE(input.feltWantsHandPointer(40, 200));
+    click(40, 200); // the last card: hit
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Count(), 3);
+    click(44 + 71, 194 + 96, MouseButton::Right); // its far corner: stand
+    EXPECT_FALSE(engine().HandInProgress);
+}
+
+TEST_F(TableInputTest, ARightClickOnTheSpotOrItsChipsTakesTheBetBack) {
+    placeBet(10);
+    click(200, 200, MouseButton::Right);
+    EXPECT_EQ(engine().TableMoney, 100);
+    placeBet(10);
+    click(240, 235, MouseButton::Left); // on a 5 chip: nothing
+    EXPECT_EQ(engine().TableMoney, 90);
+    EXPECT_FALSE(engine().HandInProgress);
+    click(240, 235, MouseButton::Right);
+    EXPECT_EQ(engine().TableMoney, 100);
+}
+
+TEST_F(TableInputTest, PlusAndEqualsRaiseTheBetOutsideARound) {
+    key(key::Equals);
+    EXPECT_EQ(engine().CurrentBet, 10);
+    key(key::NumPadPlus);
+    EXPECT_EQ(engine().CurrentBet, 15);
+    key(key::Minus);
+    EXPECT_EQ(engine().CurrentBet, 10);
+    key(key::B);
+    stackRound({"10C", "9D", "8H", "8S"});
+    key(key::H);
+    ASSERT_TRUE(engine().HandInProgress);
+    key(key::Equals);
+    key(key::NumPadMinus);
+    EXPECT_EQ(engine().CurrentBet, 10) << "ignored during a round";
+}
+
+TEST_F(TableInputTest, TheRackAddsAndRemovesChipsByStack) {
+    // 100 at the table: five 1s, nine 5s and two 25s.
+    input.chipAreaMouseRelease(130, 90, MouseButton::Left);
+    EXPECT_EQ(engine().CurrentBet, 30);
+    input.chipAreaMouseRelease(130, 92 - 6 * 2, MouseButton::Left); // the top of the stack
+    EXPECT_EQ(engine().CurrentBet, 55);
+    input.chipAreaMouseRelease(90, 100, MouseButton::Right);
+    EXPECT_EQ(engine().CurrentBet, 50);
+    input.chipAreaMouseRelease(170, 90, MouseButton::Left); // no 100 stack: no box
+    EXPECT_EQ(engine().CurrentBet, 50);
+}
+
+TEST_F(TableInputTest, TheSharedEdgeOfOverAndUnderRaisesOnceAndChoosesUnder) {
+    rules.Sidebet = 3;
+    input.overUnderMouseRelease(90, 34, MouseButton::Left);
+    EXPECT_EQ(engine().SideBetStake, 5);
+    EXPECT_TRUE(engine().overUnderMarkVisible());
+    EXPECT_FALSE(engine().overUnderIsOver());
+}
+
+TEST_F(TableInputTest, ClickingTheOtherCircleOnlyMovesTheMark) {
+    rules.Sidebet = 3;
+    input.overUnderMouseRelease(90, 20, MouseButton::Left); // Over: raise
+    EXPECT_EQ(engine().SideBetStake, 5);
+    EXPECT_TRUE(engine().overUnderIsOver());
+    input.overUnderMouseRelease(90, 50, MouseButton::Left); // Under: move only
+    EXPECT_EQ(engine().SideBetStake, 5);
+    EXPECT_FALSE(engine().overUnderIsOver());
+    input.overUnderMouseRelease(90, 50, MouseButton::Right); // Under again: lower
+    EXPECT_EQ(engine().SideBetStake, 0);
+}
+
+TEST_F(TableInputTest, SideBetKeys) {
+    rules.Sidebet = 2;
+    key(key::Left);
+    EXPECT_EQ(engine().SideBetStake, 1);
+    key(key::FullStop);
+    EXPECT_EQ(engine().SideBetStake, 0);
+    rules.Sidebet = 3;
+    key(key::O);
+    EXPECT_TRUE(engine().overUnderIsOver());
+    key(key::U);
+    EXPECT_FALSE(engine().overUnderIsOver());
+}
+
+TEST_F(TableInputTest, WhileTheGuideSpeaksOnlyEscapeActs) {
+    inputView.busy = true;
+    key(key::Equals);
+    input.panelMouseRelease(50, 20, MouseButton::Left, false);
+    click(230, 230);
+    EXPECT_EQ(engine().CurrentBet, 5);
+    EXPECT_FALSE(engine().BetCommitted);
+    key(key::Escape);
+    EXPECT_EQ(inputView.guideStops, 1);
+}
+
+TEST_F(TableInputTest, NoPlayStartsWhileTheEngineWaitsBetweenCards) {
+    placeBet(10);
+    stackRound({"10C", "9D", "8H", "8S", "2C"});
+    int nestedAttempts = 0;
+    view.onPause = [&] {
+        ++nestedAttempts;
+        key(key::H);
+        click(40, 200);
+    };
+    key(key::H);
+    view.onPause = nullptr;
+    EXPECT_GT(nestedAttempts, 0);
+    ASSERT_TRUE(engine().HandInProgress);
+    EXPECT_EQ(engine().PlayerHands.Item(1)->Count(), 2) << "no hit slipped in during the deal";
+}
+
+} // namespace
+} // namespace brelvan::test

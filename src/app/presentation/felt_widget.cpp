@@ -1,28 +1,184 @@
 #include "presentation/felt_widget.h"
 
+#include "model/random_source.h"
+#include "presentation/action_panel.h"
+#include "presentation/chip_area.h"
+#include "presentation/screen_colour.h"
+#include "presentation/shadow_label.h"
+#include "presentation/side_bet_plate.h"
+#include "presentation/status_window.h"
+#include "presentation/table_art.h"
+
+#include <QMouseEvent>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QTimer>
 
 namespace brelvan::app {
 
-FeltWidget::FeltWidget(QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(QStringLiteral("picFelt"));
-    setFixedSize(FeltWidth, FeltHeight);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+namespace {
+
+QRect chipsBounds(const std::vector<PlacedChip>& chips) {
+    QRect bounds;
+    for (const PlacedChip& chip : chips) {
+        bounds |= QRect(chip.topLeft, SmallChipSize);
+    }
+    return bounds;
 }
 
-void FeltWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QRadialGradient felt(QPointF(width() / 2.0, height() * 0.35), width() * 0.75);
-    felt.setColorAt(0, QColor(0x1d, 0x8a, 0x3c));
-    felt.setColorAt(1, QColor(0x0b, 0x4d, 0x20));
-    painter.fillRect(rect(), felt);
+} // namespace
+
+FeltWidget::FeltWidget(QWidget* parent, RandomSource* random)
+    : DrawingSurface(parent)
+    , ownRandom_(random ? nullptr : std::make_unique<StandardRandom>())
+    , cutCard_(new QWidget(this))
+    , chipArea_(new ChipArea(random ? *random : *ownRandom_, this))
+    , actionPanel_(new ActionPanel(this))
+    , superSevens_(new SideBetPlate(SideBetPlate::Kind::SuperSevens, this))
+    , overUnder_(new SideBetPlate(SideBetPlate::Kind::OverUnder, this))
+    , status_(new StatusWindow(this)) {
+    setObjectName(QStringLiteral("picFelt"));
+    setFixedSize(FeltWidth, FeltHeight);
+    setMouseTracking(true);
+
+    cutCard_->setObjectName(QStringLiteral("shpCutCard"));
+    cutCard_->setGeometry(CutCardRect);
+    cutCard_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cutCard_->hide();
+
+    chipArea_->move(ChipAreaOrigin);
+    actionPanel_->move(ActionOrigin);
+    superSevens_->move(SuperSevensOrigin);
+    overUnder_->move(OverUnderOrigin);
+    status_->move(StatusOrigin);
+    status_->setShownWidth(FeltWidth - StatusOrigin.x());
+}
+
+FeltWidget::~FeltWidget() = default;
+
+void FeltWidget::setRandomSource(RandomSource& random) {
+    chipArea_->setRandomSource(random);
+}
+
+void FeltWidget::drawHandArrow(double x, int y) {
+    const QPointF at(x, y);
+    drawOperation(
+        [this, at](QPainter& painter) {
+            const qreal ratio = devicePixelRatioF();
+            if (arrow_.isNull() || arrow_.devicePixelRatio() != ratio) {
+                arrow_ = handArrowPicture(ratio);
+            }
+            painter.drawPixmap(at, arrow_);
+        },
+        QRectF(at, QSizeF(32, 32)).toAlignedRect());
+}
+
+void FeltWidget::setCutCardVisible(bool visible) {
+    if (visible != cutCardVisible()) {
+        cutCard_->setVisible(visible);
+        update(CutCardRect);
+    }
+}
+
+bool FeltWidget::cutCardVisible() const {
+    return cutCard_->isVisibleTo(this);
+}
+
+void FeltWidget::placeChips(std::vector<PlacedChip>& placed, const cChips& chips,
+                            const std::array<ChipStack, 5>& stacks) {
+    const QRect before = chipsBounds(placed);
+    placed.clear();
+    for (const ChipStack& stack : stacks) {
+        const int count = chips.countOf(stack.value);
+        for (int chip = 0; chip < count; ++chip) {
+            placed.push_back({stack.value, stack.base - QPoint(0, SmallChipStep * chip)});
+        }
+    }
+    const QRect changed = before | chipsBounds(placed);
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
+}
+
+void FeltWidget::drawBetChips(const cChips& chips) {
+    placeChips(betChips_, chips, BetStacks);
+}
+
+void FeltWidget::drawInsuranceChips(const cChips& chips) {
+    placeChips(insuranceChips_, chips, InsuranceStacks);
+}
+
+void FeltWidget::SetScreenColor(std::int32_t colour, int target) {
+    const QColor shown = colourFromScreenColour(colour);
+    switch (target) {
+    case 0:
+        status_->setTextColour(shown);
+        break;
+    case 1:
+        chipArea_->lblCurrentBet()->setColour(shown);
+        break;
+    case 2:
+        chipArea_->lblHandTotal()->setColour(shown);
+        break;
+    default:
+        break;
+    }
+}
+
+std::int32_t FeltWidget::statusColour() const {
+    return screenColourOf(status_->lblGambler()->colour());
+}
+
+void FeltWidget::showSideBetAreas(int sidebet) {
+    superSevens_->setVisible(sidebet == 2);
+    overUnder_->setVisible(sidebet == 3);
+    if (sidebet == 2) {
+        superSevens_->raise();
+    } else if (sidebet == 3) {
+        overUnder_->raise();
+    }
+}
+
+const QPixmap& FeltWidget::tablePicture(qreal devicePixelRatio) const {
+    if (table_.isNull() || table_.devicePixelRatio() != devicePixelRatio) {
+        table_ = app::tablePicture(devicePixelRatio);
+    }
+    return table_;
+}
+
+void FeltWidget::paintEvent(QPaintEvent* event) {
+    DrawingSurface::paintEvent(event);
     if (!painted_) {
         painted_ = true;
         QTimer::singleShot(0, this, &FeltWidget::firstPainted);
     }
+}
+
+void FeltWidget::paintBackground(QPainter& painter) {
+    painter.drawPixmap(0, 0, tablePicture(devicePixelRatioF()));
+    if (cutCardVisible()) {
+        paintCutCard(painter, QRectF(CutCardRect));
+    }
+}
+
+void FeltWidget::paintOverlay(QPainter& painter) {
+    const qreal ratio = devicePixelRatioF();
+    for (const auto* group : {&betChips_, &insuranceChips_}) {
+        for (const PlacedChip& chip : *group) {
+            painter.drawPixmap(chip.topLeft, smallChipPicture(chip.value, ratio));
+        }
+    }
+}
+
+void FeltWidget::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event->position().toPoint());
+}
+
+void FeltWidget::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event->position().toPoint(), event->button(), event->modifiers());
+}
+
+void FeltWidget::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event->position().toPoint(), event->button(), event->modifiers());
 }
 
 } // namespace brelvan::app

@@ -1,26 +1,128 @@
 #pragma once
 
-#include <QWidget>
+#include "cards/drawing_surface.h"
+#include "model/chips.h"
+#include "presentation/chip_art.h"
+
+#include <QPixmap>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace brelvan {
+class RandomSource;
+}
 
 namespace brelvan::app {
 
-// The table felt: the surface on which everything of a round is shown.
-class FeltWidget : public QWidget {
+class ActionPanel;
+class ChipArea;
+class SideBetPlate;
+class StatusWindow;
+
+// The table felt: the surface on which the cards, the hand arrow and the cut card lie, under the
+// status window, the chip area, the action panel and the side-bet plates. The bet and insurance
+// chips lie above the cards.
+class FeltWidget : public DrawingSurface {
     Q_OBJECT
 public:
     static constexpr int FeltWidth = 637;
     static constexpr int FeltHeight = 437;
+    static constexpr QPoint StatusOrigin{419, 0};
+    static constexpr QPoint ChipAreaOrigin{356, 279};
+    static constexpr QPoint ActionOrigin{0, 324};
+    static constexpr QPoint SuperSevensOrigin{185, 362};
+    static constexpr QPoint OverUnderOrigin{184, 362};
+    static constexpr QRect CutCardRect{15, 35, 71, 96};
 
-    explicit FeltWidget(QWidget* parent = nullptr);
+    // Where each value's stack stands: the top left of its lowest chip.
+    struct ChipStack {
+        int value;
+        QPoint base;
+    };
+    static constexpr std::array<ChipStack, 5> BetStacks{{
+        {1000, {219, 217}},
+        {100, {213, 223}},
+        {25, {234, 219}},
+        {5, {235, 230}},
+        {1, {218, 232}},
+    }};
+    static constexpr std::array<ChipStack, 5> InsuranceStacks{{
+        {1000, {321, 171}},
+        {100, {250, 181}},
+        {25, {286, 179}},
+        {5, {303, 177}},
+        {1, {268, 182}},
+    }};
+
+    // Without a random source the felt keeps its own, for the askew rack chips.
+    explicit FeltWidget(QWidget* parent = nullptr, RandomSource* random = nullptr);
+    ~FeltWidget() override;
+
+    void setRandomSource(RandomSource& random);
+
+    StatusWindow* status() const { return status_; }
+    ChipArea* chipArea() const { return chipArea_; }
+    ActionPanel* actionPanel() const { return actionPanel_; }
+    SideBetPlate* superSevensPlate() const { return superSevens_; }
+    SideBetPlate* overUnderPlate() const { return overUnder_; }
+
+    // The arrow over the current hand, drawn like a card: cleared with the drawing.
+    void drawHandArrow(double x, int y);
+    void setCutCardVisible(bool visible);
+    bool cutCardVisible() const;
+
+    // Each replaces what its group showed before; an empty group shows nothing.
+    void drawBetChips(const cChips& chips);
+    void drawInsuranceChips(const cChips& chips);
+    const std::vector<PlacedChip>& betChips() const { return betChips_; }
+    const std::vector<PlacedChip>& insuranceChips() const { return insuranceChips_; }
+
+    // Colour int blue * 65536 + green * 256 + red. Target 0: the status window's text; 1: the bet
+    // label; 2: the hand-total label; any other target changes nothing.
+    void SetScreenColor(std::int32_t colour, int target);
+    // The colour of the status window's text, as read from the player label.
+    std::int32_t statusColour() const;
+
+    // The house rule's side bet: 1 none, 2 Super 7's, 3 Over/Under.
+    void showSideBetAreas(int sidebet);
+
+    // The printed felt at a pixel ratio, drawn once per ratio.
+    const QPixmap& tablePicture(qreal devicePixelRatio) const;
 
 signals:
     // Sent once, after the felt has first been painted.
     void firstPainted();
+    void mouseMoved(QPoint position);
+    void mousePressed(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void mouseReleased(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void paintBackground(QPainter& painter) override;
+    void paintOverlay(QPainter& painter) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void placeChips(std::vector<PlacedChip>& placed, const cChips& chips,
+                    const std::array<ChipStack, 5>& stacks);
+
+    std::unique_ptr<RandomSource> ownRandom_;
+    // Marks whether the cut card shows; the felt paints it, under the cards.
+    QWidget* cutCard_;
+    ChipArea* chipArea_;
+    ActionPanel* actionPanel_;
+    SideBetPlate* superSevens_;
+    SideBetPlate* overUnder_;
+    StatusWindow* status_;
+    std::vector<PlacedChip> betChips_;
+    std::vector<PlacedChip> insuranceChips_;
+    mutable QPixmap table_;
+    QPixmap arrow_;
     bool painted_ = false;
 };
 

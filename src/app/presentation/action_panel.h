@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+
+namespace brelvan::app {
+
+// The action panel over the bottom left of the felt: Hit/Deal, Stand, Double Down, Split and
+// Surrender. It shows what it is told and reports the mouse; what a click means is decided
+// elsewhere.
+class ActionPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int PanelWidth = 190;
+    static constexpr int PanelHeight = 123;
+    static constexpr int ButtonCount = 5;
+
+    enum State { Normal = 0, Lit = 1, Pressed = 2 };
+
+    // Button 1 to 5, by index - 1.
+    static constexpr std::array<QRect, ButtonCount> ButtonRects{{
+        QRect(QPoint(17, 14), QPoint(119, 40)),  // Hit/Deal
+        QRect(QPoint(122, 14), QPoint(170, 40)), // Stand
+        QRect(QPoint(17, 43), QPoint(119, 69)),  // Double Down
+        QRect(QPoint(122, 43), QPoint(170, 69)), // Split
+        QRect(QPoint(17, 72), QPoint(119, 98)),  // Surrender
+    }};
+
+    explicit ActionPanel(QWidget* parent = nullptr);
+
+    // Button 1 to 5: 0 normal, 1 lit, 2 pressed; anything else is ignored.
+    void setButtonState(int index, int state);
+    int buttonState(int index) const;
+    void clearHighlights();
+
+    // The panel's two looks: red captions, and lit with green captions.
+    const QPixmap& normalPicture(qreal devicePixelRatio);
+    const QPixmap& litPicture(qreal devicePixelRatio);
+
+    static const QColor RaisedLight;
+    static const QColor RaisedDark;
+
+signals:
+    void mouseMoved(QPoint position);
+    void mousePressed(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void mouseReleased(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void mouseLeft();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    std::array<int, ButtonCount> states_{};
+    QPixmap normal_;
+    QPixmap lit_;
+};
+
+} // namespace brelvan::app

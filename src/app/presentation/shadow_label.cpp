@@ -1,0 +1,55 @@
+#include "presentation/shadow_label.h"
+
+#include <QPainter>
+
+namespace brelvan::app {
+
+ShadowLabel::ShadowLabel(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , text_(text) {}
+
+void ShadowLabel::setText(const QString& text) {
+    if (text != text_) {
+        text_ = text;
+        update();
+    }
+}
+
+void ShadowLabel::setColour(const QColor& colour) {
+    if (colour != colour_) {
+        colour_ = colour;
+        update();
+    }
+}
+
+void ShadowLabel::setShadowed(bool shadowed) {
+    if (shadowed != shadowed_) {
+        shadowed_ = shadowed;
+        update();
+    }
+}
+
+void ShadowLabel::setAlignment(Qt::Alignment alignment) {
+    if (alignment != alignment_) {
+        alignment_ = alignment;
+        update();
+    }
+}
+
+void ShadowLabel::paintEvent(QPaintEvent*) {
+    if (text_.isEmpty()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    // One pixel is kept free on the right and below for the shadow.
+    const QRect area = rect().adjusted(0, 0, -1, -1);
+    if (shadowed_) {
+        painter.setPen(ShadowColour);
+        painter.drawText(area.translated(1, 1), int(alignment_), text_);
+    }
+    painter.setPen(colour_);
+    painter.drawText(area, int(alignment_), text_);
+}
+
+} // namespace brelvan::app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+namespace brelvan::app {
+
+// The table's printed felt, in logical pixels of the felt (637 x 437).
+
+// The betting spot: the red dollar sign is centred in this square (right and bottom included).
+inline constexpr QRectF BetSpotSquare{187, 185, 91, 91};
+
+// The whole felt picture: baize, rail, the dealer's chip rack, the printed arcs and the spot.
+QPixmap tablePicture(qreal devicePixelRatio);
+
+// The yellow arrow over the current hand, 32 x 32 on a transparent ground.
+QPixmap handArrowPicture(qreal devicePixelRatio);
+
+// The red cut card filling `card`.
+void paintCutCard(QPainter& painter, const QRectF& card);
+
+} // namespace brelvan::app

@@ -1,0 +1,211 @@
+#include "presentation/table_window_view.h"
+
+#include "cards/card_library.h"
+#include "presentation/chip_area.h"
+#include "presentation/felt_widget.h"
+#include "presentation/side_bet_plate.h"
+#include "presentation/status_window.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace brelvan::app {
+
+namespace {
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+TableWindowView::TableWindowView(FeltWidget& felt, CardLibrary& cards, Callbacks callbacks,
+                                 QString currencySymbol)
+    : felt_(felt)
+    , cards_(cards)
+    , callbacks_(std::move(callbacks))
+    , currencySymbol_(std::move(currencySymbol)) {}
+
+void TableWindowView::showSideBetAreas(int sidebet) {
+    felt_.showSideBetAreas(sidebet);
+}
+
+void TableWindowView::SetCardStatus(int cardNumber, int faceState) {
+    cards_.SetCardStatus(cardNumber, faceState);
+}
+
+void TableWindowView::dealCardOnFelt(int cardNumber, int x, int y) {
+    cards_.DealCard(felt_, cardNumber, x, y);
+}
+
+void TableWindowView::drawCardOnFelt(int cardNumber, int x, int y) {
+    cards_.DrawCard(felt_, cardNumber, x, y);
+}
+
+void TableWindowView::drawCardOnChipArea(int cardNumber, int x, int y) {
+    cards_.DrawCard(*felt_.chipArea(), cardNumber, x, y);
+}
+
+void TableWindowView::clearFelt() {
+    felt_.clearDrawing();
+}
+
+void TableWindowView::clearChipArea() {
+    felt_.chipArea()->clearDrawing();
+}
+
+void TableWindowView::drawHandArrow(double x, int y) {
+    felt_.drawHandArrow(x, y);
+}
+
+void TableWindowView::setCutCardVisible(bool visible) {
+    felt_.setCutCardVisible(visible);
+}
+
+void TableWindowView::setShufflePointMarker(double fraction) {
+    felt_.status()->setShufflePointMarker(fraction);
+}
+
+void TableWindowView::setShufflePointMarkerVisible(bool visible) {
+    felt_.status()->setShufflePointMarkerVisible(visible);
+}
+
+void TableWindowView::DrawPercentBar(int percent) {
+    felt_.status()->drawPercentBar(percent);
+}
+
+void TableWindowView::drawRackChips(const cChips& rack) {
+    felt_.chipArea()->drawRack(rack);
+}
+
+void TableWindowView::drawBetChips(const cChips& bet) {
+    felt_.drawBetChips(bet);
+}
+
+void TableWindowView::drawInsuranceChips(const cChips& insurance) {
+    felt_.drawInsuranceChips(insurance);
+}
+
+void TableWindowView::UpdateStatus(const std::string& status) {
+    felt_.status()->setStatus(text(status));
+}
+
+void TableWindowView::UpdateWins(const std::string& wins) {
+    felt_.status()->setWins(text(wins));
+}
+
+void TableWindowView::UpdateCurrentBalance(std::int32_t amount) {
+    felt_.status()->setBalance(amount);
+}
+
+void TableWindowView::UpdateBetLabel(std::int32_t amount) {
+    felt_.chipArea()->setBetText(QStringLiteral("Bet: ") + currencySymbol_ +
+                                 QString::number(amount));
+}
+
+void TableWindowView::UpdateGambler(const std::string& name) {
+    felt_.status()->setGambler(text(name));
+}
+
+void TableWindowView::UpdateCurrentCount() {
+    if (callbacks_.currentCount) {
+        felt_.status()->setCount(text(callbacks_.currentCount()));
+    }
+}
+
+void TableWindowView::setDecksLabel(const std::string& decks) {
+    felt_.status()->setDecks(text(decks));
+}
+
+void TableWindowView::setHandTotals(const std::string& totals) {
+    felt_.chipArea()->setHandTotals(text(totals));
+}
+
+void TableWindowView::setHandTotalsVisible(bool visible) {
+    felt_.chipArea()->setHandTotalsVisible(visible);
+}
+
+void TableWindowView::setSideBetAmounts(const std::string& amount) {
+    felt_.superSevensPlate()->setAmount(text(amount));
+    felt_.overUnderPlate()->setAmount(text(amount));
+}
+
+void TableWindowView::setSuperSevensAmount(const std::string& amount) {
+    felt_.superSevensPlate()->setAmount(text(amount));
+}
+
+void TableWindowView::setSideBetLights(const SideBetLights& lights) {
+    felt_.superSevensPlate()->setLights(lights.superSevensWon, lights.superSevensLost);
+    felt_.overUnderPlate()->setLights(lights.overUnderWon, lights.overUnderLost);
+}
+
+void TableWindowView::setOverUnderMark(bool visible, bool over) {
+    felt_.overUnderPlate()->setOverUnderMark(visible, over);
+}
+
+void TableWindowView::pause(int milliseconds) {
+    if (milliseconds <= 0) {
+        return;
+    }
+    QEventLoop wait;
+    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+void TableWindowView::ShowMessage(const std::string& message, const std::string& animation,
+                                  bool pointAtBet) {
+    if (callbacks_.showMessage) {
+        callbacks_.showMessage(message, animation, pointAtBet);
+    }
+}
+
+void TableWindowView::WaitForWizard() {
+    if (callbacks_.waitForWizard) {
+        callbacks_.waitForWizard();
+    }
+}
+
+bool TableWindowView::askYesNo(const std::string& question, const std::string& title) {
+    return callbacks_.askYesNo && callbacks_.askYesNo(question, title);
+}
+
+void TableWindowView::ShowNotice(const std::string& notice, int number) {
+    if (callbacks_.showNotice) {
+        callbacks_.showNotice(notice, number);
+    }
+}
+
+void TableWindowView::playSound(const std::string& file) {
+    if (callbacks_.playSound) {
+        callbacks_.playSound(file);
+    }
+}
+
+void TableWindowView::startMusic() {
+    if (callbacks_.startMusic) {
+        callbacks_.startMusic();
+    }
+}
+
+void TableWindowView::placeGuideBesideTable() {
+    if (callbacks_.placeGuideBesideTable) {
+        callbacks_.placeGuideBesideTable();
+    }
+}
+
+bool TableWindowView::guideBusy() const {
+    return callbacks_.guideBusy && callbacks_.guideBusy();
+}
+
+bool TableWindowView::tourRunning() const {
+    return callbacks_.tourRunning && callbacks_.tourRunning();
+}
+
+std::string TableWindowView::formatCurrency(std::int32_t amount) const {
+    if (callbacks_.formatCurrency) {
+        return callbacks_.formatCurrency(amount);
+    }
+    return (currencySymbol_ + QString::number(amount)).toStdString();
+}
+
+} // namespace brelvan::app

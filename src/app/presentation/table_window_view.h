@@ -1,0 +1,99 @@
+#pragma once
+
+#include "table/table_view.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace brelvan::app {
+
+class CardLibrary;
+class FeltWidget;
+
+// The round engine's view of the table window: the felt and its layers, and the card library.
+// Messages, questions, sound and the guide belong to other parts of the program, which are
+// reached through the callbacks given at construction.
+class TableWindowView : public table::TableView {
+public:
+    // Each may be left empty: then nothing happens, a question is answered No, the guide is
+    // idle, and money shows as the currency symbol and the whole amount.
+    struct Callbacks {
+        std::function<void(const std::string& text, const std::string& animation, bool pointAtBet)>
+            showMessage;
+        std::function<void()> waitForWizard;
+        std::function<bool(const std::string& text, const std::string& title)> askYesNo;
+        std::function<void(const std::string& text, int number)> showNotice;
+        std::function<void(const std::string& file)> playSound;
+        std::function<void()> startMusic;
+        std::function<void()> placeGuideBesideTable;
+        std::function<bool()> guideBusy;
+        std::function<bool()> tourRunning;
+        std::function<std::string(std::int32_t amount)> formatCurrency;
+        // The text of the Current Count line, read whenever the count changes.
+        std::function<std::string()> currentCount;
+    };
+
+    TableWindowView(FeltWidget& felt, CardLibrary& cards, Callbacks callbacks,
+                    QString currencySymbol = QStringLiteral("$"));
+
+    void setCurrencySymbol(const QString& symbol) { currencySymbol_ = symbol; }
+
+    // The house rule's side bet: 1 none, 2 Super 7's, 3 Over/Under.
+    void showSideBetAreas(int sidebet);
+
+    void SetCardStatus(int cardNumber, int faceState) override;
+    void dealCardOnFelt(int cardNumber, int x, int y) override;
+    void drawCardOnFelt(int cardNumber, int x, int y) override;
+    void drawCardOnChipArea(int cardNumber, int x, int y) override;
+    void clearFelt() override;
+    void clearChipArea() override;
+    void drawHandArrow(double x, int y) override;
+    void setCutCardVisible(bool visible) override;
+    void setShufflePointMarker(double fraction) override;
+    void setShufflePointMarkerVisible(bool visible) override;
+    void DrawPercentBar(int percent) override;
+
+    void drawRackChips(const cChips& rack) override;
+    void drawBetChips(const cChips& bet) override;
+    void drawInsuranceChips(const cChips& insurance) override;
+
+    void UpdateStatus(const std::string& text) override;
+    void UpdateWins(const std::string& text) override;
+    void UpdateCurrentBalance(std::int32_t amount) override;
+    void UpdateBetLabel(std::int32_t amount) override;
+    void UpdateGambler(const std::string& name) override;
+    void UpdateCurrentCount() override;
+    void setDecksLabel(const std::string& text) override;
+    void setHandTotals(const std::string& text) override;
+    void setHandTotalsVisible(bool visible) override;
+
+    void setSideBetAmounts(const std::string& text) override;
+    void setSuperSevensAmount(const std::string& text) override;
+    void setSideBetLights(const SideBetLights& lights) override;
+    void setOverUnderMark(bool visible, bool over) override;
+
+    // Waits in a local event loop, so that the window keeps painting; 0 returns at once.
+    void pause(int milliseconds) override;
+    void ShowMessage(const std::string& text, const std::string& animation,
+                     bool pointAtBet) override;
+    void WaitForWizard() override;
+    bool askYesNo(const std::string& text, const std::string& title) override;
+    void ShowNotice(const std::string& text, int number) override;
+    void playSound(const std::string& file) override;
+    void startMusic() override;
+    void placeGuideBesideTable() override;
+    bool guideBusy() const override;
+    bool tourRunning() const override;
+    std::string formatCurrency(std::int32_t amount) const override;
+
+private:
+    FeltWidget& felt_;
+    CardLibrary& cards_;
+    Callbacks callbacks_;
+    QString currencySymbol_;
+};
+
+} // namespace brelvan::app

@@ -1,0 +1,64 @@
+#include "gallery_table.h"
+
+namespace brelvan::gallery {
+
+settings::RulesAndOptions GalleryTable::houseRules() {
+    settings::RulesAndOptions rules;
+    rules.NumDecks = 2;
+    rules.NumPlayers = 1;
+    rules.DealSpeed = "Fast";
+    rules.TableMin = 5;
+    rules.TableMax = 10000;
+    rules.BetIncrement = 5;
+    rules.ShufflePointText = "1/3 Cards Remaining";
+    rules.DeckBack = 6;
+    rules.ShowHandTotals = 1;
+    rules.SplitBase = 2;
+    rules.NumSplits = 4;
+    rules.DoubleDown = 1;
+    rules.DealerPeeks = 1;
+    rules.Surrender = 2;
+    rules.Sidebet = 1;
+    rules.DoubleDownAfterSplit = 1;
+    rules.DoubleDownSoft = 1;
+    rules.ResplitAces = 1;
+    rules.Insurance = 1;
+    return rules; // pauses, sounds and music stay 0
+}
+
+app::TableWindowView::Callbacks GalleryTable::callbacks() {
+    app::TableWindowView::Callbacks callbacks;
+    // Every question is answered Yes: the insurance is taken.
+    callbacks.askYesNo = [](const std::string&, const std::string&) { return true; };
+    callbacks.currentCount = [this] { return std::to_string(count_.RunningCount); };
+    return callbacks;
+}
+
+GalleryTable::GalleryTable()
+    : rules_(houseRules())
+    , felt_(nullptr, &rackRandom_)
+    , view_(felt_, cards_, callbacks())
+    , engine_({rules_, stores_, count_, shoe_, view_, statistics_, checker_}) {
+    cards_.setDealDuration(0);
+    cards_.SetCurrentBack(rules_.DeckBack);
+    cards_.InitializeDeck(&felt_);
+    view_.showSideBetAreas(rules_.Sidebet);
+}
+
+void GalleryTable::newGame(const std::vector<std::string>& topCards) {
+    shoe_.stack(rules_.NumDecks, topCards);
+    view_.showSideBetAreas(rules_.Sidebet);
+    engine_.NewGame();
+}
+
+void GalleryTable::placeBet(std::int32_t amount) {
+    engine_.ensureBetChips();
+    if (amount > engine_.CurrentBet) {
+        engine_.AdjustPlayersBet(1, amount - engine_.CurrentBet);
+    } else if (amount < engine_.CurrentBet) {
+        engine_.AdjustPlayersBet(2, engine_.CurrentBet - amount);
+    }
+    engine_.CommitBet();
+}
+
+} // namespace brelvan::gallery

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "cards/card_library.h"
+#include "counting/count_state.h"
+#include "players/player_statistics.h"
+#include "presentation/felt_widget.h"
+#include "presentation/table_window_view.h"
+#include "settings/rules_and_options.h"
+#include "settings/settings_stores.h"
+#include "stacked_shoe.h"
+#include "table/table_engine.h"
+#include "training/play_checker.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brelvan::gallery {
+
+// A table as the program shows it: the real felt and its view, driven by the real round engine
+// with house rules a casino might use, no pauses and cards that arrive at once. Each game
+// starts from a shoe whose top cards the caller names.
+class GalleryTable {
+public:
+    GalleryTable();
+
+    app::FeltWidget& felt() { return felt_; }
+    app::TableWindowView& view() { return view_; }
+    table::TableEngine& engine() { return engine_; }
+    settings::RulesAndOptions& rules() { return rules_; }
+
+    // A new game without a player, its shoe stacked with these cards on top, in dealing order:
+    // player, dealer, player, hole card, then every further card.
+    void newGame(const std::vector<std::string>& topCards);
+    // Sets the bet to `amount` and commits it to the spot.
+    void placeBet(std::int32_t amount);
+
+private:
+    struct NoStatistics : players::PlayerStatistics {
+        void UpdatePlayerStats(int, bool) override {}
+    };
+    struct NoChecks : training::PlayChecker {
+        bool CheckPlay(std::string_view) override { return true; }
+    };
+
+    static settings::RulesAndOptions houseRules();
+    app::TableWindowView::Callbacks callbacks();
+
+    settings::RulesAndOptions rules_;
+    settings::SettingsStores stores_;
+    CountState count_;
+    StackedShoe shoe_;
+    NoStatistics statistics_;
+    NoChecks checker_;
+    app::CardLibrary cards_;
+    // The rack's askew chips draw from their own source, so the stacked shoe stays as stacked.
+    StandardRandom rackRandom_{7};
+    app::FeltWidget felt_;
+    app::TableWindowView view_;
+    table::TableEngine engine_;
+};
+
+} // namespace brelvan::gallery

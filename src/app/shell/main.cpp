@@ -41,10 +41,16 @@ void reportFirstPaintWhenAsked(brelvan::app::MainWindow& window) {
 
 int Main(int argc, char* argv[]) {
     using namespace brelvan;
+    // A second copy leaves at once, before it touches anything of the first one's.
+    const settings::ProgramFolder folder = settings::ProgramFolder::fromEnvironment();
+    std::error_code folderError;
+    std::filesystem::create_directories(folder.root(), folderError);
+    const app::InstanceLock lock(folder.root());
+    if (lock.anotherInstanceRunning()) {
+        return EXIT_SUCCESS;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(app::ProgramTitle);
-
-    const settings::ProgramFolder folder = settings::ProgramFolder::fromEnvironment();
     app::DesktopPrompts prompts;
     if (!folder.prepare(shippedFilesFolder())) {
         prompts.message(nullptr,
@@ -52,10 +58,6 @@ int Main(int argc, char* argv[]) {
                             QString::fromStdString(folder.root().string()) + ".",
                         app::AttentionTitle, app::UserPrompts::Icon::Error);
         return EXIT_FAILURE;
-    }
-    const app::InstanceLock lock(folder.root());
-    if (lock.anotherInstanceRunning()) {
-        return EXIT_SUCCESS;
     }
 
     QPointer<app::SplashWindow> splash = new app::SplashWindow;
@@ -83,9 +85,10 @@ int Main(int argc, char* argv[]) {
             delete window;
             return EXIT_SUCCESS;
         }
+        // The notices come once the table is on screen, so that nothing delays its first paint.
+        QObject::connect(window->felt(), &app::FeltWidget::firstPainted, window,
+                         [&window] { window->ShowStartupNotices(); }, Qt::QueuedConnection);
         window->show();
-        QMetaObject::invokeMethod(
-            window, [&window] { window->ShowStartupNotices(); }, Qt::QueuedConnection);
         return application.exec();
     } catch (const std::exception& error) {
         ReportFault("SubMainErr", error);

@@ -201,7 +201,8 @@ void MainWindow::CenterMainWindow() {
     const ScreenSettings& screen = services_.screen;
     const int screenWidth = screen.ScreenWidth(this);
     const int screenHeight = screen.ScreenHeight(this);
-    const QSize size = sizeHint().expandedTo(this->size());
+    adjustSize();
+    const QSize size = this->size();
     int left = (screenWidth - size.width()) / 2;
     const int top = (screenHeight - size.height()) / 2;
     if (screenWidth >= 600 && screenWidth <= 900) {

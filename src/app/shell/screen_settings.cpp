@@ -1,8 +1,7 @@
 #include "shell/screen_settings.h"
 
-#include <QAudioDevice>
+#include <QFile>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QScreen>
 #include <QWidget>
 
@@ -34,8 +33,14 @@ int DesktopScreenSettings::ColorDepth(const QWidget* window) const {
     return screen ? screen->depth() : 0;
 }
 
+// The kernel lists every sound device able to play; reading it costs nothing at start-up, where
+// asking a sound server could keep the window waiting.
 bool DesktopScreenSettings::HasSoundCard() const {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    QFile devices(QStringLiteral("/proc/asound/pcm"));
+    if (!devices.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return false;
+    }
+    return devices.readAll().contains("playback");
 }
 
 } // namespace brelvan::app

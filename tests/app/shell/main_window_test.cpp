@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, TheWindowIsCentredAndMovedForTheGuideOnSmallScreens) {
         screen.height = width * 3 / 4;
         auto window = makeWindow();
         ASSERT_TRUE(window->Form_Load());
-        const QSize size = window->sizeHint().expandedTo(window->size());
+        const QSize size = window->size();
         const int centred = (width - size.width()) / 2;
         EXPECT_EQ(window->pos().x(), width == 800 ? centred + 64 : centred) << width;
         EXPECT_EQ(window->pos().y(), (screen.height - size.height()) / 2) << width;

@@ -81,14 +81,14 @@ with Scenario("startup") as s:
     screen_width, screen_height, _ = s.display.screen
     check(tx >= 0 and ty >= 0 and tx + tw <= screen_width and ty + th <= screen_height,
           f"the table {table.geometry} is not wholly on the screen")
-    for x, y in [(3, 3), (FELT_WIDTH // 2, FELT_HEIGHT // 2), (FELT_WIDTH - 4, 3),
-                 (3, FELT_HEIGHT - 4), (FELT_WIDTH - 4, FELT_HEIGHT - 4), (100, 300)]:
+    # Open baize between the table's printing and its layers.
+    for x, y in [(3, 150), (150, 300), (330, 350), (560, 200), (600, 250), (20, 300)]:
         colour = table.felt_pixel(x, y, screen)
         check(is_green(colour), f"the felt at ({x}, {y}) is {colour}, not green")
     # The felt starts right below the menu bar, which is not green.
     bar = table.pixel(FELT_WIDTH - 20, table.menu_bar_height // 2, screen)
     check(not is_green(bar), f"the menu bar is green {bar}: the felt is not where expected")
-    check(is_green(table.felt_pixel(FELT_WIDTH - 20, 0, screen)), "the felt's top row is not green")
+    check(is_green(table.felt_pixel(120, 1, screen)), "the felt's top row is not green")
 
     # -- the data folder ----------------------------------------------------------------------
     check((home / "Data").is_dir(), "no Data folder")

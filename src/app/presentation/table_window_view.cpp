@@ -26,6 +26,12 @@ TableWindowView::TableWindowView(FeltWidget& felt, CardLibrary& cards, Callbacks
     , callbacks_(std::move(callbacks))
     , currencySymbol_(std::move(currencySymbol)) {}
 
+void TableWindowView::record(const std::string& line) const {
+    if (callbacks_.record) {
+        callbacks_.record(line);
+    }
+}
+
 void TableWindowView::showSideBetAreas(int sidebet) {
     felt_.showSideBetAreas(sidebet);
 }
@@ -35,6 +41,8 @@ void TableWindowView::SetCardStatus(int cardNumber, int faceState) {
 }
 
 void TableWindowView::dealCardOnFelt(int cardNumber, int x, int y) {
+    record("card " + std::to_string(cardNumber) + " at " + std::to_string(x) + "," +
+           std::to_string(y));
     cards_.DealCard(felt_, cardNumber, x, y);
 }
 
@@ -75,35 +83,43 @@ void TableWindowView::DrawPercentBar(int percent) {
 }
 
 void TableWindowView::drawRackChips(const cChips& rack) {
+    record("rack " + std::to_string(rack.TotalValue()));
     felt_.chipArea()->drawRack(rack);
 }
 
 void TableWindowView::drawBetChips(const cChips& bet) {
+    record("bet spot " + std::to_string(bet.TotalValue()));
     felt_.drawBetChips(bet);
 }
 
 void TableWindowView::drawInsuranceChips(const cChips& insurance) {
+    record("insurance " + std::to_string(insurance.TotalValue()));
     felt_.drawInsuranceChips(insurance);
 }
 
 void TableWindowView::UpdateStatus(const std::string& status) {
+    record("status " + status);
     felt_.status()->setStatus(text(status));
 }
 
 void TableWindowView::UpdateWins(const std::string& wins) {
+    record("wins " + wins);
     felt_.status()->setWins(text(wins));
 }
 
 void TableWindowView::UpdateCurrentBalance(std::int32_t amount) {
+    record("balance " + std::to_string(amount));
     felt_.status()->setBalance(amount);
 }
 
 void TableWindowView::UpdateBetLabel(std::int32_t amount) {
+    record("bet " + std::to_string(amount));
     felt_.chipArea()->setBetText(QStringLiteral("Bet: ") + currencySymbol_ +
                                  QString::number(amount));
 }
 
 void TableWindowView::UpdateGambler(const std::string& name) {
+    record("player " + name);
     felt_.status()->setGambler(text(name));
 }
 
@@ -114,10 +130,12 @@ void TableWindowView::UpdateCurrentCount() {
 }
 
 void TableWindowView::setDecksLabel(const std::string& decks) {
+    record("decks " + decks);
     felt_.status()->setDecks(text(decks));
 }
 
 void TableWindowView::setHandTotals(const std::string& totals) {
+    record("hand totals " + totals);
     felt_.chipArea()->setHandTotals(text(totals));
 }
 
@@ -126,11 +144,13 @@ void TableWindowView::setHandTotalsVisible(bool visible) {
 }
 
 void TableWindowView::setSideBetAmounts(const std::string& amount) {
+    record("side bet " + amount);
     felt_.superSevensPlate()->setAmount(text(amount));
     felt_.overUnderPlate()->setAmount(text(amount));
 }
 
 void TableWindowView::setSuperSevensAmount(const std::string& amount) {
+    record("super sevens " + amount);
     felt_.superSevensPlate()->setAmount(text(amount));
 }
 
@@ -154,6 +174,7 @@ void TableWindowView::pause(int milliseconds) {
 
 void TableWindowView::ShowMessage(const std::string& message, const std::string& animation,
                                   bool pointAtBet) {
+    record("message " + message);
     if (callbacks_.showMessage) {
         callbacks_.showMessage(message, animation, pointAtBet);
     }
@@ -166,10 +187,12 @@ void TableWindowView::WaitForWizard() {
 }
 
 bool TableWindowView::askYesNo(const std::string& question, const std::string& title) {
+    record("question " + question);
     return callbacks_.askYesNo && callbacks_.askYesNo(question, title);
 }
 
 void TableWindowView::ShowNotice(const std::string& notice, int number) {
+    record("notice " + notice);
     if (callbacks_.showNotice) {
         callbacks_.showNotice(notice, number);
     }

@@ -34,6 +34,8 @@ public:
         std::function<std::string(std::int32_t amount)> formatCurrency;
         // The text of the Current Count line, read whenever the count changes.
         std::function<std::string()> currentCount;
+        // Told one line for each thing the table shows or asks, for a diagnostic log.
+        std::function<void(const std::string& line)> record;
     };
 
     TableWindowView(FeltWidget& felt, CardLibrary& cards, Callbacks callbacks,
@@ -90,6 +92,8 @@ public:
     std::string formatCurrency(std::int32_t amount) const override;
 
 private:
+    void record(const std::string& line) const;
+
     FeltWidget& felt_;
     CardLibrary& cards_;
     Callbacks callbacks_;

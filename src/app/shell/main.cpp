@@ -86,8 +86,9 @@ int Main(int argc, char* argv[]) {
             return EXIT_SUCCESS;
         }
         // The notices come once the table is on screen, so that nothing delays its first paint.
-        QObject::connect(window->felt(), &app::FeltWidget::firstPainted, window,
-                         [&window] { window->ShowStartupNotices(); }, Qt::QueuedConnection);
+        QObject::connect(
+            window->felt(), &app::FeltWidget::firstPainted, window,
+            [&window] { window->ShowStartupNotices(); }, Qt::QueuedConnection);
         window->show();
         return application.exec();
     } catch (const std::exception& error) {

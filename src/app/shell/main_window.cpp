@@ -1,7 +1,10 @@
 #include "shell/main_window.h"
 
+#include "cards/card_library.h"
 #include "guide/guide.h"
+#include "presentation/color_picker_dialog.h"
 #include "presentation/felt_widget.h"
+#include "presentation/status_window.h"
 #include "settings/data_migration.h"
 #include "shell/about_dialog.h"
 #include "shell/fault.h"
@@ -9,6 +12,7 @@
 #include "shell/program_title.h"
 #include "shell/screen_settings.h"
 #include "shell/user_prompts.h"
+#include "table/table_session.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -23,18 +27,41 @@ namespace {
 
 constexpr int MinimumScreenWidth = 800;
 constexpr int MinimumScreenHeight = 600;
+constexpr int DefaultScreenColor = 65535;
+const char* const ScreenColorKeys[] = {"ColorStatus", "ColorBet", "ColorHandCount"};
 
 } // namespace
+
+// What loading the settings shows on the table.
+class MainWindow::LoadHooks : public settings::LoadRulesHooks {
+public:
+    explicit LoadHooks(FeltWidget& felt)
+        : felt_(felt) {}
+
+    void SetScreenColor(std::int32_t colour, int target) override {
+        felt_.SetScreenColor(colour, target);
+    }
+    void UpdateTrainingMode(const std::string& label) override {
+        felt_.status()->setTrainingMode(QString::fromStdString(label));
+    }
+    void showSideBetAreas(std::int16_t sidebet) override { felt_.showSideBetAreas(sidebet); }
+
+private:
+    FeltWidget& felt_;
+};
 
 MainWindow::MainWindow(Services services)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , services_(std::move(services))
-    , felt_(new FeltWidget(this)) {
+    , felt_(new FeltWidget(this))
+    , cards_(std::make_unique<CardLibrary>()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ProgramTitle);
     setCentralWidget(felt_);
     guide_ = std::make_unique<Guide>(services_.prompts, stores_.main, rules_, this);
+    table_ = std::make_unique<TableSession>(
+        TableSession::Parts{*felt_, *cards_, rules_, stores_, *guide_, services_.prompts, this});
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -44,7 +71,7 @@ MainWindow::~MainWindow() = default;
 std::function<void()> MainWindow::command(std::function<void()> action) {
     return [this, action = std::move(action)] {
         if (!guide_->busy() && action) {
-            action();
+            table_->command(action);
         }
     };
 }
@@ -59,7 +86,9 @@ void MainWindow::createMenus() {
     };
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFileItem_[0] = addItem(file, QStringLiteral("&New Game"), {}, QKeySequence("Ctrl+N"));
+    mnuFileItem_[0] = addItem(
+        file, QStringLiteral("&New Game"), [this] { table_->engine().NewGame(); },
+        QKeySequence("Ctrl+N"));
     mnuFileItem_[1] = addItem(file, QStringLiteral("B&ank && Players"), {}, QKeySequence("Ctrl+A"));
     mnuFileItem_[2] = addItem(
         file, QStringLiteral("E&xit"), [this] { close(); }, QKeySequence("Ctrl+X"));
@@ -72,11 +101,15 @@ void MainWindow::createMenus() {
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Too&ls"));
     mnuToolsItem_[0] = addItem(tools, QStringLiteral("&Play Stake Calculator..."), {});
     mnuScreenColors_ = tools->addMenu(QStringLiteral("Screen Colors..."));
-    mnuColorItem_[0] = addItem(mnuScreenColors_, QStringLiteral("Status Window"), {});
-    mnuColorItem_[1] = addItem(mnuScreenColors_, QStringLiteral("Current Bet"), {});
-    mnuColorItem_[2] = addItem(mnuScreenColors_, QStringLiteral("Hand Count"), {});
+    const QString colorCaptions[] = {QStringLiteral("Status Window"), QStringLiteral("Current Bet"),
+                                     QStringLiteral("Hand Count")};
+    for (int item = 0; item < 3; ++item) {
+        mnuColorItem_[static_cast<std::size_t>(item)] = addItem(
+            mnuScreenColors_, colorCaptions[item], [this, item] { chooseScreenColor(item); });
+    }
     mnuColorItem_[3] = mnuScreenColors_->addSeparator();
-    mnuColorItem_[4] = addItem(mnuScreenColors_, QStringLiteral("Restore Defaults"), {});
+    mnuColorItem_[4] = addItem(mnuScreenColors_, QStringLiteral("Restore Defaults"),
+                               [this] { chooseScreenColor(4); });
 
     QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
     mnuWizardTool_ = training->addMenu(QStringLiteral("Character Tours..."));
@@ -148,11 +181,11 @@ void MainWindow::ReadLocaleFormats() {
     }
 }
 
-bool MainWindow::refuseToRun(const QString& text) {
+bool MainWindow::refuseToRun(const QString& text, UserPrompts::Icon icon) {
     if (services_.closeSplash) {
         services_.closeSplash();
     }
-    services_.prompts.message(this, text, AttentionTitle, UserPrompts::Icon::Warning);
+    services_.prompts.message(this, text, AttentionTitle, icon);
     Terminate();
     return false;
 }
@@ -162,8 +195,14 @@ bool MainWindow::Form_Load() {
         ReadLocaleFormats();
         settings::MoveDataFiles(services_.folder);
         stores_.main.Init(services_.folder.mainSettingsFile());
-        settings::LoadRulesHooks hooks;
+        LoadHooks hooks(*felt_);
         settings::LoadRulesAndOptions(rules_, stores_, services_.folder, hooks);
+
+        if (!cards_->InitializeDeck(felt_)) {
+            return refuseToRun("Unable to Initialize QCard32.DLL\n" + ProgramTitle +
+                                   " was not properly installed.",
+                               UserPrompts::Icon::Error);
+        }
 
         // The table is laid out in logical pixels, so it fits any scale factor; only the
         // screen's size and colours can keep it from running.
@@ -174,6 +213,12 @@ bool MainWindow::Form_Load() {
                                " requires a minimum 800 X 600 Screen Size with 256 Colors."
                                "The game is best enjoyed at 1024 X 768 with High Color.");
         }
+        cards_->SetCurrentBack(rules_.DeckBack);
+        // The deal glides at the slower speeds and is instant at the fastest.
+        cards_->setDealDuration(rules_.DealPause == 0 ? 0 : CardLibrary::DefaultDealDuration);
+        table_->view().UpdateStatus("Start a New Game");
+        table_->engine().ResetFelt();
+
         if (services_.closeSplash) {
             services_.closeSplash();
         }
@@ -269,12 +314,44 @@ void MainWindow::openFlashCards() {
     }
 }
 
+void MainWindow::chooseScreenColor(int item) {
+    if (item == 4) {
+        for (const char* key : {"ColorHandCount", "ColorBet", "ColorStatus"}) {
+            stores_.main.SaveSetting("Options", key, DefaultScreenColor);
+        }
+        for (int target = 0; target < 3; ++target) {
+            felt_->SetScreenColor(DefaultScreenColor, target);
+        }
+        return;
+    }
+    ColorPickerDialog picker(this);
+    services_.prompts.exec(picker);
+    const std::int32_t colour = picker.Color();
+    stores_.main.SaveSetting("Options", ScreenColorKeys[item], colour);
+    felt_->SetScreenColor(colour, item);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    table_->keyPressed(*event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    table_->keyReleased(*event);
+}
+
 void MainWindow::shutDownForLostGuide() {
     shuttingDown_ = true;
     close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The engine may be waiting between cards inside this very window: close once it is done.
+    if (table_->busy()) {
+        event->ignore();
+        table_->whenIdle(
+            [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+        return;
+    }
     if (Form_Unload()) {
         event->accept();
     } else {
@@ -283,6 +360,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::Form_Unload() {
+    if (!shuttingDown_ && !table_->engine().closeTable()) {
+        return false;
+    }
     Terminate();
     return true;
 }

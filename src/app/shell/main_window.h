@@ -5,6 +5,8 @@
 #include "settings/rules_and_options.h"
 #include "settings/settings_stores.h"
 
+#include "shell/user_prompts.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -17,10 +19,11 @@ class QMenu;
 
 namespace brelvan::app {
 
+class CardLibrary;
 class FeltWidget;
 class Guide;
+class TableSession;
 class ScreenSettings;
-class UserPrompts;
 
 // The table window: start-up, the menu bar and an orderly close.
 class MainWindow : public QMainWindow {
@@ -51,6 +54,8 @@ public:
     settings::SettingsStores& stores() { return stores_; }
     Guide& guide() { return *guide_; }
     FeltWidget* felt() const { return felt_; }
+    TableSession& table() { return *table_; }
+    CardLibrary& cards() { return *cards_; }
     bool HighColor() const { return highColor_; }
     bool ShuttingDown() const { return shuttingDown_; }
     QChar decimalSeparator() const { return decimalSeparator_; }
@@ -62,12 +67,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    class LoadHooks;
+
     void createMenus();
     void SetMenuIcons();
     void ReadLocaleFormats();
-    bool refuseToRun(const QString& text);
+    bool refuseToRun(const QString& text, UserPrompts::Icon icon = UserPrompts::Icon::Warning);
     bool Form_Unload();
     void Terminate();
 
@@ -76,12 +85,16 @@ private:
     void showAbout();
     void openStrategyDrills();
     void openFlashCards();
+    // Screen colours: items 0 to 2 choose a colour for their target, 4 restores them all.
+    void chooseScreenColor(int item);
 
     Services services_;
     settings::SettingsStores stores_;
     settings::RulesAndOptions rules_;
     std::unique_ptr<Guide> guide_;
     FeltWidget* felt_;
+    std::unique_ptr<CardLibrary> cards_;
+    std::unique_ptr<TableSession> table_;
     QChar decimalSeparator_ = QLatin1Char('.');
     QString currencySymbol_ = QStringLiteral("$");
     bool highColor_ = true;

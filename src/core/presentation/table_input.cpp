@@ -13,7 +13,7 @@ TableInput::TableInput(table::TableEngine& engine, const settings::RulesAndOptio
     , rules_(rules)
     , view_(view) {}
 
-template <class Command> void TableInput::run(Command&& command) {
+void TableInput::run(const std::function<void()>& command) {
     if (running_) {
         return;
     }
@@ -25,6 +25,9 @@ template <class Command> void TableInput::run(Command&& command) {
         throw;
     }
     running_ = false;
+    if (onIdle) {
+        onIdle();
+    }
 }
 
 // ---- the action panel ----

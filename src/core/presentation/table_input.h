@@ -3,6 +3,7 @@
 #include "model/chips.h"
 
 #include <array>
+#include <functional>
 
 namespace brelvan::settings {
 struct RulesAndOptions;
@@ -90,10 +91,14 @@ public:
     void ActionButtonDown(int index);
     void ActionButtonUp(int index, bool modifiers);
 
-private:
     // Runs an engine command unless one is already running: the engine waits between cards
     // with the window still taking input, and a second command must not start meanwhile.
-    template <class Command> void run(Command&& command);
+    void run(const std::function<void()>& command);
+    bool busy() const { return running_; }
+    // Called each time the engine is idle again after a command.
+    std::function<void()> onIdle;
+
+private:
     int buttonAt(int x, int y) const;
     bool onCurrentCard(int x, int y) const;
     bool onBetChip(int x, int y) const;

@@ -1,0 +1,244 @@
+#include "table/table_session.h"
+
+#include "guide/guide.h"
+#include "presentation/action_panel.h"
+#include "presentation/chip_area.h"
+#include "presentation/felt_widget.h"
+#include "presentation/key_codes.h"
+#include "presentation/side_bet_plate.h"
+#include "settings/rules_and_options.h"
+#include "shell/user_prompts.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+
+namespace brelvan::app {
+
+namespace {
+
+// Player files and their statistics come with the bank window; until then a round's results
+// are shown on the table only.
+class StatisticsNotRecorded : public players::PlayerStatistics {
+public:
+    void UpdatePlayerStats(int, bool) override {}
+};
+
+// Training Mode's check of each play comes with the strategy tables; until then no strategy
+// can be chosen, so Training Mode is never on and no play is checked.
+class NoStrategyToCheck : public training::PlayChecker {
+public:
+    bool CheckPlay(std::string_view) override { return true; }
+};
+
+// The shuffle follows BRELVAN_SEED when it is set, so that a session can be played again.
+std::unique_ptr<RandomSource> makeRandom() {
+    bool valid = false;
+    const qulonglong seed = qEnvironmentVariable("BRELVAN_SEED").toULongLong(&valid);
+    return valid ? std::make_unique<StandardRandom>(seed) : std::make_unique<StandardRandom>();
+}
+
+presentation::MouseButton toButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return presentation::MouseButton::Left;
+    case Qt::RightButton:
+        return presentation::MouseButton::Right;
+    default:
+        return presentation::MouseButton::Middle;
+    }
+}
+
+bool held(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+}
+
+// Whether a click on a plate lies on one of its labels, which take clicks without the
+// circles' rules.
+bool onPlateLabel(const QWidget& plate, QPoint position) {
+    for (const QWidget* label : plate.findChildren<QWidget*>()) {
+        const QString name = label->objectName();
+        if (label->isVisible() && label->geometry().contains(position) &&
+            (name.startsWith(QLatin1String("lblBetAmount")) || name == QLatin1String("lblOU_X"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Writes what the table shows to the file named by BRELVAN_TABLE_LOG, one line each.
+std::function<void(const std::string&)> tableLog() {
+    const QString path = qEnvironmentVariable("BRELVAN_TABLE_LOG");
+    if (path.isEmpty()) {
+        return {};
+    }
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::Append | QIODevice::Text)) {
+        return {};
+    }
+    return [file](const std::string& line) {
+        file->write(QByteArray::fromStdString(line).replace('\n', ' ') + '\n');
+        file->flush();
+    };
+}
+
+} // namespace
+
+TableSession::TableSession(Parts parts)
+    : parts_(parts)
+    , random_(makeRandom())
+    , statistics_(std::make_unique<StatisticsNotRecorded>())
+    , checker_(std::make_unique<NoStrategyToCheck>()) {
+    Guide& guide = parts_.guide;
+    UserPrompts& prompts = parts_.prompts;
+    QWidget* window = parts_.window;
+    TableWindowView::Callbacks callbacks;
+    callbacks.showMessage = [&guide](const std::string& text, const std::string& animation,
+                                     bool pointAtBet) {
+        guide.ShowMessage(QString::fromStdString(text), QString::fromStdString(animation),
+                          pointAtBet);
+    };
+    callbacks.askYesNo = [&prompts, window](const std::string& text, const std::string& title) {
+        return prompts.askYesNo(window, QString::fromStdString(text),
+                                QString::fromStdString(title));
+    };
+    callbacks.showNotice = [&guide](const std::string& text, int number) {
+        guide.ShowNotice(QString::fromStdString(text), number);
+    };
+    callbacks.guideBusy = [&guide] { return guide.busy(); };
+    callbacks.tourRunning = [&guide] { return guide.tourRunning(); };
+    callbacks.formatCurrency = [](std::int32_t amount) {
+        const QLocale locale = QLocale::system();
+        const QString symbol = locale.currencySymbol();
+        return locale.toCurrencyString(amount, symbol.isEmpty() ? QStringLiteral("$") : symbol)
+            .toStdString();
+    };
+    callbacks.currentCount = [this] { return std::to_string(count_.RunningCount); };
+    callbacks.record = tableLog();
+    view_ = std::make_unique<TableWindowView>(parts_.felt, parts_.cards, std::move(callbacks));
+    engine_ = std::make_unique<table::TableEngine>(table::TableEngine::Dependencies{
+        parts_.rules, parts_.stores, count_, *random_, *view_, *statistics_, *checker_});
+    presentation::InputView& inputView = *this;
+    input_ = std::make_unique<presentation::TableInput>(*engine_, parts_.rules, inputView);
+    input_->onIdle = [this] {
+        if (whenIdle_) {
+            auto action = std::move(whenIdle_);
+            whenIdle_ = nullptr;
+            action();
+        }
+    };
+    connectInput();
+}
+
+TableSession::~TableSession() = default;
+
+void TableSession::whenIdle(std::function<void()> action) {
+    if (busy()) {
+        whenIdle_ = std::move(action);
+    } else {
+        action();
+    }
+}
+
+void TableSession::connectInput() {
+    FeltWidget& felt = parts_.felt;
+    presentation::TableInput& input = *input_;
+    connect(&felt, &FeltWidget::mouseReleased, this,
+            [&input](QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers) {
+                input.feltMouseRelease(at.x(), at.y(), toButton(button));
+            });
+    connect(&felt, &FeltWidget::mouseMoved, this, [&input, &felt](QPoint at) {
+        input.feltMouseMove();
+        felt.setCursor(input.feltWantsHandPointer(at.x(), at.y()) ? Qt::PointingHandCursor
+                                                                  : Qt::ArrowCursor);
+    });
+    connect(felt.chipArea(), &ChipArea::mouseReleased, this,
+            [&input](QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers) {
+                input.chipAreaMouseRelease(at.x(), at.y(), toButton(button));
+            });
+
+    ActionPanel* panel = felt.actionPanel();
+    connect(panel, &ActionPanel::mouseMoved, this, [&input, panel](QPoint at) {
+        input.panelMouseMove(at.x(), at.y());
+        panel->setCursor(input.panelWantsHandPointer() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    });
+    connect(panel, &ActionPanel::mousePressed, this,
+            [&input](QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers) {
+                input.panelMousePress(at.x(), at.y(), toButton(button));
+            });
+    connect(panel, &ActionPanel::mouseReleased, this,
+            [&input](QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                input.panelMouseRelease(at.x(), at.y(), toButton(button), held(modifiers));
+            });
+    connect(panel, &ActionPanel::mouseLeft, this, [&input] { input.panelMouseLeave(); });
+
+    SideBetPlate* sevens = felt.superSevensPlate();
+    SideBetPlate* overUnder = felt.overUnderPlate();
+    connect(sevens, &SideBetPlate::mouseReleased, this,
+            [&input, sevens](QPoint at, Qt::MouseButton button) {
+                if (onPlateLabel(*sevens, at)) {
+                    input.sideBetLabelMouseRelease(toButton(button));
+                } else {
+                    input.superSevensMouseRelease(at.x(), at.y(), toButton(button));
+                }
+            });
+    connect(overUnder, &SideBetPlate::mouseReleased, this,
+            [&input, overUnder](QPoint at, Qt::MouseButton button) {
+                if (onPlateLabel(*overUnder, at)) {
+                    input.sideBetLabelMouseRelease(toButton(button));
+                } else {
+                    input.overUnderMouseRelease(at.x(), at.y(), toButton(button));
+                }
+            });
+    for (SideBetPlate* plate : {sevens, overUnder}) {
+        plate->setMouseTracking(true);
+        plate->installEventFilter(this);
+    }
+}
+
+bool TableSession::eventFilter(QObject* watched, QEvent* event) {
+    auto* plate = qobject_cast<SideBetPlate*>(watched);
+    if (plate && event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const bool overUnder = plate == parts_.felt.overUnderPlate();
+        plate->setCursor(input_->plateWantsHandPointer(overUnder, at.x(), at.y())
+                             ? Qt::PointingHandCursor
+                             : Qt::ArrowCursor);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TableSession::keyPressed(QKeyEvent& event) {
+    if (const int code = tableKeyCode(event)) {
+        input_->HotKeyDown(code, hasPlayModifiers(event));
+    }
+}
+
+void TableSession::keyReleased(QKeyEvent& event) {
+    // A held key repeats its press but acts on its one real release.
+    if (event.isAutoRepeat()) {
+        return;
+    }
+    if (const int code = tableKeyCode(event)) {
+        input_->HotKeyUp(code, hasPlayModifiers(event));
+    }
+}
+
+void TableSession::showButtonState(int index, int state) {
+    parts_.felt.actionPanel()->setButtonState(index, state);
+}
+
+void TableSession::clearActionPanel() {
+    parts_.felt.actionPanel()->clearHighlights();
+}
+
+bool TableSession::guideBusy() const {
+    return parts_.guide.busy();
+}
+
+// The guide's character comes with its own component; the message window needs no stopping.
+void TableSession::stopGuide() {}
+
+} // namespace brelvan::app

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "counting/count_state.h"
+#include "model/random_source.h"
+#include "players/player_statistics.h"
+#include "presentation/table_input.h"
+#include "presentation/table_window_view.h"
+#include "table/table_engine.h"
+#include "training/play_checker.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QKeyEvent;
+
+namespace brelvan::settings {
+struct RulesAndOptions;
+struct SettingsStores;
+} // namespace brelvan::settings
+
+namespace brelvan::app {
+
+class CardLibrary;
+class FeltWidget;
+class Guide;
+class UserPrompts;
+
+// The round engine at the table window: its view on the felt, the player's clicks and keys,
+// and the guard that keeps a second command from starting while one waits between cards.
+class TableSession : public QObject, private presentation::InputView {
+    Q_OBJECT
+public:
+    struct Parts {
+        FeltWidget& felt;
+        CardLibrary& cards;
+        settings::RulesAndOptions& rules;
+        settings::SettingsStores& stores;
+        Guide& guide;
+        UserPrompts& prompts;
+        QWidget* window;
+    };
+
+    explicit TableSession(Parts parts);
+    ~TableSession() override;
+
+    table::TableEngine& engine() { return *engine_; }
+    presentation::TableInput& input() { return *input_; }
+    TableWindowView& view() { return *view_; }
+
+    // Runs a command of the menus unless an engine command is under way.
+    void command(const std::function<void()>& action) { input_->run(action); }
+    bool busy() const { return input_->busy(); }
+    // Runs once the engine is idle again (at once when it is).
+    void whenIdle(std::function<void()> action);
+
+    void keyPressed(QKeyEvent& event);
+    void keyReleased(QKeyEvent& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectInput();
+    void showButtonState(int index, int state) override;
+    void clearActionPanel() override;
+    bool guideBusy() const override;
+    void stopGuide() override;
+
+    Parts parts_;
+    CountState count_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<players::PlayerStatistics> statistics_;
+    std::unique_ptr<training::PlayChecker> checker_;
+    std::unique_ptr<TableWindowView> view_;
+    std::unique_ptr<table::TableEngine> engine_;
+    std::unique_ptr<presentation::TableInput> input_;
+    std::function<void()> whenIdle_;
+};
+
+} // namespace brelvan::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/layout_geometry.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -22,11 +24,11 @@ public:
 
     // Button 1 to 5, by index - 1.
     static constexpr std::array<QRect, ButtonCount> ButtonRects{{
-        QRect(QPoint(17, 14), QPoint(119, 40)),  // Hit/Deal
-        QRect(QPoint(122, 14), QPoint(170, 40)), // Stand
-        QRect(QPoint(17, 43), QPoint(119, 69)),  // Double Down
-        QRect(QPoint(122, 43), QPoint(170, 69)), // Split
-        QRect(QPoint(17, 72), QPoint(119, 98)),  // Surrender
+        toQRect(layout::ActionButtons[0]), // Hit/Deal
+        toQRect(layout::ActionButtons[1]), // Stand
+        toQRect(layout::ActionButtons[2]), // Double Down
+        toQRect(layout::ActionButtons[3]), // Split
+        toQRect(layout::ActionButtons[4]), // Surrender
     }};
 
     explicit ActionPanel(QWidget* parent = nullptr);

@@ -26,13 +26,13 @@ std::size_t stackIndex(int value) {
     const auto& stacks = ChipArea::RackStacks;
     const auto found =
         std::find_if(stacks.begin(), stacks.end(),
-                     [value](const ChipArea::RackStack& s) { return s.value == value; });
+                     [value](const layout::ChipStack& s) { return s.value == value; });
     return static_cast<std::size_t>(found - stacks.begin());
 }
 
 // Where the lowest chip of a stack touches the tray.
-QPointF slotCentre(const ChipArea::RackStack& stack) {
-    return {stack.left + 14.5, stack.base + 19.0};
+QPointF slotCentre(const layout::ChipStack& stack) {
+    return {stack.base.x + 14.5, stack.base.y + 19.0};
 }
 
 } // namespace
@@ -45,7 +45,7 @@ ChipArea::ChipArea(RandomSource& random, QWidget* parent)
     setObjectName(QStringLiteral("picChipArea"));
     setFixedSize(AreaWidth, AreaHeight);
     for (std::size_t i = 0; i < RackStacks.size(); ++i) {
-        stackTops_[i] = RackStacks[i].base;
+        stackTops_[i] = RackStacks[i].base.y;
     }
 
     currentBet_->setObjectName(QStringLiteral("lblCurrentBet"));
@@ -65,14 +65,14 @@ ChipArea::ChipArea(RandomSource& random, QWidget* parent)
 void ChipArea::drawRack(const cChips& chips) {
     rack_.clear();
     for (std::size_t i = 0; i < RackStacks.size(); ++i) {
-        const RackStack& stack = RackStacks[i];
+        const layout::ChipStack& stack = RackStacks[i];
         const int count = chips.countOf(stack.value);
         for (int chip = 1; chip <= count; ++chip) {
             const int askew = random_->between(-2, -1);
-            rack_.push_back(
-                {stack.value, QPoint(stack.left + askew, stack.base - RackChipStep * (chip - 1))});
+            rack_.push_back({stack.value, QPoint(stack.base.x + askew,
+                                                 stack.base.y - RackChipStep * (chip - 1))});
         }
-        stackTops_[i] = stack.base - RackChipStep * count;
+        stackTops_[i] = stack.base.y - RackChipStep * count;
     }
     update();
 }
@@ -84,7 +84,7 @@ int ChipArea::rackStackTop(int value) const {
 
 int ChipArea::rackStackLeft(int value) const {
     const std::size_t index = stackIndex(value);
-    return index < RackStacks.size() ? RackStacks[index].left : 0;
+    return index < RackStacks.size() ? RackStacks[index].base.x : 0;
 }
 
 void ChipArea::setBetText(const QString& text) {
@@ -132,7 +132,7 @@ const QPixmap& ChipArea::trayPicture(qreal ratio) {
 
     // A hollow under each stack.
     painter.setPen(Qt::NoPen);
-    for (const RackStack& stack : RackStacks) {
+    for (const layout::ChipStack& stack : RackStacks) {
         const QPointF centre = slotCentre(stack);
         QRadialGradient hollow(centre, 18);
         hollow.setColorAt(0, QColor(0x10, 0x08, 0x02, 200));

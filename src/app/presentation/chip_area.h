@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/table_layout.h"
+
 #include "cards/drawing_surface.h"
 #include "model/chips.h"
 #include "presentation/chip_art.h"
@@ -26,20 +28,9 @@ public:
     static constexpr int AreaWidth = 277;
     static constexpr int AreaHeight = 261;
 
-    // Where a rack stack stands: the left of its chips and the top of its lowest chip.
-    struct RackStack {
-        int value;
-        int left;
-        int base;
-    };
-    // In drawing order: later stacks cover earlier ones.
-    static constexpr std::array<RackStack, 5> RackStacks{{
-        {1000, 217, 83},
-        {100, 168, 80},
-        {25, 126, 92},
-        {5, 89, 97},
-        {1, 54, 104},
-    }};
+    // Where each rack stack stands (the left of its chips and the top of its lowest chip), in
+    // drawing order: later stacks cover earlier ones.
+    static constexpr const auto& RackStacks = layout::RackStacks;
 
     ChipArea(RandomSource& random, QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/table_layout.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QPoint>
@@ -10,11 +12,11 @@ namespace brelvan::app {
 // The chips the table draws: a 32 x 32 side view for the rack and a small one for the bet spot
 // and the insurance line, for the values 1, 5, 25, 100 and 1000, each in its own colours.
 
-inline constexpr QSize RackChipSize{32, 32};
-inline constexpr QSize SmallChipSize{17, 12};
+inline constexpr QSize RackChipSize{layout::RackChipSize, layout::RackChipSize};
+inline constexpr QSize SmallChipSize{layout::SmallChipWidth, layout::SmallChipHeight};
 // How much higher each further chip of a stack lies.
-inline constexpr int RackChipStep = 6;
-inline constexpr int SmallChipStep = 3;
+inline constexpr int RackChipStep = layout::RackChipRise;
+inline constexpr int SmallChipStep = layout::SmallChipRise;
 
 // A chip as drawn: its value and the top left of its picture.
 struct PlacedChip {

@@ -84,13 +84,13 @@ bool FeltWidget::cutCardVisible() const {
 }
 
 void FeltWidget::placeChips(std::vector<PlacedChip>& placed, const cChips& chips,
-                            const std::array<ChipStack, 5>& stacks) {
+                            const std::array<layout::ChipStack, 5>& stacks) {
     const QRect before = chipsBounds(placed);
     placed.clear();
-    for (const ChipStack& stack : stacks) {
+    for (const layout::ChipStack& stack : stacks) {
         const int count = chips.countOf(stack.value);
         for (int chip = 0; chip < count; ++chip) {
-            placed.push_back({stack.value, stack.base - QPoint(0, SmallChipStep * chip)});
+            placed.push_back({stack.value, toQPoint(stack.base) - QPoint(0, SmallChipStep * chip)});
         }
     }
     const QRect changed = before | chipsBounds(placed);
@@ -100,11 +100,11 @@ void FeltWidget::placeChips(std::vector<PlacedChip>& placed, const cChips& chips
 }
 
 void FeltWidget::drawBetChips(const cChips& chips) {
-    placeChips(betChips_, chips, BetStacks);
+    placeChips(betChips_, chips, layout::BetStacks);
 }
 
 void FeltWidget::drawInsuranceChips(const cChips& chips) {
-    placeChips(insuranceChips_, chips, InsuranceStacks);
+    placeChips(insuranceChips_, chips, layout::InsuranceStacks);
 }
 
 void FeltWidget::SetScreenColor(std::int32_t colour, int target) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/layout_geometry.h"
+
 #include "cards/drawing_surface.h"
 #include "model/chips.h"
 #include "presentation/chip_art.h"
@@ -28,34 +30,14 @@ class StatusWindow;
 class FeltWidget : public DrawingSurface {
     Q_OBJECT
 public:
-    static constexpr int FeltWidth = 637;
-    static constexpr int FeltHeight = 437;
+    static constexpr int FeltWidth = layout::FeltWidth;
+    static constexpr int FeltHeight = layout::FeltHeight;
     static constexpr QPoint StatusOrigin{419, 0};
-    static constexpr QPoint ChipAreaOrigin{356, 279};
+    static constexpr QPoint ChipAreaOrigin = toQPoint(layout::ChipAreaOrigin);
     static constexpr QPoint ActionOrigin{0, 324};
     static constexpr QPoint SuperSevensOrigin{185, 362};
     static constexpr QPoint OverUnderOrigin{184, 362};
-    static constexpr QRect CutCardRect{15, 35, 71, 96};
-
-    // Where each value's stack stands: the top left of its lowest chip.
-    struct ChipStack {
-        int value;
-        QPoint base;
-    };
-    static constexpr std::array<ChipStack, 5> BetStacks{{
-        {1000, {219, 217}},
-        {100, {213, 223}},
-        {25, {234, 219}},
-        {5, {235, 230}},
-        {1, {218, 232}},
-    }};
-    static constexpr std::array<ChipStack, 5> InsuranceStacks{{
-        {1000, {321, 171}},
-        {100, {250, 181}},
-        {25, {286, 179}},
-        {5, {303, 177}},
-        {1, {268, 182}},
-    }};
+    static constexpr QRect CutCardRect{toQPoint(layout::CutCard), CardSize};
 
     // Without a random source the felt keeps its own, for the askew rack chips.
     explicit FeltWidget(QWidget* parent = nullptr, RandomSource* random = nullptr);
@@ -109,7 +91,7 @@ protected:
 
 private:
     void placeChips(std::vector<PlacedChip>& placed, const cChips& chips,
-                    const std::array<ChipStack, 5>& stacks);
+                    const std::array<layout::ChipStack, 5>& stacks);
 
     std::unique_ptr<RandomSource> ownRandom_;
     // Marks whether the cut card shows; the felt paints it, under the cards.

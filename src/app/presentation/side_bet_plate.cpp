@@ -1,5 +1,7 @@
 #include "presentation/side_bet_plate.h"
 
+#include "presentation/layout_geometry.h"
+
 #include "presentation/shadow_label.h"
 
 #include <QFontMetricsF>
@@ -16,9 +18,9 @@ const QColor Gold(0xef, 0xcd, 0x5f);
 const QColor Cream(0xf4, 0xec, 0xd2);
 
 // The two Over/Under circles and the Super 7's circle, in plate pixels.
-const QRectF SevensCircle(58, 15, 36, 38);
-const QRectF OverCircle(75, 6, 29, 28);
-const QRectF UnderCircle(75, 34, 29, 28);
+const QRectF SevensCircle(toQRect(layout::SuperSevensCircle));
+const QRectF OverCircle(toQRect(layout::OverCircle));
+const QRectF UnderCircle(toQRect(layout::UnderCircle));
 
 QFont plateFont(qreal pixels, bool bold, bool serif = false) {
     QFont font(serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
@@ -76,7 +78,7 @@ SideBetPlate::SideBetPlate(Kind kind, QWidget* parent)
         mark_->setFont(plateFont(19, true));
         mark_->setColour(LitColour);
         mark_->setAlignment(Qt::AlignCenter);
-        mark_->setGeometry(82, 8, 15, 24);
+        mark_->setGeometry(QRect(toQPoint(layout::OverMark), QSize(15, 24)));
         mark_->hide();
     }
     for (QWidget* label : findChildren<ShadowLabel*>()) {
@@ -98,7 +100,7 @@ void SideBetPlate::setOverUnderMark(bool visible, bool over) {
     if (!mark_) {
         return;
     }
-    mark_->move(82, over ? 8 : 35);
+    mark_->move(toQPoint(over ? layout::OverMark : layout::UnderMark));
     mark_->setVisible(visible);
     update(); // the circle's name shows again or hides
 }

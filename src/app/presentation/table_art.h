@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/layout_geometry.h"
+
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
@@ -11,7 +13,7 @@ namespace brelvan::app {
 // The table's printed felt, in logical pixels of the felt (637 x 437).
 
 // The betting spot: the red dollar sign is centred in this square (right and bottom included).
-inline constexpr QRectF BetSpotSquare{187, 185, 91, 91};
+inline constexpr QRectF BetSpotSquare{toQRect(layout::BettingSpot)};
 
 // The whole felt picture: baize, rail, the dealer's chip rack, the printed arcs and the spot.
 QPixmap tablePicture(qreal devicePixelRatio);

@@ -37,18 +37,8 @@ int main(int argc, char* argv[]) {
     const int repaints = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
 
     gallery::GalleryTable table;
-    table.newGame({"8C", "10D", "8H", "7S", "8D", "8S", "8C", "3C", "9C", "2D", "6H", "3S", "4C"});
-    table.placeBet(10);
-    table::TableEngine& engine = table.engine();
-    engine.NewHand();
-    for (int split = 0; split < 4; ++split) {
-        engine.Split();
-    }
-    engine.Stand();
-    engine.Stand();
-    engine.DealToPlayer();
-    engine.Stand();
-    engine.DealToPlayer();
+    table.playFiveHandSplit();
+    const table::TableEngine& engine = table.engine();
     app::FeltWidget& felt = table.felt();
     std::printf("hands %d, cards on the felt %d, on the chip area %d\n", engine.PlayerHands.Count(),
                 felt.drawnCardCount(), felt.chipArea()->drawnCardCount());

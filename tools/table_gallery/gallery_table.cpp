@@ -61,4 +61,23 @@ void GalleryTable::placeBet(std::int32_t amount) {
     engine_.CommitBet();
 }
 
+void GalleryTable::playFiveHandSplit() {
+    newGame({"8C", "10D", "8H", "7S", // the opening deal
+             "8D", "8S", "8C", "3C",  // the first hand's cards, one per split
+             "9C",                    // the second hand
+             "2D", "6H",              // the third, and its hit
+             "3S", "4C"});            // the fourth, and its hit
+    placeBet(10);
+    table::TableEngine& table = engine();
+    table.NewHand();
+    for (int split = 0; split < 4; ++split) {
+        table.Split();
+    }
+    table.Stand();
+    table.Stand();
+    table.DealToPlayer();
+    table.Stand();
+    table.DealToPlayer();
+}
+
 } // namespace brelvan::gallery

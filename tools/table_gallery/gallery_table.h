@@ -34,6 +34,8 @@ public:
     void newGame(const std::vector<std::string>& topCards);
     // Sets the bet to `amount` and commits it to the spot.
     void placeBet(std::int32_t amount);
+    // A split round of five hands, the third card of two hands reaching into the chip area.
+    void playFiveHandSplit();
 
 private:
     struct NoStatistics : players::PlayerStatistics {

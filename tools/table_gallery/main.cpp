@@ -57,22 +57,7 @@ void dealtScene(GalleryTable& table) {
 // Eights split four times into five hands; the third and fourth hands take a third card, which
 // reaches into the chip area; the arrow stands over the fourth hand.
 void splitScene(GalleryTable& table) {
-    table.newGame({"8C", "10D", "8H", "7S", // the opening deal
-                   "8D", "8S", "8C", "3C",  // the first hand's cards, one per split
-                   "9C",                    // the second hand
-                   "2D", "6H",              // the third, and its hit
-                   "3S", "4C"});            // the fourth, and its hit
-    table.placeBet(10);
-    table::TableEngine& engine = table.engine();
-    engine.NewHand();
-    for (int split = 0; split < 4; ++split) {
-        engine.Split();
-    }
-    engine.Stand();
-    engine.Stand();
-    engine.DealToPlayer();
-    engine.Stand();
-    engine.DealToPlayer();
+    table.playFiveHandSplit();
 }
 
 // 1234 in the rack, a bet of 25 on the spot and a hand of 20.

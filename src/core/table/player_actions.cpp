@@ -74,7 +74,7 @@ void TableEngine::DealToPlayer() {
                 ++CurrentHand;
                 ShowHandArrow();
             }
-        } else if (hand->SoftTotal() == 21) {
+        } else if (hand->SoftTotal() == 21 || hand->HardTotal() == 21) {
             view_.pause(rules_.DrawPause);
             if (singleHand() || onLastHand()) {
                 PlayOutDealerHand();
@@ -111,13 +111,6 @@ void TableEngine::DealToPlayer() {
                 payIn(handIndex, 1);
                 countLoss(handIndex);
                 view_.pause(rules_.DrawPause);
-                moveToNextHand();
-            }
-        } else if (hand->HardTotal() == 21) {
-            view_.pause(rules_.DrawPause);
-            if (singleHand() || onLastHand()) {
-                PlayOutDealerHand();
-            } else {
                 moveToNextHand();
             }
         }

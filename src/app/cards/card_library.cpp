@@ -28,15 +28,8 @@ bool CardLibrary::InitializeDeck(QWidget* felt) {
     if (auto* surface = qobject_cast<DrawingSurface*>(felt)) {
         useRendererOn(*surface);
     }
-    const qreal ratio = felt->devicePixelRatioF();
-    bool drawn = true;
-    for (int card = 1; card <= CardCount; ++card) {
-        drawn = !renderer_->facePixmap(card, ratio).isNull() && drawn;
-    }
-    for (int back = 1; back <= BackCount; ++back) {
-        drawn = !renderer_->backPixmap(back, ratio).isNull() && drawn;
-    }
-    return drawn;
+    // Pictures are drawn when a card first shows, not here: start-up stays quick.
+    return true;
 }
 
 void CardLibrary::SetCurrentBack(int backNumber) {

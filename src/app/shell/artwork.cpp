@@ -113,7 +113,6 @@ void paintTitlePicture(QPainter& painter, const QRectF& area) {
     QFont title(QStringLiteral("Liberation Serif"));
     title.setPixelSize(qRound(area.height() * 0.24));
     title.setBold(true);
-    title.setItalic(true);
     painter.setFont(title);
     const QRectF titleArea(area.left(), area.top() + area.height() * 0.04, area.width(),
                            area.height() * 0.3);

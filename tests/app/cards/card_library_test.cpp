@@ -136,17 +136,20 @@ TEST_F(CardLibraryTest, ADealOntoASurfaceDestroyedOnTheWayEndsQuietly) {
     EXPECT_FALSE(library.isDealing());
 }
 
-TEST_F(CardLibraryTest, InitializeDeckDrawsEveryPictureForTheFeltAndSharesThem) {
+TEST_F(CardLibraryTest, InitializeDeckSharesThePicturesWithTheFeltAndDrawsThemWhenNeeded) {
     EXPECT_FALSE(library.InitializeDeck(nullptr));
     ASSERT_TRUE(library.InitializeDeck(&surface));
-    EXPECT_EQ(library.renderer()->renderedCount(), 58);
+    EXPECT_EQ(library.renderer()->renderedCount(), 0) << "nothing is drawn at start-up";
     EXPECT_EQ(surface.cardRenderer(), library.renderer());
 
-    // Dealing afterwards uses the pictures already drawn.
     library.DealCard(surface, 12, 0, 0);
     library.DrawBack(surface, 3, 80, 0);
     surface.grab();
-    EXPECT_EQ(library.renderer()->renderedCount(), 58);
+    const int drawn = library.renderer()->renderedCount();
+    EXPECT_GE(drawn, 2);
+    library.DealCard(surface, 12, 160, 0);
+    surface.grab();
+    EXPECT_EQ(library.renderer()->renderedCount(), drawn) << "a picture is drawn once";
 }
 
 TEST_F(CardLibraryTest, CardPixmapShowsTheFaceOrTheCurrentBack) {

@@ -1,0 +1,172 @@
+#include "table/table_session.h"
+
+#include "fake_screen.h"
+#include "presentation/action_panel.h"
+#include "presentation/chip_area.h"
+#include "presentation/felt_widget.h"
+#include "presentation/key_codes.h"
+#include "presentation/table_input.h"
+#include "scripted_prompts.h"
+#include "settings/ini_manager.h"
+#include "shell/main_window.h"
+#include "temp_folder.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace brelvan::app {
+namespace {
+
+struct KeyCase {
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+};
+
+class KeyCodeTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyCodeTest, MapsTheKey) {
+    const QKeyEvent event(QEvent::KeyPress, GetParam().qtKey, GetParam().modifiers);
+    EXPECT_EQ(tableKeyCode(event), GetParam().code);
+}
+
+namespace key = presentation::key;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyCodeTest,
+    ::testing::Values(KeyCase{Qt::Key_H, Qt::NoModifier, key::H},
+                      KeyCase{Qt::Key_R, Qt::ShiftModifier, key::R},
+                      KeyCase{Qt::Key_Plus, Qt::KeypadModifier, key::NumPadPlus},
+                      KeyCase{Qt::Key_Plus, Qt::ShiftModifier, key::Equals},
+                      KeyCase{Qt::Key_Equal, Qt::NoModifier, key::Equals},
+                      KeyCase{Qt::Key_Minus, Qt::KeypadModifier, key::NumPadMinus},
+                      KeyCase{Qt::Key_Minus, Qt::NoModifier, key::Minus},
+                      KeyCase{Qt::Key_Comma, Qt::NoModifier, key::Comma},
+                      KeyCase{Qt::Key_Period, Qt::NoModifier, key::FullStop},
+                      KeyCase{Qt::Key_Left, Qt::NoModifier, key::Left},
+                      KeyCase{Qt::Key_Escape, Qt::NoModifier, key::Escape},
+                      KeyCase{Qt::Key_Q, Qt::NoModifier, 0}));
+
+// The table window with the real engine and widgets; messages and questions are answered by
+// script. An unknown deal speed leaves every pause at 0.
+class TableSessionTest : public ::testing::Test {
+protected:
+    explicit TableSessionTest(const char* dealSpeed = "Instant")
+        : folder(root.path()) {
+        folder.prepare(root / "nothing-shipped");
+        root.write("Data/KVQ.DAT",
+                   std::string("[Messages]\r\nTours=False\r\nNoCurrentPlayer=False\r\n"
+                               "[Options]\r\nDealSpeed=") +
+                       dealSpeed + "\r\n[House Rules]\r\nInsurance=0\r\n");
+        window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
+        window->Form_Load();
+        window->show();
+        felt = window->felt();
+    }
+
+    table::TableEngine& engine() { return window->table().engine(); }
+
+    void click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(widget, button, Qt::NoModifier, at);
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    test::TempFolder root;
+    settings::ProgramFolder folder;
+    test::ScriptedPrompts prompts;
+    test::FakeScreen screen;
+    std::unique_ptr<MainWindow> window;
+    FeltWidget* felt = nullptr;
+};
+
+TEST_F(TableSessionTest, APlayerBetsWithTheRackAndKeysCommitsAndDeals) {
+    window->mnuFileItem(0)->trigger();
+    EXPECT_EQ(prompts.dialogs, QStringList{"frmMessage"}) << "the greeting";
+    ASSERT_TRUE(engine().GameActive);
+
+    click(felt->chipArea(), QPoint(126 + 10, 92 + 10)); // a 25 chip
+    press(Qt::Key_Equal);
+    EXPECT_EQ(engine().CurrentBet, 35);
+    click(felt, QPoint(232, 230)); // the red spot
+    EXPECT_TRUE(engine().BetCommitted);
+    EXPECT_EQ(engine().TableMoney, 65);
+    click(felt, QPoint(500, 150)); // anywhere: deal
+    ASSERT_TRUE(engine().RoundDealt);
+    if (engine().HandInProgress) {
+        click(felt->actionPanel(), QPoint(140, 25)); // Stand
+    }
+    EXPECT_FALSE(engine().HandInProgress);
+}
+
+TEST_F(TableSessionTest, KeysActOnTheirRelease) {
+    window->mnuFileItem(0)->trigger();
+    press(Qt::Key_B);
+    ASSERT_TRUE(engine().BetCommitted);
+    QTest::keyPress(window.get(), Qt::Key_H);
+    EXPECT_FALSE(engine().RoundDealt);
+    EXPECT_EQ(felt->actionPanel()->buttonState(1), ActionPanel::Pressed);
+    QTest::keyRelease(window.get(), Qt::Key_H);
+    EXPECT_TRUE(engine().RoundDealt);
+}
+
+TEST_F(TableSessionTest, TheScreenColoursAreChosenAndStored) {
+    prompts.onNextDialog([](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QWidget*>("lblColor22"), Qt::LeftButton);
+    });
+    QMenu* tools = window->menuBar()->actions()[2]->menu();
+    tools->actions()[1]->menu()->actions()[1]->trigger(); // Current Bet
+    const settings::CIniManager main(folder.mainSettingsFile());
+    EXPECT_EQ(main.GetSetting("Options", "ColorBet"), "65535");
+    prompts.onNextDialog([](QDialog& dialog) { dialog.reject(); });
+    tools->actions()[1]->menu()->actions()[0]->trigger(); // Status Window, closed
+    EXPECT_EQ(main.GetSetting("Options", "ColorStatus"), "0") << "closed without a choice: black";
+    EXPECT_EQ(felt->statusColour(), 0);
+    tools->actions()[1]->menu()->actions()[4]->trigger(); // Restore Defaults
+    EXPECT_EQ(main.GetSetting("Options", "ColorStatus"), "65535");
+    EXPECT_EQ(main.GetSetting("Options", "ColorHandCount"), "65535");
+    EXPECT_EQ(felt->statusColour(), 65535);
+}
+
+class SlowTableSessionTest : public TableSessionTest {
+protected:
+    SlowTableSessionTest()
+        : TableSessionTest("Slow") {}
+};
+
+TEST_F(SlowTableSessionTest, ClosingWhileCardsAreDealtWaitsForTheDeal) {
+    window->table().engine().NewGame();
+    press(Qt::Key_B);
+    bool closedDuringTheDeal = true;
+    QTimer::singleShot(100, window.get(), [&] {
+        window->close();
+        closedDuringTheDeal = !window->isVisible();
+    });
+    click(felt, QPoint(500, 150)); // deals, with pauses between the cards
+    EXPECT_FALSE(closedDuringTheDeal);
+    EXPECT_TRUE(engine().RoundDealt);
+    QTest::qWait(50);
+    EXPECT_FALSE(window->isVisible()) << "closed once the deal was done";
+}
+
+TEST_F(SlowTableSessionTest, NoMenuCommandStartsDuringADeal) {
+    window->table().engine().NewGame();
+    press(Qt::Key_B);
+    int gamesBefore = 0;
+    QTimer::singleShot(100, window.get(), [&] {
+        gamesBefore = engine().RoundDealt ? 1 : 0;
+        window->mnuFileItem(0)->trigger(); // New Game, refused while dealing
+    });
+    click(felt, QPoint(500, 150));
+    EXPECT_EQ(gamesBefore, 1);
+    EXPECT_TRUE(engine().RoundDealt) << "the game that is dealing was not replaced";
+}
+
+} // namespace
+} // namespace brelvan::app

@@ -1,5 +1,6 @@
-// Rounds per second of the round engine alone: six decks, no pauses, no statistics, a
-// window that shows nothing, and a player who hits below 17 and stands otherwise.
+// The model and the round engine alone, with a window that shows nothing: building and
+// shuffling a shoe, and rounds per second on six decks with no pauses and no statistics, for
+// a player who hits below 17 and stands otherwise.
 
 #include "counting/count_state.h"
 #include "model/random_source.h"
@@ -51,7 +52,9 @@ public:
     void placeGuideBesideTable() override {}
     bool guideBusy() const override { return false; }
     bool tourRunning() const override { return false; }
-    std::string formatCurrency(std::int32_t amount) const override { return std::to_string(amount); }
+    std::string formatCurrency(std::int32_t amount) const override {
+        return std::to_string(amount);
+    }
 };
 
 class NoStatistics : public players::PlayerStatistics {
@@ -83,8 +86,8 @@ void BM_RoundsOnSixDecks(benchmark::State& state) {
     engine.NewGame();
 
     for (auto _ : state) {
-        if (!engine.BetCommitted && !(engine.BetPlaced && engine.BetChips &&
-                                      engine.BetChips->TotalValue() > 0)) {
+        if (!engine.BetCommitted &&
+            !(engine.BetPlaced && engine.BetChips && engine.BetChips->TotalValue() > 0)) {
             if (engine.TableMoney < rules.TableMin) {
                 engine.NewGame();
             }
@@ -105,6 +108,19 @@ void BM_RoundsOnSixDecks(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RoundsOnSixDecks)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildAndShuffleEightDecks(benchmark::State& state) {
+    settings::RulesAndOptions rules;
+    rules.ShufflePointText = "1/3 Cards Remaining";
+    CountState count;
+    StandardRandom random(7);
+    cDeck shoe(rules, count, random);
+    for (auto _ : state) {
+        shoe.Init(8);
+        benchmark::DoNotOptimize(shoe.Count());
+    }
+}
+BENCHMARK(BM_BuildAndShuffleEightDecks)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace brelvan::table {
 namespace {
 
 const std::string FinishHandQuestion = "If you don't finish playing this hand you will lose all "
-                                       "bets on the table.\r\nDo you want to finish this hand?";
+                                       "bets on the table.\nDo you want to finish this hand?";
 
 } // namespace
 
@@ -71,9 +71,9 @@ void TableEngine::NewGame() {
         } else {
             if (!view_.tourRunning() && rules_.NoCurrentPlayer) {
                 view_.ShowNotice(
-                    "You don't have a current Player selected. \r\n"
+                    "You don't have a current Player selected. \n"
                     "Selecting a Player will allow you to keep track of your playing "
-                    "statistics. \r\n"
+                    "statistics. \n"
                     "If you'd like to create or select a Player you can do so from the File \\ "
                     "Bank && Players menu. ",
                     5);

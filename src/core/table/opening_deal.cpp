@@ -166,8 +166,8 @@ void TableEngine::NewHand() {
             return;
         }
         if (!view_.askYesNo("Would You Like Insurance?", "Insurance") ||
-            !view_.askYesNo("Insurance is a Sucker Bet. \r\nUnless you are counting cards you "
-                            "never take Insurance...Never.\r\nAre you SURE you want Insurance?",
+            !view_.askYesNo("Insurance is a Sucker Bet. \nUnless you are counting cards you "
+                            "never take Insurance...Never.\nAre you SURE you want Insurance?",
                             "Attention")) {
             return;
         }

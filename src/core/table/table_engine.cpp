@@ -223,7 +223,7 @@ TableEngine::TopUp TableEngine::offerBankTopUp(const std::string& shortOf) {
     if (balance < Stake) {
         return TopUp::NotOffered;
     }
-    if (!view_.askYesNo(shortOf + "\r\nDo you want to take another " + std::to_string(Stake) +
+    if (!view_.askYesNo(shortOf + "\nDo you want to take another " + std::to_string(Stake) +
                             " from your Bank Account?",
                         "Attention")) {
         return TopUp::Declined;

@@ -208,7 +208,7 @@ TEST_F(BettingTest, ANewGameDuringARoundWithAPlayerAsksFirst) {
     engine().NewGame();
     ASSERT_EQ(view.questions.size(), 1u);
     EXPECT_EQ(view.questions[0], "If you don't finish playing this hand you will lose all bets "
-                                 "on the table.\r\nDo you want to finish this hand?");
+                                 "on the table.\nDo you want to finish this hand?");
     EXPECT_TRUE(engine().HandInProgress) << "Yes keeps the round";
     engine().NoFinishHandPrompt = true;
     engine().NewGame();

@@ -23,8 +23,8 @@ TEST_F(InsuranceTest, IsOfferedTwiceAgainstAnAce) {
     deal({"10C", "AD", "9H", "7S"});
     EXPECT_EQ(view.questions, (std::vector<std::string>{
                                   "Would You Like Insurance?",
-                                  "Insurance is a Sucker Bet. \r\nUnless you are counting cards "
-                                  "you never take Insurance...Never.\r\nAre you SURE you want "
+                                  "Insurance is a Sucker Bet. \nUnless you are counting cards "
+                                  "you never take Insurance...Never.\nAre you SURE you want "
                                   "Insurance?"}));
     EXPECT_FALSE(engine().InsuranceTaken);
     EXPECT_EQ(view.count("ask Insurance:"), 1);

@@ -155,7 +155,7 @@ TEST_F(PlayerActionsTest, ShortMoneyWithAPlayerOffersAFreshStake) {
     engine().DoubleDown();
     ASSERT_EQ(view.questions.size(), 1u);
     EXPECT_EQ(view.questions[0], "You don't have enough money to Double Down the full amount on "
-                                 "this hand.\r\nDo you want to take another 100 from your Bank "
+                                 "this hand.\nDo you want to take another 100 from your Bank "
                                  "Account?");
     EXPECT_EQ(engine().TableMoney, 100 - 10 + 40);
 }

@@ -86,7 +86,8 @@ MessageWindow::MessageWindow(settings::CIniManager& mainStore, settings::RulesAn
 }
 
 void MessageWindow::showText(const QString& text, int messageId, bool allowDontShow) {
-    lblMessage_->setText(text);
+    // Texts double an ampersand that is to show, as a label with access keys needs.
+    lblMessage_->setText(QString(text).replace(QLatin1String("&&"), QLatin1String("&")));
     messageId_ = messageId;
     chkDontShow_->setChecked(false);
     chkDontShow_->setEnabled(allowDontShow);

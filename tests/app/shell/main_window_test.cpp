@@ -186,6 +186,19 @@ TEST_F(MainWindowTest, TickingDontShowAgainStoresTheChoice) {
     EXPECT_TRUE(prompts.dialogs.isEmpty()) << "the notice is not shown again";
 }
 
+TEST_F(MainWindowTest, TheNoPlayerNoticeNamesTheMenuWithOneAmpersand) {
+    writeMain("[Messages]\r\nNoCurrentPlayer=True\r\n");
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    QString shown;
+    prompts.onNextDialog([&](QDialog& dialog) {
+        shown = static_cast<MessageWindow&>(dialog).lblMessage()->text();
+        dialog.accept();
+    });
+    window->mnuFileItem(0)->trigger();
+    EXPECT_TRUE(shown.contains("File \\ Bank & Players menu.")) << shown.toStdString();
+}
+
 TEST_F(MainWindowTest, DrillsAndFlashCardsAskForAStrategyOrSystemFirst) {
     auto window = makeWindow();
     ASSERT_TRUE(window->Form_Load());

@@ -16,20 +16,7 @@ void TableEngine::HandleInsurance(bool fromDealerPlay) {
             InsurancePayOut();
             view_.pause(rules_.DrawPause);
             view_.pause(rules_.DrawPause);
-            if (cCard* hole = DealerHand.Item(2)) {
-                if (rules_.Sounds == 1) {
-                    view_.playSound("\\cardflip.wav");
-                }
-                const bool alreadyUp = hole->FACEUP;
-                view_.SetCardStatus(hole->Absolute, 1);
-                hole->FACEUP = true;
-                view_.drawCardOnFelt(hole->Absolute, hole->CurX, hole->CurY);
-                view_.pause(rules_.DrawPause);
-                if (rules_.CountingMode && !alreadyUp) {
-                    count_.RunningCount += hole->Count;
-                    view_.UpdateCurrentCount();
-                }
-            }
+            turnHoleCardUp();
             view_.pause(rules_.DrawPause);
             DrawInsuranceChips();
         } else {

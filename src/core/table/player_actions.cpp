@@ -131,6 +131,18 @@ void TableEngine::Stand() {
     });
 }
 
+// Against a dealer blackjack only the first bet is lost: the first hand keeps half its
+// doubled stake, a split hand all of it.
+void TableEngine::settleDoubledBust(int handIndex) {
+    view_.UpdateStatus("Player Busts");
+    if (DealerBlackjack) {
+        payIn(handIndex, handIndex == 1 ? 3 : 4);
+    } else {
+        payIn(handIndex, 1);
+        countLoss(handIndex);
+    }
+}
+
 void TableEngine::DoubleDown() {
     guarded("frmMain.DoubleDown", [&] {
         cHand* hand = currentHand();
@@ -198,13 +210,7 @@ void TableEngine::DoubleDown() {
             // Settled now, as the dealer's play would: no play may come later when every
             // other hand busts too.
             if (hand->HardTotal() > 21) {
-                view_.UpdateStatus("Player Busts");
-                if (DealerBlackjack) {
-                    payIn(handIndex, handIndex == 1 ? 3 : 4);
-                } else {
-                    payIn(handIndex, 1);
-                    countLoss(handIndex);
-                }
+                settleDoubledBust(handIndex);
             }
             moveToNextHand();
             return;
@@ -213,13 +219,7 @@ void TableEngine::DoubleDown() {
             PlayOutDealerHand();
             return;
         }
-        view_.UpdateStatus("Player Busts");
-        if (DealerBlackjack) {
-            payIn(handIndex, handIndex == 1 ? 3 : 4);
-        } else {
-            payIn(handIndex, 1);
-            countLoss(handIndex);
-        }
+        settleDoubledBust(handIndex);
         // A standing hand is settled by the dealer's play, which needs the round still in
         // play to count every hand's stake on the spot.
         if (earlierHandStanding()) {

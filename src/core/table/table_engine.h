@@ -140,6 +140,7 @@ private:
     void payout(int handIndex, bool blackJack);
     void payIn(int handIndex, int type);
     void countLoss(int handIndex);
+    void settleDoubledBust(int handIndex);
 
     cHand& addPlayerHand();
     cHand* currentHand() { return PlayerHands.Item(CurrentHand); }

@@ -44,6 +44,7 @@ ChipArea::ChipArea(RandomSource& random, QWidget* parent)
     , handTotal_(new ShadowLabel(QStringLiteral("Player: 9/19 vs Dealer: 9/19"), this)) {
     setObjectName(QStringLiteral("picChipArea"));
     setFixedSize(AreaWidth, AreaHeight);
+    setMouseTracking(true); // the pointer shows which stacks take a click
     for (std::size_t i = 0; i < RackStacks.size(); ++i) {
         stackTops_[i] = RackStacks[i].base.y;
     }

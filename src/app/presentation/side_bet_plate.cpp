@@ -58,7 +58,6 @@ SideBetPlate::SideBetPlate(Kind kind, QWidget* parent)
     const QString suffix = sevens ? QStringLiteral("_S7") : QStringLiteral("_OU");
     setObjectName(sevens ? QStringLiteral("picS7") : QStringLiteral("PicOU"));
     setFixedSize(PlateWidth, PlateHeight);
-    setFocusPolicy(Qt::ClickFocus);
 
     amount_->setObjectName(QStringLiteral("lblBetAmount") + suffix);
     amount_->setFont(plateFont(12, true));
@@ -182,10 +181,6 @@ void SideBetPlate::paintEvent(QPaintEvent*) {
 
 void SideBetPlate::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(event->position().toPoint(), event->button());
-}
-
-void SideBetPlate::keyPressEvent(QKeyEvent* event) {
-    emit keyPressed(event->key(), event->modifiers());
 }
 
 } // namespace brelvan::app

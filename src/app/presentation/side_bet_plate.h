@@ -38,12 +38,10 @@ public:
 
 signals:
     void mouseReleased(QPoint position, Qt::MouseButton button);
-    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap platePicture(qreal ratio) const;

@@ -154,10 +154,15 @@ void TableSession::connectInput() {
         felt.setCursor(input.feltWantsHandPointer(at.x(), at.y()) ? Qt::PointingHandCursor
                                                                   : Qt::ArrowCursor);
     });
-    connect(felt.chipArea(), &ChipArea::mouseReleased, this,
+    ChipArea* chipArea = felt.chipArea();
+    connect(chipArea, &ChipArea::mouseReleased, this,
             [&input](QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers) {
                 input.chipAreaMouseRelease(at.x(), at.y(), toButton(button));
             });
+    connect(chipArea, &ChipArea::mouseMoved, this, [&input, chipArea](QPoint at) {
+        chipArea->setCursor(input.chipAreaWantsHandPointer(at.x(), at.y()) ? Qt::PointingHandCursor
+                                                                           : Qt::ArrowCursor);
+    });
 
     ActionPanel* panel = felt.actionPanel();
     connect(panel, &ActionPanel::mouseMoved, this, [&input, panel](QPoint at) {

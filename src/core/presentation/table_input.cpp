@@ -258,11 +258,8 @@ bool TableInput::onCurrentCard(int x, int y) const {
 
 // The bet's chips lie over the felt, and a click on them does not reach it.
 bool TableInput::onBetChip(int x, int y) const {
-    if (!engine_.BetChips) {
-        return false;
-    }
     for (const layout::ChipStack& stack : layout::BetStacks) {
-        const int count = engine_.BetChips->countOf(stack.value);
+        const int count = engine_.BetSpotChips.countOf(stack.value);
         for (int i = 0; i < count; ++i) {
             const int top = stack.base.y - layout::SmallChipRise * i;
             if (x >= stack.base.x && x < stack.base.x + layout::SmallChipWidth && y >= top &&
@@ -329,17 +326,27 @@ void TableInput::chipAreaMouseRelease(int x, int y, MouseButton button) {
         return;
     }
     engine_.ensureBetChips();
+    if (const int value = rackStackAt(x, y)) {
+        run([&] { engine_.AdjustPlayersBet(button == MouseButton::Left ? 1 : 2, value); });
+    }
+}
+
+// The value of the rack stack under a point, or 0. A denomination the rack does not show has
+// nothing to click.
+int TableInput::rackStackAt(int x, int y) const {
     for (const layout::ChipStack& stack : layout::RackStacks) {
         const int count = engine_.RackChips.countOf(stack.value);
         const int top = stack.base.y - layout::RackChipRise * count;
-        if (x >= stack.base.x && x <= stack.base.x + layout::RackChipSize && y >= top &&
-            y <= stack.base.y + layout::RackChipSize) {
-            run([&] {
-                engine_.AdjustPlayersBet(button == MouseButton::Left ? 1 : 2, stack.value);
-            });
-            return;
+        if (count > 0 && x >= stack.base.x && x <= stack.base.x + layout::RackChipSize &&
+            y >= top && y <= stack.base.y + layout::RackChipSize) {
+            return stack.value;
         }
     }
+    return 0;
+}
+
+bool TableInput::chipAreaWantsHandPointer(int x, int y) const {
+    return !engine_.HandInProgress && rackStackAt(x, y) != 0;
 }
 
 // ---- the side-bet plates ----

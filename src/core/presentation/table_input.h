@@ -75,6 +75,7 @@ public:
 
     // The chip rack on the chip area (its own pixels).
     void chipAreaMouseRelease(int x, int y, MouseButton button);
+    bool chipAreaWantsHandPointer(int x, int y) const;
 
     // The side-bet plates (their own pixels) and their labels.
     void superSevensMouseRelease(int x, int y, MouseButton button);
@@ -102,6 +103,7 @@ private:
     int buttonAt(int x, int y) const;
     bool onCurrentCard(int x, int y) const;
     bool onBetChip(int x, int y) const;
+    int rackStackAt(int x, int y) const;
     void commitFromSpotOrKey();
     void adjustBetByKey(int action);
     void clearButtonStates();

@@ -26,8 +26,8 @@ void TableEngine::NewHand() {
     step([&] {
         // A bet left riding on the spot (let it ride, a push) is the round's bet, whatever
         // the bet label said before: a doubled stake that pushed rides whole.
-        if (BetPlaced && BetChips && BetChips->TotalValue() > 0) {
-            CurrentBet = BetChips->TotalValue();
+        if (BetPlaced && BetSpotChips.TotalValue() > 0) {
+            CurrentBet = BetSpotChips.TotalValue();
             view_.UpdateBetLabel(CurrentBet);
         }
         InsuranceBet = 0;

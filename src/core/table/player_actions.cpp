@@ -235,6 +235,7 @@ void TableEngine::DoubleDown() {
         view_.pause(rules_.DrawPause);
         ResetFelt();
         FinishRound();
+        UpdateWins();
     });
 }
 

@@ -240,7 +240,7 @@ void TableEngine::ResetFelt() {
         PlayerHands = cHands();
         DealerHand = cHand();
         handRecords_.clear();
-        BetPlaced = BetChips && BetChips->Count() > 0;
+        BetPlaced = BetSpotChips.Count() > 0;
         ArrowShown = false;
         view_.clearFelt();
         if (CardOverChipArea) {
@@ -321,8 +321,9 @@ void TableEngine::DrawBettedChips(bool reset) {
             }
         }
         BetChips = greedyChips(amount);
-        view_.drawBetChips(*BetChips);
-        BetPlaced = BetChips->Count() > 0;
+        BetSpotChips = *BetChips;
+        view_.drawBetChips(BetSpotChips);
+        BetPlaced = BetSpotChips.Count() > 0;
     });
 }
 

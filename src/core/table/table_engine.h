@@ -121,6 +121,9 @@ public:
     cHands PlayerHands;
     cHand DealerHand;
     std::optional<cChips> BetChips;
+    // The chips shown on the betting spot: the bet's group as it was last drawn. Chips added
+    // to the bet before it is committed are not on the spot yet.
+    cChips BetSpotChips;
     cChips RackChips;
     cChips InsuranceChips;
 

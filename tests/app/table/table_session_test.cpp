@@ -5,12 +5,14 @@
 #include "presentation/chip_area.h"
 #include "presentation/felt_widget.h"
 #include "presentation/key_codes.h"
+#include "presentation/side_bet_plate.h"
 #include "presentation/table_input.h"
 #include "scripted_prompts.h"
 #include "settings/ini_manager.h"
 #include "shell/main_window.h"
 #include "temp_folder.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -74,8 +76,10 @@ protected:
     void click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(widget, button, Qt::NoModifier, at);
     }
+    // A key goes where the user's would: to the widget that has the focus.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window.get(), static_cast<Qt::Key>(key), modifiers);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), static_cast<Qt::Key>(key), modifiers);
     }
 
     test::TempFolder root;
@@ -114,6 +118,16 @@ TEST_F(TableSessionTest, KeysActOnTheirRelease) {
     EXPECT_EQ(felt->actionPanel()->buttonState(1), ActionPanel::Pressed);
     QTest::keyRelease(window.get(), Qt::Key_H);
     EXPECT_TRUE(engine().RoundDealt);
+}
+
+TEST_F(TableSessionTest, KeysStillReachTheTableAfterAClickOnAPlate) {
+    window->rules().Sidebet = 2;
+    felt->showSideBetAreas(2);
+    window->mnuFileItem(0)->trigger();
+    click(felt->superSevensPlate(), QPoint(76, 34));
+    EXPECT_EQ(engine().SideBetStake, 1);
+    press(Qt::Key_B);
+    EXPECT_TRUE(engine().BetCommitted);
 }
 
 TEST_F(TableSessionTest, TheScreenColoursAreChosenAndStored) {

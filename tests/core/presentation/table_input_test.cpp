@@ -142,6 +142,33 @@ TEST_F(TableInputTest, ARightClickOnTheSpotOrItsChipsTakesTheBetBack) {
     EXPECT_EQ(engine().TableMoney, 100);
 }
 
+TEST_F(TableInputTest, ABetBuiltButNotCommittedIsNotDealt) {
+    input.chipAreaMouseRelease(95, 100, MouseButton::Left); // a 5 chip: the bet label says 10
+    ASSERT_EQ(engine().CurrentBet, 10);
+    click(600, 50);
+    EXPECT_FALSE(engine().HandInProgress);
+    EXPECT_TRUE(view.dealt.empty());
+    EXPECT_EQ(view.messages.back(), "Please place your bet by clicking the Red $ sign.");
+    EXPECT_EQ(engine().TableMoney, 100);
+}
+
+TEST_F(TableInputTest, ChipsNotYetOnTheSpotDoNotCoverIt) {
+    key(key::Equals);
+    key(key::Equals); // 15: a 5 chip added to the bet, but not drawn on the spot
+    click(240, 235);  // where that chip will lie once committed
+    EXPECT_TRUE(engine().BetCommitted);
+    EXPECT_EQ(engine().TableMoney, 85);
+}
+
+TEST_F(TableInputTest, AnEmptyRackSlotTakesNoClick) {
+    engine().TableMoney = 130; // the rack shows no 100 chip
+    engine().RebuildRack();
+    EXPECT_FALSE(input.chipAreaWantsHandPointer(175, 90));
+    input.chipAreaMouseRelease(175, 90, MouseButton::Left);
+    EXPECT_EQ(engine().CurrentBet, 5);
+    EXPECT_TRUE(input.chipAreaWantsHandPointer(130, 90)) << "the 25 stack";
+}
+
 TEST_F(TableInputTest, PlusAndEqualsRaiseTheBetOutsideARound) {
     key(key::Equals);
     EXPECT_EQ(engine().CurrentBet, 10);

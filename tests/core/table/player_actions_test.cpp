@@ -137,6 +137,15 @@ TEST_F(PlayerActionsTest, DoublingTakesOneCardForTheStakeAgain) {
     EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "5", "1", "5", "5"}));
 }
 
+TEST_F(PlayerActionsTest, ABustedDoubleShowsOnTheWinsLine) {
+    deal({"6C", "9D", "5H", "8S", "10C"});
+    engine().DealToPlayer(); // 6 + 5 + 10 = 21: a new round comes next
+    placeBet(10);
+    deal({"10C", "9D", "2H", "8S", "KC"});
+    engine().DoubleDown(); // 12 + K busts
+    EXPECT_EQ(view.wins, "1 - 1 - 0");
+}
+
 TEST_F(PlayerActionsTest, ShortMoneyWithoutAPlayerDoublesForLess) {
     deal({"6C", "9D", "5H", "8S", "10C"});
     engine().TableMoney = 7;

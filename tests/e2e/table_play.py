@@ -286,6 +286,30 @@ ANY_BALANCE = re.compile(r"balance -?\d+")
 
 # ---- the table -------------------------------------------------------------------------------
 
+def status_for(result: str) -> set[str]:
+    """The status lines a round with this result ("win", "lose", "push") may end with."""
+    return {"win": WIN_STATUSES, "lose": {"Dealer Wins"}, "push": {"Push"}}[result]
+
+
+class Score:
+    """Rounds won, lost and pushed, as the status window's Wins/Losses line shows them."""
+
+    def __init__(self) -> None:
+        self.counts = {"win": 0, "lose": 0, "push": 0}
+
+    def __getitem__(self, result: str) -> int:
+        return self.counts[result]
+
+    def __setitem__(self, result: str, count: int) -> None:
+        self.counts[result] = count
+
+    def text(self) -> str:
+        return f"{self.counts['win']} - {self.counts['lose']} - {self.counts['push']}"
+
+    def hands(self) -> int:
+        return sum(self.counts.values())
+
+
 @dataclass
 class Expected:
     """What the table should show; None: not checked."""
@@ -301,9 +325,23 @@ class PlayTable:
     """Drives the table of a running program with real clicks and keys, and checks what the
     table log says after each step."""
 
-    def __init__(self, scenario: Scenario, app: App, table: TableWindow, table_log: TableLog):
-        self.s, self.app, self.table, self.log = scenario, app, table, table_log
+    def __init__(self, scenario: Scenario, app: App, table: TableWindow, table_log: TableLog,
+                 deal: "Deal"):
+        self.s, self.app, self.table, self.log, self.deal = scenario, app, table, table_log, deal
         self.faults: list[str] = []
+
+    def check_round_cards(self, number: int, mark: int) -> list:
+        """The cards dealt since `mark` are the shoe's first cards for round `number`, and the
+        opening ones lie where they belong."""
+        dealt = cards_in(self.log.since(mark))
+        expected = self.deal.rounds[number - 1][:len(dealt)]
+        check([card for card, _, _ in dealt] == expected,
+              f"round {number} dealt {cards_text(c for c, _, _ in dealt)}, but the shoe "
+              f"(seed {self.deal.seed}) holds {cards_text(expected)}")
+        places = [(x, y) for _, x, y in dealt[:4]]
+        check(places == [PLAYER_FIRST, DEALER_UP, PLAYER_SECOND, DEALER_HOLE][:len(places)],
+              f"round {number}: the opening cards lie at {places}")
+        return dealt
 
     # -- faults that leave the game playable --------------------------------------------------
 
@@ -540,3 +578,17 @@ def outcome(player: Sequence[Card], dealer_total: int) -> str:
 
 
 WIN_STATUSES = {"Player Wins", "Dealer Busts"}
+
+
+def start_play(scenario: Scenario, rounds: Sequence[str],
+               house_rules: dict[str, object]) -> tuple["Deal", PlayTable, TableLog]:
+    """Finds a shoe with the rounds wanted, and starts the program on it with its table log."""
+    deal = find_seed(scenario.program, rounds)
+    home = scenario.make_home()
+    write_table_settings(home, house_rules)
+    log_path = scenario.artifacts / "table.log"
+    app = scenario.launch(home, extra_env={"BRELVAN_SEED": str(deal.seed),
+                                           "BRELVAN_TABLE_LOG": str(log_path)})
+    table = app.wait_for_table()
+    table_log = TableLog(log_path)
+    return deal, PlayTable(scenario, app, table, table_log, deal), table_log

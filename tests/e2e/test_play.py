@@ -16,9 +16,9 @@ from harness import Scenario, ScenarioFailure, check, log
 from table_play import (ACTION_BUTTONS, ACTION_PANEL, ANY_BALANCE, ANY_CARD, ANY_RACK, ANY_WINS,
                         ARROW, DEALER_HOLE, DEALER_UP, GREETING, HAND, OPEN_FELT, PLACE_BET,
                         PLAYER_FIRST, PLAYER_SECOND, PLAYER_STEP, SEVENS_CIRCLE, SIDE_BET_PLATE,
-                        SPLIT_X, SPOT_CENTRE, WIN_STATUSES, Card, Expected, PlayTable, TableLog,
-                        best_total, cards_in, cards_text, check_dealer_play, dealer_cards,
-                        find_seed, outcome, write_table_settings)
+                        SPLIT_X, SPOT_CENTRE, WIN_STATUSES, Card, Expected, Score, best_total,
+                        cards_in, cards_text, check_dealer_play, dealer_cards, outcome, start_play,
+                        status_for)
 
 HOUSE_RULES = {"SideBet": 2, "Surrender": 2, "Insurance": 1, "DealerPeeks": 1, "SplitBase": 1,
                "DoubleDown": 1, "DoubleDownAfterSplit": 1, "NumSplits": 4, "HitSoft17": 0,
@@ -60,41 +60,20 @@ def totals_text(cards) -> str:
     return str(hard) if best == hard else ("21" if best == 21 else f"{hard}/{best}")
 
 
-def wins_text(wins: int, losses: int, pushes: int) -> str:
-    return f"{wins} - {losses} - {pushes}"
-
-
-def status_for(result: str) -> set[str]:
-    return {"win": WIN_STATUSES, "lose": {"Dealer Wins"}, "push": {"Push"}}[result]
 
 
 with Scenario("play") as s:
-    deal = find_seed(s.program, ROUNDS)
-    home = s.make_home()
-    write_table_settings(home, HOUSE_RULES)
-    log_path = s.artifacts / "table.log"
-    app = s.launch(home, extra_env={"BRELVAN_SEED": str(deal.seed),
-                                    "BRELVAN_TABLE_LOG": str(log_path)})
-    table = app.wait_for_table()
-    tl = TableLog(log_path)
-    t = PlayTable(s, app, table, tl)
-    score = {"win": 0, "lose": 0, "push": 0}
+    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES)
+    app, table = t.app, t.table
+    score = Score()
 
     def wins() -> str:
-        return wins_text(score["win"], score["lose"], score["push"])
+        return score.text()
 
-    def check_round_cards(number: int, mark: int) -> list:
-        """The cards dealt since `mark` are the shoe's first cards for round `number`."""
-        dealt = cards_in(tl.since(mark))
-        expected = deal.rounds[number - 1][:len(dealt)]
-        check([card for card, _, _ in dealt] == expected,
-              f"round {number} dealt {cards_text(c for c, _, _ in dealt)}, but the shoe "
-              f"(seed {deal.seed}) holds {cards_text(expected)}")
-        return dealt
 
     def check_opening(number: int, mark: int, lines: list) -> list[Card]:
         """The four opening cards lie where they belong; returns the round's cards."""
-        dealt = check_round_cards(number, mark)
+        dealt = t.check_round_cards(number, mark)
         places = [(x, y) for _, x, y in dealt[:4]]
         check(places == [PLAYER_FIRST, DEALER_UP, PLAYER_SECOND, DEALER_HOLE],
               f"round {number}: the opening cards lie at {places}")
@@ -170,7 +149,7 @@ with Scenario("play") as s:
     lines = t.wait_for(mark, [ANY_CARD, ANY_WINS], "the hit (H)")
     t.wait_button_look("hit", "red", "after H was let go")
     t.shot("r1-hit")
-    dealt = check_round_cards(1, round_mark)
+    dealt = t.check_round_cards(1, round_mark)
     check(dealt[4][1:] == (PLAYER_SECOND[0] + PLAYER_STEP, PLAYER_SECOND[1] + PLAYER_STEP),
           f"the hit card lies at {dealt[4][1:]}")
     player = [cards[0], cards[2], cards[4]]
@@ -196,7 +175,7 @@ with Scenario("play") as s:
     s.display.mouse_up(*stand_at)
     t.wait_for(mark, ROUND_OVER + BET_BACK, "the end of round 1 (Stand)")
     t.shot("r1-stand-won")
-    dealt = check_round_cards(1, round_mark)
+    dealt = t.check_round_cards(1, round_mark)
     dealer = dealer_cards(dealt)
     result = outcome(player, check_dealer_play(dealer))
     log(f"round 1: {cards_text(player)} against {cards_text(dealer)}: {result}")
@@ -230,7 +209,7 @@ with Scenario("play") as s:
     lines = t.wait_for(mark, ["bet spot 20", ANY_CARD] + ROUND_OVER, "the double down (D)")
     balance -= 10
     player = [cards[0], cards[2], cards[4]]
-    dealer = dealer_cards(check_round_cards(2, round_mark))
+    dealer = dealer_cards(t.check_round_cards(2, round_mark))
     result = outcome(player, check_dealer_play(dealer))
     log(f"round 2: doubled {cards_text(player)} against {cards_text(dealer)}: {result}")
     back = {"win": 40, "lose": 0, "push": 20}[result]
@@ -261,7 +240,7 @@ with Scenario("play") as s:
     lines = t.wait_for(mark, ["bet spot 20", ANY_CARD, ANY_WINS], "the split (Split)")
     balance -= 10
     t.shot("r3-split")
-    dealt = check_round_cards(3, round_mark)
+    dealt = t.check_round_cards(3, round_mark)
     check(dealt[4][1:] == PLAYER_SECOND, f"hand 1's second card lies at {dealt[4][1:]}")
     hand1, hand2 = [cards[0], cards[4]], [cards[2]]
     check(f"hand totals Player: {totals_text(hand1)} vs Dealer: {cards[1].value}" in lines,
@@ -272,7 +251,7 @@ with Scenario("play") as s:
     t.click_card(*PLAYER_SECOND, button=1)  # a left click on hand 1's last card: hit
     t.wait_for(mark, [ANY_CARD, ANY_WINS], "the hit on hand 1 (left click on its card)")
     t.shot("r3-hand1-hit")
-    dealt = check_round_cards(3, round_mark)
+    dealt = t.check_round_cards(3, round_mark)
     hit_at = (PLAYER_SECOND[0] + PLAYER_STEP, PLAYER_SECOND[1] + PLAYER_STEP)
     check(dealt[5][1:] == hit_at, f"hand 1's hit lies at {dealt[5][1:]}")
     hand1.append(cards[5])
@@ -281,7 +260,7 @@ with Scenario("play") as s:
     t.click_card(*hit_at, button=3)  # a right click on hand 1's last card: stand
     lines = t.wait_for(mark, [ANY_CARD, ANY_WINS], "hand 2's second card after hand 1 stood")
     t.shot("r3-hand1-stand")
-    dealt = check_round_cards(3, round_mark)
+    dealt = t.check_round_cards(3, round_mark)
     hand2_second = (SPLIT_X[0] + PLAYER_STEP, PLAYER_SECOND[1])
     check(dealt[6][1:] == hand2_second, f"hand 2's second card lies at {dealt[6][1:]}")
     hand2.append(cards[6])
@@ -291,7 +270,7 @@ with Scenario("play") as s:
     mark = tl.mark()
     t.click_card(*hand2_second, button=3)  # a right click on hand 2's last card: stand
     t.wait_for(mark, ROUND_OVER, "the end of round 3 (right click on hand 2)", timeout=40)
-    dealer = dealer_cards(check_round_cards(3, round_mark))
+    dealer = dealer_cards(t.check_round_cards(3, round_mark))
     dealer_total = check_dealer_play(dealer)
     results = [outcome(hand1, dealer_total), outcome(hand2, dealer_total)]
     log(f"round 3: {cards_text(hand1)} and {cards_text(hand2)} against {cards_text(dealer)}: {results}")
@@ -319,7 +298,7 @@ with Scenario("play") as s:
     lines = t.wait_for(mark, ["bet spot 5", "status Surrendered"] + ROUND_OVER + BET_BACK,
                        "the surrender (R)")
     t.shot("r4-surrendered")
-    check_round_cards(4, round_mark)
+    t.check_round_cards(4, round_mark)
     check(len(cards_in(lines)) == 0, f"a card was dealt after the surrender: {lines}")
     score["lose"] += 1
     balance += 5  # half of the 10 comes back
@@ -373,7 +352,7 @@ with Scenario("play") as s:
     t.key("s")
     t.wait_for(mark, ROUND_OVER, "the end of round 5 (S)")
     player = [cards[0], cards[2]]
-    dealer = dealer_cards(check_round_cards(5, round_mark))
+    dealer = dealer_cards(t.check_round_cards(5, round_mark))
     result = outcome(player, check_dealer_play(dealer))
     check(result != "push", f"round 5 pushed: {cards_text(player)} against {cards_text(dealer)}")
     log(f"round 5: {cards_text(player)} against {cards_text(dealer)}: {result}")
@@ -442,7 +421,7 @@ with Scenario("play") as s:
     t.click_button("stand")
     t.wait_for(mark, ROUND_OVER, "the end of round 6 (Stand)")
     player = [cards[0], cards[2]]
-    dealer = dealer_cards(check_round_cards(6, round_mark))
+    dealer = dealer_cards(t.check_round_cards(6, round_mark))
     result = outcome(player, check_dealer_play(dealer))
     check(result != "push", f"round 6 pushed: {cards_text(player)} against {cards_text(dealer)}")
     log(f"round 6: {cards_text(player)} against {cards_text(dealer)}: {result}")
@@ -453,7 +432,7 @@ with Scenario("play") as s:
     score[result] += 1
     check(tl.last("status") in status_for(result), f"round 6 ends with the status {tl.last('status')!r}")
     t.expect("round 6", Expected(balance=balance, bet=20, spot=0, wins=wins(), side_bet="$0"))
-    log(f"the game ends with {balance} at the table after {sum(score.values())} hands: {wins()}")
+    log(f"the game ends with {balance} at the table after {score.hands()} hands: {wins()}")
 
     # ---- the end -------------------------------------------------------------------------
     t.no_dialogs()

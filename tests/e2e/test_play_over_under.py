@@ -13,10 +13,9 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Scenario, ScenarioFailure, check, log
 from table_play import (ANY_BALANCE, ANY_CARD, ANY_RACK, ANY_WINS, DEALER_HOLE, DEALER_UP,
-                        GREETING, PLACE_BET, PLAYER_FIRST, PLAYER_SECOND, WIN_STATUSES,
-                        Expected, PlayTable, TableLog, best_total, cards_in, cards_text,
-                        check_dealer_play, dealer_cards, find_seed, hard_total, outcome,
-                        write_table_settings)
+                        GREETING, PLACE_BET, PLAYER_FIRST, PLAYER_SECOND, WIN_STATUSES, Expected,
+                        Score, best_total, cards_in, cards_text, check_dealer_play, dealer_cards,
+                        hard_total, outcome, start_play, status_for)
 
 HOUSE_RULES = {"SideBet": 3, "Surrender": 1, "Insurance": 1, "DealerPeeks": 1, "SplitBase": 2,
                "DoubleDown": 1, "HitSoft17": 0, "PlayerLosesTie": 0, "PlayerBlackJackAutoWin": 0,
@@ -46,35 +45,15 @@ SURE_ABOUT_INSURANCE = re.compile(r"question Insurance is a Sucker Bet\. .*Are y
                                   r"Insurance\?")
 
 
-def status_for(result: str) -> set[str]:
-    return {"win": WIN_STATUSES, "lose": {"Dealer Wins"}, "push": {"Push"}}[result]
-
 
 with Scenario("play_over_under") as s:
-    deal = find_seed(s.program, ROUNDS)
-    home = s.make_home()
-    write_table_settings(home, HOUSE_RULES)
-    log_path = s.artifacts / "table.log"
-    app = s.launch(home, extra_env={"BRELVAN_SEED": str(deal.seed),
-                                    "BRELVAN_TABLE_LOG": str(log_path)})
-    table = app.wait_for_table()
-    tl = TableLog(log_path)
-    t = PlayTable(s, app, table, tl)
-    score = {"win": 0, "lose": 0, "push": 0}
+    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES)
+    app, table = t.app, t.table
+    score = Score()
 
     def wins() -> str:
-        return f"{score['win']} - {score['lose']} - {score['push']}"
+        return score.text()
 
-    def check_round_cards(number: int, mark: int) -> list:
-        dealt = cards_in(tl.since(mark))
-        expected = deal.rounds[number - 1][:len(dealt)]
-        check([card for card, _, _ in dealt] == expected,
-              f"round {number} dealt {cards_text(c for c, _, _ in dealt)}, but the shoe "
-              f"(seed {deal.seed}) holds {cards_text(expected)}")
-        places = [(x, y) for _, x, y in dealt[:4]]
-        check(places == [PLAYER_FIRST, DEALER_UP, PLAYER_SECOND, DEALER_HOLE][:len(places)],
-              f"round {number}: the opening cards lie at {places}")
-        return dealt
 
     def commit(how: str, bet: int, balance_after: int, side_bet: str = "$0") -> None:
         mark = tl.mark()
@@ -95,7 +74,7 @@ with Scenario("play_over_under") as s:
         t.wait_for(mark, ["status Playing...", ANY_CARD, ANY_CARD, ANY_CARD, ANY_CARD, ANY_WINS],
                    f"the deal of round {number} ({how})")
         t.shot(shot)
-        check_round_cards(number, mark)
+        t.check_round_cards(number, mark)
         return mark
 
     def side_bet_step(key: str, stake: int, balance: int, what: str, shot: str) -> None:
@@ -136,7 +115,7 @@ with Scenario("play_over_under") as s:
     t.key("s")
     lines = t.wait_for(mark, ROUND_OVER, "the end of round 1 (S)")
     player, first_two = [cards[0], cards[2]], hard_total([cards[0], cards[2]])
-    dealer = dealer_cards(check_round_cards(1, round_mark))
+    dealer = dealer_cards(t.check_round_cards(1, round_mark))
     result = outcome(player, check_dealer_play(dealer))
     log(f"round 1: Over on {cards_text(player)} ({first_two}) against {cards_text(dealer)}: {result}")
     # (A single hand's push would leave its bet on the spot: the finder chose no push.)
@@ -177,7 +156,7 @@ with Scenario("play_over_under") as s:
     t.click_button("stand")
     lines = t.wait_for(mark, ROUND_OVER, "the end of round 2 (Stand)")
     player, first_two = [cards[0], cards[2]], hard_total([cards[0], cards[2]])
-    dealer = dealer_cards(check_round_cards(2, round_mark))
+    dealer = dealer_cards(t.check_round_cards(2, round_mark))
     result = outcome(player, check_dealer_play(dealer))
     log(f"round 2: Under on {cards_text(player)} ({first_two}) against {cards_text(dealer)}: {result}")
     # (A single hand's push would leave its bet on the spot: the finder chose no push.)
@@ -209,7 +188,7 @@ with Scenario("play_over_under") as s:
     lines = t.wait_for(round_mark, ["status Won Insurance.", "status Dealer Wins", ANY_WINS],
                        "the insurance won and the hand lost")
     t.shot("r3-insurance-won")
-    dealt = check_round_cards(3, round_mark)
+    dealt = t.check_round_cards(3, round_mark)
     check(len(dealt) == 4, f"cards were drawn after the dealer's blackjack: {lines}")
     # The insurance of 5 pays 2 to 1: 15 comes back; the bet of 10 is lost.
     paid = lines[lines.index("insurance 5"):]
@@ -237,7 +216,7 @@ with Scenario("play_over_under") as s:
     balance -= 10
     player = [cards[0], cards[2], cards[4]]
     check(best_total(player) > 21, f"round 4's doubled hand {cards_text(player)} does not bust")
-    check_round_cards(4, round_mark)
+    t.check_round_cards(4, round_mark)
     score["lose"] += 1
     if not lines[-1].startswith("wins"):
         try:
@@ -262,7 +241,7 @@ with Scenario("play_over_under") as s:
     t.shot("r5-dealer-blackjack")
     log(f"round 5: {cards_text([cards[0], cards[2]])} against {cards_text([cards[1], cards[3]])}; "
         f"messages: {messages}")
-    check(len(check_round_cards(5, round_mark)) == 4, f"a card was drawn to a blackjack: {lines}")
+    check(len(t.check_round_cards(5, round_mark)) == 4, f"a card was drawn to a blackjack: {lines}")
     check("hand totals Player: %d vs Dealer: 21" % best_total([cards[0], cards[2]]) in lines,
           f"the dealer's blackjack was not shown as 21: {lines}")
     score["lose"] += 1
@@ -294,7 +273,7 @@ with Scenario("play_over_under") as s:
         check(not cards_in(tl.since(mark)), f"cards were dealt after the message: {tl.since(mark)}")
         t.expect("a click on the felt without a committed bet",
                  Expected(balance=balance, bet=15, spot=0, status="Bets Please..."))
-    log(f"the game ends with {balance} at the table after {sum(score.values())} hands: {wins()}")
+    log(f"the game ends with {balance} at the table after {score.hands()} hands: {wins()}")
 
     # ---- the end -------------------------------------------------------------------------
     t.no_dialogs()

@@ -282,6 +282,8 @@ ANY_WINS = re.compile(r"wins \d+ - \d+ - \d+")
 ANY_CARD = re.compile(r"card \d+ at -?\d+,-?\d+")
 ANY_RACK = re.compile(r"rack \d+")
 ANY_BALANCE = re.compile(r"balance -?\d+")
+ROUND_OVER = [ANY_WINS, "side bet $0"]  # the end of every round
+BET_BACK = ["bet spot 0", ANY_RACK, ANY_BALANCE]  # and, with money on the spot, its return
 
 
 # ---- the table -------------------------------------------------------------------------------
@@ -329,6 +331,24 @@ class PlayTable:
                  deal: "Deal"):
         self.s, self.app, self.table, self.log, self.deal = scenario, app, table, table_log, deal
         self.faults: list[str] = []
+
+    def stand_and_settle(self, number: int, round_mark: int, stand, how: str, shot: str):
+        """Stands with `stand()`, waits for the end of round `number` (and for a won bet to come
+        back) and works its result out from the cards; the finder chose rounds without a push.
+        Returns the result, the log lines since the stand, the player's and the dealer's cards."""
+        mark = self.log.mark()
+        stand()
+        lines = self.wait_for(mark, ROUND_OVER, f"the end of round {number} ({how})")
+        cards = self.deal.rounds[number - 1]
+        player = [cards[0], cards[2]]
+        dealer = dealer_cards(self.check_round_cards(number, round_mark))
+        result = outcome(player, check_dealer_play(dealer))
+        check(result != "push",
+              f"round {number} pushed: {cards_text(player)} against {cards_text(dealer)}")
+        if result == "win":
+            lines = self.wait_for(mark, ROUND_OVER + BET_BACK, "the won bet back")
+        self.shot(f"{shot}-{result}")
+        return result, lines, player, dealer
 
     def check_round_cards(self, number: int, mark: int) -> list:
         """The cards dealt since `mark` are the shoe's first cards for round `number`, and the

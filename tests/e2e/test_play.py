@@ -13,7 +13,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Scenario, ScenarioFailure, check, log
-from table_play import (ACTION_BUTTONS, ACTION_PANEL, ANY_BALANCE, ANY_CARD, ANY_RACK, ANY_WINS,
+from table_play import (ACTION_BUTTONS, ACTION_PANEL, ANY_BALANCE, BET_BACK, ROUND_OVER, ANY_CARD, ANY_RACK, ANY_WINS,
                         ARROW, DEALER_HOLE, DEALER_UP, GREETING, HAND, OPEN_FELT, PLACE_BET,
                         PLAYER_FIRST, PLAYER_SECOND, PLAYER_STEP, SEVENS_CIRCLE, SIDE_BET_PLATE,
                         SPLIT_X, SPOT_CENTRE, WIN_STATUSES, Card, Expected, Score, best_total,
@@ -50,8 +50,6 @@ SURE_ABOUT_INSURANCE = re.compile(r"question Insurance is a Sucker Bet\. .*Unles
                                   r"cards you never take Insurance\.\.\.Never\..*Are you SURE you "
                                   r"want Insurance\?")
 
-ROUND_OVER = [ANY_WINS, "side bet $0"]  # the end of every round (FinishRound)
-BET_BACK = ["bet spot 0", ANY_RACK, ANY_BALANCE]  # and, with money on the spot, its return
 
 
 def totals_text(cards) -> str:
@@ -348,18 +346,11 @@ with Scenario("play") as s:
     t.expect("the lost insurance", Expected(balance=balance, bet=20, spot=20,
                                             status="Lost Insurance.", wins=wins()))
 
-    mark = tl.mark()
-    t.key("s")
-    t.wait_for(mark, ROUND_OVER, "the end of round 5 (S)")
-    player = [cards[0], cards[2]]
-    dealer = dealer_cards(t.check_round_cards(5, round_mark))
-    result = outcome(player, check_dealer_play(dealer))
-    check(result != "push", f"round 5 pushed: {cards_text(player)} against {cards_text(dealer)}")
+    result, _, player, dealer = t.stand_and_settle(5, round_mark, lambda: t.key("s"), "S",
+                                                   "r5-stand")
     log(f"round 5: {cards_text(player)} against {cards_text(dealer)}: {result}")
     if result == "win":
-        t.wait_for(mark, ROUND_OVER + BET_BACK, "the won bet back")
         balance += 40
-    t.shot(f"r5-stand-{result}")
     score[result] += 1
     check(tl.last("status") in status_for(result), f"round 5 ends with the status {tl.last('status')!r}")
     t.expect("round 5", Expected(balance=balance, bet=20, spot=0, wins=wins()))
@@ -417,18 +408,11 @@ with Scenario("play") as s:
     balance += 3
     t.expect("the deal", Expected(balance=balance, bet=20, spot=20, status="Playing..."))
 
-    mark = tl.mark()
-    t.click_button("stand")
-    t.wait_for(mark, ROUND_OVER, "the end of round 6 (Stand)")
-    player = [cards[0], cards[2]]
-    dealer = dealer_cards(t.check_round_cards(6, round_mark))
-    result = outcome(player, check_dealer_play(dealer))
-    check(result != "push", f"round 6 pushed: {cards_text(player)} against {cards_text(dealer)}")
+    result, _, player, dealer = t.stand_and_settle(6, round_mark, lambda: t.click_button("stand"), "Stand",
+                                                   "r6-stand")
     log(f"round 6: {cards_text(player)} against {cards_text(dealer)}: {result}")
     if result == "win":
-        t.wait_for(mark, ROUND_OVER + BET_BACK, "the won bet back")
         balance += 40
-    t.shot(f"r6-stand-{result}")
     score[result] += 1
     check(tl.last("status") in status_for(result), f"round 6 ends with the status {tl.last('status')!r}")
     t.expect("round 6", Expected(balance=balance, bet=20, spot=0, wins=wins(), side_bet="$0"))

@@ -12,7 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Scenario, ScenarioFailure, check, log
-from table_play import (ANY_BALANCE, ANY_CARD, ANY_RACK, ANY_WINS, DEALER_HOLE, DEALER_UP,
+from table_play import (ANY_BALANCE, BET_BACK, ROUND_OVER, ANY_CARD, ANY_RACK, ANY_WINS, DEALER_HOLE, DEALER_UP,
                         GREETING, PLACE_BET, PLAYER_FIRST, PLAYER_SECOND, WIN_STATUSES, Expected,
                         Score, best_total, cards_in, cards_text, check_dealer_play, dealer_cards,
                         hard_total, outcome, start_play, status_for)
@@ -39,8 +39,6 @@ ROUNDS = [
     "-A -A -A -A",
 ]
 
-ROUND_OVER = [ANY_WINS, "side bet $0"]
-BET_BACK = ["bet spot 0", ANY_RACK, ANY_BALANCE]
 SURE_ABOUT_INSURANCE = re.compile(r"question Insurance is a Sucker Bet\. .*Are you SURE you want "
                                   r"Insurance\?")
 
@@ -111,18 +109,10 @@ with Scenario("play_over_under") as s:
     balance -= 10
     round_mark = deal_round(1, "r1-dealt")
     cards = deal.rounds[0]
-    mark = tl.mark()
-    t.key("s")
-    lines = t.wait_for(mark, ROUND_OVER, "the end of round 1 (S)")
-    player, first_two = [cards[0], cards[2]], hard_total([cards[0], cards[2]])
-    dealer = dealer_cards(t.check_round_cards(1, round_mark))
-    result = outcome(player, check_dealer_play(dealer))
+    result, lines, player, dealer = t.stand_and_settle(1, round_mark, lambda: t.key("s"), "S",
+                                                       "r1-over-won")
+    first_two = hard_total(player)
     log(f"round 1: Over on {cards_text(player)} ({first_two}) against {cards_text(dealer)}: {result}")
-    # (A single hand's push would leave its bet on the spot: the finder chose no push.)
-    check(result != "push", f"the round pushed: {cards_text(player)} against {cards_text(dealer)}")
-    if result == "win":
-        lines = t.wait_for(mark, ROUND_OVER + BET_BACK, "the won bet back")
-    t.shot(f"r1-over-won-{result}")
     t.wait_over_under_mark(None, "the end of the round")
     # Over wins on 14 or more: the 5 comes back with 5 more, as the hole card turns.
     check(first_two >= 14, f"round 1's first two cards total {first_two}")
@@ -152,18 +142,10 @@ with Scenario("play_over_under") as s:
     balance -= 10
     round_mark = deal_round(2, "r2-dealt", how="button")
     cards = deal.rounds[1]
-    mark = tl.mark()
-    t.click_button("stand")
-    lines = t.wait_for(mark, ROUND_OVER, "the end of round 2 (Stand)")
-    player, first_two = [cards[0], cards[2]], hard_total([cards[0], cards[2]])
-    dealer = dealer_cards(t.check_round_cards(2, round_mark))
-    result = outcome(player, check_dealer_play(dealer))
+    result, lines, player, dealer = t.stand_and_settle(2, round_mark, lambda: t.click_button("stand"), "Stand",
+                                                       "r2-under-lost")
+    first_two = hard_total(player)
     log(f"round 2: Under on {cards_text(player)} ({first_two}) against {cards_text(dealer)}: {result}")
-    # (A single hand's push would leave its bet on the spot: the finder chose no push.)
-    check(result != "push", f"the round pushed: {cards_text(player)} against {cards_text(dealer)}")
-    if result == "win":
-        lines = t.wait_for(mark, ROUND_OVER + BET_BACK, "the won bet back")
-    t.shot(f"r2-under-lost-{result}")
     # 13 is neither over nor under: the 5 is lost.
     check(first_two == 13, f"round 2's first two cards total {first_two}")
     balance += {"win": 20, "lose": 0}[result]

@@ -41,6 +41,13 @@ void EngineTest::placeBet(std::int32_t amount) {
     engine_.CommitBet();
 }
 
+void EngineTest::startWithBet(std::int32_t amount) {
+    newGame();
+    placeBet(amount);
+    view.clearRecords();
+    statistics.calls.clear();
+}
+
 void EngineTest::deal(const std::vector<std::string>& cards) {
     random.stackShoe(rules.NumDecks, cards);
     engine_.NewHand();

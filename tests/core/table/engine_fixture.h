@@ -27,6 +27,8 @@ public:
     void newGame();
     // Sets the bet on the label to `amount` and commits it on the spot.
     void placeBet(std::int32_t amount);
+    // A new game with `amount` committed, and nothing recorded of it.
+    void startWithBet(std::int32_t amount);
     // Stacks the next shoe and deals a round.
     void deal(const std::vector<std::string>& cards);
     // Binds a player file holding the given balance and stake.

@@ -5,12 +5,7 @@ namespace {
 
 class OpeningDealTest : public EngineTest {
 protected:
-    OpeningDealTest() {
-        newGame();
-        placeBet(10);
-        view.clearRecords();
-        statistics.calls.clear();
-    }
+    OpeningDealTest() { startWithBet(10); }
 };
 
 TEST_F(OpeningDealTest, DealsPlayerDealerPlayerHoleCard) {

@@ -7,10 +7,7 @@ class PlayerActionsTest : public EngineTest {
 protected:
     PlayerActionsTest() {
         rules.Insurance = 0;
-        newGame();
-        placeBet(10);
-        view.clearRecords();
-        statistics.calls.clear();
+        startWithBet(10);
     }
 };
 

@@ -8,10 +8,7 @@ protected:
     SplitTest() {
         rules.Insurance = 0;
         rules.DealerPeeks = 0;
-        newGame();
-        placeBet(10);
-        view.clearRecords();
-        statistics.calls.clear();
+        startWithBet(10);
     }
 
     std::vector<int> handXs() const {

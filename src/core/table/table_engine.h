@@ -56,8 +56,6 @@ public:
     void ClearSideBets();
     void RemoveBetPlayed();
     void CommitBet();
-    // The chip group on the bet spot, created empty when there is none.
-    void ensureBetChips();
 
     // ---- a round ----
     void NewHand();
@@ -151,7 +149,7 @@ private:
     class FeltShoeView;
     friend class TableStaging;
 
-    // The round's state; the spec's names, kept private.
+    // The round's state, under the names the table's rules use, kept private.
     bool GameActive = false;
     bool HandInProgress = false;
     bool BetPlaced = false;
@@ -230,6 +228,8 @@ private:
     void settleSuperSevens(cHand& hand);
     void settleOverUnder();
     void refreshSideBetLabels();
+    // The chip group on the bet spot, created empty when there is none.
+    void ensureBetChips();
     void showResult();
     // A finished round's cards leave the felt when the player moves on to the next one.
     void clearFinishedRound();

@@ -7,6 +7,7 @@
 #include "presentation/shadow_label.h"
 #include "settings/file_ops.h"
 #include "settings/form_helpers.h"
+#include "settings/player_name_rules.h"
 #include "settings/program_folder.h"
 #include "settings/rules_and_options.h"
 #include "settings/settings_stores.h"
@@ -224,7 +225,7 @@ void BankWindow::Form_Load() {
         std::vector<settings::SettingEntry> entries;
         parts_.stores.main.GetSectionEntries(Gamblers, entries);
         for (const auto& entry : entries) {
-            if (players::isSafePlayerName(entry.key)) {
+            if (settings::isSafePlayerName(entry.key)) {
                 lstNames_->addItem(QString::fromStdString(entry.key));
             }
         }
@@ -345,7 +346,7 @@ void BankWindow::newPlayer() {
             return;
         }
         const std::string name = dialog.GamblersName.toStdString();
-        if (!players::isSafePlayerName(name)) {
+        if (!settings::isSafePlayerName(name)) {
             throw Fault(fault_code::InvalidCall, "Invalid player name: " + name);
         }
         lstNames_->addItem(dialog.GamblersName);

@@ -3,6 +3,7 @@
 #include "players/player_names.h"
 #include "settings/form_helpers.h"
 #include "settings/key_filter_box.h"
+#include "settings/player_name_rules.h"
 #include "shell/fault.h"
 #include "shell/user_prompts.h"
 #include "util/text.h"
@@ -22,7 +23,7 @@ namespace {
 
 QString forbiddenCharactersText() {
     QStringList characters;
-    for (char c : players::ForbiddenNameCharacters) {
+    for (char c : settings::ForbiddenNameCharacters) {
         characters << QString(QLatin1Char(c));
     }
     return QStringLiteral("A User name can not contain any of the following characters:\n") +
@@ -115,19 +116,19 @@ void GamblerDialog::refuse(const QString& text, QLineEdit* emptyAndFocus) {
 
 bool GamblerDialog::checkName(const QString& name) {
     const std::string utf8 = name.toStdString();
-    switch (players::playerNameProblem(utf8)) {
-    case players::NameProblem::None:
+    switch (settings::playerNameProblem(utf8)) {
+    case settings::NameProblem::None:
         return true;
-    case players::NameProblem::Blank:
+    case settings::NameProblem::Blank:
         refuse(QStringLiteral("You must enter a Name."));
         return false;
-    case players::NameProblem::ForbiddenCharacter:
+    case settings::NameProblem::ForbiddenCharacter:
         prompts_.message(this, forbiddenCharactersText(), AttentionTitle,
                          UserPrompts::Icon::Warning);
         txtName_->clear();
         txtName_->setFocus();
         return false;
-    case players::NameProblem::SettingsCharacter:
+    case settings::NameProblem::SettingsCharacter:
         prompts_.message(this,
                          QStringLiteral("A User name can not contain line breaks, tabs or any of "
                                         "the following characters:\n= [ ] ;"),
@@ -135,11 +136,11 @@ bool GamblerDialog::checkName(const QString& name) {
         txtName_->clear();
         txtName_->setFocus();
         return false;
-    case players::NameProblem::ReservedName:
+    case settings::NameProblem::ReservedName:
         refuse(QStringLiteral("This name is reserved by the system.  Please choose another name."),
                txtName_);
         return false;
-    case players::NameProblem::TooLong:
+    case settings::NameProblem::TooLong:
         refuse(QStringLiteral("This name is too long.  Please choose a shorter name."), txtName_);
         return false;
     }

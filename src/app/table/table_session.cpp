@@ -111,7 +111,7 @@ TableSession::TableSession(Parts parts)
     events_.subscribe(*tableSounds_);
     engine_ = std::make_unique<table::TableEngine>(table::TableEngine::Dependencies{
         parts_.rules, player_, *random_, *view_, *view_, events_, checker_});
-    engineMoney_ = std::make_unique<table::EngineTableMoney>(*engine_);
+    engineMoney_ = std::make_unique<players::EngineTableMoney>(*engine_);
     // The strategy drills have no window yet, so nothing keeps the statistics from recording.
     statistics_ =
         std::make_unique<players::PlayerFileStatistics>(players::PlayerFileStatistics::Dependencies{

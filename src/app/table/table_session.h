@@ -3,6 +3,7 @@
 #include "counting/count_state.h"
 #include "counting/table_count.h"
 #include "model/random_source.h"
+#include "players/engine_table_money.h"
 #include "players/player_file.h"
 #include "players/player_file_statistics.h"
 #include "players/statistics_recorder.h"
@@ -11,7 +12,6 @@
 #include "sound/sound_system.h"
 #include "sound/table_sound_output.h"
 #include "sound/table_sounds.h"
-#include "table/engine_table_money.h"
 #include "table/null_services.h"
 #include "table/round_events.h"
 #include "table/table_engine.h"
@@ -100,7 +100,7 @@ private:
     std::unique_ptr<TableSoundOutput> soundOutput_;
     std::unique_ptr<sound::TableSounds> tableSounds_;
     std::unique_ptr<table::TableEngine> engine_;
-    std::unique_ptr<table::EngineTableMoney> engineMoney_;
+    std::unique_ptr<players::EngineTableMoney> engineMoney_;
     std::unique_ptr<players::PlayerFileStatistics> statistics_;
     std::unique_ptr<players::StatisticsRecorder> statisticsRecorder_;
     std::unique_ptr<table::TableInput> input_;

@@ -1,6 +1,6 @@
 #include "settings/load_rules_and_options.h"
 
-#include "players/player_names.h"
+#include "settings/player_name_rules.h"
 #include "settings/file_ops.h"
 #include "shell/fault.h"
 #include "util/text.h"
@@ -269,7 +269,7 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
         if (name.empty() || name == "None") {
             return;
         }
-        if (!players::isSafePlayerName(name)) {
+        if (!settings::isSafePlayerName(name)) {
             throw Fault(fault_code::InvalidCall, "Invalid player name: " + name);
         }
         stores.player.emplace(folder.resolveStored("\\DATA\\" + name + ".GAM"));

@@ -2,7 +2,7 @@
 
 #include "players/player_file_statistics.h"
 #include "players/player_record.h"
-#include "table/engine_table_money.h"
+#include "players/engine_table_money.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ public:
     [[noreturn]] void playUntilKilled(const std::filesystem::path& playerFile, int pipe) {
         stores.player.emplace(playerFile);
         rules.WinLoseSounds = false;
-        table::EngineTableMoney money(engine());
+        players::EngineTableMoney money(engine());
         sound::SoundOutput& quiet = view;
         PlayerFileStatistics real({stores.player, rules, money, quiet, {}, {}});
         ReportingStatistics reporting(real, money, pipe);
@@ -98,14 +98,17 @@ TEST(PlayerFileCrashSafety, AKilledTableLeavesTheLastCommittedBalance) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the table stopped by itself: " << status;
 
-        std::optional<std::int32_t> pending;
+        // A balance written but not yet told as committed.
+        bool hasPending = false;
+        std::int32_t pending = 0;
         Note note{};
         while (read(fds[0], &note, sizeof note) == sizeof note) {
             if (note.committed) {
                 expected = note.balance;
-                pending.reset();
+                hasPending = false;
                 ++writesSeen;
             } else {
+                hasPending = true;
                 pending = note.balance;
             }
         }
@@ -114,8 +117,8 @@ TEST(PlayerFileCrashSafety, AKilledTableLeavesTheLastCommittedBalance) {
         PlayerRecord record;
         ASSERT_NO_THROW(record = readPlayerRecord(file)) << "after kill " << round;
         // A write that finished just before the kill, but was not yet told, counts as done.
-        if (pending && record.CurrentBalance == *pending) {
-            expected = *pending;
+        if (hasPending && record.CurrentBalance == pending) {
+            expected = pending;
         }
         ASSERT_EQ(record.CurrentBalance, expected) << "after kill " << round;
         ASSERT_EQ(record.Hands, record.settledHands());

@@ -3,19 +3,19 @@
 #include "players/player_file_statistics.h"
 #include "table/table_engine.h"
 
-namespace brelvan::table {
+namespace brelvan::players {
 
 // The engine's money as the player's statistics store it.
-class EngineTableMoney : public players::TableMoney {
+class EngineTableMoney : public TableMoney {
 public:
-    explicit EngineTableMoney(const TableEngine& engine)
+    explicit EngineTableMoney(const table::TableEngine& engine)
         : engine_(engine) {}
     std::int32_t storedBalance() const override { return engine_.storedBalance(); }
     std::int32_t stake() const override { return engine_.stake(); }
     std::int32_t sideBetAmount() const override { return engine_.sideBetAmount(); }
 
 private:
-    const TableEngine& engine_;
+    const table::TableEngine& engine_;
 };
 
-} // namespace brelvan::table
+} // namespace brelvan::players

@@ -121,8 +121,8 @@ public:
     std::vector<std::string> calls;
 };
 
-// Accepts every play, or refuses those whose action codes it is told to, and remembers what
-// it was asked.
+// Accepts every play, or refuses those whose action codes it is told to, or leaves the
+// judgement to the checker it is given; it remembers what it was asked.
 class ScriptedChecker : public table::PlayChecker {
 public:
     bool CheckPlay(table::Play play, const table::PlaySituation& situation) override {
@@ -130,9 +130,13 @@ public:
         asked.emplace_back(1, code);
         lastSituation = {situation.handCount, situation.mayDouble, situation.maySplit,
                          situation.maySurrender};
+        if (judge) {
+            return judge->CheckPlay(play, situation);
+        }
         return refuse.find(code) == std::string::npos;
     }
     std::string refuse;
+    table::PlayChecker* judge = nullptr;
     std::vector<std::string> asked;
     struct Allowed {
         int handCount = 0;

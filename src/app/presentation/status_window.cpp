@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -136,8 +137,19 @@ StatusWindow::StatusWindow(QWidget* parent)
     , training_(new ShadowLabel(QStringLiteral("OFF"), this))
     , gambler_(new ShadowLabel(QStringLiteral("None"), this))
     , decks_(new ShadowLabel(QStringLiteral("1 Deck"), this))
-    , deckStatus_(new DeckStatusBar(this)) {
+    , deckStatus_(new DeckStatusBar(this))
+    , tmrError_(new QTimer(this)) {
     setObjectName(QStringLiteral("picStatus"));
+    tmrError_->setObjectName(QStringLiteral("tmrError"));
+    tmrError_->setSingleShot(true);
+    tmrError_->setInterval(1000);
+    connect(tmrError_, &QTimer::timeout, this, [this] {
+        training_->setText(QStringLiteral("Error Logging"));
+        training_->setColour(textColour_);
+        QFont normal = training_->font();
+        normal.setBold(false);
+        training_->setFont(normal);
+    });
     setFixedSize(WindowWidth, WindowHeight);
 
     status_->setObjectName(QStringLiteral("lblStatus"));
@@ -229,6 +241,21 @@ void StatusWindow::setTrainingMode(const QString& text) {
     training_->setText(text);
 }
 
+void StatusWindow::SetErrorLabel(const QString& play) {
+    if (!play.isEmpty()) {
+        training_->setText(play);
+    }
+    training_->setColour(QColor(255, 0, 0));
+    QFont bold = training_->font();
+    bold.setBold(true);
+    training_->setFont(bold);
+    tmrError_->start();
+}
+
+bool StatusWindow::errorShowing() const {
+    return tmrError_->isActive();
+}
+
 void StatusWindow::setGambler(const QString& name) {
     gambler_->setText(name.left(GamblerLength));
 }
@@ -250,6 +277,7 @@ void StatusWindow::setShufflePointMarkerVisible(bool visible) {
 }
 
 void StatusWindow::setTextColour(const QColor& colour) {
+    textColour_ = colour;
     for (ShadowLabel* label : {status_, wins_, count_, balance_, training_, gambler_, decks_}) {
         label->setColour(colour);
     }

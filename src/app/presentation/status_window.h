@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QTimer;
+
 namespace brelvan::app {
 
 class ShadowLabel;
@@ -63,6 +65,10 @@ public:
     bool countHidden() const;
     void setBalance(int amount);
     void setTrainingMode(const QString& text);
+    // A mistake while error logging: the right play in bold red on the Training line for a
+    // second, then "Error Logging" again.
+    void SetErrorLabel(const QString& play);
+    bool errorShowing() const;
     void setGambler(const QString& name);
     void setDecks(const QString& text);
     void drawPercentBar(int percent);
@@ -106,6 +112,8 @@ private:
     ShadowLabel* decks_;
     std::array<ShadowLabel*, 5> captions_{};
     DeckStatusBar* deckStatus_;
+    QTimer* tmrError_;
+    QColor textColour_{Qt::yellow};
     int shownWidth_ = WindowWidth;
     QPixmap picture_;
 };

@@ -19,6 +19,7 @@
 #include "shell/user_prompts.h"
 #include "shell/window_flags.h"
 #include "table/table_session.h"
+#include "training/strategy_file.h"
 #include "training/training_menu.h"
 
 #include <QCloseEvent>
@@ -59,6 +60,9 @@ public:
     }
     void LoadCountingSystem(const std::filesystem::path& file) override {
         counting::LoadCountingSystem(file, countingSystem_, rules_);
+    }
+    void LoadStrategy(const std::filesystem::path& file) override {
+        training::LoadStrategy(file, table_.strategy());
     }
     void UseCountingSystem() override {
         UpdateTrainingMode(
@@ -116,9 +120,10 @@ void MainWindow::createMenus() {
     menus_->addCommand(menus_->help(), 20, "About " + ProgramTitle, {}, 10,
                        [this] { showAbout(); });
 
-        addSettingsCommands(*menus_);
-    const MenuServices services{rules_, stores_, services_.prompts, *felt_, this, services_.folder,
-                                *table_, *guide_, *cards_, decimalSeparator_};
+    addSettingsCommands(*menus_);
+    const MenuServices services{rules_,  stores_,          services_.prompts, *felt_,
+                                this,    services_.folder, *table_,           *guide_,
+                                *cards_, decimalSeparator_};
     addPlayersCommands(*menus_, services);
     addScreenColourCommands(*menus_, services);
     addTourCommands(*menus_);

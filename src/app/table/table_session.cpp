@@ -11,6 +11,7 @@
 #include "settings/rules_and_options.h"
 #include "settings/settings_stores.h"
 #include "shell/user_prompts.h"
+#include "table/table_training_output.h"
 
 #include <QEvent>
 #include <QFile>
@@ -109,8 +110,11 @@ TableSession::TableSession(Parts parts)
     soundOutput_ = std::make_unique<TableSoundOutput>(*sound_);
     tableSounds_ = std::make_unique<sound::TableSounds>(parts_.rules, *soundOutput_);
     events_.subscribe(*tableSounds_);
+    trainingOutput_ = std::make_unique<TableTrainingOutput>(guide, *parts_.felt.status(), *sound_);
+    checker_ = std::make_unique<training::BasicStrategyChecker>(strategy_, parts_.rules, errorLog_,
+                                                                *trainingOutput_);
     engine_ = std::make_unique<table::TableEngine>(table::TableEngine::Dependencies{
-        parts_.rules, player_, *random_, *view_, *view_, events_, checker_});
+        parts_.rules, player_, *random_, *view_, *view_, events_, *checker_});
     engineMoney_ = std::make_unique<players::EngineTableMoney>(*engine_);
     // The strategy drills have no window yet, so nothing keeps the statistics from recording.
     statistics_ =
@@ -128,6 +132,7 @@ TableSession::TableSession(Parts parts)
     events_.subscribe(*statisticsRecorder_);
     table::InputView& inputView = *this;
     input_ = std::make_unique<table::TableInput>(*engine_, parts_.rules, inputView);
+    checker_->watchOverride(input_->PlayOverride);
     input_->onIdle = [this] {
         if (whenIdle_) {
             auto action = std::move(whenIdle_);

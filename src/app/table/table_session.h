@@ -12,10 +12,12 @@
 #include "sound/sound_system.h"
 #include "sound/table_sound_output.h"
 #include "sound/table_sounds.h"
-#include "table/null_services.h"
 #include "table/round_events.h"
 #include "table/table_engine.h"
 #include "table/table_input.h"
+#include "training/basic_strategy_checker.h"
+#include "training/error_log.h"
+#include "training/strategy_tables.h"
 
 #include <QObject>
 
@@ -62,6 +64,8 @@ public:
     // Shows the count again once the count changed outside a round (a counting system taken
     // into use); before the first game the line stays empty.
     void refreshCount();
+    training::StrategyTables& strategy() { return strategy_; }
+    training::ErrorLog& errorLog() { return errorLog_; }
 
     // Runs a command of the menus unless an engine command is under way.
     void command(const std::function<void()>& action) { input_->run(action); }
@@ -88,9 +92,11 @@ private:
     CountState count_;
     std::unique_ptr<RandomSource> random_;
     players::PlayerFile player_;
-    // Training Mode's check of each play comes with the strategy tables; until then no
-    // strategy can be chosen, so Training Mode is never on.
-    table::AnyPlay checker_;
+    // The basic strategy in use and the mistakes logged, for the whole run.
+    training::StrategyTables strategy_;
+    training::ErrorLog errorLog_;
+    std::unique_ptr<training::TrainingOutput> trainingOutput_;
+    std::unique_ptr<training::BasicStrategyChecker> checker_;
     table::RoundEvents events_;
     std::unique_ptr<TableWindowView> view_;
     std::unique_ptr<counting::TableCount> tableCount_;

@@ -1,24 +1,80 @@
 #include "training/training_menu.h"
 
+#include "guide/guide.h"
+#include "presentation/felt_widget.h"
+#include "presentation/status_window.h"
+#include "settings/data_file_chooser.h"
+#include "settings/program_folder.h"
 #include "settings/rules_and_options.h"
 #include "shell/table_menus.h"
+#include "shell/user_prompts.h"
+#include "table/table_session.h"
+#include "training/error_log_window.h"
+#include "training/error_logging.h"
+#include "training/strategy_window.h"
 
 namespace brelvan::app {
 
-// The strategy window, the drills and the error log have not landed: only the drills' check
-// for a chosen strategy runs yet.
+namespace {
+
+void setTrainingLine(const MenuServices& services, const QString& text) {
+    services.felt.status()->setTrainingMode(text);
+}
+
+void openStrategyWindow(const MenuServices& services) {
+    StrategyWindow window(
+        StrategyWindow::Parts{
+            services.table.strategy(), services.rules, services.stores, services.folder,
+            services.guide, [services](const QString& text) { setTrainingLine(services, text); },
+            [services](bool open) {
+                const auto chosen = DataFileChooser::choose(
+                    services.prompts, services.window,
+                    open ? DataFileChooser::Mode::Open : DataFileChooser::Mode::Save,
+                    open ? QStringLiteral("Open Basic Strategy")
+                         : QStringLiteral("Save Basic Strategy"),
+                    services.folder.data(), QStringLiteral("*.KVS"));
+                return chosen.empty() ? QString() : QString::fromStdString(chosen.string());
+            }},
+        services.window);
+    services.prompts.exec(window);
+}
+
+void startLogging(const MenuServices& services) {
+    const auto line = training::StartLogging(services.rules, services.stores);
+    if (!line) {
+        services.inform(QString::fromLatin1(training::NoStrategyForLogging));
+        return;
+    }
+    setTrainingLine(services, QString::fromStdString(*line));
+}
+
+void viewErrorLog(const MenuServices& services) {
+    ErrorLogWindow log(services.table.errorLog(), services.window);
+    services.prompts.exec(log);
+    training::saveLoggingMode(services.rules, services.stores);
+}
+
+} // namespace
+
+// The drills have not landed: only their check for a chosen strategy runs yet.
 void addTrainingCommands(TableMenus& menus, const MenuServices& services) {
     QMenu* training = menus.training();
-    menus.addCommand(training, 20, QStringLiteral("Select/Create &Basic Strategies"), {}, 4, {});
+    menus.addCommand(training, 20, QStringLiteral("Select/Create &Basic Strategies"), {}, 4,
+                     [services] { openStrategyWindow(services); });
     menus.addCommand(training, 30, QStringLiteral("Strategy &Drills"), {}, 0, [services] {
         if (!services.rules.TrainingMode) {
             services.inform(QStringLiteral("Please Select a Basic Strategy."));
         }
     });
     QMenu* logging = menus.addSubmenu(training, 50, QStringLiteral("Error  Logging"), 15);
-    menus.addCommand(logging, 10, QStringLiteral("Start Logging"), {}, 0, {});
-    menus.addCommand(logging, 20, QStringLiteral("View Log"), QKeySequence("Ctrl+V"), 15, {});
-    menus.addCommand(logging, 30, QStringLiteral("Stop Logging"), {}, 2, {});
+    menus.addCommand(logging, 10, QStringLiteral("Start Logging"), {}, 0,
+                     [services] { startLogging(services); });
+    menus.addCommand(logging, 20, QStringLiteral("View Log"), QKeySequence("Ctrl+V"), 15,
+                     [services] { viewErrorLog(services); });
+    menus.addCommand(logging, 30, QStringLiteral("Stop Logging"), {}, 2, [services] {
+        setTrainingLine(services, QString::fromStdString(
+                                      training::StopLogging(services.rules, services.stores)));
+    });
 }
 
 } // namespace brelvan::app

@@ -195,6 +195,25 @@ TEST_F(IniManagerTest, RewritingOnlyChangesTheFirstOccurrence) {
     EXPECT_EQ(store.GetSetting("A", "k"), "9");
 }
 
+TEST_F(IniManagerTest, SeveralKeysOfASectionInOneWrite) {
+    const CIniManager store = storeWith("[Hard]\r\n2=Old\r\n; kept\r\n[Other]\r\nx=1\r\n");
+    EXPECT_TRUE(store.SaveSettings("Hard", {{"1", "H"}, {"2", ""}, {"3", "Ds"}}));
+    EXPECT_EQ(store.GetSetting("Hard", "1"), "H");
+    EXPECT_EQ(store.GetSetting("Hard", "2"), "");
+    EXPECT_EQ(store.GetSetting("Hard", "3"), "Ds");
+    EXPECT_EQ(store.GetSetting("Other", "x"), "1");
+    EXPECT_NE(fileText().find("; kept"), std::string::npos);
+
+    EXPECT_TRUE(store.SaveSettings("New", {{"1", "S"}}));
+    EXPECT_EQ(store.GetSetting("New", "1"), "S");
+}
+
+TEST_F(IniManagerTest, SeveralKeysWithOneUnsafeNameWriteNothing) {
+    const CIniManager store = storeWith("[Hard]\r\n");
+    EXPECT_FALSE(store.SaveSettings("Hard", {{"1", "H"}, {"a=b", "S"}}));
+    EXPECT_EQ(fileText(), "[Hard]\r\n");
+}
+
 TEST_F(IniManagerTest, InstancesOnTheSameFileSeeEachOthersWrites) {
     const CIniManager first(folder / "shared.ini");
     const CIniManager second(folder / "shared.ini");

@@ -1,0 +1,289 @@
+#include "training/strategy_window.h"
+
+#include "guide/guide.h"
+#include "training/strategy_file.h"
+#include "training/training_mode.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brelvan::app {
+
+using training::StrategyTable;
+
+namespace {
+
+constexpr int CellSize = 19;
+
+struct CodeLook {
+    const char* code;
+    const char* legend;
+    QColor background;
+    QColor text;
+};
+
+const std::array<CodeLook, 8> Looks = {{
+    {"H", "Hit", QColor(0, 192, 0), Qt::white},
+    {"S", "Stand", QColor(255, 0, 0), Qt::white},
+    {"Dh", "Double/Hit", QColor(0, 0, 255), Qt::white},
+    {"Ds", "Double/Stand", QColor(0, 0, 128), Qt::white},
+    {"Ph", "Split Pair/Hit", QColor(255, 255, 0), Qt::black},
+    {"Ps", "Split Pair/Stand", QColor(192, 192, 0), Qt::black},
+    {"Rh", "Surrender/Hit", QColor(255, 192, 255), Qt::black},
+    {"Rs", "Surrender/Stand", QColor(255, 128, 255), Qt::black},
+}};
+
+const CodeLook* lookOf(const QString& code) {
+    for (const CodeLook& look : Looks) {
+        if (code == QLatin1String(look.code)) {
+            return &look;
+        }
+    }
+    return nullptr;
+}
+
+QString styleOf(const CodeLook& look) {
+    return QStringLiteral("background-color: %1; color: %2; border: 1px solid black;")
+        .arg(look.background.name(), look.text.name());
+}
+
+// The captions beside rows 1 (top) to 10 of each table.
+QStringList rowCaptionsOf(StrategyTable table) {
+    switch (table) {
+    case StrategyTable::Hard:
+        return {"17", "16", "15", "14", "13", "12", "11", "10", "9", "8"};
+    case StrategyTable::Soft:
+        return {"AA", "AT", "A9", "A8", "A7", "A6", "A5", "A4", "A3", "A2"};
+    case StrategyTable::Pairs:
+        return {"AA", "TT", "99", "88", "77", "66", "55", "44", "33", "22"};
+    }
+    return {};
+}
+
+QString titleOf(StrategyTable table) {
+    switch (table) {
+    case StrategyTable::Hard:
+        return QStringLiteral("Hard Totals");
+    case StrategyTable::Soft:
+        return QStringLiteral("Soft Totals");
+    case StrategyTable::Pairs:
+        return QStringLiteral("Pairs");
+    }
+    return {};
+}
+
+} // namespace
+
+StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
+    : QDialog(parent)
+    , parts_(std::move(parts))
+    , nameLine_(new QLabel(this))
+    , title_(new QLabel(this)) {
+    setObjectName(QStringLiteral("frmStrategy"));
+    setWindowTitle(QStringLiteral("Basic Strategy"));
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Basic Strategy"), this);
+    QFont big = heading->font();
+    big.setPointSize(14);
+    big.setBold(true);
+    heading->setFont(big);
+    layout->addWidget(heading);
+    nameLine_->setObjectName(QStringLiteral("lblStrategyName"));
+    title_->setObjectName(QStringLiteral("lblTitle"));
+    layout->addWidget(nameLine_);
+    layout->addWidget(title_);
+    layout->addWidget(new QLabel(QStringLiteral("Dealer's Up Card"), this), 0, Qt::AlignHCenter);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
+    const char* upCards[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
+    for (int column = 1; column <= 10; ++column) {
+        auto* caption = new QLabel(QString::fromLatin1(upCards[column - 1]), this);
+        caption->setObjectName(QStringLiteral("lblUpCard%1").arg(column));
+        caption->setAlignment(Qt::AlignCenter);
+        grid->addWidget(caption, 0, column);
+    }
+    for (int row = 1; row <= 10; ++row) {
+        QLabel*& caption = rowCaptions_[static_cast<std::size_t>(row - 1)];
+        caption = new QLabel(this);
+        // lblHand(1) stands beside the bottom row.
+        caption->setObjectName(QStringLiteral("lblHand%1").arg(11 - row));
+        grid->addWidget(caption, row, 0);
+    }
+    for (int k = 1; k <= training::StrategyCells; ++k) {
+        auto* label = new QLabel(QStringLiteral("S"), this);
+        label->setObjectName(QStringLiteral("lblChoice%1").arg(k));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedSize(CellSize, CellSize);
+        label->installEventFilter(this);
+        cells_[static_cast<std::size_t>(k - 1)] = label;
+        grid->addWidget(label, (k - 1) / 10 + 1, (k - 1) % 10 + 1);
+    }
+    layout->addLayout(grid);
+
+    auto* legend = new QGridLayout;
+    for (std::size_t i = 0; i < Looks.size(); ++i) {
+        auto* swatch = new QLabel(QString::fromLatin1(Looks[i].code), this);
+        swatch->setAlignment(Qt::AlignCenter);
+        swatch->setFixedSize(CellSize + 6, CellSize);
+        swatch->setStyleSheet(styleOf(Looks[i]));
+        const int row = static_cast<int>(i / 2);
+        const int column = static_cast<int>(i % 2) * 2;
+        legend->addWidget(swatch, row, column);
+        legend->addWidget(new QLabel(QString::fromLatin1(Looks[i].legend), this), row, column + 1);
+    }
+    layout->addLayout(legend);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Dh - Rs  If you can't Double Down, Split or Surrender then Hit or Stand"),
+        this));
+
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(addButton(QStringLiteral("&Hard"), {}, "cmdHardTotals",
+                                [this] { showTable(StrategyTable::Hard); }));
+    tables->addWidget(addButton(QStringLiteral("&Soft"), {}, "cmdSoftTotals",
+                                [this] { showTable(StrategyTable::Soft); }));
+    tables->addWidget(addButton(QStringLiteral("&Pairs"), {}, "cmdPairs",
+                                [this] { showTable(StrategyTable::Pairs); }));
+    layout->addLayout(tables);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(addButton(QStringLiteral("&Open"), QStringLiteral("Load a Saved Strategy."),
+                                  "cmdLoad", [this] { cmdLoad(); }));
+    commands->addWidget(addButton(QStringLiteral("&Save as..."),
+                                  QStringLiteral("Save the Current Strategy."), "cmdSave",
+                                  [this] { SaveStrategy(); }));
+    commands->addWidget(addButton(QStringLiteral("&Use"), QStringLiteral("Start Training Mode."),
+                                  "cmdUse", [this] { cmdUse(); }));
+    commands->addWidget(addButton(QStringLiteral("S&top Using"),
+                                  QStringLiteral("Stop Training Mode."), "cmdDontUse",
+                                  [this] { cmdDontUse(); }));
+    commands->addWidget(
+        addButton(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
+    layout->addLayout(commands);
+
+    if (parts_.rules.TrainingMode) {
+        if (parts_.rules.BasicStrategy.empty()) {
+            parts_.rules.TrainingMode = false;
+            return;
+        }
+        LoadStrategy(parts_.rules.BasicStrategy);
+        return;
+    }
+    nameLine_->setText(QStringLiteral("Name: None"));
+    showTable(StrategyTable::Hard);
+}
+
+QPushButton* StrategyWindow::addButton(const QString& caption, const QString& tip, const char* name,
+                                       std::function<void()> action) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        // Nothing is done while the guide speaks.
+        if (!parts_.guide.busy()) {
+            action();
+        }
+    });
+    return button;
+}
+
+void StrategyWindow::showTable(StrategyTable table) {
+    setUpdatesEnabled(false);
+    shown_ = table;
+    title_->setText(titleOf(table));
+    const QStringList captions = rowCaptionsOf(table);
+    for (int row = 1; row <= 10; ++row) {
+        rowCaption(row)->setText(captions[row - 1]);
+    }
+    SetTable();
+    setUpdatesEnabled(true);
+}
+
+void StrategyWindow::SetTable() {
+    for (int k = 1; k <= training::StrategyCells; ++k) {
+        paintCell(k, QString::fromStdString(parts_.tables.code(shown_, k)));
+    }
+}
+
+void StrategyWindow::paintCell(int k, const QString& code) {
+    QLabel* label = cell(k);
+    label->setText(code);
+    const CodeLook* look = lookOf(code);
+    // The Hard table has no pairs: a split code there keeps the colours it had.
+    const bool splitCode = code.startsWith(QLatin1Char('P'));
+    if (look && !(shown_ == StrategyTable::Hard && splitCode)) {
+        label->setStyleSheet(styleOf(*look));
+    }
+}
+
+bool StrategyWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int k = 1; k <= training::StrategyCells; ++k) {
+            if (watched == cell(k)) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                cellReleased(k, mouse->button() == Qt::LeftButton);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void StrategyWindow::cellReleased(int k, bool forward) {
+    const std::string code = cell(k)->text().toStdString();
+    if (!training::isPlayCode(code)) {
+        return;
+    }
+    const std::string next = training::nextCode(code, forward);
+    parts_.tables.setCell(shown_, k, next);
+    paintCell(k, QString::fromStdString(next));
+}
+
+void StrategyWindow::LoadStrategy(const std::filesystem::path& file) {
+    parts_.rules.BasicStrategy = file;
+    if (file.empty()) {
+        nameLine_->setText(QStringLiteral("Name: None"));
+        parts_.rules.TrainingMode = false;
+        return;
+    }
+    training::LoadStrategy(file, parts_.tables);
+    showTable(StrategyTable::Hard);
+    nameLine_->setText(QString::fromStdString(training::strategyNameLine(file)));
+}
+
+void StrategyWindow::cmdLoad() {
+    LoadStrategy(parts_.chooseFile(true).toStdString());
+}
+
+void StrategyWindow::SaveStrategy() {
+    const std::filesystem::path file = parts_.chooseFile(false).toStdString();
+    parts_.rules.BasicStrategy = file;
+    if (file.empty()) {
+        return;
+    }
+    training::writeStrategyFile(file, parts_.tables);
+    nameLine_->setText(QString::fromStdString(training::strategyNameLine(file)));
+}
+
+void StrategyWindow::cmdUse() {
+    const auto line = training::UseStrategy(parts_.rules, parts_.stores);
+    if (!line) {
+        parts_.guide.ShowMessage(QString::fromLatin1(training::NoStrategyToUse));
+        return;
+    }
+    parts_.UpdateTrainingMode(QString::fromStdString(*line));
+    accept();
+}
+
+void StrategyWindow::cmdDontUse() {
+    const std::string line =
+        training::StopUsingStrategy(parts_.rules, parts_.stores, parts_.tables);
+    parts_.UpdateTrainingMode(QString::fromStdString(line));
+    accept();
+}
+
+} // namespace brelvan::app

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "settings/program_folder.h"
+#include "settings/rules_and_options.h"
+#include "settings/settings_stores.h"
+#include "training/strategy_tables.h"
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace brelvan::app {
+
+class Guide;
+
+// The strategy window: the three tables of the basic strategy to look at and change cell by
+// cell, their files, and Training Mode on or off. The tables are the run's own; the window
+// only shows and edits them, and writes a file only when asked to save.
+class StrategyWindow : public QDialog {
+    Q_OBJECT
+public:
+    struct Parts {
+        training::StrategyTables& tables;
+        settings::RulesAndOptions& rules;
+        const settings::SettingsStores& stores;
+        const settings::ProgramFolder& folder;
+        Guide& guide;
+        // Sets the status window's Training line.
+        std::function<void(const QString&)> UpdateTrainingMode;
+        // Asks for a strategy file of the Data folder: open (true) or save; empty when the
+        // player cancels.
+        std::function<QString(bool open)> chooseFile;
+    };
+
+    StrategyWindow(Parts parts, QWidget* parent = nullptr);
+
+    training::StrategyTable shownTable() const { return shown_; }
+    QLabel* cell(int k) const { return cells_.at(static_cast<std::size_t>(k - 1)); }
+    QLabel* rowCaption(int i) const { return rowCaptions_.at(static_cast<std::size_t>(i - 1)); }
+    QLabel* nameLine() const { return nameLine_; }
+    QLabel* title() const { return title_; }
+
+    void showTable(training::StrategyTable table);
+    void LoadStrategy(const std::filesystem::path& file);
+    void cmdLoad();
+    void SaveStrategy();
+    void cmdUse();
+    void cmdDontUse();
+    void cellReleased(int k, bool forward);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetTable();
+    void paintCell(int k, const QString& code);
+    QPushButton* addButton(const QString& caption, const QString& tip, const char* name,
+                           std::function<void()> action);
+
+    Parts parts_;
+    training::StrategyTable shown_ = training::StrategyTable::Hard;
+    std::array<QLabel*, training::StrategyCells> cells_{};
+    std::array<QLabel*, 10> rowCaptions_{};
+    QLabel* nameLine_;
+    QLabel* title_;
+};
+
+} // namespace brelvan::app

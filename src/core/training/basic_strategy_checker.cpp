@@ -1,0 +1,69 @@
+#include "training/basic_strategy_checker.h"
+
+#include "shell/fault.h"
+#include "training/strategy_advice.h"
+#include "training/strategy_lookup.h"
+
+namespace brelvan::training {
+
+BasicStrategyChecker::BasicStrategyChecker(const StrategyTables& tables,
+                                           const settings::RulesAndOptions& rules, ErrorLog& log,
+                                           TrainingOutput& output)
+    : tables_(tables)
+    , rules_(rules)
+    , log_(log)
+    , output_(output) {}
+
+bool BasicStrategyChecker::CheckPlay(table::Play play, const table::PlaySituation& situation) {
+    if (playOverride_ && *playOverride_) {
+        *playOverride_ = false;
+        return true;
+    }
+    if (rules_.BasicStrategy.empty()) {
+        return true;
+    }
+    bool result = false;
+    guarded("frmMain.CheckPlay", [&] {
+        const std::string action(1, table::actionCode(play));
+        const StrategyLookup lookup =
+            lookUpHand(tables_, situation.hand, situation.dealerUpCard, rules_.SplitBase);
+        const AllowedPlays allowed{situation.mayDouble, situation.maySplit, situation.maySurrender};
+        const bool firstPossible = PlayPossible(lookup.code, allowed);
+        const std::string recommended = recommendedPlay(lookup.code, firstPossible);
+        if (action == recommended) {
+            result = true;
+            return;
+        }
+        if (rules_.LoggingMode) {
+            result = logMistake(situation, action, recommended, firstPossible);
+            return;
+        }
+        const auto advice = adviceFor({tables_, situation.hand, situation.dealerUpCard, lookup,
+                                       firstPossible, recommended, action});
+        if (!advice) {
+            result = true;
+            return;
+        }
+        output_.ShowMessage(*advice);
+    });
+    return result;
+}
+
+bool BasicStrategyChecker::logMistake(const table::PlaySituation& situation,
+                                      const std::string& action, const std::string& recommended,
+                                      bool firstPossible) {
+    std::string line = "Player ";
+    for (const cCard& card : situation.hand) {
+        line += card.Name + " ";
+    }
+    line += " vs Dealer's " + situation.dealerUpCard.Name + "     You " + PlayWord(action) +
+            " when you should have " + PlayWord(recommended) + ".\r\n";
+    log_.append(line);
+    output_.SetErrorLabel(recommended);
+    if (rules_.Sounds) {
+        output_.playErrorSound();
+    }
+    return firstPossible;
+}
+
+} // namespace brelvan::training

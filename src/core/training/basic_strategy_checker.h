@@ -1,0 +1,36 @@
+#pragma once
+
+#include "settings/rules_and_options.h"
+#include "table/play_checker.h"
+#include "training/error_log.h"
+#include "training/strategy_tables.h"
+#include "training/training_output.h"
+
+namespace brelvan::training {
+
+// Judges every play at the table against the basic strategy in use: a right play goes
+// ahead; a wrong one is refused and explained, or, while error logging is on, logged and
+// flashed on the Training line.
+class BasicStrategyChecker : public table::PlayChecker {
+public:
+    BasicStrategyChecker(const StrategyTables& tables, const settings::RulesAndOptions& rules,
+                         ErrorLog& log, TrainingOutput& output);
+
+    // The flag the table's input sets when a play was chosen with Shift, Ctrl or Alt held:
+    // that play goes through unchecked, and the flag is cleared.
+    void watchOverride(bool& playOverride) { playOverride_ = &playOverride; }
+
+    bool CheckPlay(table::Play play, const table::PlaySituation& situation) override;
+
+private:
+    bool logMistake(const table::PlaySituation& situation, const std::string& action,
+                    const std::string& recommended, bool firstPossible);
+
+    const StrategyTables& tables_;
+    const settings::RulesAndOptions& rules_;
+    ErrorLog& log_;
+    TrainingOutput& output_;
+    bool* playOverride_ = nullptr;
+};
+
+} // namespace brelvan::training

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/card.h"
+#include "model/hand.h"
+#include "training/strategy_lookup.h"
+
+#include <optional>
+#include <string>
+
+namespace brelvan::training {
+
+// A wrong action and what the strategy recommended instead.
+struct WrongAction {
+    const StrategyTables& tables;
+    const cHand& hand;
+    const cCard& upCard;
+    const StrategyLookup& lookup;
+    bool firstPossible = true; // whether the looked-up code's first play could be made
+    std::string recommended;
+    std::string action;
+};
+
+// What the guide tells the player about a wrong action: a sentence naming the right play and
+// why. Nothing when the action is let through after all: a hard hand whose right play is to
+// double with more than two cards, or whose code is not a play.
+std::optional<std::string> adviceFor(const WrongAction& wrong);
+
+} // namespace brelvan::training

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "training/strategy_tables.h"
+
+#include <filesystem>
+
+namespace brelvan::training {
+
+// Strategy files (".KVS") are settings files with the sections "Soft", "Pairs" and "Hard",
+// each keyed "1" to "100" by cell index.
+
+// Reads the three tables; a missing file, section, key or empty value reads as "S". A value
+// that is not a play code also reads as "S", so that a damaged file cannot leave the play
+// checker refusing every play; returns how many such values there were.
+int readStrategyFile(const std::filesystem::path& file, StrategyTables& tables);
+
+// Reads the strategy in use for the run; values that are no play are reported once, under
+// the strategy window's tag.
+void LoadStrategy(const std::filesystem::path& file, StrategyTables& tables);
+
+// Writes all 300 cells, an empty cell as an empty value. Returns whether the file now holds
+// them.
+bool writeStrategyFile(const std::filesystem::path& file, const StrategyTables& tables);
+
+} // namespace brelvan::training

@@ -1,0 +1,39 @@
+#include "training/training_mode.h"
+
+#include "settings/file_ops.h"
+
+namespace brelvan::training {
+
+std::optional<std::string> UseStrategy(settings::RulesAndOptions& rules,
+                                       const settings::SettingsStores& stores) {
+    const std::string title = settings::FileBaseName(rules.BasicStrategy.string());
+    if (title.empty()) {
+        return std::nullopt;
+    }
+    rules.TrainingMode = true;
+    // The strategy is always stored as a file of the Data folder.
+    stores.main.SaveSetting("Options", "TrainingMode", true);
+    stores.main.SaveSetting("Options", "BasicStrategy", "\\DATA\\" + title + ".KVS");
+    if (rules.LoggingMode) {
+        return "Error Logging";
+    }
+    return rules.CountingMode ? "Basic/Counting" : "Basic";
+}
+
+std::string StopUsingStrategy(settings::RulesAndOptions& rules,
+                              const settings::SettingsStores& stores, StrategyTables& tables) {
+    rules.TrainingMode = false;
+    rules.LoggingMode = false;
+    rules.BasicStrategy.clear();
+    tables.clear();
+    stores.main.SaveSetting("Options", "TrainingMode", false);
+    stores.gameOptions.SaveTrueFalseSetting("Options", "LoggingMode", false);
+    return rules.CountingMode ? "Counting" : "OFF";
+}
+
+std::string strategyNameLine(const std::filesystem::path& file) {
+    const std::string title = settings::FileBaseName(file.string());
+    return "Name: " + (title.empty() ? std::string("None") : title);
+}
+
+} // namespace brelvan::training

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "settings/rules_and_options.h"
+#include "settings/settings_stores.h"
+#include "training/strategy_tables.h"
+
+#include <optional>
+#include <string>
+
+namespace brelvan::training {
+
+inline constexpr const char* NoStrategyToUse =
+    "You must Open a Basic Strategy or Save the current Strategy before you can enter "
+    "Training Mode.";
+
+// Training Mode on with the current strategy file, remembered in the main settings file.
+// Returns the Training line's new text, or nothing when there is no strategy file to use.
+std::optional<std::string> UseStrategy(settings::RulesAndOptions& rules,
+                                       const settings::SettingsStores& stores);
+
+// Training Mode and error logging off, the tables emptied; the settings files remember it.
+// Returns the Training line's new text.
+std::string StopUsingStrategy(settings::RulesAndOptions& rules,
+                              const settings::SettingsStores& stores, StrategyTables& tables);
+
+// "Name: " and the strategy file's title, or "Name: None".
+std::string strategyNameLine(const std::filesystem::path& file);
+
+} // namespace brelvan::training

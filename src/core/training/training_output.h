@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace brelvan::training {
+
+// How the play checker reaches the player.
+class TrainingOutput {
+public:
+    virtual ~TrainingOutput() = default;
+    // Advice, spoken by the guide pointing at the betting spot.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // The Training line shows the right play in red for a second.
+    virtual void SetErrorLabel(const std::string& play) = 0;
+    virtual void playErrorSound() = 0;
+};
+
+} // namespace brelvan::training

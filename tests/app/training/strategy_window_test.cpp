@@ -1,0 +1,118 @@
+#include "shell/main_window.h"
+
+#include "fake_screen.h"
+#include "scripted_prompts.h"
+#include "settings/ini_manager.h"
+#include "temp_folder.h"
+#include "training/strategy_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brelvan::app {
+namespace {
+
+class StrategyWindowTest : public ::testing::Test {
+protected:
+    StrategyWindowTest()
+        : folder(root.path()) {
+        folder.prepare(root / "nothing-shipped");
+        root.write("Data/Single Deck.KVS", "[Hard]\r\n1=H\r\n100=Dh\r\n[Pairs]\r\n1=Ph\r\n");
+        window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
+        window->Form_Load();
+    }
+
+    // Opens the window from the Training menu and hands it to `look`.
+    void openStrategyWindow(const std::function<void(StrategyWindow&)>& look) {
+        prompts.onNextDialog([look](QDialog& dialog) {
+            auto& strategy = dynamic_cast<StrategyWindow&>(dialog);
+            look(strategy);
+            if (strategy.isVisible()) {
+                strategy.reject();
+            }
+        });
+        QMenu* training = window->menuBar()->actions()[3]->menu();
+        training->actions()[1]->trigger();
+    }
+
+    static void press(StrategyWindow& strategy, const char* button) {
+        strategy.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+
+    test::TempFolder root;
+    settings::ProgramFolder folder;
+    test::ScriptedPrompts prompts;
+    test::FakeScreen screen;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(StrategyWindowTest, OpensOnTheStrategyInUseAndItsHardTable) {
+    openStrategyWindow([](StrategyWindow& strategy) {
+        EXPECT_EQ(strategy.windowTitle(), "Basic Strategy");
+        EXPECT_EQ(strategy.nameLine()->text(), "Name: Single Deck");
+        EXPECT_EQ(strategy.title()->text(), "Hard Totals");
+        EXPECT_EQ(strategy.rowCaption(1)->text(), "17");
+        EXPECT_EQ(strategy.cell(1)->text(), "H") << "hard 17 against a 2";
+        EXPECT_EQ(strategy.cell(100)->text(), "Dh") << "hard 8 against an Ace";
+        EXPECT_EQ(strategy.cell(50)->text(), "S");
+        press(strategy, "cmdPairs");
+        EXPECT_EQ(strategy.title()->text(), "Pairs");
+        EXPECT_EQ(strategy.rowCaption(2)->text(), "TT");
+        EXPECT_EQ(strategy.cell(1)->text(), "Ph");
+    });
+}
+
+TEST_F(StrategyWindowTest, ClicksCycleTheCellAndTheTablesKeepTheEdit) {
+    openStrategyWindow([](StrategyWindow& strategy) {
+        QLabel* cell = strategy.cell(50);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        EXPECT_EQ(cell->text(), "H");
+        QTest::mouseClick(cell, Qt::LeftButton);
+        EXPECT_EQ(cell->text(), "Ds");
+        QTest::mouseClick(cell, Qt::RightButton);
+        EXPECT_EQ(cell->text(), "H");
+        press(strategy, "cmdCancel");
+    });
+    openStrategyWindow([](StrategyWindow& strategy) {
+        EXPECT_EQ(strategy.cell(50)->text(), "S")
+            << "opening again in Training Mode reloads the file";
+    });
+}
+
+TEST_F(StrategyWindowTest, StopUsingEmptiesTheTablesAndForgetsTheName) {
+    openStrategyWindow([](StrategyWindow& strategy) { press(strategy, "cmdDontUse"); });
+    const settings::CIniManager main(folder.mainSettingsFile());
+    EXPECT_EQ(main.GetSetting("Options", "TrainingMode"), "False");
+    openStrategyWindow([](StrategyWindow& strategy) {
+        EXPECT_EQ(strategy.nameLine()->text(), "Name: None");
+        EXPECT_EQ(strategy.cell(1)->text(), "S");
+        EXPECT_EQ(strategy.cell(100)->text(), "S");
+    });
+}
+
+TEST_F(StrategyWindowTest, ErrorLoggingStartsOnlyInTrainingModeAndIsRemembered) {
+    QMenu* logging = window->menuBar()->actions()[3]->menu()->actions()[4]->menu();
+    const settings::CIniManager main(folder.mainSettingsFile());
+    logging->actions()[0]->trigger();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(main.GetSetting("Options", "LoggingMode"), "TRUE");
+    logging->actions()[2]->trigger();
+    EXPECT_EQ(main.GetSetting("Options", "LoggingMode"), "FALSE");
+
+    openStrategyWindow([](StrategyWindow& strategy) { press(strategy, "cmdDontUse"); });
+    logging->actions()[0]->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+              "You must have a Basic Strategy defined before you can enter Logging Mode.\n"
+              "Please Select a Basic Strategy.");
+    EXPECT_EQ(main.GetSetting("Options", "LoggingMode"), "FALSE");
+}
+
+} // namespace
+} // namespace brelvan::app

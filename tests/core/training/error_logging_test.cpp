@@ -1,0 +1,48 @@
+#include "temp_folder.h"
+#include "training/error_logging.h"
+
+#include <gtest/gtest.h>
+
+namespace brelvan::training {
+namespace {
+
+class ErrorLoggingTest : public ::testing::Test {
+protected:
+    ErrorLoggingTest() { stores.gameOptions.Init(folder / "Options.DAT"); }
+    std::string stored() const { return stores.gameOptions.GetSetting("Options", "LoggingMode"); }
+
+    test::TempFolder folder;
+    settings::SettingsStores stores;
+    settings::RulesAndOptions rules;
+};
+
+TEST_F(ErrorLoggingTest, StartingNeedsTrainingModeAndLeavesTheSettingAlone) {
+    EXPECT_EQ(StartLogging(rules, stores), std::nullopt);
+    EXPECT_FALSE(rules.LoggingMode);
+    EXPECT_EQ(stored(), "");
+}
+
+TEST_F(ErrorLoggingTest, StartAndStopAreRemembered) {
+    rules.TrainingMode = true;
+    EXPECT_EQ(StartLogging(rules, stores), "Error Logging");
+    EXPECT_EQ(stored(), "TRUE");
+    EXPECT_EQ(StopLogging(rules, stores), "Basic");
+    EXPECT_FALSE(rules.LoggingMode);
+    EXPECT_EQ(stored(), "FALSE");
+}
+
+TEST_F(ErrorLoggingTest, TheTrainingLineAfterStopping) {
+    struct Modes {
+        bool training, counting;
+        const char* line;
+    };
+    for (const Modes& modes : {Modes{true, true, "Basic/Counting"}, Modes{true, false, "Basic"},
+                               Modes{false, true, "Counting"}, Modes{false, false, "Off"}}) {
+        rules.TrainingMode = modes.training;
+        rules.CountingMode = modes.counting;
+        EXPECT_EQ(StopLogging(rules, stores), modes.line);
+    }
+}
+
+} // namespace
+} // namespace brelvan::training

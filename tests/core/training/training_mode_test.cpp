@@ -1,0 +1,57 @@
+#include "temp_folder.h"
+#include "training/training_mode.h"
+
+#include <gtest/gtest.h>
+
+namespace brelvan::training {
+namespace {
+
+class TrainingModeTest : public ::testing::Test {
+protected:
+    TrainingModeTest() {
+        stores.main.Init(folder / "KVQ.DAT");
+        stores.gameOptions.Init(folder / "Options.DAT");
+    }
+    test::TempFolder folder;
+    settings::SettingsStores stores;
+    settings::RulesAndOptions rules;
+};
+
+TEST_F(TrainingModeTest, UseRemembersTheStrategyAsAFileOfTheDataFolder) {
+    rules.BasicStrategy = "/home/ann/.local/share/brelvan/Data/Single Deck.KVS";
+    EXPECT_EQ(UseStrategy(rules, stores), "Basic");
+    EXPECT_TRUE(rules.TrainingMode);
+    EXPECT_EQ(stores.main.GetSetting("Options", "BasicStrategy"), "\\DATA\\Single Deck.KVS");
+    EXPECT_EQ(stores.main.GetSetting("Options", "TrainingMode"), "True");
+
+    rules.CountingMode = true;
+    EXPECT_EQ(UseStrategy(rules, stores), "Basic/Counting");
+    rules.LoggingMode = true;
+    EXPECT_EQ(UseStrategy(rules, stores), "Error Logging");
+}
+
+TEST_F(TrainingModeTest, UseWithoutAStrategyFileRefusesAndChangesNothing) {
+    EXPECT_EQ(UseStrategy(rules, stores), std::nullopt);
+    EXPECT_FALSE(rules.TrainingMode);
+    EXPECT_FALSE(std::filesystem::exists(folder / "KVQ.DAT"));
+}
+
+TEST_F(TrainingModeTest, StopUsingEmptiesTheTablesAndSwitchesLoggingOff) {
+    StrategyTables tables;
+    tables.setCell(StrategyTable::Pairs, 1, "Ph");
+    rules.TrainingMode = true;
+    rules.LoggingMode = true;
+    rules.BasicStrategy = "/data/Data/Single Deck.KVS";
+    EXPECT_EQ(StopUsingStrategy(rules, stores, tables), "OFF");
+    EXPECT_FALSE(rules.TrainingMode);
+    EXPECT_FALSE(rules.LoggingMode);
+    EXPECT_TRUE(rules.BasicStrategy.empty());
+    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 1), "");
+    EXPECT_EQ(stores.main.GetSetting("Options", "TrainingMode"), "False");
+    EXPECT_EQ(stores.gameOptions.GetSetting("Options", "LoggingMode"), "FALSE");
+    EXPECT_EQ(strategyNameLine(rules.BasicStrategy), "Name: None");
+    EXPECT_EQ(strategyNameLine("/data/Data/Single Deck.KVS"), "Name: Single Deck");
+}
+
+} // namespace
+} // namespace brelvan::training

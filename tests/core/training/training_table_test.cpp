@@ -1,0 +1,93 @@
+#include "engine_fixture.h"
+#include "table/table_input.h"
+#include "training/basic_strategy_checker.h"
+#include "training/strategy_file.h"
+
+namespace brelvan::test {
+namespace {
+
+namespace key = table::key;
+
+class QuietInput : public table::InputView {
+public:
+    void showButtonState(int, int) override {}
+    void clearActionPanel() override {}
+    bool guideBusy() const override { return false; }
+    void stopGuide() override {}
+};
+
+class RecordingOutput : public training::TrainingOutput {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void SetErrorLabel(const std::string& play) override { labels.push_back(play); }
+    void playErrorSound() override {}
+    std::vector<std::string> messages;
+    std::vector<std::string> labels;
+};
+
+// The table in Training Mode with the shipped single-deck strategy, played through its keys.
+class TrainingTableTest : public EngineTest {
+protected:
+    TrainingTableTest() {
+        rules.Insurance = false;
+        rules.TrainingMode = true;
+        rules.BasicStrategy = std::filesystem::path(BRELVAN_SHIPPED_DATA) / "Single Deck.KVS";
+        training::LoadStrategy(rules.BasicStrategy, tables);
+        checker.judge = &strategy;
+        strategy.watchOverride(input.PlayOverride);
+        newGame();
+        placeBet(10);
+    }
+    void key(int code, bool modifiers = false) {
+        input.HotKeyDown(code, modifiers);
+        input.HotKeyUp(code, modifiers);
+    }
+    int cardsInHand() const { return engine().playerHands().Item(1)->Count(); }
+
+    training::StrategyTables tables;
+    training::ErrorLog log;
+    RecordingOutput output;
+    training::BasicStrategyChecker strategy{tables, rules, log, output};
+    QuietInput inputView;
+    table::TableInput input{engine(), rules, inputView};
+};
+
+TEST_F(TrainingTableTest, AWrongStandIsExplainedAndTheHandStaysToPlay) {
+    deal({"10C", "KD", "2H", "8S", "5C"});
+    ASSERT_TRUE(engine().handInPlay());
+    key(key::S);
+    EXPECT_TRUE(engine().handInPlay());
+    ASSERT_EQ(output.messages.size(), 1u);
+    EXPECT_EQ(output.messages.front(),
+              "You must hit on 12 with a King showing. The Dealer has a Strong card so hitting "
+              "will increase your chance of winning the hand.");
+    key(key::H);
+    EXPECT_EQ(cardsInHand(), 3) << "the right play goes ahead";
+}
+
+TEST_F(TrainingTableTest, ShiftStandsWithoutAdviceAndTheNextPlayIsCheckedAgain) {
+    deal({"10C", "KD", "2H", "8S", "5C", "2D", "3D"});
+    key(key::H);
+    ASSERT_EQ(cardsInHand(), 3) << "hard 17";
+    key(key::H, true);
+    EXPECT_EQ(cardsInHand(), 4) << "hit on hard 17 with Shift held";
+    EXPECT_TRUE(output.messages.empty());
+    EXPECT_FALSE(input.PlayOverride);
+    key(key::H);
+    EXPECT_EQ(cardsInHand(), 4) << "hard 19 is checked again";
+    EXPECT_EQ(output.messages.size(), 1u);
+}
+
+TEST_F(TrainingTableTest, ErrorLoggingLetsTheMistakeThroughAndLogsIt) {
+    rules.LoggingMode = true;
+    deal({"10C", "KD", "2H", "8S", "5C"});
+    key(key::S);
+    EXPECT_FALSE(engine().handInPlay()) << "the stand went ahead";
+    EXPECT_TRUE(output.messages.empty());
+    EXPECT_EQ(output.labels, std::vector<std::string>{"H"});
+    EXPECT_EQ(log.text(),
+              "Player 10 2  vs Dealer's King     You Stood when you should have Hit.\r\n");
+}
+
+} // namespace
+} // namespace brelvan::test

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "guide/guide.h"
 #include "presentation/status_window.h"
+#include "presentation/table_window_view.h"
 #include "sound/sound_system.h"
 #include "training/strategy_lookup.h"
 #include "training/training_output.h"
@@ -12,21 +12,19 @@ namespace brelvan::app {
 // line and through the error sound.
 class TableTrainingOutput : public training::TrainingOutput {
 public:
-    TableTrainingOutput(Guide& guide, StatusWindow& status, SoundSystem& sound)
-        : guide_(guide)
+    TableTrainingOutput(TableWindowView& view, StatusWindow& status, SoundSystem& sound)
+        : view_(view)
         , status_(status)
         , sound_(sound) {}
 
-    void ShowMessage(const std::string& text) override {
-        guide_.ShowMessage(QString::fromStdString(text), QString(), true);
-    }
+    void ShowMessage(const std::string& text) override { view_.ShowMessage(text, {}, true); }
     void SetErrorLabel(const std::string& play) override {
         status_.SetErrorLabel(QString::fromStdString(training::trainingLineWord(play)));
     }
     void playErrorSound() override { sound_.effects().play("\\err.wav"); }
 
 private:
-    Guide& guide_;
+    TableWindowView& view_;
     StatusWindow& status_;
     SoundSystem& sound_;
 };

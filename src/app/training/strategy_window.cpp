@@ -112,6 +112,8 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
         caption = new QLabel(this);
         // lblHand(1) stands beside the bottom row.
         caption->setObjectName(QStringLiteral("lblHand%1").arg(11 - row));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setContentsMargins(0, 0, 8, 0);
         grid->addWidget(caption, row, 0);
     }
     for (int k = 1; k <= training::StrategyCells; ++k) {
@@ -123,7 +125,12 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
         cells_[static_cast<std::size_t>(k - 1)] = label;
         grid->addWidget(label, (k - 1) / 10 + 1, (k - 1) % 10 + 1);
     }
-    layout->addLayout(grid);
+    // The captions stay beside their rows however wide the legend makes the window.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addLayout(grid);
+    centred->addStretch();
+    layout->addLayout(centred);
 
     auto* legend = new QGridLayout;
     for (std::size_t i = 0; i < Looks.size(); ++i) {

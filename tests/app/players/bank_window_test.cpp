@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace brelvan::app {
 namespace {
 
@@ -257,6 +259,11 @@ struct DialogCase {
     const char* message;
     bool closes;
 };
+
+// Names each case in the test list by what is typed, not by its bytes.
+void PrintTo(const DialogCase& c, std::ostream* os) {
+    *os << '"' << c.name << "\" " << c.balance << ' ' << c.stake;
+}
 
 class GamblerDialogTest : public ::testing::TestWithParam<DialogCase> {};
 

@@ -47,7 +47,7 @@ void roundPayoutsForBet(Rules& rules, std::int32_t bet) {
     }
     const double stake = bet;
     rules.blackjackPays = (text::toInt32(RoundToWhole(stake * 2.5, 0)) - stake) / stake;
-    rules.surrenderLoses = (stake - roundHalfEven(stake / 2.0)) / stake;
+    rules.surrenderLoses = (stake - halfOfAmount(stake)) / stake;
 }
 
 void readHouseRules(const settings::CIniManager& file, settings::RulesAndOptions& r) {

@@ -1,8 +1,9 @@
 #include "model/hand.h"
 
-#include "model/rounding.h"
 #include "shell/fault.h"
-#include "util/text.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace brelvan {
 
@@ -57,22 +58,49 @@ std::int16_t cHand::bestTotal() const {
     return (softTotal_ > hardTotal_ && softTotal_ <= 21) ? softTotal_ : hardTotal_;
 }
 
+namespace {
+
+// Whole units from 256ths, a half to the even neighbour.
+std::int64_t wholeUnits(std::int64_t fraction, std::int64_t perUnit) {
+    if (fraction < 0) {
+        return -wholeUnits(-fraction, perUnit);
+    }
+    const std::int64_t whole = fraction / perUnit;
+    const std::int64_t rest = fraction % perUnit;
+    const bool up = 2 * rest > perUnit || (2 * rest == perUnit && whole % 2 != 0);
+    return up ? whole + 1 : whole;
+}
+
+std::int32_t clampedStake(std::int64_t stake) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        stake, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
 std::int32_t cHand::Bet() const {
-    return roundHalfEven(bet_);
+    return clampedStake(wholeUnits(bet_, StakeFraction));
 }
 
 void cHand::Payout(bool blackJack) {
-    const double factor = blackJack ? 2.5 : 2.0;
-    setBet(text::toInt32(RoundToWhole(Bet() * factor, 0)));
+    const std::int64_t stake = Bet();
+    if (!blackJack) {
+        setBet(clampedStake(2 * stake));
+        return;
+    }
+    // Two and a half times the stake, a half away from zero.
+    const std::int64_t halves = 5 * (stake < 0 ? -stake : stake);
+    const std::int64_t paid = (halves + 1) / 2;
+    setBet(clampedStake(stake < 0 ? -paid : paid));
 }
 
 void cHand::PayIn(int type) {
     switch (type) {
     case 1:
-        bet_ = 0.0f;
+        bet_ = 0;
         break;
     case 3:
-        bet_ = bet_ / 2.0f;
+        bet_ = wholeUnits(bet_, 2);
         break;
     default:
         break;

@@ -31,10 +31,10 @@ public:
     std::int16_t bestTotal() const;
     bool isBlackjackTotal() const { return softTotal_ == 21 && Count() == 2; }
 
-    // The stake in whole units. It is kept as a single-precision number, so a halved odd
-    // stake keeps its half and reads back rounded half to even (2.5 reads 2, 7.5 reads 8).
+    // The stake in whole units. It is kept exactly in 256ths, so a halved odd stake keeps its
+    // half and reads back rounded half to even (2.5 reads 2, 7.5 reads 8).
     std::int32_t Bet() const;
-    void setBet(std::int32_t stake) { bet_ = static_cast<float>(stake); }
+    void setBet(std::int32_t stake) { bet_ = std::int64_t{stake} * StakeFraction; }
 
     bool DoubleDown = false;
 
@@ -54,7 +54,9 @@ private:
     std::int16_t hardTotal_ = 0;
     std::int16_t softTotal_ = 0;
     bool hasAce_ = false;
-    float bet_ = 0.0f;
+    // Halving is exact eight times over; a round halves a stake at most once.
+    static constexpr std::int64_t StakeFraction = 256;
+    std::int64_t bet_ = 0;
 };
 
 // The player's hands of a round: one, or more after splits, in the order they were made.

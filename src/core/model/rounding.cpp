@@ -69,4 +69,13 @@ std::int32_t roundHalfEven(double value) {
     return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
+std::int32_t halfOfAmount(std::int32_t amount) {
+    const std::int32_t half = amount / 2;
+    const bool odd = amount % 2 != 0;
+    if (!odd || half % 2 == 0) {
+        return half;
+    }
+    return amount > 0 ? half + 1 : half - 1;
+}
+
 } // namespace brelvan

@@ -12,4 +12,8 @@ std::string RoundToWhole(double value, int decimals);
 // Rounds to a whole number with halves to even (2.5 gives 2, 7.5 gives 8).
 std::int32_t roundHalfEven(double value);
 
+// Half of an amount of money, a half to the even neighbour (5 gives 2, 15 gives 8): what an
+// insurance bet costs and a surrender keeps.
+std::int32_t halfOfAmount(std::int32_t amount);
+
 } // namespace brelvan

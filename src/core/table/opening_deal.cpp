@@ -180,7 +180,7 @@ void TableEngine::NewHand() {
             return;
         }
         InsuranceTaken = true;
-        InsuranceBet = roundHalfEven(firstBet / 2.0);
+        InsuranceBet = halfOfAmount(firstBet);
         DrawInsuranceChips();
         TableMoney -= InsuranceBet;
         StoredBalance -= InsuranceBet;

@@ -112,7 +112,7 @@ void TableEngine::Surrender() {
             HandleInsurance(true);
         }
         cHand& hand = *PlayerHands.Item(1);
-        hand.setBet(roundHalfEven(hand.Bet() / 2.0));
+        hand.setBet(halfOfAmount(hand.Bet()));
         payIn(1, 2);
         felt_.UpdateStatus("Surrendered");
         ++GameLosses;

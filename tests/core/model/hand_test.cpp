@@ -86,8 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Stakes, StakeTest,
                                            StakeCase{10, "bj", 25}, StakeCase{5, "payin3", 2},
                                            StakeCase{15, "payin3", 8}, StakeCase{10, "payin3", 5},
                                            StakeCase{25, "payin1", 0}, StakeCase{25, "payin2", 25},
-                                           StakeCase{25, "payin4", 25},
-                                           StakeCase{1000, "bj", 2500}));
+                                           StakeCase{25, "payin4", 25}, StakeCase{1000, "bj", 2500},
+                                           // Beyond a single-precision number's exact range.
+                                           StakeCase{16777217, "payin2", 16777217},
+                                           StakeCase{16777217, "win", 33554434},
+                                           StakeCase{2000000000, "win", 2147483647}));
 
 TEST(HandTest, AHalvedOddStakeKeepsItsHalf) {
     cHand hand;

@@ -36,5 +36,12 @@ TEST(RoundingTest, HalfToEven) {
     EXPECT_EQ(roundHalfEven(-2.5), -2);
 }
 
+TEST(RoundingTest, HalfOfAnAmountAgreesWithHalvingToEven) {
+    for (const std::int32_t amount :
+         {0, 1, 2, 3, 5, 7, 10, 15, 25, 999, 1001, -5, -7, 2147483647, -2147483647 - 1}) {
+        EXPECT_EQ(halfOfAmount(amount), roundHalfEven(amount / 2.0)) << amount;
+    }
+}
+
 } // namespace
 } // namespace brelvan

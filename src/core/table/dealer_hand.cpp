@@ -80,9 +80,13 @@ void TableEngine::PlayOutDealerHand(bool revealOnly, bool insuranceHandled) {
                         ++GameWins;
                     };
 
-                    if (player > 21 && DealerBlackjack) {
+                    const HandSettlement settlement =
+                        settleHand(rules_, player, playerBlackjack, dealer, DealerBlackjack);
+                    switch (settlement.kind) {
+                    case Settlement::BustAgainstLateBlackjack:
                         loseFirstBetOnly();
-                    } else if (player > 21) {
+                        break;
+                    case Settlement::Bust:
                         felt_.UpdateStatus("Dealer Wins");
                         if (!record.settled) {
                             payIn(index, 1);
@@ -90,33 +94,28 @@ void TableEngine::PlayOutDealerHand(bool revealOnly, bool insuranceHandled) {
                         if (!record.lossCounted) {
                             countLoss(index);
                         }
-                    } else if (dealer > 21) {
-                        playerWins("Dealer Busts", playerBlackjack);
-                    } else if (player < dealer && !DealerBlackjack) {
+                        break;
+                    case Settlement::DealerBusts:
+                        playerWins("Dealer Busts", settlement.paysBlackjack);
+                        break;
+                    case Settlement::DealerWins:
                         dealerWins();
-                    } else if (player < dealer) {
+                        break;
+                    case Settlement::BelowLateBlackjack:
                         loseFirstBetOnly();
                         countLoss(index);
-                    } else if (player == dealer && player != 21) {
-                        if (rules_.PlayerLosesTie) {
-                            dealerWins();
-                        } else {
-                            push();
-                        }
-                    } else if (player == dealer) { // both 21
-                        if (DealerBlackjack && !playerBlackjack) {
-                            felt_.UpdateStatus("Dealer Wins");
-                            loseFirstBetOnly();
-                            countLoss(index);
-                        } else if (DealerBlackjack && !rules_.PlayerBlackJackAutoWin) {
-                            push();
-                        } else if (DealerBlackjack || playerBlackjack) {
-                            playerWins("Player Wins", true);
-                        } else {
-                            push();
-                        }
-                    } else {
-                        playerWins("Player Wins", playerBlackjack);
+                        break;
+                    case Settlement::TwentyOneAgainstLateBlackjack:
+                        felt_.UpdateStatus("Dealer Wins");
+                        loseFirstBetOnly();
+                        countLoss(index);
+                        break;
+                    case Settlement::Push:
+                        push();
+                        break;
+                    case Settlement::PlayerWins:
+                        playerWins("Player Wins", settlement.paysBlackjack);
+                        break;
                     }
 
                     if (handCount >= 2) {

@@ -33,6 +33,36 @@ bool isSplitAceHand(const settings::RulesAndOptions& rules, const cHand& hand, i
            hand.Item(1)->Name == "Ace";
 }
 
+HandSettlement settleHand(const settings::RulesAndOptions& rules, int playerTotal,
+                          bool playerBlackjack, int dealerTotal, bool dealerBlackjack) {
+    if (playerTotal > 21) {
+        return {dealerBlackjack ? Settlement::BustAgainstLateBlackjack : Settlement::Bust};
+    }
+    if (dealerTotal > 21) {
+        return {Settlement::DealerBusts, playerBlackjack};
+    }
+    if (playerTotal < dealerTotal) {
+        return {dealerBlackjack ? Settlement::BelowLateBlackjack : Settlement::DealerWins};
+    }
+    if (playerTotal > dealerTotal) {
+        return {Settlement::PlayerWins, playerBlackjack};
+    }
+    if (playerTotal != 21) {
+        return {rules.PlayerLosesTie ? Settlement::DealerWins : Settlement::Push};
+    }
+    // Both have 21.
+    if (dealerBlackjack && !playerBlackjack) {
+        return {Settlement::TwentyOneAgainstLateBlackjack};
+    }
+    if (dealerBlackjack && !rules.PlayerBlackJackAutoWin) {
+        return {Settlement::Push};
+    }
+    if (dealerBlackjack || playerBlackjack) {
+        return {Settlement::PlayerWins, true};
+    }
+    return {Settlement::Push};
+}
+
 Refusal doubleDownRefusal(const settings::RulesAndOptions& rules, const cHand& hand,
                           int handCount) {
     const int total = hand.HardTotal();

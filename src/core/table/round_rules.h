@@ -17,6 +17,36 @@ bool isBlackjack(const cHand& hand);
 // A hand made by splitting Aces, where the house deals one card and no more.
 bool isSplitAceHand(const settings::RulesAndOptions& rules, const cHand& hand, int handCount);
 
+// How a finished player hand ends against the dealer's final hand.
+enum class Settlement {
+    // Over 21: the stake is lost.
+    Bust,
+    // Over 21 against a dealer blackjack found after the deal: only the first bet is lost.
+    BustAgainstLateBlackjack,
+    DealerBusts,
+    DealerWins,
+    // Below a dealer blackjack found after the deal: only the first bet is lost.
+    BelowLateBlackjack,
+    // A 21 of several cards against a dealer blackjack found after the deal: the dealer wins,
+    // and only the first bet is lost.
+    TwentyOneAgainstLateBlackjack,
+    Push,
+    PlayerWins,
+};
+
+struct HandSettlement {
+    Settlement kind;
+    // A win paid 3 to 2.
+    bool paysBlackjack = false;
+
+    bool operator==(const HandSettlement&) const = default;
+};
+
+// `playerBlackjack` is a 21 on the only hand's first two cards; a dealer blackjack reaching
+// this point was not found by a peek at the deal.
+HandSettlement settleHand(const settings::RulesAndOptions& rules, int playerTotal,
+                          bool playerBlackjack, int dealerTotal, bool dealerBlackjack);
+
 // Why the house refuses a play; None when it allows it.
 enum class Refusal {
     None,

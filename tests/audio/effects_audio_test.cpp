@@ -1,6 +1,6 @@
+#include "app/sound/effects_player.h"
+#include "app/sound/sound_outputs.h"
 #include "pulse_server.h"
-#include "sound/effects_player.h"
-#include "sound/sound_outputs.h"
 #include "temp_folder.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "model/random_source.h"
+#include "app/sound/fluidsynth_music_device.h"
+#include "app/sound/sound_system.h"
+#include "core/model/random_source.h"
+#include "core/settings/rules_and_options.h"
 #include "pulse_server.h"
-#include "settings/rules_and_options.h"
-#include "sound/fluidsynth_music_device.h"
-#include "sound/sound_system.h"
 #include "temp_folder.h"
 
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
+#include "core/sound/track_list.h"
 #include "midi_duration.h"
 #include "pulse_server.h"
-#include "sound/track_list.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

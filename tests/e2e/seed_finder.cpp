@@ -45,10 +45,10 @@
 // tries about limit / count seeds (some 100 000 a second). No seed within --limit: exit status
 // 1. A bad command line: exit status 2.
 
-#include "model/card.h"
-#include "model/deck.h"
-#include "model/random_source.h"
-#include "settings/rules_and_options.h"
+#include "core/model/card.h"
+#include "core/model/deck.h"
+#include "core/model/random_source.h"
+#include "core/settings/rules_and_options.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "fuzz_folder.h"
 
-#include "settings/store_problems.h"
-#include "shell/fault.h"
+#include "core/settings/store_problems.h"
+#include "core/shell/fault.h"
 
 #include <cstdlib>
 #include <fstream>

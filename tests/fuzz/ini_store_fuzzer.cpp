@@ -1,8 +1,8 @@
 // Fuzzes the INI store: any bytes as a settings file, read and changed through every call.
 // The first line of the input names the section and key asked for, so that the fuzzer can
 // find names that match what the file holds.
+#include "core/settings/ini_manager.h"
 #include "fuzz_folder.h"
-#include "settings/ini_manager.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // an older layout and the loading of every setting. The first byte chooses where the bytes
 // lie: bit 0 in the program folder itself (so the migration moves and rewrites them), bit 1
 // also as an old play-set file, bit 2 also as an old game-options file.
+#include "core/settings/data_migration.h"
+#include "core/settings/load_rules_and_options.h"
 #include "fuzz_folder.h"
-#include "settings/data_migration.h"
-#include "settings/load_rules_and_options.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "counting/count_state.h"
-#include "counting/table_count.h"
+#include "core/counting/count_state.h"
+#include "core/counting/table_count.h"
+#include "core/players/player_file.h"
+#include "core/players/statistics_recorder.h"
+#include "core/settings/load_rules_and_options.h"
+#include "core/sound/table_sounds.h"
+#include "core/table/table_engine.h"
+#include "core/table/table_staging.h"
 #include "fault_recorder.h"
-#include "players/player_file.h"
-#include "players/statistics_recorder.h"
 #include "scripted_table_view.h"
-#include "settings/load_rules_and_options.h"
-#include "sound/table_sounds.h"
 #include "stacked_random.h"
-#include "table/table_engine.h"
-#include "table/table_staging.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

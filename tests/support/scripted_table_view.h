@@ -1,11 +1,11 @@
 #pragma once
 
-#include "counting/table_count.h"
-#include "players/player_statistics.h"
-#include "sound/table_sounds.h"
-#include "table/felt.h"
-#include "table/play_checker.h"
-#include "table/prompts.h"
+#include "core/counting/table_count.h"
+#include "core/players/player_statistics.h"
+#include "core/sound/table_sounds.h"
+#include "core/table/felt.h"
+#include "core/table/play_checker.h"
+#include "core/table/prompts.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/random_source.h"
+#include "core/model/random_source.h"
 
 #include <deque>
 #include <string>

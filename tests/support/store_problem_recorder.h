@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/store_problems.h"
+#include "core/settings/store_problems.h"
 
 #include <vector>
 

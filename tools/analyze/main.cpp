@@ -1,9 +1,9 @@
 // brelvan-analyze: the exact expected value and the computed basic strategy of a house-rules
 // file, as JSON on standard output.
 
-#include "analysis/analyser.h"
-#include "analysis/settings_rules.h"
-#include "settings/ini_manager.h"
+#include "core/analysis/analyser.h"
+#include "core/analysis/settings_rules.h"
+#include "core/settings/ini_manager.h"
 
 #include <chrono>
 #include <cstdio>

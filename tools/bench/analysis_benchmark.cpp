@@ -2,7 +2,7 @@
 // cards and after splits, splits to four hands, one card to each split Ace; both strategies
 // and the computed tables. The workers share the up cards, so the wall time is the figure.
 
-#include "analysis/analyser.h"
+#include "core/analysis/analyser.h"
 
 #include <benchmark/benchmark.h>
 

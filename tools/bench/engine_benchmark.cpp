@@ -2,12 +2,12 @@
 // shuffling a shoe, and rounds per second on six decks with no pauses and no statistics, for
 // a player who hits below 17 and stands otherwise.
 
-#include "model/random_source.h"
-#include "players/player_file.h"
-#include "settings/load_rules_and_options.h"
-#include "table/null_services.h"
-#include "table/round_events.h"
-#include "table/table_engine.h"
+#include "core/model/random_source.h"
+#include "core/players/player_file.h"
+#include "core/settings/load_rules_and_options.h"
+#include "core/table/null_services.h"
+#include "core/table/round_events.h"
+#include "core/table/table_engine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 //   brelvan_card_sheet --table [--seconds S] [--grab TABLE.png]
 //                                                a felt with a few cards dealt onto it
 
-#include "cards/card_library.h"
-#include "cards/card_numbers.h"
-#include "cards/card_renderer.h"
-#include "cards/drawing_surface.h"
+#include "app/cards/card_library.h"
+#include "app/cards/card_numbers.h"
+#include "app/cards/card_renderer.h"
+#include "app/cards/drawing_surface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

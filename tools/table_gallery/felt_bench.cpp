@@ -3,8 +3,8 @@
 //
 //   brelvan_felt_bench [REPAINTS]
 
+#include "app/presentation/chip_area.h"
 #include "gallery_table.h"
-#include "presentation/chip_area.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

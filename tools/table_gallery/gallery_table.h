@@ -1,16 +1,16 @@
 #pragma once
 
-#include "cards/card_library.h"
-#include "counting/count_state.h"
-#include "players/player_file.h"
-#include "presentation/felt_widget.h"
-#include "presentation/table_window_view.h"
-#include "settings/rules_and_options.h"
-#include "settings/settings_stores.h"
+#include "app/cards/card_library.h"
+#include "app/presentation/felt_widget.h"
+#include "app/presentation/table_window_view.h"
+#include "core/counting/count_state.h"
+#include "core/players/player_file.h"
+#include "core/settings/rules_and_options.h"
+#include "core/settings/settings_stores.h"
+#include "core/table/null_services.h"
+#include "core/table/round_events.h"
+#include "core/table/table_engine.h"
 #include "stacked_shoe.h"
-#include "table/null_services.h"
-#include "table/round_events.h"
-#include "table/table_engine.h"
 
 #include <memory>
 #include <string>

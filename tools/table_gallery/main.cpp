@@ -6,12 +6,12 @@
 //
 // Scenes: start, dealt, split, rack, insurance, long-hand, backs, colours.
 
-#include "cards/card_library.h"
-#include "cards/drawing_surface.h"
+#include "app/cards/card_library.h"
+#include "app/cards/drawing_surface.h"
+#include "app/presentation/action_panel.h"
+#include "app/presentation/color_picker_dialog.h"
+#include "core/table/table_staging.h"
 #include "gallery_table.h"
-#include "presentation/action_panel.h"
-#include "presentation/color_picker_dialog.h"
-#include "table/table_staging.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "cards/card_backs.h"
+#include "app/cards/card_backs.h"
 
-#include "cards/card_frame.h"
-#include "cards/card_numbers.h"
+#include "app/cards/card_frame.h"
+#include "app/cards/card_numbers.h"
 
 #include <QLineF>
 #include <QLinearGradient>

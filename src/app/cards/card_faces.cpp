@@ -1,9 +1,9 @@
-#include "cards/card_faces.h"
+#include "app/cards/card_faces.h"
 
-#include "cards/card_frame.h"
-#include "cards/card_numbers.h"
-#include "cards/court_figures.h"
-#include "cards/suit_symbols.h"
+#include "app/cards/card_frame.h"
+#include "app/cards/card_numbers.h"
+#include "app/cards/court_figures.h"
+#include "app/cards/suit_symbols.h"
 
 #include <QFont>
 #include <QFontMetricsF>

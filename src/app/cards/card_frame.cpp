@@ -1,6 +1,6 @@
-#include "cards/card_frame.h"
+#include "app/cards/card_frame.h"
 
-#include "cards/card_numbers.h"
+#include "app/cards/card_numbers.h"
 
 #include <QPainter>
 

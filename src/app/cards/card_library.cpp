@@ -1,8 +1,8 @@
-#include "cards/card_library.h"
+#include "app/cards/card_library.h"
 
-#include "cards/card_backs.h"
-#include "cards/card_renderer.h"
-#include "cards/drawing_surface.h"
+#include "app/cards/card_backs.h"
+#include "app/cards/card_renderer.h"
+#include "app/cards/drawing_surface.h"
 
 #include <QEasingCurve>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
-#include "cards/card_renderer.h"
+#include "app/cards/card_renderer.h"
 
-#include "cards/card_backs.h"
-#include "cards/card_faces.h"
-#include "cards/card_numbers.h"
+#include "app/cards/card_backs.h"
+#include "app/cards/card_faces.h"
+#include "app/cards/card_numbers.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "cards/court_figures.h"
+#include "app/cards/court_figures.h"
 
-#include "cards/suit_symbols.h"
+#include "app/cards/suit_symbols.h"
 
 #include <QLinearGradient>
 #include <QPainter>

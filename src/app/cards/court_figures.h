@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/card_numbers.h"
+#include "app/cards/card_numbers.h"
 
 #include <QRectF>
 

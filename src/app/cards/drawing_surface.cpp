@@ -1,7 +1,7 @@
-#include "cards/drawing_surface.h"
+#include "app/cards/drawing_surface.h"
 
-#include "cards/card_numbers.h"
-#include "cards/card_renderer.h"
+#include "app/cards/card_numbers.h"
+#include "app/cards/card_renderer.h"
 
 #include <QPaintEvent>
 #include <QPainter>

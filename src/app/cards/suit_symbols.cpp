@@ -1,4 +1,4 @@
-#include "cards/suit_symbols.h"
+#include "app/cards/suit_symbols.h"
 
 #include <QPainter>
 

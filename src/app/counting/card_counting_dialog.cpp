@@ -1,10 +1,10 @@
-#include "counting/card_counting_dialog.h"
+#include "app/counting/card_counting_dialog.h"
 
-#include "counting/counting_system.h"
-#include "settings/data_file_chooser.h"
-#include "settings/file_ops.h"
-#include "shell/fault.h"
-#include "shell/user_prompts.h"
+#include "app/settings/data_file_chooser.h"
+#include "app/shell/user_prompts.h"
+#include "core/counting/counting_system.h"
+#include "core/settings/file_ops.h"
+#include "core/shell/fault.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

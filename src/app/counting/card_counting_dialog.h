@@ -1,7 +1,7 @@
 #pragma once
 
-#include "counting/count_state.h"
-#include "settings/rules_and_options.h"
+#include "core/counting/count_state.h"
+#include "core/settings/rules_and_options.h"
 
 #include <QDialog>
 

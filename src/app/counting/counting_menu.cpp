@@ -1,17 +1,17 @@
-#include "counting/counting_menu.h"
+#include "app/counting/counting_menu.h"
 
-#include "counting/card_counting_dialog.h"
-#include "counting/flash_cards_dialog.h"
-#include "guide/guide.h"
-#include "presentation/felt_widget.h"
-#include "presentation/status_window.h"
-#include "settings/program_folder.h"
-#include "settings/settings_stores.h"
-#include "shell/user_prompts.h"
-#include "table/table_session.h"
+#include "app/counting/card_counting_dialog.h"
+#include "app/counting/flash_cards_dialog.h"
+#include "app/guide/guide.h"
+#include "app/presentation/felt_widget.h"
+#include "app/presentation/status_window.h"
+#include "app/shell/user_prompts.h"
+#include "app/table/table_session.h"
+#include "core/settings/program_folder.h"
+#include "core/settings/settings_stores.h"
 
-#include "settings/rules_and_options.h"
-#include "shell/table_menus.h"
+#include "app/shell/table_menus.h"
+#include "core/settings/rules_and_options.h"
 
 namespace brelvan::app {
 

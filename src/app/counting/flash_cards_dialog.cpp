@@ -1,11 +1,11 @@
-#include "counting/flash_cards_dialog.h"
+#include "app/counting/flash_cards_dialog.h"
 
-#include "cards/card_library.h"
-#include "cards/drawing_surface.h"
-#include "counting/flash_cards.h"
-#include "counting/remaining_decks.h"
-#include "presentation/status_window.h"
-#include "settings/file_ops.h"
+#include "app/cards/card_library.h"
+#include "app/cards/drawing_surface.h"
+#include "app/presentation/status_window.h"
+#include "core/counting/flash_cards.h"
+#include "core/counting/remaining_decks.h"
+#include "core/settings/file_ops.h"
 
 #include <QComboBox>
 #include <QGridLayout>

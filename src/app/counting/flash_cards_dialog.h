@@ -1,11 +1,11 @@
 #pragma once
 
-#include "counting/count_state.h"
-#include "counting/table_count.h"
-#include "model/deck.h"
-#include "model/random_source.h"
-#include "model/shoe_view.h"
-#include "settings/rules_and_options.h"
+#include "core/counting/count_state.h"
+#include "core/counting/table_count.h"
+#include "core/model/deck.h"
+#include "core/model/random_source.h"
+#include "core/model/shoe_view.h"
+#include "core/settings/rules_and_options.h"
 
 #include <QDialog>
 

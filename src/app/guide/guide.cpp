@@ -1,8 +1,8 @@
-#include "guide/guide.h"
+#include "app/guide/guide.h"
 
-#include "guide/message_window.h"
-#include "guide/split_text.h"
-#include "shell/user_prompts.h"
+#include "app/guide/message_window.h"
+#include "app/shell/user_prompts.h"
+#include "core/guide/split_text.h"
 
 #include <QWidget>
 

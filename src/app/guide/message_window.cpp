@@ -1,10 +1,10 @@
-#include "guide/message_window.h"
+#include "app/guide/message_window.h"
 
-#include "settings/ini_manager.h"
-#include "settings/rules_and_options.h"
-#include "shell/artwork.h"
-#include "shell/program_title.h"
-#include "shell/window_flags.h"
+#include "app/shell/artwork.h"
+#include "app/shell/program_title.h"
+#include "app/shell/window_flags.h"
+#include "core/settings/ini_manager.h"
+#include "core/settings/rules_and_options.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

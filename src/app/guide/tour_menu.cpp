@@ -1,6 +1,6 @@
-#include "guide/tour_menu.h"
+#include "app/guide/tour_menu.h"
 
-#include "shell/table_menus.h"
+#include "app/shell/table_menus.h"
 
 namespace brelvan::app {
 

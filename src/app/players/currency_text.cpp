@@ -1,4 +1,4 @@
-#include "players/currency_text.h"
+#include "app/players/currency_text.h"
 
 #include <QLocale>
 

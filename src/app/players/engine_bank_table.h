@@ -1,7 +1,7 @@
 #pragma once
 
-#include "players/bank_window.h"
-#include "table/table_engine.h"
+#include "app/players/bank_window.h"
+#include "core/table/table_engine.h"
 
 namespace brelvan::app {
 

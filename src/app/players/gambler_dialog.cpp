@@ -1,12 +1,12 @@
-#include "players/gambler_dialog.h"
+#include "app/players/gambler_dialog.h"
 
-#include "players/player_names.h"
-#include "settings/form_helpers.h"
-#include "settings/key_filter_box.h"
-#include "settings/player_name_rules.h"
-#include "shell/fault.h"
-#include "shell/user_prompts.h"
-#include "util/text.h"
+#include "app/settings/form_helpers.h"
+#include "app/settings/key_filter_box.h"
+#include "app/shell/user_prompts.h"
+#include "core/players/player_names.h"
+#include "core/settings/player_name_rules.h"
+#include "core/shell/fault.h"
+#include "core/util/text.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -1,12 +1,12 @@
-#include "players/players_menu.h"
+#include "app/players/players_menu.h"
 
-#include "guide/guide.h"
-#include "players/bank_window.h"
-#include "players/engine_bank_table.h"
-#include "players/stake_calculator_dialog.h"
-#include "shell/table_menus.h"
-#include "shell/user_prompts.h"
-#include "table/table_session.h"
+#include "app/guide/guide.h"
+#include "app/players/bank_window.h"
+#include "app/players/engine_bank_table.h"
+#include "app/players/stake_calculator_dialog.h"
+#include "app/shell/table_menus.h"
+#include "app/shell/user_prompts.h"
+#include "app/table/table_session.h"
 
 namespace brelvan::app {
 

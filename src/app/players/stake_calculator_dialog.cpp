@@ -1,12 +1,12 @@
-#include "players/stake_calculator_dialog.h"
+#include "app/players/stake_calculator_dialog.h"
 
-#include "players/currency_text.h"
-#include "players/stake_calculator.h"
-#include "presentation/shadow_label.h"
-#include "settings/form_helpers.h"
-#include "settings/key_filter_box.h"
-#include "shell/fault.h"
-#include "shell/user_prompts.h"
+#include "app/players/currency_text.h"
+#include "app/presentation/shadow_label.h"
+#include "app/settings/form_helpers.h"
+#include "app/settings/key_filter_box.h"
+#include "app/shell/user_prompts.h"
+#include "core/players/stake_calculator.h"
+#include "core/shell/fault.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/layout_geometry.h"
+#include "app/presentation/layout_geometry.h"
 
 #include <QPixmap>
 #include <QRect>

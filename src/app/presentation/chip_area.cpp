@@ -1,8 +1,8 @@
-#include "presentation/chip_area.h"
+#include "app/presentation/chip_area.h"
 
-#include "model/random_source.h"
-#include "presentation/felt_widget.h"
-#include "presentation/shadow_label.h"
+#include "app/presentation/felt_widget.h"
+#include "app/presentation/shadow_label.h"
+#include "core/model/random_source.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "presentation/table_layout.h"
+#include "core/presentation/table_layout.h"
 
-#include "cards/drawing_surface.h"
-#include "model/chips.h"
-#include "presentation/chip_art.h"
+#include "app/cards/drawing_surface.h"
+#include "app/presentation/chip_art.h"
+#include "core/model/chips.h"
 
 #include <QPixmap>
 

@@ -1,4 +1,4 @@
-#include "presentation/chip_art.h"
+#include "app/presentation/chip_art.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/table_layout.h"
+#include "core/presentation/table_layout.h"
 
 #include <QColor>
 #include <QPixmap>

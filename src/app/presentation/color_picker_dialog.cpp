@@ -1,7 +1,7 @@
-#include "presentation/color_picker_dialog.h"
+#include "app/presentation/color_picker_dialog.h"
 
-#include "presentation/screen_colour.h"
-#include "shell/window_flags.h"
+#include "app/presentation/screen_colour.h"
+#include "app/shell/window_flags.h"
 
 #include <QMouseEvent>
 #include <QPainter>

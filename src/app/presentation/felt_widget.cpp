@@ -1,13 +1,13 @@
-#include "presentation/felt_widget.h"
+#include "app/presentation/felt_widget.h"
 
-#include "model/random_source.h"
-#include "presentation/action_panel.h"
-#include "presentation/chip_area.h"
-#include "presentation/screen_colour.h"
-#include "presentation/shadow_label.h"
-#include "presentation/side_bet_plate.h"
-#include "presentation/status_window.h"
-#include "presentation/table_art.h"
+#include "app/presentation/action_panel.h"
+#include "app/presentation/chip_area.h"
+#include "app/presentation/screen_colour.h"
+#include "app/presentation/shadow_label.h"
+#include "app/presentation/side_bet_plate.h"
+#include "app/presentation/status_window.h"
+#include "app/presentation/table_art.h"
+#include "core/model/random_source.h"
 
 #include <QMouseEvent>
 #include <QPainter>

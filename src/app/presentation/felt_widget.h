@@ -1,11 +1,11 @@
 #pragma once
 
-#include "presentation/layout_geometry.h"
+#include "app/presentation/layout_geometry.h"
 
-#include "cards/drawing_surface.h"
-#include "model/chips.h"
-#include "presentation/chip_art.h"
-#include "settings/rules_and_options.h"
+#include "app/cards/drawing_surface.h"
+#include "app/presentation/chip_art.h"
+#include "core/model/chips.h"
+#include "core/settings/rules_and_options.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
-#include "presentation/key_codes.h"
+#include "app/presentation/key_codes.h"
 
-#include "table/table_input.h"
+#include "core/table/table_input.h"
 
 #include <QKeyEvent>
 

@@ -1,10 +1,10 @@
-#include "presentation/screen_colour_menu.h"
+#include "app/presentation/screen_colour_menu.h"
 
-#include "presentation/color_picker_dialog.h"
-#include "presentation/felt_widget.h"
-#include "settings/settings_stores.h"
-#include "shell/table_menus.h"
-#include "shell/user_prompts.h"
+#include "app/presentation/color_picker_dialog.h"
+#include "app/presentation/felt_widget.h"
+#include "app/shell/table_menus.h"
+#include "app/shell/user_prompts.h"
+#include "core/settings/settings_stores.h"
 
 #include <array>
 

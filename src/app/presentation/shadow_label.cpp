@@ -1,4 +1,4 @@
-#include "presentation/shadow_label.h"
+#include "app/presentation/shadow_label.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "presentation/side_bet_plate.h"
+#include "app/presentation/side_bet_plate.h"
 
-#include "presentation/layout_geometry.h"
+#include "app/presentation/layout_geometry.h"
 
-#include "presentation/shadow_label.h"
+#include "app/presentation/shadow_label.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "presentation/status_window.h"
+#include "app/presentation/status_window.h"
 
-#include "model/rounding.h"
-#include "presentation/shadow_label.h"
+#include "app/presentation/shadow_label.h"
+#include "core/model/rounding.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "presentation/table_art.h"
+#include "app/presentation/table_art.h"
 
-#include "presentation/chip_art.h"
+#include "app/presentation/chip_art.h"
 
 #include <QFontMetricsF>
 #include <QImage>

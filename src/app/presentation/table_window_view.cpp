@@ -1,10 +1,10 @@
-#include "presentation/table_window_view.h"
+#include "app/presentation/table_window_view.h"
 
-#include "cards/card_library.h"
-#include "presentation/chip_area.h"
-#include "presentation/felt_widget.h"
-#include "presentation/side_bet_plate.h"
-#include "presentation/status_window.h"
+#include "app/cards/card_library.h"
+#include "app/presentation/chip_area.h"
+#include "app/presentation/felt_widget.h"
+#include "app/presentation/side_bet_plate.h"
+#include "app/presentation/status_window.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "counting/table_count.h"
-#include "settings/rules_and_options.h"
-#include "table/felt.h"
-#include "table/prompts.h"
+#include "core/counting/table_count.h"
+#include "core/settings/rules_and_options.h"
+#include "core/table/felt.h"
+#include "core/table/prompts.h"
 
 #include <QString>
 

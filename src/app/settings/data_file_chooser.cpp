@@ -1,7 +1,7 @@
-#include "settings/data_file_chooser.h"
+#include "app/settings/data_file_chooser.h"
 
-#include "settings/file_ops.h"
-#include "shell/user_prompts.h"
+#include "app/shell/user_prompts.h"
+#include "core/settings/file_ops.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "settings/form_helpers.h"
+#include "app/settings/form_helpers.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "settings/key_filter_box.h"
+#include "app/settings/key_filter_box.h"
 
-#include "settings/key_filters.h"
+#include "core/settings/key_filters.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

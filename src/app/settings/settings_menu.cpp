@@ -1,6 +1,6 @@
-#include "settings/settings_menu.h"
+#include "app/settings/settings_menu.h"
 
-#include "shell/table_menus.h"
+#include "app/shell/table_menus.h"
 
 namespace brelvan::app {
 

@@ -1,10 +1,10 @@
-#include "shell/about_dialog.h"
+#include "app/shell/about_dialog.h"
 
+#include "app/shell/artwork.h"
+#include "app/shell/program_title.h"
+#include "app/shell/user_prompts.h"
+#include "app/shell/window_flags.h"
 #include "build_info.h"
-#include "shell/artwork.h"
-#include "shell/program_title.h"
-#include "shell/user_prompts.h"
-#include "shell/window_flags.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "shell/fault_report.h"
+#include "app/shell/fault_report.h"
 
+#include "app/shell/program_title.h"
+#include "app/shell/user_prompts.h"
 #include "build_info.h"
-#include "shell/program_title.h"
-#include "shell/user_prompts.h"
 
 #include <QApplication>
 #include <QClipboard>

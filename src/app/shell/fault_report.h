@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/fault.h"
+#include "core/shell/fault.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "shell/instance_lock.h"
+#include "app/shell/instance_lock.h"
 
 #include <cerrno>
 #include <fcntl.h>

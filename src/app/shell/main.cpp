@@ -1,18 +1,18 @@
 // Brelvan: a blackjack table and trainer.
 
+#include "app/presentation/felt_widget.h"
+#include "app/shell/fault_report.h"
+#include "app/shell/instance_lock.h"
+#include "app/shell/main_window.h"
+#include "app/shell/program_icon.h"
+#include "app/shell/program_title.h"
+#include "app/shell/screen_settings.h"
+#include "app/shell/splash_window.h"
+#include "app/shell/store_problem_report.h"
+#include "app/shell/user_prompts.h"
 #include "build_info.h"
-#include "presentation/felt_widget.h"
-#include "settings/program_folder.h"
-#include "shell/fault.h"
-#include "shell/fault_report.h"
-#include "shell/instance_lock.h"
-#include "shell/main_window.h"
-#include "shell/program_icon.h"
-#include "shell/program_title.h"
-#include "shell/screen_settings.h"
-#include "shell/splash_window.h"
-#include "shell/store_problem_report.h"
-#include "shell/user_prompts.h"
+#include "core/settings/program_folder.h"
+#include "core/shell/fault.h"
 
 #include <QApplication>
 #include <QDir>

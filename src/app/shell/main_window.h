@@ -1,11 +1,11 @@
 #pragma once
 
-#include "settings/load_rules_and_options.h"
-#include "settings/program_folder.h"
-#include "settings/rules_and_options.h"
-#include "settings/settings_stores.h"
+#include "core/settings/load_rules_and_options.h"
+#include "core/settings/program_folder.h"
+#include "core/settings/rules_and_options.h"
+#include "core/settings/settings_stores.h"
 
-#include "shell/user_prompts.h"
+#include "app/shell/user_prompts.h"
 
 #include <QMainWindow>
 #include <QPointer>

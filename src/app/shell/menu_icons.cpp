@@ -1,4 +1,4 @@
-#include "shell/menu_icons.h"
+#include "app/shell/menu_icons.h"
 
 #include <QIconEngine>
 #include <QPainter>

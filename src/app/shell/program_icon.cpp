@@ -1,4 +1,4 @@
-#include "shell/program_icon.h"
+#include "app/shell/program_icon.h"
 
 #include <QDirIterator>
 

@@ -1,6 +1,6 @@
-#include "shell/screen_settings.h"
+#include "app/shell/screen_settings.h"
 
-#include "sound/sound_outputs.h"
+#include "app/sound/sound_outputs.h"
 
 #include <QGuiApplication>
 #include <QScreen>

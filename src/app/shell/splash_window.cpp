@@ -1,6 +1,6 @@
-#include "shell/splash_window.h"
+#include "app/shell/splash_window.h"
 
-#include "shell/artwork.h"
+#include "app/shell/artwork.h"
 
 #include <QGuiApplication>
 #include <QPainter>

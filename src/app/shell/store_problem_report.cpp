@@ -1,7 +1,7 @@
-#include "shell/store_problem_report.h"
+#include "app/shell/store_problem_report.h"
 
-#include "shell/program_title.h"
-#include "shell/user_prompts.h"
+#include "app/shell/program_title.h"
+#include "app/shell/user_prompts.h"
 
 namespace brelvan::app {
 

@@ -1,7 +1,7 @@
-#include "shell/table_menus.h"
+#include "app/shell/table_menus.h"
 
-#include "shell/menu_icons.h"
-#include "shell/user_prompts.h"
+#include "app/shell/menu_icons.h"
+#include "app/shell/user_prompts.h"
 
 #include <QAction>
 #include <QMenu>

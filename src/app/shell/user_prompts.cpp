@@ -1,6 +1,6 @@
-#include "shell/user_prompts.h"
+#include "app/shell/user_prompts.h"
 
-#include "shell/window_flags.h"
+#include "app/shell/window_flags.h"
 
 #include <QDialog>
 #include <QMessageBox>

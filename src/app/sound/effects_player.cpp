@@ -1,6 +1,6 @@
-#include "sound/effects_player.h"
+#include "app/sound/effects_player.h"
 
-#include "sound/wave_duration.h"
+#include "core/sound/wave_duration.h"
 
 #include <QEventLoop>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "sound/fluidsynth_music_device.h"
+#include "app/sound/fluidsynth_music_device.h"
 
 #include <fluidsynth.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/music_device.h"
+#include "core/sound/music_device.h"
 
 #include <atomic>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "sound/music_loop_timer.h"
+#include "app/sound/music_loop_timer.h"
 
 namespace brelvan::app {
 

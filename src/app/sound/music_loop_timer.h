@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/music_timer.h"
+#include "core/sound/music_timer.h"
 
 #include <QTimer>
 

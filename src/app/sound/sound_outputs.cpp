@@ -1,4 +1,4 @@
-#include "sound/sound_outputs.h"
+#include "app/sound/sound_outputs.h"
 
 #include <QAudioDevice>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "sound/sound_system.h"
+#include "app/sound/sound_system.h"
 
-#include "settings/rules_and_options.h"
-#include "sound/sound_outputs.h"
-#include "sound/track_list.h"
-#include "sound/volume_word.h"
+#include "app/sound/sound_outputs.h"
+#include "core/settings/rules_and_options.h"
+#include "core/sound/track_list.h"
+#include "core/sound/volume_word.h"
 
 namespace brelvan::app {
 

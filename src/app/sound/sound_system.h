@@ -1,10 +1,10 @@
 #pragma once
 
-#include "settings/program_folder.h"
-#include "sound/effects_player.h"
-#include "sound/fluidsynth_music_device.h"
-#include "sound/music_loop_timer.h"
-#include "sound/music_player.h"
+#include "app/sound/effects_player.h"
+#include "app/sound/fluidsynth_music_device.h"
+#include "app/sound/music_loop_timer.h"
+#include "core/settings/program_folder.h"
+#include "core/sound/music_player.h"
 
 #include <QObject>
 

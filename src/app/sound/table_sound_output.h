@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sound/sound_system.h"
-#include "sound/table_sounds.h"
+#include "app/sound/sound_system.h"
+#include "core/sound/table_sounds.h"
 
 namespace brelvan::app {
 

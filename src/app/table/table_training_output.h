@@ -1,10 +1,10 @@
 #pragma once
 
-#include "presentation/status_window.h"
-#include "presentation/table_window_view.h"
-#include "sound/sound_system.h"
-#include "training/strategy_lookup.h"
-#include "training/training_output.h"
+#include "app/presentation/status_window.h"
+#include "app/presentation/table_window_view.h"
+#include "app/sound/sound_system.h"
+#include "core/training/strategy_lookup.h"
+#include "core/training/training_output.h"
 
 namespace brelvan::app {
 

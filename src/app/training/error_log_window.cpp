@@ -1,6 +1,6 @@
-#include "training/error_log_window.h"
+#include "app/training/error_log_window.h"
 
-#include "shell/program_title.h"
+#include "app/shell/program_title.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "training/error_log.h"
+#include "core/training/error_log.h"
 
 #include <QDialog>
 

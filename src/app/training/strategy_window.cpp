@@ -1,8 +1,8 @@
-#include "training/strategy_window.h"
+#include "app/training/strategy_window.h"
 
-#include "guide/guide.h"
-#include "training/strategy_file.h"
-#include "training/training_mode.h"
+#include "app/guide/guide.h"
+#include "core/training/strategy_file.h"
+#include "core/training/training_mode.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

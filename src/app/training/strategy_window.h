@@ -1,9 +1,9 @@
 #pragma once
 
-#include "settings/program_folder.h"
-#include "settings/rules_and_options.h"
-#include "settings/settings_stores.h"
-#include "training/strategy_tables.h"
+#include "core/settings/program_folder.h"
+#include "core/settings/rules_and_options.h"
+#include "core/settings/settings_stores.h"
+#include "core/training/strategy_tables.h"
 
 #include <QDialog>
 

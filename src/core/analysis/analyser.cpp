@@ -1,9 +1,9 @@
-#include "analysis/analyser.h"
+#include "core/analysis/analyser.h"
 
-#include "analysis/player_values.h"
-#include "analysis/rule_checks.h"
-#include "analysis/simulation.h"
-#include "analysis/split_values.h"
+#include "core/analysis/player_values.h"
+#include "core/analysis/rule_checks.h"
+#include "core/analysis/simulation.h"
+#include "core/analysis/split_values.h"
 
 #include <algorithm>
 #include <atomic>

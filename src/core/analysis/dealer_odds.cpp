@@ -1,6 +1,6 @@
-#include "analysis/dealer_odds.h"
+#include "core/analysis/dealer_odds.h"
 
-#include "analysis/rule_checks.h"
+#include "core/analysis/rule_checks.h"
 
 namespace brelvan::analysis {
 

@@ -1,4 +1,4 @@
-#include "analysis/player_values.h"
+#include "core/analysis/player_values.h"
 
 #include <algorithm>
 

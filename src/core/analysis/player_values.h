@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/dealer_odds.h"
-#include "analysis/rules.h"
-#include "analysis/shoe.h"
-#include "analysis/strategy_tables.h"
+#include "core/analysis/dealer_odds.h"
+#include "core/analysis/rules.h"
+#include "core/analysis/shoe.h"
+#include "core/analysis/strategy_tables.h"
 
 #include <optional>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "analysis/rule_checks.h"
+#include "core/analysis/rule_checks.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/rules.h"
-#include "analysis/shoe.h"
+#include "core/analysis/rules.h"
+#include "core/analysis/shoe.h"
 
 namespace brelvan::analysis {
 

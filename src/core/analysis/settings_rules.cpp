@@ -1,7 +1,7 @@
-#include "analysis/settings_rules.h"
+#include "core/analysis/settings_rules.h"
 
-#include "model/rounding.h"
-#include "util/text.h"
+#include "core/model/rounding.h"
+#include "core/util/text.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/rules.h"
-#include "settings/ini_manager.h"
-#include "settings/rules_and_options.h"
+#include "core/analysis/rules.h"
+#include "core/settings/ini_manager.h"
+#include "core/settings/rules_and_options.h"
 
 #include <cstdint>
 

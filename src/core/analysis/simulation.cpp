@@ -1,8 +1,8 @@
-#include "analysis/simulation.h"
+#include "core/analysis/simulation.h"
 
-#include "analysis/player_values.h"
-#include "analysis/rule_checks.h"
-#include "analysis/shoe.h"
+#include "core/analysis/player_values.h"
+#include "core/analysis/rule_checks.h"
+#include "core/analysis/shoe.h"
 
 #include <cmath>
 #include <random>

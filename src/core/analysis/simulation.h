@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/rules.h"
-#include "analysis/strategy_tables.h"
+#include "core/analysis/rules.h"
+#include "core/analysis/strategy_tables.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "analysis/split_values.h"
+#include "core/analysis/split_values.h"
 
-#include "analysis/rule_checks.h"
+#include "core/analysis/rule_checks.h"
 
 namespace brelvan::analysis {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/player_values.h"
+#include "core/analysis/player_values.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "analysis/strategy_tables.h"
+#include "core/analysis/strategy_tables.h"
 
 namespace brelvan::analysis {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/shoe.h"
+#include "core/analysis/shoe.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
-#include "counting/counting_system.h"
+#include "core/counting/counting_system.h"
 
-#include "model/rounding.h"
-#include "settings/file_ops.h"
-#include "shell/fault.h"
-#include "util/text.h"
+#include "core/model/rounding.h"
+#include "core/settings/file_ops.h"
+#include "core/shell/fault.h"
+#include "core/util/text.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "counting/count_state.h"
-#include "settings/ini_manager.h"
-#include "settings/rules_and_options.h"
+#include "core/counting/count_state.h"
+#include "core/settings/ini_manager.h"
+#include "core/settings/rules_and_options.h"
 
 #include <array>
 #include <cstdint>

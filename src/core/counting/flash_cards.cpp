@@ -1,6 +1,6 @@
-#include "counting/flash_cards.h"
+#include "core/counting/flash_cards.h"
 
-#include "model/rounding.h"
+#include "core/model/rounding.h"
 
 namespace brelvan::counting {
 

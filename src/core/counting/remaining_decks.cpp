@@ -1,6 +1,6 @@
-#include "counting/remaining_decks.h"
+#include "core/counting/remaining_decks.h"
 
-#include "model/rounding.h"
+#include "core/model/rounding.h"
 
 #include <cmath>
 

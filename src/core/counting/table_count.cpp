@@ -1,4 +1,4 @@
-#include "counting/table_count.h"
+#include "core/counting/table_count.h"
 
 namespace brelvan::counting {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "counting/count_state.h"
-#include "settings/rules_and_options.h"
-#include "table/round_events.h"
+#include "core/counting/count_state.h"
+#include "core/settings/rules_and_options.h"
+#include "core/table/round_events.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "guide/split_text.h"
+#include "core/guide/split_text.h"
 
 namespace brelvan {
 

@@ -1,4 +1,4 @@
-#include "model/card.h"
+#include "core/model/card.h"
 
 #include <algorithm>
 

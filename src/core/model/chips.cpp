@@ -1,6 +1,6 @@
-#include "model/chips.h"
+#include "core/model/chips.h"
 
-#include "shell/fault.h"
+#include "core/shell/fault.h"
 
 #include <algorithm>
 

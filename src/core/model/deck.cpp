@@ -1,8 +1,8 @@
-#include "model/deck.h"
+#include "core/model/deck.h"
 
-#include "model/rounding.h"
-#include "shell/fault.h"
-#include "util/text.h"
+#include "core/model/rounding.h"
+#include "core/shell/fault.h"
+#include "core/util/text.h"
 
 #include <algorithm>
 #include <utility>

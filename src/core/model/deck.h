@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/card.h"
-#include "model/random_source.h"
-#include "model/shoe_view.h"
+#include "core/model/card.h"
+#include "core/model/random_source.h"
+#include "core/model/shoe_view.h"
 
 #include <deque>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "model/hand.h"
+#include "core/model/hand.h"
 
-#include "shell/fault.h"
+#include "core/shell/fault.h"
 
 #include <algorithm>
 #include <limits>

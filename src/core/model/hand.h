@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/card.h"
+#include "core/model/card.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "model/random_source.h"
+#include "core/model/random_source.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "players/player_file_statistics.h"
-#include "table/table_engine.h"
+#include "core/players/player_file_statistics.h"
+#include "core/table/table_engine.h"
 
 namespace brelvan::players {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/ini_manager.h"
-#include "table/player_account.h"
+#include "core/settings/ini_manager.h"
+#include "core/table/player_account.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "players/player_file_statistics.h"
+#include "core/players/player_file_statistics.h"
 
-#include "players/player_record.h"
-#include "shell/fault.h"
+#include "core/players/player_record.h"
+#include "core/shell/fault.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "players/player_statistics.h"
-#include "settings/ini_manager.h"
-#include "settings/rules_and_options.h"
-#include "sound/table_sounds.h"
+#include "core/players/player_statistics.h"
+#include "core/settings/ini_manager.h"
+#include "core/settings/rules_and_options.h"
+#include "core/sound/table_sounds.h"
 
 #include <cstdint>
 #include <filesystem>

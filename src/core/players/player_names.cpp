@@ -1,6 +1,6 @@
-#include "players/player_names.h"
+#include "core/players/player_names.h"
 
-#include "util/text.h"
+#include "core/util/text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
-#include "players/player_record.h"
+#include "core/players/player_record.h"
 
-#include "shell/fault.h"
-#include "util/text.h"
+#include "core/shell/fault.h"
+#include "core/util/text.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ini_manager.h"
+#include "core/settings/ini_manager.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "players/stake_calculator.h"
+#include "core/players/stake_calculator.h"
 
-#include "shell/fault.h"
-#include "util/text.h"
+#include "core/shell/fault.h"
+#include "core/util/text.h"
 
 #include <cmath>
 #include <cstdio>

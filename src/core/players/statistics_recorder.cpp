@@ -1,4 +1,4 @@
-#include "players/statistics_recorder.h"
+#include "core/players/statistics_recorder.h"
 
 namespace brelvan::players {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "players/player_statistics.h"
-#include "table/round_events.h"
+#include "core/players/player_statistics.h"
+#include "core/table/round_events.h"
 
 namespace brelvan::players {
 

@@ -1,4 +1,4 @@
-#include "presentation/chip_rules.h"
+#include "core/presentation/chip_rules.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/hand.h"
+#include "core/model/hand.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "presentation/table_layout.h"
+#include "core/presentation/table_layout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "settings/atomic_file.h"
+#include "core/settings/atomic_file.h"
 
 #include <cctype>
 #include <cerrno>

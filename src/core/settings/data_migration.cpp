@@ -1,11 +1,11 @@
-#include "settings/data_migration.h"
+#include "core/settings/data_migration.h"
 
-#include "settings/atomic_file.h"
-#include "settings/file_ops.h"
-#include "settings/ini_manager.h"
-#include "shell/fault.h"
-#include "util/string_replace.h"
-#include "util/text.h"
+#include "core/settings/atomic_file.h"
+#include "core/settings/file_ops.h"
+#include "core/settings/ini_manager.h"
+#include "core/shell/fault.h"
+#include "core/util/string_replace.h"
+#include "core/util/text.h"
 
 #include <filesystem>
 #include <system_error>

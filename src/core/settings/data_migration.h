@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/program_folder.h"
+#include "core/settings/program_folder.h"
 
 #include <functional>
 #include <string_view>

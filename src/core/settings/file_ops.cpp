@@ -1,6 +1,6 @@
-#include "settings/file_ops.h"
+#include "core/settings/file_ops.h"
 
-#include "util/text.h"
+#include "core/util/text.h"
 
 #include <algorithm>
 #include <system_error>

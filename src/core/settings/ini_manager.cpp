@@ -1,9 +1,9 @@
-#include "settings/ini_manager.h"
+#include "core/settings/ini_manager.h"
 
-#include "settings/atomic_file.h"
-#include "settings/store_problems.h"
-#include "shell/fault.h"
-#include "util/text.h"
+#include "core/settings/atomic_file.h"
+#include "core/settings/store_problems.h"
+#include "core/shell/fault.h"
+#include "core/util/text.h"
 
 #include <algorithm>
 #include <chrono>

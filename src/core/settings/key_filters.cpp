@@ -1,4 +1,4 @@
-#include "settings/key_filters.h"
+#include "core/settings/key_filters.h"
 
 #include <algorithm>
 

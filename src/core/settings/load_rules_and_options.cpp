@@ -1,9 +1,9 @@
-#include "settings/load_rules_and_options.h"
+#include "core/settings/load_rules_and_options.h"
 
-#include "settings/player_name_rules.h"
-#include "settings/file_ops.h"
-#include "shell/fault.h"
-#include "util/text.h"
+#include "core/settings/file_ops.h"
+#include "core/settings/player_name_rules.h"
+#include "core/shell/fault.h"
+#include "core/util/text.h"
 
 #include <algorithm>
 

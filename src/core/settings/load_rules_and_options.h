@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/program_folder.h"
-#include "settings/rules_and_options.h"
-#include "settings/settings_stores.h"
+#include "core/settings/program_folder.h"
+#include "core/settings/rules_and_options.h"
+#include "core/settings/settings_stores.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "settings/player_name_rules.h"
+#include "core/settings/player_name_rules.h"
 
-#include "util/text.h"
+#include "core/util/text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "settings/program_folder.h"
+#include "core/settings/program_folder.h"
 
-#include "settings/atomic_file.h"
-#include "util/text.h"
+#include "core/settings/atomic_file.h"
+#include "core/util/text.h"
 
 #include <cstdlib>
 #include <set>

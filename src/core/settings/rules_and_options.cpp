@@ -1,6 +1,6 @@
-#include "settings/rules_and_options.h"
+#include "core/settings/rules_and_options.h"
 
-#include "util/text.h"
+#include "core/util/text.h"
 
 namespace brelvan::settings {
 

@@ -1,4 +1,4 @@
-#include "settings/store_problems.h"
+#include "core/settings/store_problems.h"
 
 #include <iostream>
 #include <set>

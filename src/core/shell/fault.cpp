@@ -1,4 +1,4 @@
-#include "shell/fault.h"
+#include "core/shell/fault.h"
 
 #include <iostream>
 #include <new>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/volume_word.h"
+#include "core/sound/volume_word.h"
 
 #include <cstdint>
 #include <filesystem>

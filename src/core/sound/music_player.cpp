@@ -1,7 +1,7 @@
-#include "sound/music_player.h"
+#include "core/sound/music_player.h"
 
-#include "model/random_source.h"
-#include "settings/rules_and_options.h"
+#include "core/model/random_source.h"
+#include "core/settings/rules_and_options.h"
 
 #include <utility>
 

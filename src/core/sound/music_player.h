@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sound/music_device.h"
-#include "sound/music_timer.h"
+#include "core/sound/music_device.h"
+#include "core/sound/music_timer.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "sound/table_sounds.h"
+#include "core/sound/table_sounds.h"
 
 namespace brelvan::sound {
 

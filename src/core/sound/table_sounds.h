@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/rules_and_options.h"
-#include "table/round_events.h"
+#include "core/settings/rules_and_options.h"
+#include "core/table/round_events.h"
 
 #include <string>
 

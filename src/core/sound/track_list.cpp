@@ -1,6 +1,6 @@
-#include "sound/track_list.h"
+#include "core/sound/track_list.h"
 
-#include "util/text.h"
+#include "core/util/text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "sound/wave_duration.h"
+#include "core/sound/wave_duration.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,10 +1,10 @@
 // The game and its bets: a new game, the bet on the spot, the check before a deal and the
 // end of a round.
 
-#include "table/table_engine.h"
+#include "core/table/table_engine.h"
 
-#include "shell/fault.h"
-#include "util/text.h"
+#include "core/shell/fault.h"
+#include "core/util/text.h"
 
 namespace brelvan::table {
 

@@ -1,10 +1,10 @@
 // The end of every round: the hole card turns, the dealer draws to the house rule and every
 // player hand is settled against the dealer's total.
 
-#include "table/table_engine.h"
+#include "core/table/table_engine.h"
 
-#include "presentation/table_layout.h"
-#include "shell/fault.h"
+#include "core/presentation/table_layout.h"
+#include "core/shell/fault.h"
 
 namespace brelvan::table {
 

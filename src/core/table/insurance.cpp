@@ -1,8 +1,8 @@
 // Insurance against a dealer blackjack: paid 2 to 1, or lost.
 
-#include "table/table_engine.h"
+#include "core/table/table_engine.h"
 
-#include "shell/fault.h"
+#include "core/shell/fault.h"
 
 namespace brelvan::table {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "table/felt.h"
-#include "table/play_checker.h"
-#include "table/prompts.h"
+#include "core/table/felt.h"
+#include "core/table/play_checker.h"
+#include "core/table/prompts.h"
 
 namespace brelvan::table {
 

@@ -1,11 +1,11 @@
 // The opening deal of a round: the bet check, the reshuffle, four cards, the insurance offer,
 // the dealer's peek and every round that a blackjack decides at once.
 
-#include "table/table_engine.h"
+#include "core/table/table_engine.h"
 
-#include "model/rounding.h"
-#include "presentation/table_layout.h"
-#include "shell/fault.h"
+#include "core/model/rounding.h"
+#include "core/presentation/table_layout.h"
+#include "core/shell/fault.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "table/play_checker.h"
+#include "core/table/play_checker.h"
 
 namespace brelvan::table {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/card.h"
-#include "model/hand.h"
+#include "core/model/card.h"
+#include "core/model/hand.h"
 
 namespace brelvan::table {
 

@@ -1,8 +1,8 @@
 // The player's plain actions on the current hand: hit, stand and double down.
 
-#include "table/table_engine.h"
+#include "core/table/table_engine.h"
 
-#include "shell/fault.h"
+#include "core/shell/fault.h"
 
 namespace brelvan::table {
 

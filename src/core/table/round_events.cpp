@@ -1,4 +1,4 @@
-#include "table/round_events.h"
+#include "core/table/round_events.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/card.h"
-#include "settings/rules_and_options.h"
+#include "core/model/card.h"
+#include "core/settings/rules_and_options.h"
 
 #include <cstdint>
 #include <variant>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/hand.h"
-#include "settings/rules_and_options.h"
+#include "core/model/hand.h"
+#include "core/settings/rules_and_options.h"
 
 namespace brelvan::table {
 

@@ -1,9 +1,9 @@
 // The side bets: Super Sevens on sevens among the first cards, and Over/Under 13 on the
 // first two cards.
 
-#include "table/table_engine.h"
+#include "core/table/table_engine.h"
 
-#include "shell/fault.h"
+#include "core/shell/fault.h"
 
 namespace brelvan::table {
 

@@ -1,10 +1,10 @@
 // Splitting a pair into two hands, and giving up a hand for half its stake.
 
-#include "table/table_engine.h"
+#include "core/table/table_engine.h"
 
-#include "model/rounding.h"
-#include "presentation/table_layout.h"
-#include "shell/fault.h"
+#include "core/model/rounding.h"
+#include "core/presentation/table_layout.h"
+#include "core/shell/fault.h"
 
 namespace brelvan::table {
 

@@ -1,11 +1,11 @@
-#include "table/table_engine.h"
+#include "core/table/table_engine.h"
 
-#include "presentation/chip_rules.h"
-#include "presentation/hand_totals.h"
-#include "presentation/table_layout.h"
-#include "settings/file_ops.h"
-#include "shell/fault.h"
-#include "util/text.h"
+#include "core/presentation/chip_rules.h"
+#include "core/presentation/hand_totals.h"
+#include "core/presentation/table_layout.h"
+#include "core/settings/file_ops.h"
+#include "core/shell/fault.h"
+#include "core/util/text.h"
 
 namespace brelvan::table {
 

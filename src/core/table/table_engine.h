@@ -1,16 +1,16 @@
 #pragma once
 
-#include "model/chips.h"
-#include "model/deck.h"
-#include "model/hand.h"
-#include "model/random_source.h"
-#include "settings/rules_and_options.h"
-#include "table/felt.h"
-#include "table/play_checker.h"
-#include "table/player_account.h"
-#include "table/prompts.h"
-#include "table/round_events.h"
-#include "table/round_rules.h"
+#include "core/model/chips.h"
+#include "core/model/deck.h"
+#include "core/model/hand.h"
+#include "core/model/random_source.h"
+#include "core/settings/rules_and_options.h"
+#include "core/table/felt.h"
+#include "core/table/play_checker.h"
+#include "core/table/player_account.h"
+#include "core/table/prompts.h"
+#include "core/table/round_events.h"
+#include "core/table/round_rules.h"
 
 #include <cstdint>
 #include <memory>

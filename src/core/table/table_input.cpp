@@ -1,9 +1,9 @@
-#include "table/table_input.h"
+#include "core/table/table_input.h"
 
-#include "presentation/table_layout.h"
-#include "settings/rules_and_options.h"
-#include "shell/fault.h"
-#include "table/table_engine.h"
+#include "core/presentation/table_layout.h"
+#include "core/settings/rules_and_options.h"
+#include "core/shell/fault.h"
+#include "core/table/table_engine.h"
 
 namespace brelvan::table {
 

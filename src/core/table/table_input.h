@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/chips.h"
+#include "core/model/chips.h"
 
 #include <array>
 #include <functional>

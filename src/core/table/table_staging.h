@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/table_engine.h"
+#include "core/table/table_engine.h"
 
 namespace brelvan::table {
 

@@ -1,8 +1,8 @@
-#include "training/basic_strategy_checker.h"
+#include "core/training/basic_strategy_checker.h"
 
-#include "shell/fault.h"
-#include "training/strategy_advice.h"
-#include "training/strategy_lookup.h"
+#include "core/shell/fault.h"
+#include "core/training/strategy_advice.h"
+#include "core/training/strategy_lookup.h"
 
 namespace brelvan::training {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "settings/rules_and_options.h"
-#include "table/play_checker.h"
-#include "training/error_log.h"
-#include "training/strategy_tables.h"
-#include "training/training_output.h"
+#include "core/settings/rules_and_options.h"
+#include "core/table/play_checker.h"
+#include "core/training/error_log.h"
+#include "core/training/strategy_tables.h"
+#include "core/training/training_output.h"
 
 namespace brelvan::training {
 

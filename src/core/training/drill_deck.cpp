@@ -1,4 +1,4 @@
-#include "training/drill_deck.h"
+#include "core/training/drill_deck.h"
 
 #include <string>
 

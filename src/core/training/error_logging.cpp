@@ -1,4 +1,4 @@
-#include "training/error_logging.h"
+#include "core/training/error_logging.h"
 
 namespace brelvan::training {
 

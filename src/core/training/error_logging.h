@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/rules_and_options.h"
-#include "settings/settings_stores.h"
+#include "core/settings/rules_and_options.h"
+#include "core/settings/settings_stores.h"
 
 #include <optional>
 #include <string>

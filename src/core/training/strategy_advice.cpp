@@ -1,4 +1,4 @@
-#include "training/strategy_advice.h"
+#include "core/training/strategy_advice.h"
 
 #include <functional>
 

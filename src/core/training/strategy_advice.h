@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/card.h"
-#include "model/hand.h"
-#include "training/strategy_lookup.h"
+#include "core/model/card.h"
+#include "core/model/hand.h"
+#include "core/training/strategy_lookup.h"
 
 #include <optional>
 #include <string>

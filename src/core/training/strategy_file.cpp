@@ -1,7 +1,7 @@
-#include "training/strategy_file.h"
+#include "core/training/strategy_file.h"
 
-#include "settings/ini_manager.h"
-#include "shell/fault.h"
+#include "core/settings/ini_manager.h"
+#include "core/shell/fault.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "training/strategy_tables.h"
+#include "core/training/strategy_tables.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "training/strategy_lookup.h"
+#include "core/training/strategy_lookup.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/card.h"
-#include "model/hand.h"
-#include "settings/rules_and_options.h"
-#include "training/strategy_tables.h"
+#include "core/model/card.h"
+#include "core/model/hand.h"
+#include "core/settings/rules_and_options.h"
+#include "core/training/strategy_tables.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "training/strategy_tables.h"
+#include "core/training/strategy_tables.h"
 
 #include <algorithm>
 #include <stdexcept>

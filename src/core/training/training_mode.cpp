@@ -1,6 +1,6 @@
-#include "training/training_mode.h"
+#include "core/training/training_mode.h"
 
-#include "settings/file_ops.h"
+#include "core/settings/file_ops.h"
 
 namespace brelvan::training {
 

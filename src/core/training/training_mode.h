@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/rules_and_options.h"
-#include "settings/settings_stores.h"
-#include "training/strategy_tables.h"
+#include "core/settings/rules_and_options.h"
+#include "core/settings/settings_stores.h"
+#include "core/training/strategy_tables.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "util/text.h"
+#include "core/util/text.h"
 
-#include "shell/fault.h"
+#include "core/shell/fault.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "cards/card_library.h"
-#include "cards/card_numbers.h"
-#include "cards/card_renderer.h"
+#include "app/cards/card_library.h"
+#include "app/cards/card_numbers.h"
+#include "app/cards/card_renderer.h"
 
 #include <QImage>
 #include <QPixmap>

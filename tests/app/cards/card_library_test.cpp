@@ -1,6 +1,6 @@
-#include "cards/card_library.h"
-#include "cards/card_renderer.h"
-#include "cards/drawing_surface.h"
+#include "app/cards/card_library.h"
+#include "app/cards/card_renderer.h"
+#include "app/cards/drawing_surface.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "cards/card_numbers.h"
-#include "cards/card_renderer.h"
-#include "cards/drawing_surface.h"
+#include "app/cards/card_numbers.h"
+#include "app/cards/card_renderer.h"
+#include "app/cards/drawing_surface.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "counting/card_counting_dialog.h"
+#include "app/counting/card_counting_dialog.h"
 
-#include "counting/counting_system.h"
+#include "app/settings/data_file_chooser.h"
+#include "core/counting/counting_system.h"
+#include "core/settings/file_ops.h"
 #include "fault_recorder.h"
 #include "scripted_prompts.h"
-#include "settings/data_file_chooser.h"
-#include "settings/file_ops.h"
 #include "temp_folder.h"
 
 #include <QLabel>

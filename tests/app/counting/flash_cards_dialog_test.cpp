@@ -1,7 +1,7 @@
-#include "counting/flash_cards_dialog.h"
+#include "app/counting/flash_cards_dialog.h"
 
-#include "cards/card_library.h"
-#include "cards/drawing_surface.h"
+#include "app/cards/card_library.h"
+#include "app/cards/drawing_surface.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "players/bank_window.h"
+#include "app/players/bank_window.h"
 
+#include "app/players/gambler_dialog.h"
+#include "app/presentation/shadow_label.h"
+#include "core/settings/program_folder.h"
+#include "core/settings/rules_and_options.h"
+#include "core/settings/settings_stores.h"
 #include "fault_recorder.h"
-#include "players/gambler_dialog.h"
-#include "presentation/shadow_label.h"
 #include "scripted_prompts.h"
-#include "settings/program_folder.h"
-#include "settings/rules_and_options.h"
-#include "settings/settings_stores.h"
 #include "temp_folder.h"
 
 #include <QLineEdit>

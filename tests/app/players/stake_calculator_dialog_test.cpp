@@ -1,7 +1,7 @@
-#include "players/stake_calculator_dialog.h"
+#include "app/players/stake_calculator_dialog.h"
 
+#include "app/presentation/shadow_label.h"
 #include "fault_recorder.h"
-#include "presentation/shadow_label.h"
 #include "scripted_prompts.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "presentation/action_panel.h"
+#include "app/presentation/action_panel.h"
 
 #include <QImage>
 #include <QSignalSpy>

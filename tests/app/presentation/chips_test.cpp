@@ -1,9 +1,9 @@
-#include "cards/card_library.h"
-#include "model/random_source.h"
-#include "presentation/chip_area.h"
-#include "presentation/chip_rules.h"
-#include "presentation/felt_widget.h"
-#include "presentation/table_window_view.h"
+#include "app/cards/card_library.h"
+#include "app/presentation/chip_area.h"
+#include "app/presentation/felt_widget.h"
+#include "app/presentation/table_window_view.h"
+#include "core/model/random_source.h"
+#include "core/presentation/chip_rules.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "presentation/color_picker_dialog.h"
+#include "app/presentation/color_picker_dialog.h"
 
 #include <QTest>
 

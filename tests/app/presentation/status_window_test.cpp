@@ -1,8 +1,8 @@
-#include "presentation/chip_area.h"
-#include "presentation/felt_widget.h"
-#include "presentation/screen_colour.h"
-#include "presentation/shadow_label.h"
-#include "presentation/status_window.h"
+#include "app/presentation/chip_area.h"
+#include "app/presentation/felt_widget.h"
+#include "app/presentation/screen_colour.h"
+#include "app/presentation/shadow_label.h"
+#include "app/presentation/status_window.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "shell/about_dialog.h"
+#include "app/shell/about_dialog.h"
 
 #include "scripted_prompts.h"
 

@@ -1,4 +1,4 @@
-#include "shell/fault_report.h"
+#include "app/shell/fault_report.h"
 
 #include "scripted_prompts.h"
 

@@ -1,10 +1,10 @@
-#include "shell/main_window.h"
+#include "app/shell/main_window.h"
 
+#include "app/guide/message_window.h"
+#include "app/shell/menu_icons.h"
+#include "core/settings/ini_manager.h"
 #include "fake_screen.h"
-#include "guide/message_window.h"
 #include "scripted_prompts.h"
-#include "settings/ini_manager.h"
-#include "shell/menu_icons.h"
 #include "temp_folder.h"
 
 #include <QAction>

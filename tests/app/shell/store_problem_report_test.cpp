@@ -1,4 +1,4 @@
-#include "shell/store_problem_report.h"
+#include "app/shell/store_problem_report.h"
 
 #include "scripted_prompts.h"
 

@@ -1,6 +1,6 @@
-#include "shell/table_menus.h"
+#include "app/shell/table_menus.h"
 
-#include "shell/menu_icons.h"
+#include "app/shell/menu_icons.h"
 
 #include <QAction>
 #include <QMenu>

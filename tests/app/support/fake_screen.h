@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen_settings.h"
+#include "app/shell/screen_settings.h"
 
 namespace brelvan::test {
 

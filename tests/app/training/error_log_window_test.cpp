@@ -1,4 +1,4 @@
-#include "training/error_log_window.h"
+#include "app/training/error_log_window.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

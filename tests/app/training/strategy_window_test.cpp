@@ -1,10 +1,10 @@
-#include "shell/main_window.h"
+#include "app/shell/main_window.h"
 
+#include "app/training/strategy_window.h"
+#include "core/settings/ini_manager.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
-#include "settings/ini_manager.h"
 #include "temp_folder.h"
-#include "training/strategy_window.h"
 
 #include <QAction>
 #include <QLabel>

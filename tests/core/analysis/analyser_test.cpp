@@ -1,5 +1,5 @@
-#include "analysis/analyser.h"
-#include "analysis/strategy_tables.h"
+#include "core/analysis/analyser.h"
+#include "core/analysis/strategy_tables.h"
 
 #include <gtest/gtest.h>
 

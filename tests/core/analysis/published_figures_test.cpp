@@ -8,8 +8,8 @@
 // cards drawn to the other hands; the values of single hands are conditional on no dealer
 // blackjack. The game figures are given to six places of a unit, 0.0001 percentage points.
 
-#include "analysis/analyser.h"
-#include "analysis/player_values.h"
+#include "core/analysis/analyser.h"
+#include "core/analysis/player_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "analysis/settings_rules.h"
+#include "core/analysis/settings_rules.h"
 
 #include "temp_folder.h"
 

@@ -1,8 +1,8 @@
 // For random house rules, the exact value of the computed strategy agrees with a long
 // simulation of rounds played by that strategy, within the simulation's error.
 
-#include "analysis/analyser.h"
-#include "analysis/simulation.h"
+#include "core/analysis/analyser.h"
+#include "core/analysis/simulation.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 // says nothing of what to do with a pair that may not be split, so the second letter of a
 // split code is not compared.
 
-#include "analysis/analyser.h"
+#include "core/analysis/analyser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "counting/counting_system.h"
+#include "core/counting/counting_system.h"
 
 #include "fault_recorder.h"
 #include "temp_folder.h"

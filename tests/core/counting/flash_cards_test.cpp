@@ -1,4 +1,4 @@
-#include "counting/flash_cards.h"
+#include "core/counting/flash_cards.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "counting/remaining_decks.h"
+#include "core/counting/remaining_decks.h"
 
 #include <gtest/gtest.h>
 

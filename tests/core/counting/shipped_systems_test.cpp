@@ -1,6 +1,6 @@
-#include "counting/counting_system.h"
+#include "core/counting/counting_system.h"
+#include "core/settings/file_ops.h"
 #include "fault_recorder.h"
-#include "settings/file_ops.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/chips.h"
+#include "core/model/chips.h"
 
 #include "fault_recorder.h"
 

@@ -1,4 +1,4 @@
-#include "model/deck.h"
+#include "core/model/deck.h"
 
 #include "fault_recorder.h"
 #include "stacked_random.h"

@@ -1,4 +1,4 @@
-#include "model/hand.h"
+#include "core/model/hand.h"
 
 #include "fault_recorder.h"
 

@@ -1,8 +1,8 @@
 #include "engine_fixture.h"
 
-#include "players/player_file_statistics.h"
-#include "players/player_record.h"
-#include "players/engine_table_money.h"
+#include "core/players/engine_table_money.h"
+#include "core/players/player_file_statistics.h"
+#include "core/players/player_record.h"
 
 #include <gtest/gtest.h>
 

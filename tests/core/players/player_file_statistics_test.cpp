@@ -1,7 +1,7 @@
-#include "players/player_file_statistics.h"
+#include "core/players/player_file_statistics.h"
 
+#include "core/players/player_record.h"
 #include "fault_recorder.h"
-#include "players/player_record.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "players/player_names.h"
+#include "core/players/player_names.h"
 
 #include <gtest/gtest.h>
 

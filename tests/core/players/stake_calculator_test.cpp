@@ -1,6 +1,6 @@
-#include "players/stake_calculator.h"
+#include "core/players/stake_calculator.h"
 
-#include "shell/fault.h"
+#include "core/shell/fault.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "presentation/hand_totals.h"
+#include "core/presentation/hand_totals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "settings/data_migration.h"
+#include "core/settings/data_migration.h"
 
+#include "core/settings/ini_manager.h"
 #include "fault_recorder.h"
-#include "settings/ini_manager.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

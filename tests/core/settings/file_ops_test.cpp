@@ -1,4 +1,4 @@
-#include "settings/file_ops.h"
+#include "core/settings/file_ops.h"
 
 #include "temp_folder.h"
 

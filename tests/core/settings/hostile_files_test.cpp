@@ -1,8 +1,8 @@
 // Settings files under hostile conditions: a folder or a link in a file's place, a huge file,
 // writes that fail or are killed half-way.
-#include "settings/atomic_file.h"
-#include "settings/ini_manager.h"
-#include "settings/program_folder.h"
+#include "core/settings/atomic_file.h"
+#include "core/settings/ini_manager.h"
+#include "core/settings/program_folder.h"
 
 #include "store_problem_recorder.h"
 #include "temp_folder.h"

@@ -1,7 +1,7 @@
-#include "settings/ini_manager.h"
+#include "core/settings/ini_manager.h"
 
+#include "core/shell/fault.h"
 #include "fault_recorder.h"
-#include "shell/fault.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

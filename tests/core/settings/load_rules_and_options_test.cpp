@@ -1,4 +1,4 @@
-#include "settings/load_rules_and_options.h"
+#include "core/settings/load_rules_and_options.h"
 
 #include "fault_recorder.h"
 #include "temp_folder.h"

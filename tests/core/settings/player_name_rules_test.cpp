@@ -1,4 +1,4 @@
-#include "settings/player_name_rules.h"
+#include "core/settings/player_name_rules.h"
 
 #include <gtest/gtest.h>
 

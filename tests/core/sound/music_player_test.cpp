@@ -1,6 +1,6 @@
-#include "sound/music_player.h"
+#include "core/sound/music_player.h"
 
-#include "settings/rules_and_options.h"
+#include "core/settings/rules_and_options.h"
 #include "stacked_random.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "sound/track_list.h"
+#include "core/sound/track_list.h"
 
 #include "temp_folder.h"
 

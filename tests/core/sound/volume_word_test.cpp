@@ -1,4 +1,4 @@
-#include "sound/volume_word.h"
+#include "core/sound/volume_word.h"
 
 #include <gtest/gtest.h>
 

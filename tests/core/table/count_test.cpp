@@ -1,5 +1,5 @@
-#include "counting/counting_system.h"
-#include "counting/remaining_decks.h"
+#include "core/counting/counting_system.h"
+#include "core/counting/remaining_decks.h"
 #include "engine_fixture.h"
 
 namespace brelvan::test {

@@ -3,8 +3,8 @@
 
 #include "engine_fixture.h"
 
-#include "model/rounding.h"
-#include "util/text.h"
+#include "core/model/rounding.h"
+#include "core/util/text.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "table/round_rules.h"
+#include "core/table/round_rules.h"
 
 #include <gtest/gtest.h>
 

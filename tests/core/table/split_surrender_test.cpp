@@ -1,5 +1,5 @@
+#include "core/presentation/table_layout.h"
 #include "engine_fixture.h"
-#include "presentation/table_layout.h"
 
 namespace brelvan::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/table_input.h"
+#include "core/table/table_input.h"
 
 #include "engine_fixture.h"
 

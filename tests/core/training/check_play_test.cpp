@@ -1,6 +1,6 @@
+#include "core/table/round_rules.h"
+#include "core/training/basic_strategy_checker.h"
 #include "fault_recorder.h"
-#include "table/round_rules.h"
-#include "training/basic_strategy_checker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "core/training/error_logging.h"
 #include "temp_folder.h"
-#include "training/error_logging.h"
 
 #include <gtest/gtest.h>
 

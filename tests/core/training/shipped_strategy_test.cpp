@@ -1,6 +1,6 @@
-#include "training/drill_deck.h"
-#include "training/strategy_file.h"
-#include "training/strategy_lookup.h"
+#include "core/training/drill_deck.h"
+#include "core/training/strategy_file.h"
+#include "core/training/strategy_lookup.h"
 
 #include <gtest/gtest.h>
 

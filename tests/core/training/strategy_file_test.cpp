@@ -1,5 +1,5 @@
+#include "core/training/strategy_file.h"
 #include "temp_folder.h"
-#include "training/strategy_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "core/training/training_mode.h"
 #include "temp_folder.h"
-#include "training/training_mode.h"
 
 #include <gtest/gtest.h>
 

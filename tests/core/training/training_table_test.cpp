@@ -1,7 +1,7 @@
+#include "core/table/table_input.h"
+#include "core/training/basic_strategy_checker.h"
+#include "core/training/strategy_file.h"
 #include "engine_fixture.h"
-#include "table/table_input.h"
-#include "training/basic_strategy_checker.h"
-#include "training/strategy_file.h"
 
 namespace brelvan::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "util/string_replace.h"
+#include "core/util/string_replace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,60 @@
 #include "app/settings/settings_menu.h"
 
+#include "app/cards/card_library.h"
+#include "app/settings/data_file_chooser.h"
+#include "app/settings/game_options_dialog.h"
 #include "app/shell/table_menus.h"
+#include "app/shell/user_prompts.h"
+#include "app/table/table_session.h"
+#include "core/settings/program_folder.h"
+#include "core/sound/volume_word.h"
 
 namespace brelvan::app {
 
-// The settings windows have not landed: their items open nothing yet.
-void addSettingsCommands(TableMenus& menus) {
+namespace {
+
+void openGameOptions(const MenuServices& services) {
+    SoundSystem& sound = services.table.sound();
+    GameOptionsDialog::Live live{[services](int back) { services.cards.SetCurrentBack(back); },
+                                 [&sound](bool on) {
+                                     if (on) {
+                                         sound.music().StartMusic();
+                                     } else {
+                                         sound.music().StopMusic();
+                                     }
+                                 },
+                                 [&sound] { return sound.effectsLevel(); },
+                                 [&sound](int level) { sound.setEffectsLevel(level); },
+                                 [&sound] { return sound.musicLevel(); },
+                                 [&sound, services](int level) {
+                                     sound.setMusicLevel(level);
+                                     services.rules.MusicVolume = sound::wordFromLevel(level);
+                                 },
+                                 {}};
+    GameOptionsDialog window(
+        GameOptionsDialog::Parts{services.rules, services.stores, services.folder, services.prompts,
+                                 services.guide, services.cards, std::move(live),
+                                 [services](bool open) {
+                                     return DataFileChooser::choose(
+                                         services.prompts, services.window,
+                                         open ? DataFileChooser::Mode::Open
+                                              : DataFileChooser::Mode::Save,
+                                         open ? QStringLiteral("Open Game Options")
+                                              : QStringLiteral("Save Game Options"),
+                                         services.folder.data(), QStringLiteral("*.OPT"));
+                                 }},
+        services.window);
+    services.prompts.exec(window);
+}
+
+} // namespace
+
+// House rules and play sets have not landed: their items open nothing yet.
+void addSettingsCommands(TableMenus& menus, const MenuServices& services) {
     QMenu* options = menus.options();
     menus.addCommand(options, 10, QStringLiteral("&House Rules"), {}, 14, {});
-    menus.addCommand(options, 20, QStringLiteral("&Game Options"), {}, 3, {});
+    menus.addCommand(options, 20, QStringLiteral("&Game Options"), {}, 3,
+                     [services] { openGameOptions(services); });
     menus.addCommand(options, 30, QStringLiteral("&Play Sets"), {}, 13, {});
 }
 

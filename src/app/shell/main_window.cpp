@@ -20,6 +20,7 @@
 #include "core/counting/counting_system.h"
 #include "core/settings/data_migration.h"
 #include "core/shell/fault.h"
+#include "core/sound/volume_word.h"
 #include "core/training/strategy_file.h"
 
 #include <QCloseEvent>
@@ -51,6 +52,9 @@ public:
 
     void SetScreenColor(std::int32_t colour, int target) override {
         felt_.SetScreenColor(colour, target);
+    }
+    void SetMusicVolume(std::int32_t volume) override {
+        table_.sound().setMusicLevel(sound::levelFromWord(volume));
     }
     void UpdateTrainingMode(const std::string& label) override {
         felt_.status()->setTrainingMode(QString::fromStdString(label));
@@ -120,10 +124,10 @@ void MainWindow::createMenus() {
     menus_->addCommand(menus_->help(), 20, "About " + ProgramTitle, {}, 10,
                        [this] { showAbout(); });
 
-    addSettingsCommands(*menus_);
     const MenuServices services{rules_,  stores_,          services_.prompts, *felt_,
                                 this,    services_.folder, *table_,           *guide_,
                                 *cards_, decimalSeparator_};
+    addSettingsCommands(*menus_, services);
     addPlayersCommands(*menus_, services);
     addScreenColourCommands(*menus_, services);
     addTourCommands(*menus_);

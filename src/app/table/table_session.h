@@ -66,6 +66,7 @@ public:
     void refreshCount();
     training::StrategyTables& strategy() { return strategy_; }
     training::ErrorLog& errorLog() { return errorLog_; }
+    SoundSystem& sound() { return *sound_; }
 
     // Runs a command of the menus unless an engine command is under way.
     void command(const std::function<void()>& action) { input_->run(action); }

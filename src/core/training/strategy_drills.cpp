@@ -89,7 +89,7 @@ StrategyDrills::Step StrategyDrills::pressDeal() {
     return dealt ? Step::Dealt : Step::Finished;
 }
 
-StrategyDrills::Step StrategyDrills::pressAction(char action) {
+StrategyDrills::Step StrategyDrills::pressAction(char action, bool unchecked) {
     if (awaitingFirstDeal_ || !current_) {
         return Step::Ignored;
     }
@@ -101,6 +101,7 @@ StrategyDrills::Step StrategyDrills::pressAction(char action) {
             return;
         }
         const auto row = static_cast<std::size_t>(*chosen);
+        checker_.PlayOverride = unchecked;
         if (checker_.CheckPlay(*current_, std::string(1, action))) {
             step = Deal() ? Step::Dealt : Step::Finished;
             ++matrix_[row][row];

@@ -68,10 +68,9 @@ public:
 
     // The "Deal" button: the first hand. Only the first press deals.
     Step pressDeal();
-    // An answer: "H", "S", "D", "P" or "R".
-    Step pressAction(char action);
-    // An answer given with Shift, Ctrl or Alt held passes unchecked.
-    void overrideNextCheck() { checker_.PlayOverride = true; }
+    // An answer: "H", "S", "D", "P" or "R". One given `unchecked` (with Shift or Ctrl held)
+    // counts as right.
+    Step pressAction(char action, bool unchecked = false);
 
     bool awaitingFirstDeal() const { return awaitingFirstDeal_; }
     // The hand on the felt, its cards' pictures chosen.

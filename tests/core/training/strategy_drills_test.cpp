@@ -466,8 +466,7 @@ TEST_F(DrillSessionTest, WrongAnswersKeepTheHandAndCountInTheMatrix) {
 TEST_F(DrillSessionTest, AnOverriddenAnswerCountsAsRight) {
     StrategyDrills drills(deps());
     drills.pressDeal();
-    drills.overrideNextCheck();
-    EXPECT_EQ(drills.pressAction('H'), StrategyDrills::Step::Dealt);
+    EXPECT_EQ(drills.pressAction('H', true), StrategyDrills::Step::Dealt);
     EXPECT_EQ(drills.count(0, 0), 1);
     EXPECT_EQ(drills.pressAction('H'), StrategyDrills::Step::Wrong);
     EXPECT_EQ(drills.count(0, 1), 1);

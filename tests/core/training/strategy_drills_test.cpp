@@ -1,6 +1,7 @@
 #include "core/training/strategy_drills.h"
 #include "fault_recorder.h"
 #include "stacked_random.h"
+#include "training_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,11 @@ using settings::RulesAndOptions;
 using settings::SplitRule;
 using settings::SurrenderRule;
 
-class RecordingOutput : public TrainingOutput {
-public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void SetErrorLabel(const std::string& play) override { labels.push_back(play); }
-    void playErrorSound() override { ++sounds; }
-    std::vector<std::string> messages;
-    std::vector<std::string> labels;
-    int sounds = 0;
-};
+using RecordingOutput = test::RecordingTrainingOutput;
 
 constexpr auto Hard = StrategyTable::Hard;
 constexpr auto Soft = StrategyTable::Soft;
 constexpr auto Pairs = StrategyTable::Pairs;
-
-RulesAndOptions drillRules() {
-    RulesAndOptions rules;
-    rules.BasicStrategy = "/data/Data/Test.KVS";
-    rules.DoubleDownAfterSplit = true;
-    rules.DoubleDownSoft = true;
-    rules.NumSplits = 3;
-    rules.ResplitAces = true;
-    return rules;
-}
 
 DrillHand drill(int first, int second, int up) {
     return {drillCard(first), drillCard(second), drillCard(up)};
@@ -202,7 +185,7 @@ const CheckCase CheckCases[] = {
 
 class DrillCheckTest : public ::testing::TestWithParam<CheckCase> {
 protected:
-    RulesAndOptions rules = drillRules();
+    RulesAndOptions rules = test::trainingRules();
     StrategyTables tables;
     ErrorLog log;
     RecordingOutput output;
@@ -234,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrillCheckTest, ::testing::ValuesIn(CheckCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrillCheck, ALoggedMistakeIsRefusedWithoutTheTrainingLine) {
-    RulesAndOptions rules = drillRules();
+    RulesAndOptions rules = test::trainingRules();
     rules.LoggingMode = true;
     rules.Sounds = true;
     StrategyTables tables;
@@ -256,7 +239,7 @@ TEST(DrillCheck, ALoggedMistakeIsRefusedWithoutTheTrainingLine) {
 }
 
 TEST(DrillCheck, PassesWithoutAStrategyFileOrWithTheOverride) {
-    RulesAndOptions rules = drillRules();
+    RulesAndOptions rules = test::trainingRules();
     StrategyTables tables;
     ErrorLog log;
     RecordingOutput output;
@@ -337,7 +320,7 @@ class DrillSessionTest : public ::testing::Test {
 protected:
     StrategyDrills::Dependencies deps() { return {tables, rules, log, output, random, open}; }
 
-    RulesAndOptions rules = drillRules();
+    RulesAndOptions rules = test::trainingRules();
     StrategyTables tables; // every cell "S"
     ErrorLog log;
     RecordingOutput output;

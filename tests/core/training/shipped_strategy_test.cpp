@@ -289,7 +289,6 @@ struct ShippedPair {
     const char* houseRules;
     const PublishedChart* chart;
     settings::SurrenderRule surrender;
-    bool resplitAces;
 };
 
 void PrintTo(const ShippedPair& pair, std::ostream* out) {
@@ -297,11 +296,10 @@ void PrintTo(const ShippedPair& pair, std::ostream* out) {
 }
 
 const ShippedPair ShippedPairs[] = {
-    {"Double Deck.KVS", "Double Deck.HRL", &DoubleDeckChart, settings::SurrenderRule::Never, false},
-    {"Six Deck Strip.KVS", "Six Deck Strip.HRL", &SixDeckChart, settings::SurrenderRule::Never,
-     true},
+    {"Double Deck.KVS", "Double Deck.HRL", &DoubleDeckChart, settings::SurrenderRule::Never},
+    {"Six Deck Strip.KVS", "Six Deck Strip.HRL", &SixDeckChart, settings::SurrenderRule::Never},
     {"Eight Deck Surrender.KVS", "Eight Deck Surrender.HRL", &EightDeckSurrenderChart,
-     settings::SurrenderRule::Late, false},
+     settings::SurrenderRule::Late},
 };
 
 class ShippedPairTest : public ::testing::TestWithParam<ShippedPair> {
@@ -338,7 +336,8 @@ TEST_P(ShippedPairTest, HouseRulesLoadWithTheRulesTheChartIsFor) {
     EXPECT_EQ(rules.SplitBase, settings::SplitRule::SameRank);
     // What sets the files apart, and the house's usual rest.
     EXPECT_EQ(rules.Surrender, GetParam().surrender);
-    EXPECT_EQ(rules.ResplitAces, GetParam().resplitAces);
+    // With one card to each split Ace the table never resplits them.
+    EXPECT_FALSE(rules.ResplitAces);
     EXPECT_EQ(rules.NumSplits, 4);
     EXPECT_EQ(rules.Sidebet, settings::SideBetRule::Off);
     EXPECT_FALSE(rules.DoubleDownAnyNumber);

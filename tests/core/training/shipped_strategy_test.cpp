@@ -114,7 +114,7 @@ TEST(ShippedStrategy, SingleDeckMatchesThePublishedChartOnAll540DrillHands) {
 
 // A published chart as the charts print it: one row per hand, the up-cards 2 to 10 and Ace
 // across. "D" doubles or else hits, "Ds" doubles or else stands, "P" splits, "R" surrenders
-// or else hits.
+// where the house allows it, or else hits.
 struct PublishedChart {
     std::array<const char*, 10> hard;  // 8 to 17
     std::array<const char*, 8> soft;   // A,2 to A,9
@@ -130,21 +130,20 @@ std::string chartCell(const char* row, int up) {
     return cell;
 }
 
-// The chart's play for two cards when every play its rules offer may be made.
-std::string chartPlay(const PublishedChart& chart, int a, int b, int up) {
+// The chart's play for two cards when every play the house offers may be made.
+std::string chartPlay(const PublishedChart& chart, int a, int b, int up, bool surrender) {
+    std::string cell;
     if (a == b) {
-        const std::string cell = chartCell(chart.pairs[a == 1 ? 9 : a - 2], up);
-        return cell.substr(0, 1);
-    }
-    if (a == 1 || b == 1) {
+        cell = chartCell(chart.pairs[a == 1 ? 9 : a - 2], up);
+    } else if (a == 1 || b == 1) {
         const int other = a == 1 ? b : a;
-        return other == 10 ? "S" : chartCell(chart.soft[other - 2], up).substr(0, 1);
+        cell = other == 10 ? "S" : chartCell(chart.soft[other - 2], up);
+    } else if (const int total = a + b; total < 8 || total > 17) {
+        cell = total < 8 ? "H" : "S";
+    } else {
+        cell = chartCell(chart.hard[total - 8], up);
     }
-    const int total = a + b;
-    if (total < 8 || total > 17) {
-        return total < 8 ? "H" : "S";
-    }
-    return chartCell(chart.hard[total - 8], up).substr(0, 1);
+    return cell == "R" && !surrender ? "H" : cell.substr(0, 1);
 }
 
 // The chart's hit or stand for the same cards when no double, split or surrender may be
@@ -207,46 +206,9 @@ const PublishedChart DoubleDeckChart = {
 };
 
 // Michael Shackleford's 4-deck to 8-deck chart (wizardofodds.com): dealer stands on soft 17,
-// double on any two cards, double after splits, no surrender.
-const PublishedChart SixDeckChart = {
-    {
-        "H  H  H  H  H  H  H  H  H  H", // 8
-        "H  D  D  D  D  H  H  H  H  H", // 9
-        "D  D  D  D  D  D  D  D  H  H", // 10
-        "D  D  D  D  D  D  D  D  D  H", // 11
-        "H  H  S  S  S  H  H  H  H  H", // 12
-        "S  S  S  S  S  H  H  H  H  H", // 13
-        "S  S  S  S  S  H  H  H  H  H", // 14
-        "S  S  S  S  S  H  H  H  H  H", // 15
-        "S  S  S  S  S  H  H  H  H  H", // 16
-        "S  S  S  S  S  S  S  S  S  S", // 17
-    },
-    {
-        "H  H  H  D  D  H  H  H  H  H", // A,2
-        "H  H  H  D  D  H  H  H  H  H", // A,3
-        "H  H  D  D  D  H  H  H  H  H", // A,4
-        "H  H  D  D  D  H  H  H  H  H", // A,5
-        "H  D  D  D  D  H  H  H  H  H", // A,6
-        "S  Ds Ds Ds Ds S  S  H  H  H", // A,7
-        "S  S  S  S  S  S  S  S  S  S", // A,8
-        "S  S  S  S  S  S  S  S  S  S", // A,9
-    },
-    {
-        "P  P  P  P  P  P  H  H  H  H", // 2,2
-        "P  P  P  P  P  P  H  H  H  H", // 3,3
-        "H  H  H  P  P  H  H  H  H  H", // 4,4
-        "D  D  D  D  D  D  D  D  H  H", // 5,5
-        "P  P  P  P  P  H  H  H  H  H", // 6,6
-        "P  P  P  P  P  P  H  H  H  H", // 7,7
-        "P  P  P  P  P  P  P  P  P  P", // 8,8
-        "P  P  P  P  P  S  P  P  S  S", // 9,9
-        "S  S  S  S  S  S  S  S  S  S", // 10,10
-        "P  P  P  P  P  P  P  P  P  P", // A,A
-    },
-};
-
-// The same 4-deck to 8-deck chart with late surrender, dealer standing on soft 17.
-const PublishedChart EightDeckSurrenderChart = {
+// double on any two cards, double after splits; its surrender cells hit where the house
+// offers no surrender.
+const PublishedChart MultiDeckChart = {
     {
         "H  H  H  H  H  H  H  H  H  H", // 8
         "H  D  D  D  D  H  H  H  H  H", // 9
@@ -297,8 +259,8 @@ void PrintTo(const ShippedPair& pair, std::ostream* out) {
 
 const ShippedPair ShippedPairs[] = {
     {"Double Deck.KVS", "Double Deck.HRL", &DoubleDeckChart, settings::SurrenderRule::Never},
-    {"Six Deck Strip.KVS", "Six Deck Strip.HRL", &SixDeckChart, settings::SurrenderRule::Never},
-    {"Eight Deck Surrender.KVS", "Eight Deck Surrender.HRL", &EightDeckSurrenderChart,
+    {"Six Deck Strip.KVS", "Six Deck Strip.HRL", &MultiDeckChart, settings::SurrenderRule::Never},
+    {"Eight Deck Surrender.KVS", "Eight Deck Surrender.HRL", &MultiDeckChart,
      settings::SurrenderRule::Late},
 };
 
@@ -387,9 +349,10 @@ TEST_P(ShippedPairTest, StrategyMatchesThePublishedChartOnAll540DrillHands) {
     const settings::RulesAndOptions rules = loadHouseRules();
     const PublishedChart& chart = *GetParam().chart;
 
-    const AllowedPlays everything{.doubleDown = true,
-                                  .split = true,
-                                  .surrender = rules.Surrender == settings::SurrenderRule::Late};
+    // Each code's first play is the house's best play: a surrender code where the house
+    // offers none would pass unseen if surrender were as impossible here as at its table.
+    const AllowedPlays everything{.doubleDown = true, .split = true, .surrender = true};
+    const bool houseSurrenders = rules.Surrender == settings::SurrenderRule::Late;
     const AllowedPlays nothing{};
     const auto deck = CreateTableOrdered();
     ASSERT_EQ(deck.size(), 540u);
@@ -402,7 +365,7 @@ TEST_P(ShippedPairTest, StrategyMatchesThePublishedChartOnAll540DrillHands) {
         const int b = drill[1].Value;
         const int up = drill[2].Value;
         EXPECT_EQ(recommendedPlay(lookup.code, PlayPossible(lookup.code, everything)),
-                  chartPlay(chart, a, b, up))
+                  chartPlay(chart, a, b, up, houseSurrenders))
             << drill[0].Name << "," << drill[1].Name << " against " << drill[2].Name;
         EXPECT_EQ(recommendedPlay(lookup.code, PlayPossible(lookup.code, nothing)),
                   chartHitOrStand(chart, a, b, up))

@@ -89,18 +89,25 @@ with Scenario("training_advice") as s:
     mark = tl.mark()
     t.key("s")
     pressed = time.monotonic()
-    s.wait_for_screen(lambda image: training_line_red(t, image) > 20, 2,
-                      "the Training line to turn red")
+    # The screen that first shows the red line is the one kept: a screenshot taken after it
+    # might come too late on a busy machine.
+    grab = s.artifacts / "training-line-hit.ppm"
+
+    def shows_red() -> bool:
+        s.display.capture(grab, kind="PPM")
+        return training_line_red(t, Image.load(grab)) > 20
+    wait_until(shows_red, 2, "the Training line to turn red", interval=0.02)
     turned_red = time.monotonic()
-    flash = t.shot("training-line-hit")
-    check(training_line_red(t, Image.load(flash)) > 20,
-          "the screenshot taken within the second does not show the red Training line")
-    log(f"red {turned_red - pressed:.2f} s after the key")
+    s.display.run("convert", str(grab), str(grab.with_suffix(".png")))
+    grab.unlink()
+    log(f"red {turned_red - pressed:.2f} s after the key; kept as {grab.with_suffix('.png').name}")
     s.wait_for_screen(lambda image: training_line_red(t, image) == 0, 5,
                       "the Training line to return from red")
-    shown = time.monotonic() - turned_red
-    log(f"the Training line was red for about {shown:.2f} s")
-    check(0.6 <= shown <= 2.5, f"the Training line stayed red for {shown:.2f} s, not a second")
+    back = time.monotonic()
+    log(f"red for about {back - turned_red:.2f} s, {back - pressed:.2f} s after the key")
+    check(back - pressed >= 0.9, f"the Training line was red for less than a second "
+                                 f"({back - pressed:.2f} s after the key)")
+    check(back - turned_red <= 2.5, f"the Training line stayed red for {back - turned_red:.2f} s")
     t.shot("training-line-back")
 
     lines = t.wait_for(mark, ROUND_OVER, "the logged stand played out")

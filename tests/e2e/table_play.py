@@ -615,6 +615,12 @@ def start_play(scenario: Scenario, rounds: Sequence[str], house_rules: dict[str,
     return deal, PlayTable(scenario, app, table, table_log, deal), table_log
 
 
+def strategy_window(app: App, s: Scenario) -> None:
+    """Training > Select/Create Basic Strategies, by its access key."""
+    app.open_menu("t")
+    s.display.key("b")
+
+
 def start_logging(app: App, s: Scenario) -> None:
     """Training > Error Logging > Start Logging: neither has an access key, so the arrows
     reach them (the submenu is the menu's last item)."""

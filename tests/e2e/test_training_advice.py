@@ -2,7 +2,7 @@
 against a ten: Stand is refused with the advice to hit and leaves the hand to play; Shift+S
 then stands without advice. With error logging started from its menu, the same wrong Stand
 goes ahead, the Training line shows "Hit" in red for about a second, and the log window
-lists the mistake."""
+lists the mistake. Last, the shipped eight-deck strategy opens in the strategy window."""
 
 import sys
 import time
@@ -10,7 +10,8 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Image, Scenario, check, log, wait_until
 from table_play import (ANY_BALANCE, ANY_CARD, ANY_RACK, ANY_WINS, GREETING, ROUND_OVER,
-                        cards_in, cards_text, start_logging, start_play)
+                        cards_in, cards_text, start_logging, start_play,
+                        strategy_window)
 
 HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 1, "DealerPeeks": 1, "SplitBase": 2,
                "DoubleDown": 1, "HitSoft17": 0, "PlayerLosesTie": 0, "PlayerBlackJackAutoWin": 0,
@@ -124,6 +125,20 @@ with Scenario("training_advice") as s:
     check(ink > 50, f"the log window shows no line ({ink} dark green pixels)")
     error_log.key("Escape")
     error_log.wait_closed()
+
+    # ---- a shipped multi-deck strategy opens in the strategy window -------------------------
+    strategy_window(app, s)
+    window = app.wait_for_dialog("Basic Strategy")
+    window.key("alt+o")
+    chooser = app.wait_for_dialog("Open Basic Strategy")
+    s.display.type_text("Eight Deck Surrender.KVS")
+    chooser.key("Return")
+    chooser.wait_closed()
+    t.shot("eight-deck-hard")
+    window.key("alt+p")
+    t.shot("eight-deck-pairs")
+    window.key("Escape")
+    window.wait_closed()
 
     app.choose_menu_item("f", "x")
     check(app.wait_exit(10) == 0, "bad exit status")

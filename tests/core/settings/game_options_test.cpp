@@ -130,6 +130,46 @@ TEST_F(GameOptionsFileTest, AMusicTrackIsFoundWhateverTheCaseOfItsName) {
     EXPECT_TRUE(musicFileOfTrack(folder, "None").empty());
 }
 
+struct ShippedOptions {
+    const char* file;
+    std::int16_t decks;
+};
+
+void PrintTo(const ShippedOptions& shipped, std::ostream* os) {
+    *os << shipped.file;
+}
+
+class ShippedGameOptionsTest : public GameOptionsFileTest,
+                               public ::testing::WithParamInterface<ShippedOptions> {};
+
+// Each shipped file reads without a complaint and is exactly what the window would write for
+// its values: every key, in the file order.
+TEST_P(ShippedGameOptionsTest, ReadsCleanlyAndIsWhatTheWindowWrites) {
+    const std::string shipped =
+        test::readFile(std::filesystem::path(BRELVAN_SHIPPED_DATA) / GetParam().file);
+    root.write("Data/Mine.OPT", shipped);
+    RulesAndOptions rules = read();
+    EXPECT_TRUE(faults.reports().empty());
+    EXPECT_EQ(rules.NumDecks, GetParam().decks);
+    EXPECT_LE(rules.TableMax, WindowTableMaxLimit);
+    EXPECT_TRUE(std::filesystem::exists(rules.MusicFile.parent_path()));
+    rules.AgentEnabled = true;
+    store.Init(folder.data() / "Again.OPT");
+    ASSERT_TRUE(writeGameOptions(rules, store));
+    EXPECT_EQ(fileText(), shipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedGameOptionsTest,
+                         ::testing::Values(ShippedOptions{"Single Deck.OPT", 1},
+                                           ShippedOptions{"Double Deck.OPT", 2},
+                                           ShippedOptions{"Six Deck Strip.OPT", 6},
+                                           ShippedOptions{"Eight Deck Surrender.OPT", 8}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             std::erase(name, ' ');
+                             return name.substr(0, name.find('.'));
+                         });
+
 struct LimitCase {
     const char* name;
     TableLimitTexts limits;

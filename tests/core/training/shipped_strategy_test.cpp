@@ -264,22 +264,29 @@ const ShippedPair ShippedPairs[] = {
      settings::SurrenderRule::Late},
 };
 
+// The house rules as the program reads them once the shipped file is chosen; none for the
+// default rules.
+settings::RulesAndOptions loadHouseRules(const std::string& houseRules) {
+    const test::TempFolder root;
+    const settings::ProgramFolder folder(root.path());
+    std::filesystem::create_directories(folder.data());
+    if (!houseRules.empty()) {
+        const auto shipped = std::filesystem::path(BRELVAN_SHIPPED_DATA) / houseRules;
+        root.write("Data/KVQ.DAT", "[Options]\r\nHouseRules=\\DATA\\" + houseRules + "\r\n");
+        root.write("Data/" + houseRules, test::readFile(shipped));
+    }
+    settings::SettingsStores stores;
+    stores.main.Init(folder.mainSettingsFile());
+    settings::RulesAndOptions rules;
+    settings::LoadRulesHooks hooks;
+    settings::LoadRulesAndOptions(rules, stores, folder, hooks);
+    return rules;
+}
+
 class ShippedPairTest : public ::testing::TestWithParam<ShippedPair> {
 protected:
-    // The house rules as the program reads them once the shipped file is chosen.
     settings::RulesAndOptions loadHouseRules() {
-        const test::TempFolder root;
-        const settings::ProgramFolder folder(root.path());
-        const auto shipped = std::filesystem::path(BRELVAN_SHIPPED_DATA) / GetParam().houseRules;
-        root.write("Data/KVQ.DAT", "[Options]\r\nHouseRules=\\DATA\\" +
-                                       std::string(GetParam().houseRules) + "\r\n");
-        root.write(std::string("Data/") + GetParam().houseRules, test::readFile(shipped));
-        settings::SettingsStores stores;
-        stores.main.Init(folder.mainSettingsFile());
-        settings::RulesAndOptions rules;
-        settings::LoadRulesHooks hooks;
-        settings::LoadRulesAndOptions(rules, stores, folder, hooks);
-        return rules;
+        return training::loadHouseRules(GetParam().houseRules);
     }
 
     test::FaultRecorder faults;
@@ -387,6 +394,27 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPairTest, ::testing::ValuesIn(ShippedPa
                              }
                              return name;
                          });
+
+// "Single Deck.KVS" is made for the default rules; its house-rules file names them.
+TEST(ShippedStrategy, SingleDeckHouseRulesAreTheDefaultRules) {
+    const test::FaultRecorder faults;
+    const settings::RulesAndOptions chosen = loadHouseRules("Single Deck.HRL");
+    const settings::RulesAndOptions defaults = loadHouseRules("");
+    EXPECT_TRUE(faults.reports().empty());
+    EXPECT_EQ(chosen.SplitBase, defaults.SplitBase);
+    EXPECT_EQ(chosen.NumSplits, defaults.NumSplits);
+    EXPECT_EQ(chosen.DoubleDown, defaults.DoubleDown);
+    EXPECT_EQ(chosen.DealerPeeks, defaults.DealerPeeks);
+    EXPECT_EQ(chosen.Surrender, defaults.Surrender);
+    EXPECT_EQ(chosen.Sidebet, defaults.Sidebet);
+    EXPECT_EQ(chosen.DoubleDownAfterSplit, defaults.DoubleDownAfterSplit);
+    EXPECT_EQ(chosen.DoubleDownSoft, defaults.DoubleDownSoft);
+    EXPECT_EQ(chosen.DoubleDownAnyNumber, defaults.DoubleDownAnyNumber);
+    EXPECT_EQ(chosen.HitSoft17, defaults.HitSoft17);
+    EXPECT_EQ(chosen.ResplitAces, defaults.ResplitAces);
+    EXPECT_EQ(chosen.DrawToSplitAce, defaults.DrawToSplitAce);
+    EXPECT_EQ(chosen.Insurance, defaults.Insurance);
+}
 
 TEST(DrillDeck, OrderOfTheOrderedDeck) {
     const auto deck = CreateTableOrdered();

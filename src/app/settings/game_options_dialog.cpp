@@ -5,6 +5,7 @@
 #include "app/cards/drawing_surface.h"
 #include "app/guide/guide.h"
 #include "app/presentation/shadow_label.h"
+#include "app/settings/combo_box_keys.h"
 #include "app/settings/form_helpers.h"
 #include "app/settings/key_filter_box.h"
 #include "app/shell/user_prompts.h"
@@ -18,10 +19,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,23 +42,6 @@ constexpr int BackMargin = 16;
 int backLeft(int back) {
     return BackMargin + BackSpacing * (back - 1);
 }
-
-// The Down arrow opens a list's drop-down, as in the other windows of the program.
-class DropDownOnDownArrow : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
-            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-            static_cast<QComboBox*>(watched)->showPopup();
-            return true;
-        }
-        return false;
-    }
-};
 
 void selectText(QComboBox& list, const QString& text) {
     const int found = list.findText(text, Qt::MatchFixedString);
@@ -425,9 +407,7 @@ void GameOptionsDialog::OpenGameOptions() {
     }
     parts_.rules.GameOptions = chosen;
     LoadValues();
-    parts_.stores.main.SaveSetting("Options", "GameOptions",
-                                   "\\DATA\\" + settings::FileBaseName(chosen.filename().string()) +
-                                       ".OPT");
+    parts_.stores.main.SaveSetting("Options", "GameOptions", settings::storedDataPath(chosen));
 }
 
 void GameOptionsDialog::SaveGameOptions() {

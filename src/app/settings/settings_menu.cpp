@@ -3,6 +3,7 @@
 #include "app/cards/card_library.h"
 #include "app/settings/data_file_chooser.h"
 #include "app/settings/game_options_dialog.h"
+#include "app/settings/play_sets_dialog.h"
 #include "app/shell/table_menus.h"
 #include "app/shell/user_prompts.h"
 #include "app/table/table_session.h"
@@ -47,15 +48,32 @@ void openGameOptions(const MenuServices& services) {
     services.prompts.exec(window);
 }
 
+void openPlaySets(const MenuServices& services) {
+    PlaySetsDialog window(
+        PlaySetsDialog::Parts{
+            services.rules, services.stores, services.folder, services.prompts, services.guide,
+            [services](bool open) {
+                return DataFileChooser::choose(
+                    services.prompts, services.window,
+                    open ? DataFileChooser::Mode::Open : DataFileChooser::Mode::Save,
+                    open ? QStringLiteral("Open Play Set") : QStringLiteral("Save Play Set"),
+                    services.folder.data(), QStringLiteral("*.SET"));
+            },
+            services.reloadSettings, [services] { services.table.engine().NewGame(); }},
+        services.window);
+    services.prompts.exec(window);
+}
+
 } // namespace
 
-// House rules and play sets have not landed: their items open nothing yet.
+// The house rules have not landed: their item opens nothing yet.
 void addSettingsCommands(TableMenus& menus, const MenuServices& services) {
     QMenu* options = menus.options();
     menus.addCommand(options, 10, QStringLiteral("&House Rules"), {}, 14, {});
     menus.addCommand(options, 20, QStringLiteral("&Game Options"), {}, 3,
                      [services] { openGameOptions(services); });
-    menus.addCommand(options, 30, QStringLiteral("&Play Sets"), {}, 13, {});
+    menus.addCommand(options, 30, QStringLiteral("&Play Sets"), {}, 13,
+                     [services] { openPlaySets(services); });
 }
 
 } // namespace brelvan::app

@@ -53,6 +53,10 @@ bool FileExists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+std::string storedDataPath(const std::filesystem::path& file) {
+    return "\\DATA\\" + file.filename().string();
+}
+
 std::string FileBaseName(std::string_view path) {
     while (!path.empty() && text::isBlank(path.back())) {
         path.remove_suffix(1);

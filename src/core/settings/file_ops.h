@@ -16,6 +16,9 @@ bool FileExists(const std::filesystem::path& path);
 // no file is named. Both "/" and "\" separate folders.
 std::string FileBaseName(std::string_view path);
 
+// A file of the Data folder as the settings files store it: "\DATA\Single Deck.KVS".
+std::string storedDataPath(const std::filesystem::path& file);
+
 // A name that can be used as a file name inside the Data folder as it stands: not empty,
 // none of \ / : * ? " < > | or control characters, and not "." or "..".
 bool isSafeFileName(std::string_view name);

@@ -1,0 +1,85 @@
+#include "core/settings/play_set.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace brelvan::settings {
+namespace {
+
+class PlaySetTest : public ::testing::Test {
+protected:
+    PlaySetTest()
+        : folder(root.path()) {
+        root.write("Data/Strip.HRL", "[House Rules]\r\n");
+        root.write("Data/Strip.OPT", "[Options]\r\n");
+        root.write("Data/Hi-Lo.KVC", "[System]\r\n");
+        root.write("Data/Six Deck.KVS", "[Hard]\r\n");
+        store.Init(folder.data() / "Vegas.SET");
+    }
+
+    PlaySetFiles allFour() const {
+        return {folder.data() / "Strip.HRL", folder.data() / "Strip.OPT",
+                folder.data() / "Hi-Lo.KVC", folder.data() / "Six Deck.KVS"};
+    }
+
+    test::TempFolder root;
+    ProgramFolder folder;
+    CIniManager store;
+};
+
+TEST_F(PlaySetTest, WritesTheFourKeysInTheFilesOrderAndReadsThemBack) {
+    ASSERT_TRUE(writePlaySet(store, allFour()));
+    EXPECT_EQ(root.read("Data/Vegas.SET"), "[Play Set]\r\n"
+                                           "Strategy=\\DATA\\Six Deck.KVS\r\n"
+                                           "CountingSystem=\\DATA\\Hi-Lo.KVC\r\n"
+                                           "HouseRules=\\DATA\\Strip.HRL\r\n"
+                                           "GameOptions=\\DATA\\Strip.OPT\r\n");
+    const PlaySetFiles again = readPlaySet(store, folder);
+    for (const PlaySetPart part : PlaySetParts) {
+        EXPECT_EQ(again[part], allFour()[part]);
+    }
+}
+
+TEST_F(PlaySetTest, NoPlaySetNamesNoFiles) {
+    const PlaySetFiles none = readPlaySet(CIniManager(), folder);
+    for (const PlaySetPart part : PlaySetParts) {
+        EXPECT_TRUE(none[part].empty());
+    }
+}
+
+TEST_F(PlaySetTest, AMissingFileIsFoundInTheWindowsOrderAndNamedInItsWarning) {
+    PlaySetFiles files = allFour();
+    files.countingSystem = folder.data() / "Gone.KVC";
+    files.strategy = folder.data() / "Also Gone.KVS";
+    const auto missing = firstMissingFile(files);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(*missing, PlaySetPart::CountingSystem);
+    EXPECT_EQ(missingFileWarning(*missing, files.countingSystem),
+              "Gone no longer exists.\r\nPlease select another Counting System.");
+    EXPECT_FALSE(firstMissingFile(allFour()));
+}
+
+TEST_F(PlaySetTest, AppliedFilesTurnTheirModesOnAndNoneLeavesAModeAsItWas) {
+    RulesAndOptions rules;
+    rules.CountingMode = true;
+    PlaySetFiles files = allFour();
+    files.countingSystem.clear();
+    applyPlaySet(rules, files);
+    EXPECT_TRUE(rules.TrainingMode);
+    EXPECT_TRUE(rules.CountingMode) << "no counting system leaves counting mode alone";
+    EXPECT_TRUE(rules.CountingSystem.empty());
+
+    CIniManager main(folder.mainSettingsFile());
+    ASSERT_TRUE(recordPlaySetChoice(main, rules));
+    EXPECT_EQ(root.read("Data/KVQ.DAT"), "[Options]\r\n"
+                                         "TrainingMode=True\r\n"
+                                         "CountingMode=True\r\n"
+                                         "HouseRules=\\DATA\\Strip.HRL\r\n"
+                                         "GameOptions=\\DATA\\Strip.OPT\r\n"
+                                         "CountingSystem=\r\n"
+                                         "BasicStrategy=\\DATA\\Six Deck.KVS\r\n");
+}
+
+} // namespace
+} // namespace brelvan::settings

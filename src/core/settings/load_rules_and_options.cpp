@@ -1,7 +1,9 @@
 #include "core/settings/load_rules_and_options.h"
 
 #include "core/settings/file_ops.h"
+#include "core/settings/house_rules.h"
 #include "core/settings/player_name_rules.h"
+#include "core/settings/setting_steps.h"
 #include "core/shell/fault.h"
 #include "core/util/text.h"
 
@@ -17,75 +19,6 @@ constexpr const char* Messages = "Messages";
 // The largest table limit a file may set: a bet, doubled and split to four hands and paid 3 to
 // 2, stays far inside 32 bits.
 constexpr int MaxTableLimit = 1'000'000;
-
-// Runs each loading step on its own: a step that faults is reported and the next one runs.
-// Values out of their range are collected and reported together once loading is done, so
-// that a damaged file gives one report, not one per key.
-class StepRunner {
-public:
-    template <class Body> void operator()(Body&& body) {
-        try {
-            body();
-        } catch (const std::exception& error) {
-            ReportFault(FaultTag, error);
-        }
-    }
-
-    void int16(const CIniManager& store, const char* section, const char* key, int fallback,
-               std::int16_t& field) {
-        (*this)([&] { field = text::toInt16(store.GetSetting(section, key, fallback)); });
-    }
-
-    // A whole number from `low` to `high`; anything else is noted and gives the default.
-    template <class Int>
-    void ranged(const CIniManager& store, const char* section, const char* key, int fallback,
-                int low, int high, Int& field) {
-        (*this)([&] {
-            const std::int32_t value = text::toInt32(store.GetSetting(section, key, fallback));
-            if (value < low || value > high) {
-                outOfRange(key, value, fallback);
-                field = static_cast<Int>(fallback);
-                return;
-            }
-            field = static_cast<Int>(value);
-        });
-    }
-
-    // A check box stored as 0 or 1.
-    void flag(const CIniManager& store, const char* section, const char* key, bool fallback,
-              bool& field) {
-        std::int16_t value = fallback ? 1 : 0;
-        ranged(store, section, key, fallback ? 1 : 0, 0, 1, value);
-        field = value == 1;
-    }
-
-    // One of an option group's stored numbers, each a value of `Enum`.
-    template <class Enum>
-    void choice(const CIniManager& store, const char* section, const char* key, Enum fallback,
-                Enum first, Enum last, Enum& field) {
-        std::int16_t value = static_cast<std::int16_t>(fallback);
-        ranged(store, section, key, static_cast<int>(fallback), static_cast<int>(first),
-               static_cast<int>(last), value);
-        field = static_cast<Enum>(value);
-    }
-
-    void outOfRange(const char* key, std::int32_t value, int fallback) {
-        problems_ += std::string(problems_.empty() ? "" : "\n") + key + "=" +
-                     std::to_string(value) + " is out of range; " + std::to_string(fallback) +
-                     " is used instead.";
-    }
-
-    // Reports every value that was out of range, in one report.
-    void reportProblems() {
-        if (!problems_.empty()) {
-            ReportFault(FaultTag, Fault(fault_code::InvalidCall, problems_));
-            problems_.clear();
-        }
-    }
-
-private:
-    std::string problems_;
-};
 
 std::int16_t mapDeckCount(std::int16_t decks) {
     switch (decks) {
@@ -112,7 +45,7 @@ std::string trainingLabel(const RulesAndOptions& rules, const char* otherMode, b
 
 void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
                          const ProgramFolder& folder, LoadRulesHooks& hooks) {
-    StepRunner step;
+    SettingSteps step(FaultTag);
     const CIniManager& main = stores.main;
 
     // Training mode defaults on when the single-deck strategy is there to train with.
@@ -211,29 +144,8 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
     // House rules likewise.
     stores.houseRules.Init(rules.HouseRules.empty() ? folder.mainSettingsFile() : rules.HouseRules);
     const CIniManager& house = stores.houseRules;
-    const char* HouseRules = "House Rules";
-    step.choice(house, HouseRules, "SplitBase", SplitRule::SameRank, SplitRule::SameValue,
-                SplitRule::SameRank, rules.SplitBase);
-    step.ranged(house, HouseRules, "NumSplits", 4, 1, 4, rules.NumSplits);
-    step.choice(house, HouseRules, "DoubleDown", DoublingRule::AnyTotal, DoublingRule::AnyTotal,
-                DoublingRule::TenOrEleven, rules.DoubleDown);
-    step.choice(house, HouseRules, "DealerPeeks", PeekRule::UnderAce, PeekRule::Never,
-                PeekRule::UnderAceOrTen, rules.DealerPeeks);
-    step.choice(house, HouseRules, "Surrender", SurrenderRule::Never, SurrenderRule::Never,
-                SurrenderRule::Late, rules.Surrender);
-    step.choice(house, HouseRules, "Sidebet", SideBetRule::Off, SideBetRule::Off,
-                SideBetRule::OverUnder, rules.Sidebet);
+    readHouseRuleKeys(step, house, rules);
     step([&] { hooks.showSideBetAreas(rules.Sidebet); });
-    step.flag(house, HouseRules, "DoubleDownAfterSplit", true, rules.DoubleDownAfterSplit);
-    step.flag(house, HouseRules, "DoubleDownSoft", true, rules.DoubleDownSoft);
-    step.flag(house, HouseRules, "DoubleDownAnyNumber", false, rules.DoubleDownAnyNumber);
-    step.flag(house, HouseRules, "HitSoft17", false, rules.HitSoft17);
-    step.flag(house, HouseRules, "ResplitAces", true, rules.ResplitAces);
-    step.flag(house, HouseRules, "DrawToSplitAce", false, rules.DrawToSplitAce);
-    step.flag(house, HouseRules, "SixCardPlayerWin", false, rules.SixCardPlayerWin);
-    step.flag(house, HouseRules, "PlayerLosesTie", false, rules.PlayerLosesTie);
-    step.flag(house, HouseRules, "PlayerBlackJackAutoWin", false, rules.PlayerBlackJackAutoWin);
-    step.flag(house, HouseRules, "Insurance", true, rules.Insurance);
 
     // The pauses follow from the deal speed read above.
     applyDealSpeed(rules);

@@ -96,6 +96,17 @@ void TableEngine::DecreaseSideBet() {
     refreshSideBetLabels();
 }
 
+// A stake placed before the deal goes back to the table money instead of being lost unplayed.
+// A round under way keeps its side bet until it is settled.
+void TableEngine::sideBetRuleChanged() {
+    if (HandInProgress) {
+        return;
+    }
+    TableMoney += SideBetStake;
+    ClearSideBets();
+    refreshSideBetLabels();
+}
+
 void TableEngine::chooseOverUnder(bool over) {
     // The choice is fixed once the cards are dealt.
     if (rules_.Sidebet != settings::SideBetRule::OverUnder || HandInProgress) {

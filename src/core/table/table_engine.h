@@ -77,6 +77,8 @@ public:
     void SideBet_Handle();
     // The Over/Under choice: Over when `over`, else Under.
     void chooseOverUnder(bool over);
+    // The house rules' side bet may have changed: the plates start empty.
+    void sideBetRuleChanged();
     bool overUnderMarkVisible() const { return overUnderMarkVisible_; }
     bool overUnderIsOver() const { return overUnderChoice_ == 1; }
 

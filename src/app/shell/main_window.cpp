@@ -120,10 +120,10 @@ void MainWindow::createMenus() {
     menus_->addCommand(menus_->help(), 20, "About " + ProgramTitle, {}, 10,
                        [this] { showAbout(); });
 
-    addSettingsCommands(*menus_);
     const MenuServices services{rules_,  stores_,          services_.prompts, *felt_,
                                 this,    services_.folder, *table_,           *guide_,
                                 *cards_, decimalSeparator_};
+    addSettingsCommands(*menus_, services);
     addPlayersCommands(*menus_, services);
     addScreenColourCommands(*menus_, services);
     addTourCommands(*menus_);

@@ -190,6 +190,28 @@ TEST_F(SideBetTest, TheOverUnderStepsByTheBetIncrement) {
     EXPECT_EQ(engine().tableMoney(), 100);
 }
 
+TEST_F(SideBetTest, ChangingTheSideBetRuleReturnsAStakeNotYetPlayed) {
+    start(3);
+    engine().chooseOverUnder(true);
+    engine().IncreaseSideBet();
+    ASSERT_EQ(engine().tableMoney(), 95);
+    rules.Sidebet = settings::SideBetRule::SuperSevens;
+    engine().sideBetRuleChanged();
+    EXPECT_EQ(engine().sideBetStake(), 0);
+    EXPECT_EQ(engine().tableMoney(), 100);
+    EXPECT_EQ(view.sideBetAmounts, "$0");
+    EXPECT_FALSE(view.overUnderMarkVisible);
+}
+
+TEST_F(SideBetTest, ARoundUnderWayKeepsItsSideBet) {
+    start(2);
+    engine().IncreaseSideBet();
+    placeBet(10);
+    deal({"7C", "10D", "7H", "8S"});
+    engine().sideBetRuleChanged();
+    EXPECT_EQ(engine().sideBetStake(), 1);
+}
+
 TEST_F(SideBetTest, SideBetsWaitForTheRoundToEnd) {
     start(3);
     placeBet(10);

@@ -1,6 +1,7 @@
 #include "app/settings/house_rules_window.h"
 
 #include "app/guide/guide.h"
+#include "app/settings/form_helpers.h"
 #include "core/settings/house_rules.h"
 #include "core/settings/setting_steps.h"
 #include "core/shell/fault.h"
@@ -58,6 +59,10 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     , name_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmHouseRules"));
     setWindowTitle(QStringLiteral("House Rules"));
+    auto button = [this](const QString& caption, const QString& tip, const char* name,
+                         std::function<void()> action) {
+        return guardedButton(*this, parts_.guide, caption, tip, name, std::move(action));
+    };
     auto& r = parts_.rules;
 
     auto* layout = new QVBoxLayout(this);
@@ -103,19 +108,17 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     layout->addLayout(groups);
 
     auto* commands = new QHBoxLayout;
-    commands->addWidget(addButton(QStringLiteral("Ope&n"),
-                                  QStringLiteral("Load Saved House Rules."), "cmdLoad",
-                                  [this] { OpenHouseRules(); }));
-    commands->addWidget(addButton(QStringLiteral("&Save as..."),
-                                  QStringLiteral("Save Current House Rules"), "cmdSave",
-                                  [this] { SaveHouseRules(); }));
+    commands->addWidget(button(QStringLiteral("Ope&n"), QStringLiteral("Load Saved House Rules."),
+                               "cmdLoad", [this] { OpenHouseRules(); }));
+    commands->addWidget(button(QStringLiteral("&Save as..."),
+                               QStringLiteral("Save Current House Rules"), "cmdSave",
+                               [this] { SaveHouseRules(); }));
     commands->addStretch();
-    commands->addWidget(addButton(QStringLiteral("&OK"), {}, "cmdOK", [this] {
+    commands->addWidget(button(QStringLiteral("&OK"), {}, "cmdOK", [this] {
         SaveValues();
         accept();
     }));
-    commands->addWidget(
-        addButton(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
+    commands->addWidget(button(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
     layout->addLayout(commands);
     load_ = findChild<QPushButton*>(QStringLiteral("cmdLoad"));
     save_ = findChild<QPushButton*>(QStringLiteral("cmdSave"));
@@ -164,21 +167,6 @@ QGroupBox* HouseRulesWindow::generalRules() {
         });
     }
     return group;
-}
-
-QPushButton* HouseRulesWindow::addButton(const QString& caption, const QString& tip,
-                                         const char* name, std::function<void()> action) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
-        // Nothing is done while the guide speaks.
-        if (!parts_.guide.busy()) {
-            action();
-        }
-    });
-    return button;
 }
 
 void HouseRulesWindow::bindStore() {

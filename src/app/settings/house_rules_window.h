@@ -69,8 +69,6 @@ private:
                            const std::array<const char*, N>& captions, int firstIndex,
                            std::array<QRadioButton*, N>& buttons, Field& field);
     QGroupBox* generalRules();
-    QPushButton* addButton(const QString& caption, const QString& tip, const char* name,
-                           std::function<void()> action);
     void readCheckBoxes();
     void showControls();
     void showEstimate();

@@ -3,6 +3,7 @@
 #include "app/guide/guide.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,6 +28,15 @@ void SelectAllOnFocus() {
     if (box && box->isEnabled() && !box->text().isEmpty()) {
         box->selectAll();
     }
+}
+
+QLabel* windowHeading(QWidget& window, const QString& text) {
+    auto* heading = new QLabel(text, &window);
+    QFont big = heading->font();
+    big.setPointSize(14);
+    big.setBold(true);
+    heading->setFont(big);
+    return heading;
 }
 
 QPushButton* guardedButton(QWidget& window, const Guide& guide, const QString& caption,

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QWidget;
@@ -20,6 +21,9 @@ void SelectListItem(QListWidget& list, const QString& text);
 // Selects all the text of the focused box of the active window, so that typing replaces it.
 // Anything else that has the focus is left alone.
 void SelectAllOnFocus();
+
+// The large bold title at the top of a settings window.
+QLabel* windowHeading(QWidget& window, const QString& text);
 
 // A command button of a window that does nothing while the guide speaks. It is never the
 // default button by taking the focus: Return keeps to the window's default.

@@ -66,12 +66,7 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     auto& r = parts_.rules;
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("House Rules"), this);
-    QFont big = heading->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    heading->setFont(big);
-    layout->addWidget(heading);
+    layout->addWidget(windowHeading(*this, QStringLiteral("House Rules")));
     name_->setObjectName(QStringLiteral("lblStrategyName"));
     advantage_->setObjectName(QStringLiteral("lblAdvantage"));
     advantage_->setToolTip(

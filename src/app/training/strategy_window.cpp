@@ -91,12 +91,7 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
         return guardedButton(*this, parts_.guide, caption, tip, name, std::move(action));
     };
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Basic Strategy"), this);
-    QFont big = heading->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    heading->setFont(big);
-    layout->addWidget(heading);
+    layout->addWidget(windowHeading(*this, QStringLiteral("Basic Strategy")));
     nameLine_->setObjectName(QStringLiteral("lblStrategyName"));
     title_->setObjectName(QStringLiteral("lblTitle"));
     layout->addWidget(nameLine_);

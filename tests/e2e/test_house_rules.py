@@ -1,8 +1,9 @@
 """The house rules with real keys: Options > House Rules, "Dealer Hits Soft 17" checked from
 the keyboard changes the advantage line on screen, Super 7's chosen, and the rules saved under a
 name typed into the chooser; a second, plain set saved over them. After a restart the plain
-rules are in force (no side-bet plate); the named set opened through the chooser puts Super
-7's on the table and its estimate in the window."""
+rules are in force (no side-bet plate); the plain file is deleted from the chooser's list with
+the Delete key, and the named set opened through the chooser puts Super 7's on the table and its
+estimate in the window."""
 
 import sys
 
@@ -107,6 +108,14 @@ with Scenario("house_rules") as s:
     plain = header(window, "reopened-plain")
     window.key("alt+n")
     chooser = app.wait_for_dialog("Open House Rules")
+    chooser.key("Tab")                      # the list, at its first file "Plain.HRL"
+    chooser.key("Delete")
+    question = app.wait_for_dialog("Attention")
+    s.screenshot("delete-question")
+    question.key("y")
+    question.wait_closed()
+    wait_until(lambda: not (data / "Plain.HRL").exists(), 10, "the deleted file to go")
+    chooser.key("alt+n")                    # back to the name box
     s.display.type_text("Vegas Strip.HRL")
     s.screenshot("chooser-open")
     chooser.key("Return")

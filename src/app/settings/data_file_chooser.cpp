@@ -81,7 +81,13 @@ DataFileChooser::DataFileChooser(UserPrompts& prompts, Mode mode, const QString&
     setTabOrder(list_, ok_);
     setTabOrder(ok_, cancel_);
 
-    connect(list_, &QListWidget::currentTextChanged, name_, &QLineEdit::setText);
+    // The current entry is the chosen file: it shows selected, and its name is in the box.
+    connect(list_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+        if (current) {
+            current->setSelected(true);
+            name_->setText(current->text());
+        }
+    });
     connect(ok_, &QPushButton::clicked, this, &DataFileChooser::accept);
     connect(cancel_, &QPushButton::clicked, this, &DataFileChooser::reject);
     list_->installEventFilter(this);
@@ -119,8 +125,9 @@ bool DataFileChooser::eventFilter(QObject* watched, QEvent* event) {
 
 void DataFileChooser::DeleteFile() {
     guarded("frmOpenDialog.DeleteFile", [&] {
+        // The current entry is the selected file, whose name the box shows.
         const QListWidgetItem* selected = list_->currentItem();
-        if (!selected || !selected->isSelected()) {
+        if (!selected) {
             return;
         }
         const QString listed = selected->text();

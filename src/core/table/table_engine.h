@@ -247,6 +247,8 @@ private:
     std::unique_ptr<cDeck> shoe_;
     std::vector<HandRecord> handRecords_;
     Felt::SideBetLights lights_;
+    // The side bet of the round under way: the rule in force when its cards were dealt.
+    settings::SideBetRule roundSideBet_ = settings::SideBetRule::Off;
     int overUnderChoice_ = 2; // 1 Over, 2 Under
     bool overUnderMarkVisible_ = false;
     bool doubledThisRound_ = false;

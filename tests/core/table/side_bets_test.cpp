@@ -203,13 +203,16 @@ TEST_F(SideBetTest, ChangingTheSideBetRuleReturnsAStakeNotYetPlayed) {
     EXPECT_FALSE(view.overUnderMarkVisible);
 }
 
-TEST_F(SideBetTest, ARoundUnderWayKeepsItsSideBet) {
+TEST_F(SideBetTest, ARoundUnderWaySettlesItsSideBetUnderTheRuleItWasDealtWith) {
     start(2);
     engine().IncreaseSideBet();
     placeBet(10);
-    deal({"7C", "10D", "7H", "8S"});
+    deal({"7H", "10D", "7S", "8S", "7D"});
+    rules.Sidebet = settings::SideBetRule::Off;
     engine().sideBetRuleChanged();
-    EXPECT_EQ(engine().sideBetStake(), 1);
+    EXPECT_EQ(engine().sideBetStake(), 1) << "the stake stays in the round";
+    engine().DealToPlayer();
+    EXPECT_EQ(view.count("super sevens amount $500"), 1) << "the third seven still wins";
 }
 
 TEST_F(SideBetTest, SideBetsWaitForTheRoundToEnd) {

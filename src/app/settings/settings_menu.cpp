@@ -1,8 +1,10 @@
 #include "app/settings/settings_menu.h"
 
 #include "app/cards/card_library.h"
+#include "app/presentation/felt_widget.h"
 #include "app/settings/data_file_chooser.h"
 #include "app/settings/game_options_dialog.h"
+#include "app/settings/house_rules_window.h"
 #include "app/settings/play_sets_dialog.h"
 #include "app/shell/table_menus.h"
 #include "app/shell/user_prompts.h"
@@ -13,6 +15,32 @@
 namespace brelvan::app {
 
 namespace {
+
+// Asks for a file of one kind of the Data folder, to open or to save, titled "Open ..." or
+// "Save ..."; empty when the player cancels.
+std::function<std::filesystem::path(bool)>
+fileChooser(const MenuServices& services, const QString& kind, const QString& pattern) {
+    return [services, kind, pattern](bool open) {
+        return DataFileChooser::choose(
+            services.prompts, services.window,
+            open ? DataFileChooser::Mode::Open : DataFileChooser::Mode::Save,
+            (open ? QStringLiteral("Open ") : QStringLiteral("Save ")) + kind,
+            services.folder.data(), pattern);
+    };
+}
+
+void openHouseRules(const MenuServices& services) {
+    HouseRulesWindow window(
+        HouseRulesWindow::Parts{
+            services.rules, services.stores, services.folder, services.guide,
+            fileChooser(services, QStringLiteral("House Rules"), QStringLiteral("*.HRL")),
+            [services] {
+                services.felt.showSideBetAreas(services.rules.Sidebet);
+                services.table.engine().sideBetRuleChanged();
+            }},
+        services.window);
+    services.prompts.exec(window);
+}
 
 void openGameOptions(const MenuServices& services) {
     SoundSystem& sound = services.table.sound();
@@ -33,17 +61,10 @@ void openGameOptions(const MenuServices& services) {
                                  },
                                  {}};
     GameOptionsDialog window(
-        GameOptionsDialog::Parts{services.rules, services.stores, services.folder, services.prompts,
-                                 services.guide, services.cards, std::move(live),
-                                 [services](bool open) {
-                                     return DataFileChooser::choose(
-                                         services.prompts, services.window,
-                                         open ? DataFileChooser::Mode::Open
-                                              : DataFileChooser::Mode::Save,
-                                         open ? QStringLiteral("Open Game Options")
-                                              : QStringLiteral("Save Game Options"),
-                                         services.folder.data(), QStringLiteral("*.OPT"));
-                                 }},
+        GameOptionsDialog::Parts{
+            services.rules, services.stores, services.folder, services.prompts, services.guide,
+            services.cards, std::move(live),
+            fileChooser(services, QStringLiteral("Game Options"), QStringLiteral("*.OPT"))},
         services.window);
     services.prompts.exec(window);
 }
@@ -52,13 +73,7 @@ void openPlaySets(const MenuServices& services) {
     PlaySetsDialog window(
         PlaySetsDialog::Parts{
             services.rules, services.stores, services.folder, services.prompts, services.guide,
-            [services](bool open) {
-                return DataFileChooser::choose(
-                    services.prompts, services.window,
-                    open ? DataFileChooser::Mode::Open : DataFileChooser::Mode::Save,
-                    open ? QStringLiteral("Open Play Set") : QStringLiteral("Save Play Set"),
-                    services.folder.data(), QStringLiteral("*.SET"));
-            },
+            fileChooser(services, QStringLiteral("Play Set"), QStringLiteral("*.SET")),
             services.reloadSettings, [services] { services.table.engine().NewGame(); }},
         services.window);
     services.prompts.exec(window);
@@ -66,10 +81,10 @@ void openPlaySets(const MenuServices& services) {
 
 } // namespace
 
-// The house rules have not landed: their item opens nothing yet.
 void addSettingsCommands(TableMenus& menus, const MenuServices& services) {
     QMenu* options = menus.options();
-    menus.addCommand(options, 10, QStringLiteral("&House Rules"), {}, 14, {});
+    menus.addCommand(options, 10, QStringLiteral("&House Rules"), {}, 14,
+                     [services] { openHouseRules(services); });
     menus.addCommand(options, 20, QStringLiteral("&Game Options"), {}, 3,
                      [services] { openGameOptions(services); });
     menus.addCommand(options, 30, QStringLiteral("&Play Sets"), {}, 13,

@@ -84,6 +84,21 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
     return wildcardMatch(name, pattern);
 }
 
+std::string matchEntry(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::exists(folder / name, error)) {
+        return name;
+    }
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string candidate = it->path().filename().string();
+        if (text::iequals(candidate, name)) {
+            return candidate;
+        }
+    }
+    return name;
+}
+
 std::vector<std::string> listFiles(const std::filesystem::path& folder, std::string_view pattern) {
     std::vector<std::string> names;
     std::error_code error;

@@ -26,6 +26,10 @@ bool isSafeFileName(std::string_view name);
 // Wildcard match of a file name against a pattern such as "*.KVS", without regard to case.
 bool matchesPattern(std::string_view name, std::string_view pattern);
 
+// The real name of an entry of `folder` that matches `name` without regard to case,
+// preferring an exact match; `name` itself when there is none.
+std::string matchEntry(const std::filesystem::path& folder, const std::string& name);
+
 // Names of the visible plain files in a folder that match the pattern, sorted without regard
 // to case. A missing folder gives no names.
 std::vector<std::string> listFiles(const std::filesystem::path& folder, std::string_view pattern);

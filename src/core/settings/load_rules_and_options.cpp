@@ -2,6 +2,7 @@
 
 #include "core/settings/file_ops.h"
 #include "core/settings/game_options.h"
+#include "core/settings/house_rules.h"
 #include "core/settings/player_name_rules.h"
 #include "core/settings/setting_steps.h"
 #include "core/shell/fault.h"
@@ -91,29 +92,8 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
     // House rules likewise.
     stores.houseRules.Init(rules.HouseRules.empty() ? folder.mainSettingsFile() : rules.HouseRules);
     const CIniManager& house = stores.houseRules;
-    const char* HouseRules = "House Rules";
-    step.choice(house, HouseRules, "SplitBase", SplitRule::SameRank, SplitRule::SameValue,
-                SplitRule::SameRank, rules.SplitBase);
-    step.ranged(house, HouseRules, "NumSplits", 4, 1, 4, rules.NumSplits);
-    step.choice(house, HouseRules, "DoubleDown", DoublingRule::AnyTotal, DoublingRule::AnyTotal,
-                DoublingRule::TenOrEleven, rules.DoubleDown);
-    step.choice(house, HouseRules, "DealerPeeks", PeekRule::UnderAce, PeekRule::Never,
-                PeekRule::UnderAceOrTen, rules.DealerPeeks);
-    step.choice(house, HouseRules, "Surrender", SurrenderRule::Never, SurrenderRule::Never,
-                SurrenderRule::Late, rules.Surrender);
-    step.choice(house, HouseRules, "Sidebet", SideBetRule::Off, SideBetRule::Off,
-                SideBetRule::OverUnder, rules.Sidebet);
+    readHouseRuleKeys(step, house, rules);
     step([&] { hooks.showSideBetAreas(rules.Sidebet); });
-    step.flag(house, HouseRules, "DoubleDownAfterSplit", true, rules.DoubleDownAfterSplit);
-    step.flag(house, HouseRules, "DoubleDownSoft", true, rules.DoubleDownSoft);
-    step.flag(house, HouseRules, "DoubleDownAnyNumber", false, rules.DoubleDownAnyNumber);
-    step.flag(house, HouseRules, "HitSoft17", false, rules.HitSoft17);
-    step.flag(house, HouseRules, "ResplitAces", true, rules.ResplitAces);
-    step.flag(house, HouseRules, "DrawToSplitAce", false, rules.DrawToSplitAce);
-    step.flag(house, HouseRules, "SixCardPlayerWin", false, rules.SixCardPlayerWin);
-    step.flag(house, HouseRules, "PlayerLosesTie", false, rules.PlayerLosesTie);
-    step.flag(house, HouseRules, "PlayerBlackJackAutoWin", false, rules.PlayerBlackJackAutoWin);
-    step.flag(house, HouseRules, "Insurance", true, rules.Insurance);
 
     // The pauses follow from the deal speed read above.
     applyDealSpeed(rules);

@@ -11,9 +11,9 @@
 
 namespace brelvan::settings {
 
-// Runs each loading step on its own: a step that faults is reported and the next one runs.
-// Values out of their range are collected and reported together once loading is done, so
-// that a damaged file gives one report, not one per key.
+// Runs each step of reading settings on its own: a step that faults is reported and the next one
+// runs. Values out of their range are collected and reported together once loading is done, so that
+// a damaged file gives one report, not one per key.
 class SettingSteps {
 public:
     explicit SettingSteps(std::string_view faultTag)

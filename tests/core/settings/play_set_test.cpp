@@ -81,5 +81,26 @@ TEST_F(PlaySetTest, AppliedFilesTurnTheirModesOnAndNoneLeavesAModeAsItWas) {
                                          "BasicStrategy=\\DATA\\Six Deck.KVS\r\n");
 }
 
+class ShippedPlaySetTest : public ::testing::TestWithParam<const char*> {};
+
+// Each shipped play set names four shipped files, and is written as the window writes it.
+TEST_P(ShippedPlaySetTest, NamesFourShippedFilesInTheWindowsForm) {
+    const ProgramFolder shipped(std::filesystem::path(BRELVAN_SHIPPED_DATA).parent_path());
+    const CIniManager file(shipped.data() / GetParam());
+    const PlaySetFiles files = readPlaySet(file, shipped);
+    for (const PlaySetPart part : PlaySetParts) {
+        EXPECT_FALSE(files[part].empty());
+    }
+    EXPECT_FALSE(firstMissingFile(files));
+    const test::TempFolder root;
+    const CIniManager again(root / "Again.SET");
+    ASSERT_TRUE(writePlaySet(again, files));
+    EXPECT_EQ(root.read("Again.SET"), test::readFile(file.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPlaySetTest,
+                         ::testing::Values("Single Deck.SET", "Double Deck.SET",
+                                           "Six Deck Strip.SET", "Eight Deck Surrender.SET"));
+
 } // namespace
 } // namespace brelvan::settings

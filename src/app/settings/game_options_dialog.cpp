@@ -204,20 +204,18 @@ void GameOptionsDialog::buildWindow() {
         }
     });
 
-    auto* load = new QPushButton(QStringLiteral("Ope&n"), this);
-    load->setObjectName(QStringLiteral("cmdLoad"));
-    load->setToolTip(QStringLiteral("Load a Saved Game Options Set."));
-    auto* save = new QPushButton(QStringLiteral("&Save as..."), this);
-    save->setObjectName(QStringLiteral("cmdSave"));
-    save->setToolTip(QStringLiteral("Save the Current Game Options Set."));
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    const Guide& guide = parts_.guide;
+    QPushButton* load = guardedButton(*this, guide, QStringLiteral("Ope&n"),
+                                      QStringLiteral("Load a Saved Game Options Set."), "cmdLoad",
+                                      [this] { OpenGameOptions(); });
+    QPushButton* save = guardedButton(*this, guide, QStringLiteral("&Save as..."),
+                                      QStringLiteral("Save the Current Game Options Set."),
+                                      "cmdSave", [this] { SaveGameOptions(); });
+    QPushButton* ok =
+        guardedButton(*this, guide, QStringLiteral("&OK"), {}, "cmdOK", [this] { accept(); });
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* button : {load, save, cancel}) {
-        button->setAutoDefault(false);
-    }
+    QPushButton* cancel = guardedButton(*this, guide, QStringLiteral("&Cancel"), {}, "cmdCancel",
+                                        [this] { reject(); });
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {load, save, ok, cancel}) {
         buttons->addWidget(button);
@@ -230,22 +228,6 @@ void GameOptionsDialog::buildWindow() {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(load, &QPushButton::clicked, this, [this] {
-        if (!guideBusy()) {
-            OpenGameOptions();
-        }
-    });
-    connect(save, &QPushButton::clicked, this, [this] {
-        if (!guideBusy()) {
-            SaveGameOptions();
-        }
-    });
-    connect(ok, &QPushButton::clicked, this, &GameOptionsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        if (!guideBusy()) {
-            reject();
-        }
-    });
     connect(music_, &QCheckBox::toggled, this, [this](bool on) {
         if (!loading_) {
             musicSwitched(on);

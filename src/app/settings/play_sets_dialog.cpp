@@ -3,6 +3,7 @@
 #include "app/guide/guide.h"
 #include "app/presentation/shadow_label.h"
 #include "app/settings/combo_box_keys.h"
+#include "app/settings/form_helpers.h"
 #include "app/shell/user_prompts.h"
 #include "core/settings/file_ops.h"
 #include "core/settings/play_set.h"
@@ -79,18 +80,19 @@ PlaySetsDialog::PlaySetsDialog(Parts parts, QWidget* parent)
         grid->addWidget(list, at, 1);
     }
 
-    const auto button = [this](const char* caption, const char* name, const char* tip) {
-        auto* made = new QPushButton(QString::fromLatin1(caption), this);
-        made->setObjectName(QLatin1String(name));
-        made->setToolTip(QString::fromLatin1(tip));
-        made->setAutoDefault(false);
-        return made;
-    };
-    QPushButton* open = button("Ope&n", "cmdOpen", "Open a Saved Play Set.");
-    QPushButton* save = button("&Save as...", "cmdSave", "Save the Current Play Set");
-    QPushButton* ok = button("&OK", "cmdOK", "Start using the Current Play Set.");
-    QPushButton* cancel = button("&Cancel", "cmdCancel", "");
+    const Guide& guide = parts_.guide;
+    QPushButton* open = guardedButton(*this, guide, QStringLiteral("Ope&n"),
+                                      QStringLiteral("Open a Saved Play Set."), "cmdOpen",
+                                      [this] { OpenPlaySet(); });
+    QPushButton* save = guardedButton(*this, guide, QStringLiteral("&Save as..."),
+                                      QStringLiteral("Save the Current Play Set"), "cmdSave",
+                                      [this] { SavePlaySet(); });
+    QPushButton* ok = guardedButton(*this, guide, QStringLiteral("&OK"),
+                                    QStringLiteral("Start using the Current Play Set."), "cmdOK",
+                                    [this] { accept(); });
     ok->setDefault(true);
+    QPushButton* cancel = guardedButton(*this, guide, QStringLiteral("&Cancel"), {}, "cmdCancel",
+                                        [this] { reject(); });
     auto* buttons = new QHBoxLayout;
     for (QPushButton* each : {open, save, ok, cancel}) {
         buttons->addWidget(each);
@@ -100,23 +102,6 @@ PlaySetsDialog::PlaySetsDialog(Parts parts, QWidget* parent)
     layout->addLayout(grid);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(open, &QPushButton::clicked, this, [this] {
-        if (!guideBusy()) {
-            OpenPlaySet();
-        }
-    });
-    connect(save, &QPushButton::clicked, this, [this] {
-        if (!guideBusy()) {
-            SavePlaySet();
-        }
-    });
-    connect(ok, &QPushButton::clicked, this, &PlaySetsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        if (!guideBusy()) {
-            reject();
-        }
-    });
 
     for (const PlaySetPart part : settings::PlaySetParts) {
         LoadList(*list(part), part);

@@ -2,6 +2,7 @@
 
 #include "app/presentation/shadow_label.h"
 #include "app/settings/data_file_chooser.h"
+#include "app/settings/form_helpers.h"
 #include "app/shell/user_prompts.h"
 #include "core/counting/counting_system.h"
 #include "core/settings/file_ops.h"
@@ -25,30 +26,25 @@ QString baseName(const std::filesystem::path& file) {
     return QString::fromStdString(settings::FileBaseName(file.string()));
 }
 
-QPushButton* makeButton(const QString& caption, const QString& tip, const char* name,
-                        QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
     , systemName_(new ShadowLabel(QStringLiteral("User Defined")))
-    , load_(makeButton(QStringLiteral("&Open"), QStringLiteral("Load a Saved Counting System."),
-                       "cmdLoad", this))
-    , save_(makeButton(QStringLiteral("&Save as..."),
-                       QStringLiteral("Save the Current Counting System."), "cmdSave", this))
-    , use_(makeButton(QStringLiteral("&Use"), QStringLiteral("Start Counting Mode."), "cmdUse",
-                      this))
-    , dontUse_(makeButton(QStringLiteral("S&top Using"), QStringLiteral("Stop Counting Mode."),
-                          "cmdDontUse", this))
-    , cancel_(makeButton(QStringLiteral("&Cancel"), QString(), "cmdCancel", this)) {
+    , load_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Open"),
+                          QStringLiteral("Load a Saved Counting System."), "cmdLoad",
+                          [this] { LoadCountingSystem(); }))
+    , save_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Save as..."),
+                          QStringLiteral("Save the Current Counting System."), "cmdSave",
+                          [this] { SaveCountingSystem(); }))
+    , use_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Use"),
+                         QStringLiteral("Start Counting Mode."), "cmdUse", [this] { Use(); }))
+    , dontUse_(guardedButton(*this, parts_.guideBusy, QStringLiteral("S&top Using"),
+                             QStringLiteral("Stop Counting Mode."), "cmdDontUse",
+                             [this] { StopUsing(); }))
+    , cancel_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Cancel"), QString(),
+                            "cmdCancel", [this] { reject(); })) {
     setObjectName(QStringLiteral("frmCardCounting"));
     setWindowTitle(QStringLiteral("Card Counting Systems"));
     systemName_->setObjectName(QStringLiteral("lblSystem"));
@@ -84,12 +80,6 @@ CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
     layout->addWidget(heading);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-
-    connect(load_, &QPushButton::clicked, this, [this] { LoadCountingSystem(); });
-    connect(save_, &QPushButton::clicked, this, [this] { SaveCountingSystem(); });
-    connect(use_, &QPushButton::clicked, this, [this] { Use(); });
-    connect(dontUse_, &QPushButton::clicked, this, [this] { StopUsing(); });
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     if (parts_.rules.CountingMode) {
         LoadCountingSystem(parts_.rules.CountingSystem);

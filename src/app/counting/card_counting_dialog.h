@@ -43,6 +43,8 @@ public:
         std::function<void(const QString& text)> setTrainingLine;
         // The count was started again or emptied.
         std::function<void()> countChanged;
+        // While the guide speaks the buttons do nothing; none: never.
+        std::function<bool()> guideBusy = {};
     };
 
     explicit CardCountingDialog(Parts parts, QWidget* parent = nullptr);

@@ -4,6 +4,8 @@
 #include "app/cards/drawing_surface.h"
 #include "app/presentation/shadow_label.h"
 #include "app/presentation/status_window.h"
+#include "app/settings/combo_box_keys.h"
+#include "app/settings/form_helpers.h"
 #include "core/counting/flash_cards.h"
 #include "core/counting/remaining_decks.h"
 #include "core/settings/file_ops.h"
@@ -27,13 +29,6 @@ constexpr int FirstInterval = 1000;
 const QString ShowCountCaption = QStringLiteral("&Show Count");
 const QString AutoFlipCaption = QStringLiteral("&Auto Flip");
 
-QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QComboBox* makeList(const char* name, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
@@ -51,10 +46,14 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     , cardsList_(makeList("cboCards", this))
     , speedList_(makeList("cboSpeed", this))
     , countDownList_(makeList("cboCountDown", this))
-    , flip_(makeButton(QStringLiteral("&Flip"), "cmdFlip", this))
-    , pause_(makeButton(AutoFlipCaption, "cmdPause", this))
-    , showCount_(makeButton(ShowCountCaption, "cmdShowCount", this))
-    , close_(makeButton(QStringLiteral("&Close"), "cmdClose", this))
+    , flip_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Flip"), {}, "cmdFlip",
+                          [this] { Flip(); }))
+    , pause_(guardedButton(*this, parts_.guideBusy, AutoFlipCaption, {}, "cmdPause",
+                           [this] { toggleAutoFlip(); }))
+    , showCount_(guardedButton(*this, parts_.guideBusy, ShowCountCaption, {}, "cmdShowCount",
+                               [this] { toggleShowCount(); }))
+    , close_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Close"), {}, "cmdClose",
+                           [this] { reject(); }))
     , runningCount_(new ShadowLabel(QStringLiteral(".")))
     , trueCount_(new ShadowLabel(QStringLiteral(".")))
     , surface_(new DrawingSurface(this))
@@ -129,10 +128,6 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     layout->addLayout(lists);
     layout->addLayout(buttons);
 
-    connect(flip_, &QPushButton::clicked, this, [this] { Flip(); });
-    connect(pause_, &QPushButton::clicked, this, [this] { toggleAutoFlip(); });
-    connect(showCount_, &QPushButton::clicked, this, [this] { toggleShowCount(); });
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(timer_, &QTimer::timeout, this, [this] { Flip(); });
     connect(speedList_, &QComboBox::currentIndexChanged, this,
             [this] { applyInterval(speedList_->currentData().toInt()); });
@@ -144,7 +139,16 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
         {Qt::Key_S, [this] { toggleShowCount(); }},
     };
     for (const auto& [key, action] : keys) {
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, action);
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                [this, action] {
+                    if (!parts_.guideBusy || !parts_.guideBusy()) {
+                        action();
+                    }
+                });
+    }
+    auto* dropDown = new DropDownOnDownArrow(this);
+    for (QComboBox* list : {cardsList_, speedList_, countDownList_}) {
+        list->installEventFilter(dropDown);
     }
 
     timer_->setInterval(FirstInterval);

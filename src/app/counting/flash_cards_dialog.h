@@ -36,6 +36,8 @@ public:
         // Whether a game has begun at the table, whose count line then shows the count again.
         std::function<bool()> gameActive;
         std::function<void()> refreshTableCount;
+        // While the guide speaks the buttons and keys do nothing; none: never.
+        std::function<bool()> guideBusy = {};
     };
 
     explicit FlashCardsDialog(Parts parts, QWidget* parent = nullptr);

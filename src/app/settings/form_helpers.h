@@ -29,5 +29,8 @@ QLabel* windowHeading(QWidget& window, const QString& text);
 // default button by taking the focus: Return keeps to the window's default.
 QPushButton* guardedButton(QWidget& window, const Guide& guide, const QString& caption,
                            const QString& tip, const char* name, std::function<void()> action);
+// The same, for a window that asks whether the guide speaks through `guideBusy` (none: never).
+QPushButton* guardedButton(QWidget& window, std::function<bool()> guideBusy, const QString& caption,
+                           const QString& tip, const char* name, std::function<void()> action);
 
 } // namespace brelvan::app

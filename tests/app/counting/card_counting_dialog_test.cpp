@@ -26,10 +26,11 @@ protected:
     }
 
     std::unique_ptr<CardCountingDialog> open() {
-        return std::make_unique<CardCountingDialog>(CardCountingDialog::Parts{
-            prompts, rules, count, mainStore, root / "Data",
-            [this](const QString& text) { messages << text; },
-            [this](const QString& text) { trainingLine = text; }, [this] { ++countChanges; }});
+        return std::make_unique<CardCountingDialog>(
+            CardCountingDialog::Parts{prompts, rules, count, mainStore, root / "Data",
+                                      [this](const QString& text) { messages << text; },
+                                      [this](const QString& text) { trainingLine = text; },
+                                      [this] { ++countChanges; }, [this] { return guideBusy; }});
     }
 
     // The next chooser answers with `name` typed into its name box.
@@ -50,6 +51,7 @@ protected:
     QStringList messages;
     QString trainingLine;
     int countChanges = 0;
+    bool guideBusy = false;
 };
 
 TEST_F(CardCountingDialogTest, OpenedAndUsedSystemStartsCounting) {
@@ -73,6 +75,18 @@ TEST_F(CardCountingDialogTest, OpenedAndUsedSystemStartsCounting) {
     EXPECT_EQ(countChanges, 1);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(mainStore.GetSetting("Options", "CountingSystem"), "\\DATA\\Hi-Lo.KVC");
+}
+
+TEST_F(CardCountingDialogTest, ButtonsDoNothingWhileTheGuideSpeaks) {
+    auto dialog = open();
+    guideBusy = true;
+    dialog->cmdUse()->click();
+    dialog->cmdLoad()->click();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(prompts.dialogs.isEmpty()) << "no chooser opened";
+    guideBusy = false;
+    dialog->cmdUse()->click();
+    EXPECT_FALSE(messages.isEmpty()) << "once the guide is done, Use answers again";
 }
 
 TEST_F(CardCountingDialogTest, UseWithoutAFileOnlySaysSo) {

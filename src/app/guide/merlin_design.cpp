@@ -1,0 +1,361 @@
+#include "app/guide/merlin_design.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+
+namespace brelvan::app {
+
+namespace {
+
+constexpr int ReturnTime = 450;
+
+CharacterPose pose(std::initializer_list<std::pair<double CharacterPose::*, double>> parts) {
+    CharacterPose result;
+    for (const auto& [member, value] : parts) {
+        result.*member = value;
+    }
+    return result;
+}
+
+using P = CharacterPose;
+
+// Each gesture ends in the pose Merlin holds while he speaks; its "Return" form goes back.
+const QHash<QString, Gesture>& gestures() {
+    static const QHash<QString, Gesture> table{
+        {"Greet",
+         {{0, {}},
+          {300, pose({{&P::rightArm, 150}, {&P::lean, 3}})},
+          {550, pose({{&P::rightArm, 115}, {&P::lean, 3}})},
+          {800, pose({{&P::rightArm, 150}, {&P::lean, 3}})},
+          {1050, pose({{&P::rightArm, 115}, {&P::lean, 3}})},
+          {1300, pose({{&P::rightArm, 140}, {&P::lean, 2}, {&P::glow, 0.3}})}}},
+        {"Announce",
+         {{0, {}},
+          {400, pose({{&P::leftArm, 100}, {&P::rightArm, 120}, {&P::glow, 1}, {&P::bob, 4}})},
+          {700, pose({{&P::leftArm, 110}, {&P::rightArm, 130}, {&P::glow, 1}, {&P::sparkle, 1}})},
+          {1200,
+           pose({{&P::leftArm, 100}, {&P::rightArm, 120}, {&P::glow, 0.8}, {&P::sparkle, 0.6}})}}},
+        {"Congratulate",
+         {{0, {}},
+          {250, pose({{&P::bob, -3}, {&P::leftArm, 20}, {&P::rightArm, 20}})},
+          {500, pose({{&P::bob, 14},
+                      {&P::leftArm, 150},
+                      {&P::rightArm, 150},
+                      {&P::glow, 1},
+                      {&P::sparkle, 1}})},
+          {800, pose({{&P::leftArm, 140}, {&P::rightArm, 140}, {&P::glow, 1}, {&P::sparkle, 0.8}})},
+          {1100, pose({{&P::bob, 10},
+                       {&P::leftArm, 150},
+                       {&P::rightArm, 150},
+                       {&P::glow, 1},
+                       {&P::sparkle, 1}})},
+          {1400,
+           pose({{&P::leftArm, 140}, {&P::rightArm, 140}, {&P::glow, 0.8}, {&P::sparkle, 0.6}})}}},
+        {"Congratulate_2",
+         {{0, {}},
+          {400, pose({{&P::leftArm, 160}, {&P::glow, 1}, {&P::sparkle, 0.5}})},
+          {800, pose({{&P::leftArm, 60},
+                      {&P::rightArm, 60},
+                      {&P::lean, 8},
+                      {&P::glow, 1},
+                      {&P::sparkle, 1}})},
+          {1200, pose({{&P::leftArm, 160}, {&P::lean, -8}, {&P::glow, 1}, {&P::sparkle, 1}})},
+          {1600,
+           pose({{&P::leftArm, 120}, {&P::rightArm, 100}, {&P::glow, 0.8}, {&P::sparkle, 0.8}})}}},
+        {"GetAttention",
+         {{0, {}},
+          {200, pose({{&P::bob, 10}, {&P::rightArm, 170}})},
+          {400, pose({{&P::rightArm, 120}})},
+          {600, pose({{&P::bob, 10}, {&P::rightArm, 170}, {&P::glow, 1}})},
+          {800, pose({{&P::rightArm, 130}, {&P::glow, 0.5}})}}},
+        {"Pleased",
+         {{0, {}},
+          {400, pose({{&P::headTilt, 10},
+                      {&P::eyesClosed, 0.8},
+                      {&P::lean, 4},
+                      {&P::rightArm, 30},
+                      {&P::leftArm, 10}})},
+          {800, pose({{&P::headTilt, -4},
+                      {&P::eyesClosed, 0.3},
+                      {&P::lean, 4},
+                      {&P::rightArm, 30},
+                      {&P::bob, 3}})},
+          {1100,
+           pose({{&P::headTilt, 8}, {&P::eyesClosed, 0.6}, {&P::lean, 3}, {&P::rightArm, 25}})}}},
+        {"Explain",
+         {{0, {}},
+          {500, pose({{&P::rightArm, 75}, {&P::lean, 6}, {&P::headTilt, -3}})},
+          {900, pose({{&P::rightArm, 58}, {&P::lean, 5}})},
+          {1300, pose({{&P::rightArm, 80}, {&P::lean, 6}, {&P::headTilt, -2}})}}},
+        {"Read",
+         {{0, {}},
+          {300, pose({{&P::rightArm, 35}, {&P::leftArm, 25}, {&P::book, 0.4}})},
+          {600, pose({{&P::rightArm, 35}, {&P::leftArm, 25}, {&P::book, 1}, {&P::headTilt, 12}})}}},
+        {"Process",
+         {{0, {}},
+          {400, pose({{&P::eyesClosed, 1}, {&P::glow, 0.6}, {&P::leftArm, 70}})},
+          {800, pose({{&P::eyesClosed, 1}, {&P::glow, 1}, {&P::sparkle, 0.6}, {&P::leftArm, 75}})},
+          {1200,
+           pose({{&P::eyesClosed, 1}, {&P::glow, 0.5}, {&P::sparkle, 0.9}, {&P::leftArm, 70}})},
+          {1600, pose({{&P::eyesClosed, 1}, {&P::glow, 1}, {&P::sparkle, 1}, {&P::leftArm, 75}})}}},
+        {"Idle2_1",
+         {{0, {}},
+          {500, pose({{&P::rightArm, 50}, {&P::headTilt, -5}})},
+          {900, pose({{&P::rightArm, 45}, {&P::headTilt, -5}, {&P::eyesClosed, 1}})},
+          {1100, pose({{&P::rightArm, 50}, {&P::headTilt, -5}})},
+          {1500, pose({{&P::rightArm, 50}, {&P::headTilt, 3}})},
+          {1900, {}}}},
+        // Stepping out: a puff of stars as he appears.
+        {"Show", {{0, pose({{&P::sparkle, 1}, {&P::glow, 1}, {&P::bob, 6}})}, {500, {}}}},
+    };
+    return table;
+}
+
+QPointF armEnd(QPointF shoulder, double angle, double length, bool right) {
+    const double radians = angle * std::numbers::pi / 180.0;
+    const double dx = std::sin(radians) * length;
+    return {shoulder.x() + (right ? dx : -dx), shoulder.y() + std::cos(radians) * length};
+}
+
+void drawStar(QPainter& painter, QPointF centre, double radius) {
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 == 0 ? radius : radius * 0.45;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const QPointF point(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+        i == 0 ? star.moveTo(point) : star.lineTo(point);
+    }
+    star.closeSubpath();
+    painter.drawPath(star);
+}
+
+const QColor RobeLight(70, 60, 170);
+const QColor RobeDark(32, 24, 96);
+const QColor Gold(240, 200, 70);
+const QColor Skin(242, 201, 160);
+const QColor Beard(245, 245, 240);
+
+void drawSleeve(QPainter& painter, QPointF shoulder, QPointF hand) {
+    painter.setPen(QPen(RobeDark, 13, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(shoulder, hand);
+    painter.setPen(QPen(RobeLight, 9, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(shoulder, hand);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Skin);
+    painter.drawEllipse(hand, 4.5, 4.5);
+}
+
+void drawStaff(QPainter& painter, QPointF hand, double glow, int time) {
+    const QPointF top(hand.x() - 2, hand.y() - 34);
+    const QPointF bottom(hand.x() + 3, hand.y() + 44);
+    painter.setPen(QPen(QColor(110, 70, 35), 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(top, bottom);
+    const double flicker = 0.85 + 0.15 * std::sin(time / 90.0);
+    const double halo = 6 + 8 * glow * flicker;
+    QRadialGradient light(top, halo);
+    light.setColorAt(0, QColor(255, 255, 220, 230));
+    light.setColorAt(0.4, QColor(140, 220, 255, static_cast<int>(90 + 140 * glow)));
+    light.setColorAt(1, QColor(140, 220, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(light);
+    painter.drawEllipse(top, halo, halo);
+    painter.setBrush(QColor(180, 235, 255));
+    painter.drawEllipse(top, 4, 4);
+}
+
+void drawBook(QPainter& painter, double amount) {
+    painter.save();
+    painter.setOpacity(amount);
+    painter.setPen(QPen(QColor(90, 40, 20), 1.5));
+    painter.setBrush(QColor(130, 50, 30));
+    painter.drawRoundedRect(QRectF(45, 74, 38, 20), 2, 2);
+    painter.setBrush(QColor(255, 250, 230));
+    painter.setPen(QPen(QColor(160, 150, 120), 0.8));
+    painter.drawRect(QRectF(47, 72, 16, 19));
+    painter.drawRect(QRectF(65, 72, 16, 19));
+    for (int line = 0; line < 4; ++line) {
+        const double y = 76 + line * 4;
+        painter.drawLine(QPointF(49, y), QPointF(61, y));
+        painter.drawLine(QPointF(67, y), QPointF(79, y));
+    }
+    painter.restore();
+}
+
+void drawHead(QPainter& painter, const CharacterPose& pose) {
+    painter.save();
+    painter.translate(64, 58);
+    painter.rotate(pose.headTilt * 0.4);
+    painter.translate(-64, -58 + pose.headTilt * 0.25);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Skin);
+    painter.drawEllipse(QPointF(64, 46), 12, 13);
+
+    // The beard, long and wavy, over the robe.
+    QPainterPath beard;
+    beard.moveTo(52, 46);
+    beard.cubicTo(50, 62, 56, 80, 64, 98);
+    beard.cubicTo(70, 82, 79, 64, 76, 46);
+    beard.cubicTo(72, 56, 56, 56, 52, 46);
+    painter.setBrush(Beard);
+    painter.setPen(QPen(QColor(200, 200, 195), 1));
+    painter.drawPath(beard);
+    painter.setPen(QPen(QColor(210, 210, 205), 0.8));
+    painter.drawLine(QPointF(60, 62), QPointF(62, 82));
+    painter.drawLine(QPointF(68, 62), QPointF(66, 82));
+
+    // The mouth opens in the beard as he speaks.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(90, 30, 30));
+    painter.drawEllipse(QPointF(64, 56.5), 3.2, 0.6 + 3.2 * pose.mouth);
+    // Moustache.
+    painter.setBrush(Beard);
+    painter.setPen(QPen(QColor(200, 200, 195), 0.8));
+    painter.drawEllipse(QPointF(59.5, 53), 5.5, 2.4);
+    painter.drawEllipse(QPointF(68.5, 53), 5.5, 2.4);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(230, 150, 130));
+    painter.drawEllipse(QPointF(64, 49), 2.6, 2.4);
+
+    // Eyes: dots that close to arcs.
+    painter.setBrush(QColor(30, 30, 50));
+    for (const double x : {59.0, 69.0}) {
+        const double open = 1 - pose.eyesClosed;
+        if (open > 0.15) {
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(QPointF(x, 44), 1.7, 2.1 * open);
+        } else {
+            painter.setPen(QPen(QColor(30, 30, 50), 1.2));
+            painter.drawArc(QRectF(x - 2, 43, 4, 2.5), 180 * 16, 180 * 16);
+        }
+    }
+    painter.setPen(QPen(Beard, 2.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(56, 40.5), QPointF(61.5, 39.5));
+    painter.drawLine(QPointF(66.5, 39.5), QPointF(72, 40.5));
+
+    // The hat with its bent tip, a gold band and stars.
+    QPainterPath hat;
+    hat.moveTo(48, 36);
+    hat.cubicTo(54, 24, 60, 10, 78, 3);
+    hat.cubicTo(72, 14, 74, 26, 80, 36);
+    hat.closeSubpath();
+    QLinearGradient cloth(48, 0, 80, 0);
+    cloth.setColorAt(0, RobeLight);
+    cloth.setColorAt(1, RobeDark);
+    painter.setPen(QPen(RobeDark.darker(130), 1));
+    painter.setBrush(cloth);
+    painter.drawPath(hat);
+    painter.setBrush(RobeDark);
+    painter.drawEllipse(QPointF(64, 36), 21, 4.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Gold);
+    painter.drawRect(QRectF(50, 31, 28, 3));
+    drawStar(painter, QPointF(63, 22), 3);
+    drawStar(painter, QPointF(70, 13), 2);
+    painter.restore();
+}
+
+void drawSparkles(QPainter& painter, double amount, int time) {
+    if (amount <= 0.01) {
+        return;
+    }
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 9; ++i) {
+        const double a = i * 2 * std::numbers::pi / 9 + time / 700.0;
+        const double radius = 40 + 8 * std::sin(time / 200.0 + i);
+        const QPointF centre(64 + radius * std::cos(a), 62 + radius * 0.9 * std::sin(a));
+        const double twinkle = 0.5 + 0.5 * std::sin(time / 80.0 + i * 1.7);
+        painter.setOpacity(amount * (0.4 + 0.6 * twinkle));
+        painter.setBrush(i % 3 == 0 ? QColor(255, 255, 255) : Gold.lighter(120));
+        drawStar(painter, centre, 2.5 + 2.5 * twinkle);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+std::optional<Gesture> MerlinDesign::gesture(const QString& animation) const {
+    const auto& table = gestures();
+    if (const auto found = table.find(animation); found != table.end()) {
+        return *found;
+    }
+    const QString returning = QStringLiteral("Return");
+    if (animation.endsWith(returning)) {
+        const auto base = table.find(animation.chopped(returning.size()));
+        if (base != table.end()) {
+            return Gesture{{0, base->back().pose}, {ReturnTime, {}}};
+        }
+    }
+    return std::nullopt;
+}
+
+Gesture MerlinDesign::pointing(double angle) const {
+    const CharacterPose point = pose({{&P::rightArm, angle}, {&P::lean, 4}, {&P::glow, 0.4}});
+    return {{0, {}}, {400, point}, {1300, point}, {1700, {}}};
+}
+
+void MerlinDesign::draw(QPainter& painter, const CharacterPose& pose, int time) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The shadow stays on the ground as he hops.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 70));
+    const double shadow = 30 - pose.bob * 0.6;
+    painter.drawEllipse(QPointF(64, 122), shadow, 4);
+
+    painter.save();
+    painter.translate(64, 124);
+    painter.scale(0.9, 0.9);
+    painter.rotate(pose.lean);
+    painter.translate(-64, -124 - pose.bob);
+
+    const QPointF leftShoulder(47, 66);
+    const QPointF rightShoulder(81, 66);
+    const QPointF leftHand = armEnd(leftShoulder, pose.leftArm, 25, false);
+    const QPointF rightHand = armEnd(rightShoulder, pose.rightArm, 25, true);
+
+    // The robe, widening to the ground, with its gold hem, stars and moon.
+    QPainterPath robe;
+    robe.moveTo(54, 58);
+    robe.lineTo(74, 58);
+    robe.cubicTo(84, 62, 86, 70, 88, 80);
+    robe.lineTo(98, 120);
+    robe.quadTo(64, 128, 30, 120);
+    robe.lineTo(40, 80);
+    robe.cubicTo(42, 70, 44, 62, 54, 58);
+    QLinearGradient cloth(30, 0, 98, 0);
+    cloth.setColorAt(0, RobeLight);
+    cloth.setColorAt(1, RobeDark);
+    painter.setPen(QPen(RobeDark.darker(130), 1));
+    painter.setBrush(cloth);
+    painter.drawPath(robe);
+    painter.setPen(QPen(Gold, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(30, 112, 68, 16), 200 * 16, 140 * 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Gold);
+    drawStar(painter, QPointF(52, 100), 3.2);
+    drawStar(painter, QPointF(80, 108), 2.6);
+    drawStar(painter, QPointF(62, 112), 2.2);
+    painter.drawEllipse(QPointF(78, 88), 4.5, 4.5);
+    painter.setBrush(RobeDark);
+    painter.drawEllipse(QPointF(80, 86.5), 4, 4);
+
+    drawSleeve(painter, leftShoulder, leftHand);
+    drawSleeve(painter, rightShoulder, rightHand);
+    drawHead(painter, pose);
+    drawStaff(painter, leftHand, pose.glow, time);
+    if (pose.book > 0.01) {
+        drawBook(painter, pose.book);
+    }
+    drawSparkles(painter, pose.sparkle, time);
+    painter.restore();
+}
+
+} // namespace brelvan::app

@@ -2,10 +2,14 @@
 
 #include "app/guide/merlin_design.h"
 #include "app/guide/voice.h"
+#include "app/sound/sound_outputs.h"
 
 namespace brelvan::app {
 
 namespace {
+
+// An old man's voice for the wizard: low, slow and a little sing-song.
+constexpr SpeakingVoice MerlinVoice{"en-gb-x-rp+grandpa", 145, 35, 70};
 
 std::unique_ptr<CharacterDesign> designFor(const QString& file) {
     if (file.compare(QStringLiteral("merlin"), Qt::CaseInsensitive) == 0) {
@@ -29,8 +33,8 @@ CharacterComponent::LoadResult CharacterComponent::load(const QString& id, const
     if (!design) {
         return LoadResult::NoSuchCharacter;
     }
-    loaded_[id] = std::make_unique<GuideCharacter>(std::move(design),
-                                                   std::make_unique<SilentVoice>(), random_);
+    loaded_[id] = std::make_unique<GuideCharacter>(
+        std::move(design), std::make_unique<SpokenVoice>(MerlinVoice, HasAudioOutput), random_);
     return LoadResult::Loaded;
 }
 

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "app/guide/speech_synthesis.h"
+
+#include <QBuffer>
 #include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAudioSink;
 
 namespace brelvan::app {
 
@@ -18,6 +27,28 @@ class SilentVoice : public Voice {
 public:
     int speak(const QString& text) override;
     void stop() override {}
+};
+
+// Speaks with espeak-ng through the system's audio output; without one, or when the
+// synthesizer fails, the balloon stays for the text's reading time.
+class SpokenVoice : public Voice {
+public:
+    // `hasAudioOutput` is asked once, at the first sentence.
+    SpokenVoice(SpeakingVoice voice, std::function<bool()> hasAudioOutput);
+    ~SpokenVoice() override;
+
+    int speak(const QString& text) override;
+    void stop() override;
+
+private:
+    bool canPlay();
+
+    SpeakingVoice voice_;
+    std::function<bool()> hasAudioOutput_;
+    std::optional<bool> canPlay_;
+    SilentVoice silent_;
+    QBuffer playing_;
+    std::unique_ptr<QAudioSink> sink_;
 };
 
 } // namespace brelvan::app

@@ -38,6 +38,7 @@ GuideCharacter::GuideCharacter(std::unique_ptr<CharacterDesign> design,
     , random_(random)
     , window_(std::make_unique<CharacterWindow>(*design_))
     , queue_(timer_, *this) {
+    balloon_.setWindowTitle(design_->name() + QStringLiteral(" says"));
     queue_.onVisibleChanged([this](bool visible) { emit visibleChanged(visible); });
     connect(window_.get(), &CharacterWindow::hideChosen, this, &GuideCharacter::stopAndHide);
     connect(window_.get(), &CharacterWindow::moved, this,

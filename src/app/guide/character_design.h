@@ -18,11 +18,13 @@ struct CharacterPose {
     double leftArm = 0;
     double rightArm = 0;
     double headTilt = 0;   // degrees, positive nods down
-    double glow = 0;       // 0..1: the staff's light
+    double glow = 0;       // 0..1: the light it carries (staff, lamp, antenna)
     double sparkle = 0;    // 0..1: stars around the figure
     double book = 0;       // 0..1: an open book in the hands
     double eyesClosed = 0; // 0..1
     double mouth = 0;      // 0..1: how far the mouth opens
+
+    bool operator==(const CharacterPose&) const = default;
 };
 
 CharacterPose mix(const CharacterPose& from, const CharacterPose& to, double amount);

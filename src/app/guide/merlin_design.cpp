@@ -1,6 +1,8 @@
 #include "app/guide/merlin_design.h"
 
-#include <QHash>
+#include "app/guide/character_gestures.h"
+#include "app/guide/figure_drawing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -11,128 +13,6 @@
 namespace brelvan::app {
 
 namespace {
-
-constexpr int ReturnTime = 450;
-
-CharacterPose pose(std::initializer_list<std::pair<double CharacterPose::*, double>> parts) {
-    CharacterPose result;
-    for (const auto& [member, value] : parts) {
-        result.*member = value;
-    }
-    return result;
-}
-
-using P = CharacterPose;
-
-// Each gesture ends in the pose Merlin holds while he speaks; its "Return" form goes back.
-const QHash<QString, Gesture>& gestures() {
-    static const QHash<QString, Gesture> table{
-        {"Greet",
-         {{0, {}},
-          {300, pose({{&P::rightArm, 150}, {&P::lean, 3}})},
-          {550, pose({{&P::rightArm, 115}, {&P::lean, 3}})},
-          {800, pose({{&P::rightArm, 150}, {&P::lean, 3}})},
-          {1050, pose({{&P::rightArm, 115}, {&P::lean, 3}})},
-          {1300, pose({{&P::rightArm, 140}, {&P::lean, 2}, {&P::glow, 0.3}})}}},
-        {"Announce",
-         {{0, {}},
-          {400, pose({{&P::leftArm, 100}, {&P::rightArm, 120}, {&P::glow, 1}, {&P::bob, 4}})},
-          {700, pose({{&P::leftArm, 110}, {&P::rightArm, 130}, {&P::glow, 1}, {&P::sparkle, 1}})},
-          {1200,
-           pose({{&P::leftArm, 100}, {&P::rightArm, 120}, {&P::glow, 0.8}, {&P::sparkle, 0.6}})}}},
-        {"Congratulate",
-         {{0, {}},
-          {250, pose({{&P::bob, -3}, {&P::leftArm, 20}, {&P::rightArm, 20}})},
-          {500, pose({{&P::bob, 14},
-                      {&P::leftArm, 150},
-                      {&P::rightArm, 150},
-                      {&P::glow, 1},
-                      {&P::sparkle, 1}})},
-          {800, pose({{&P::leftArm, 140}, {&P::rightArm, 140}, {&P::glow, 1}, {&P::sparkle, 0.8}})},
-          {1100, pose({{&P::bob, 10},
-                       {&P::leftArm, 150},
-                       {&P::rightArm, 150},
-                       {&P::glow, 1},
-                       {&P::sparkle, 1}})},
-          {1400,
-           pose({{&P::leftArm, 140}, {&P::rightArm, 140}, {&P::glow, 0.8}, {&P::sparkle, 0.6}})}}},
-        {"Congratulate_2",
-         {{0, {}},
-          {400, pose({{&P::leftArm, 160}, {&P::glow, 1}, {&P::sparkle, 0.5}})},
-          {800, pose({{&P::leftArm, 60},
-                      {&P::rightArm, 60},
-                      {&P::lean, 8},
-                      {&P::glow, 1},
-                      {&P::sparkle, 1}})},
-          {1200, pose({{&P::leftArm, 160}, {&P::lean, -8}, {&P::glow, 1}, {&P::sparkle, 1}})},
-          {1600,
-           pose({{&P::leftArm, 120}, {&P::rightArm, 100}, {&P::glow, 0.8}, {&P::sparkle, 0.8}})}}},
-        {"GetAttention",
-         {{0, {}},
-          {200, pose({{&P::bob, 10}, {&P::rightArm, 170}})},
-          {400, pose({{&P::rightArm, 120}})},
-          {600, pose({{&P::bob, 10}, {&P::rightArm, 170}, {&P::glow, 1}})},
-          {800, pose({{&P::rightArm, 130}, {&P::glow, 0.5}})}}},
-        {"Pleased",
-         {{0, {}},
-          {400, pose({{&P::headTilt, 10},
-                      {&P::eyesClosed, 0.8},
-                      {&P::lean, 4},
-                      {&P::rightArm, 30},
-                      {&P::leftArm, 10}})},
-          {800, pose({{&P::headTilt, -4},
-                      {&P::eyesClosed, 0.3},
-                      {&P::lean, 4},
-                      {&P::rightArm, 30},
-                      {&P::bob, 3}})},
-          {1100,
-           pose({{&P::headTilt, 8}, {&P::eyesClosed, 0.6}, {&P::lean, 3}, {&P::rightArm, 25}})}}},
-        {"Explain",
-         {{0, {}},
-          {500, pose({{&P::rightArm, 75}, {&P::lean, 6}, {&P::headTilt, -3}})},
-          {900, pose({{&P::rightArm, 58}, {&P::lean, 5}})},
-          {1300, pose({{&P::rightArm, 80}, {&P::lean, 6}, {&P::headTilt, -2}})}}},
-        {"Read",
-         {{0, {}},
-          {300, pose({{&P::rightArm, 35}, {&P::leftArm, 25}, {&P::book, 0.4}})},
-          {600, pose({{&P::rightArm, 35}, {&P::leftArm, 25}, {&P::book, 1}, {&P::headTilt, 12}})}}},
-        {"Process",
-         {{0, {}},
-          {400, pose({{&P::eyesClosed, 1}, {&P::glow, 0.6}, {&P::leftArm, 70}})},
-          {800, pose({{&P::eyesClosed, 1}, {&P::glow, 1}, {&P::sparkle, 0.6}, {&P::leftArm, 75}})},
-          {1200,
-           pose({{&P::eyesClosed, 1}, {&P::glow, 0.5}, {&P::sparkle, 0.9}, {&P::leftArm, 70}})},
-          {1600, pose({{&P::eyesClosed, 1}, {&P::glow, 1}, {&P::sparkle, 1}, {&P::leftArm, 75}})}}},
-        {"Idle2_1",
-         {{0, {}},
-          {500, pose({{&P::rightArm, 50}, {&P::headTilt, -5}})},
-          {900, pose({{&P::rightArm, 45}, {&P::headTilt, -5}, {&P::eyesClosed, 1}})},
-          {1100, pose({{&P::rightArm, 50}, {&P::headTilt, -5}})},
-          {1500, pose({{&P::rightArm, 50}, {&P::headTilt, 3}})},
-          {1900, {}}}},
-        // Stepping out: a puff of stars as he appears.
-        {"Show", {{0, pose({{&P::sparkle, 1}, {&P::glow, 1}, {&P::bob, 6}})}, {500, {}}}},
-    };
-    return table;
-}
-
-QPointF armEnd(QPointF shoulder, double angle, double length, bool right) {
-    const double radians = angle * std::numbers::pi / 180.0;
-    const double dx = std::sin(radians) * length;
-    return {shoulder.x() + (right ? dx : -dx), shoulder.y() + std::cos(radians) * length};
-}
-
-void drawStar(QPainter& painter, QPointF centre, double radius) {
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? radius : radius * 0.45;
-        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        const QPointF point(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
-        i == 0 ? star.moveTo(point) : star.lineTo(point);
-    }
-    star.closeSubpath();
-    painter.drawPath(star);
-}
 
 const QColor RobeLight(70, 60, 170);
 const QColor RobeDark(32, 24, 96);
@@ -166,24 +46,6 @@ void drawStaff(QPainter& painter, QPointF hand, double glow, int time) {
     painter.drawEllipse(top, halo, halo);
     painter.setBrush(QColor(180, 235, 255));
     painter.drawEllipse(top, 4, 4);
-}
-
-void drawBook(QPainter& painter, double amount) {
-    painter.save();
-    painter.setOpacity(amount);
-    painter.setPen(QPen(QColor(90, 40, 20), 1.5));
-    painter.setBrush(QColor(130, 50, 30));
-    painter.drawRoundedRect(QRectF(45, 74, 38, 20), 2, 2);
-    painter.setBrush(QColor(255, 250, 230));
-    painter.setPen(QPen(QColor(160, 150, 120), 0.8));
-    painter.drawRect(QRectF(47, 72, 16, 19));
-    painter.drawRect(QRectF(65, 72, 16, 19));
-    for (int line = 0; line < 4; ++line) {
-        const double y = 76 + line * 4;
-        painter.drawLine(QPointF(49, y), QPointF(61, y));
-        painter.drawLine(QPointF(67, y), QPointF(79, y));
-    }
-    painter.restore();
 }
 
 void drawHead(QPainter& painter, const CharacterPose& pose) {
@@ -261,44 +123,14 @@ void drawHead(QPainter& painter, const CharacterPose& pose) {
     painter.restore();
 }
 
-void drawSparkles(QPainter& painter, double amount, int time) {
-    if (amount <= 0.01) {
-        return;
-    }
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 9; ++i) {
-        const double a = i * 2 * std::numbers::pi / 9 + time / 700.0;
-        const double radius = 40 + 8 * std::sin(time / 200.0 + i);
-        const QPointF centre(64 + radius * std::cos(a), 62 + radius * 0.9 * std::sin(a));
-        const double twinkle = 0.5 + 0.5 * std::sin(time / 80.0 + i * 1.7);
-        painter.setOpacity(amount * (0.4 + 0.6 * twinkle));
-        painter.setBrush(i % 3 == 0 ? QColor(255, 255, 255) : Gold.lighter(120));
-        drawStar(painter, centre, 2.5 + 2.5 * twinkle);
-    }
-    painter.restore();
-}
-
 } // namespace
 
 std::optional<Gesture> MerlinDesign::gesture(const QString& animation) const {
-    const auto& table = gestures();
-    if (const auto found = table.find(animation); found != table.end()) {
-        return *found;
-    }
-    const QString returning = QStringLiteral("Return");
-    if (animation.endsWith(returning)) {
-        const auto base = table.find(animation.chopped(returning.size()));
-        if (base != table.end()) {
-            return Gesture{{0, base->back().pose}, {ReturnTime, {}}};
-        }
-    }
-    return std::nullopt;
+    return holdingGesture(animation);
 }
 
 Gesture MerlinDesign::pointing(double angle) const {
-    const CharacterPose point = pose({{&P::rightArm, angle}, {&P::lean, 4}, {&P::glow, 0.4}});
-    return {{0, {}}, {400, point}, {1300, point}, {1700, {}}};
+    return pointingGesture(angle);
 }
 
 void MerlinDesign::draw(QPainter& painter, const CharacterPose& pose, int time) const {
@@ -352,9 +184,9 @@ void MerlinDesign::draw(QPainter& painter, const CharacterPose& pose, int time) 
     drawHead(painter, pose);
     drawStaff(painter, leftHand, pose.glow, time);
     if (pose.book > 0.01) {
-        drawBook(painter, pose.book);
+        drawBook(painter, QPointF(64, 83), pose.book);
     }
-    drawSparkles(painter, pose.sparkle, time);
+    drawSparkles(painter, QPointF(64, 62), pose.sparkle, time);
     painter.restore();
 }
 

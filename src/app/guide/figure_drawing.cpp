@@ -1,5 +1,7 @@
 #include "app/guide/figure_drawing.h"
 
+#include "app/guide/character_design.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +10,19 @@
 #include <numbers>
 
 namespace brelvan::app {
+
+void placeFigure(QPainter& painter, const CharacterPose& pose) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The shadow stays on the ground as the figure hops.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 70));
+    painter.drawEllipse(QPointF(64, 122), 30 - pose.bob * 0.6, 4);
+    painter.save();
+    painter.translate(64, 124);
+    painter.scale(0.9, 0.9);
+    painter.rotate(pose.lean);
+    painter.translate(-64, -124 - pose.bob);
+}
 
 QPointF armEnd(QPointF shoulder, double angle, double length, bool right) {
     const double radians = angle * std::numbers::pi / 180.0;

@@ -6,7 +6,14 @@ class QPainter;
 
 namespace brelvan::app {
 
+struct CharacterPose;
+
 // Drawing helpers the characters share.
+
+// Draws the shadow on the ground and saves and sets up the painter for a figure of 128 x 128
+// standing at the bottom: a little smaller, so that it can hop, leaning and lifted by the
+// pose. The figure's drawing restores the painter.
+void placeFigure(QPainter& painter, const CharacterPose& pose);
 
 // The end of an arm of `length` from `shoulder`, `angle` degrees from hanging down, raised
 // outwards on the figure's right or left side as seen.

@@ -134,18 +134,7 @@ Gesture MerlinDesign::pointing(double angle) const {
 }
 
 void MerlinDesign::draw(QPainter& painter, const CharacterPose& pose, int time) const {
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The shadow stays on the ground as he hops.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 70));
-    const double shadow = 30 - pose.bob * 0.6;
-    painter.drawEllipse(QPointF(64, 122), shadow, 4);
-
-    painter.save();
-    painter.translate(64, 124);
-    painter.scale(0.9, 0.9);
-    painter.rotate(pose.lean);
-    painter.translate(-64, -124 - pose.bob);
+    placeFigure(painter, pose);
 
     const QPointF leftShoulder(47, 66);
     const QPointF rightShoulder(81, 66);

@@ -104,17 +104,21 @@ TEST_F(GuideTest, BlankTextShowsNothing) {
     EXPECT_TRUE(music.empty());
 }
 
-TEST_F(GuideTest, LoadingTwiceSucceedsAndAMissingCharacterIsReported) {
+TEST_F(GuideTest, LoadingTwiceSucceedsAndAnUnknownCharacterIsReported) {
     EXPECT_TRUE(guide.LoadWizard(1));
     EXPECT_TRUE(guide.LoadWizard(1)) << "already loaded counts as loaded";
     EXPECT_TRUE(prompts.messages.empty());
     GuideCharacter* merlin = guide.character();
 
-    EXPECT_FALSE(guide.LoadWizard(4));
+    EXPECT_FALSE(guide.LoadWizard(7));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages.front().title, "Attention");
     EXPECT_TRUE(prompts.messages.front().text.contains("Genie"));
     EXPECT_EQ(guide.character(), merlin) << "the loaded character stays";
+
+    EXPECT_TRUE(guide.LoadWizard(4));
+    ASSERT_NE(guide.character(), nullptr);
+    EXPECT_EQ(guide.character()->window().windowTitle(), "Genie");
 }
 
 TEST_F(GuideTest, UnloadingLetsGoOfTheCharacterAndItLoadsAgain) {

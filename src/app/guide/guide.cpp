@@ -1,10 +1,13 @@
 #include "app/guide/guide.h"
 
+#include "app/guide/agent_select_window.h"
 #include "app/guide/character_component.h"
 #include "app/guide/message_window.h"
 #include "app/shell/user_prompts.h"
+#include "core/guide/greetings.h"
 #include "core/guide/message_sequence.h"
 #include "core/guide/split_text.h"
+#include "core/settings/ini_manager.h"
 #include "core/settings/rules_and_options.h"
 #include "core/shell/fault.h"
 
@@ -149,6 +152,30 @@ void Guide::stopCharacter() {
     if (character_) {
         character_->stopAndHide();
     }
+}
+
+void Guide::chooseCharacter(int number) {
+    const int previous = rules_.AgentChar;
+    UnloadWizard();
+    rules_.AgentChar = static_cast<std::int16_t>(number);
+    rules_.AgentEnabled = number != 0;
+    if (number == 0) {
+        LoadWizard(1);
+    } else if (LoadWizard(number)) {
+        ShowMessage(QString::fromLatin1(guide::greeting(number).data()), QStringLiteral("Greet"));
+    } else {
+        // Back to the previous character, speaking or not as it did before.
+        rules_.AgentChar = static_cast<std::int16_t>(previous);
+        rules_.AgentEnabled = previous != 0;
+        LoadWizard(previous);
+    }
+    mainStore_.SaveSetting("Options", "AgentChar", rules_.AgentChar);
+}
+
+void Guide::selectCharacter(QWidget* parent) {
+    AgentSelectWindow window(rules_.AgentChar, parent);
+    prompts_.exec(window);
+    chooseCharacter(window.chosen());
 }
 
 void Guide::showInWindow(const QString& text, int messageId, bool allowDontShow) {

@@ -54,6 +54,11 @@ public:
     void WaitForWizard();
     // Esc: the character stops and hides, which ends a wait at once.
     void stopCharacter();
+    // The player's choice of character (0 for "None"): the new one is loaded and greets, and
+    // the choice is stored; one that cannot be loaded leaves the previous choice in place.
+    void chooseCharacter(int number);
+    // Opens the character window over `parent` and applies the player's choice.
+    void selectCharacter(QWidget* parent);
 
     GuideCharacter* character() const { return character_; }
 

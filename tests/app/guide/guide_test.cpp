@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -130,6 +132,40 @@ TEST_F(GuideTest, UnloadingLetsGoOfTheCharacterAndItLoadsAgain) {
     EXPECT_FALSE(guide.busy());
     EXPECT_TRUE(guide.LoadWizard(1));
     EXPECT_NE(guide.character(), nullptr);
+}
+
+TEST_F(GuideTest, AChosenCharacterGreetsAndTheChoiceIsStored) {
+    ASSERT_TRUE(guide.LoadWizard(1));
+    QString greeting;
+    // Peedy speaks after stepping out (0.5 s) and his greeting gesture (1.75 s).
+    QTimer::singleShot(3000, [this, &greeting] { greeting = guide.character()->balloon().text(); });
+    guide.chooseCharacter(2);
+    EXPECT_EQ(greeting, "Hi, I'm Peedy.");
+    EXPECT_EQ(guide.character()->window().windowTitle(), "Peedy");
+    EXPECT_EQ(rules.AgentChar, 2);
+    EXPECT_TRUE(rules.AgentEnabled);
+    EXPECT_EQ(mainStore.GetSetting("Options", "AgentChar"), "2");
+
+    // "None": messages go to the message window, Merlin stays for the help and the tours.
+    guide.chooseCharacter(0);
+    EXPECT_EQ(rules.AgentChar, 0);
+    EXPECT_FALSE(rules.AgentEnabled);
+    ASSERT_NE(guide.character(), nullptr);
+    EXPECT_EQ(guide.character()->window().windowTitle(), "Merlin");
+    EXPECT_FALSE(guide.character()->window().isVisible()) << "no greeting";
+    EXPECT_EQ(mainStore.GetSetting("Options", "AgentChar"), "0");
+}
+
+TEST_F(GuideTest, TheCharacterWindowAppliesThePlayersChoice) {
+    ASSERT_TRUE(guide.LoadWizard(1));
+    prompts.onNextDialog([](QDialog& dialog) {
+        dialog.findChild<QRadioButton*>("optAgent(0)")->setChecked(true);
+        dialog.findChild<QPushButton*>("cmdOK")->click();
+    });
+    guide.selectCharacter(&table);
+    EXPECT_EQ(prompts.dialogs, QStringList{"frmAgentSelect"});
+    EXPECT_EQ(rules.AgentChar, 0);
+    EXPECT_FALSE(rules.AgentEnabled);
 }
 
 } // namespace

@@ -1,9 +1,6 @@
 #include "app/guide/character_catalogue.h"
 
-#include "app/guide/genie_design.h"
-#include "app/guide/merlin_design.h"
-#include "app/guide/peedy_design.h"
-#include "app/guide/robby_design.h"
+#include "app/guide/character_designs.h"
 
 namespace brelvan::app {
 

@@ -1,5 +1,7 @@
 #include "app/guide/character_design.h"
 
+#include "app/guide/character_gestures.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +52,14 @@ CharacterPose poseAt(const Gesture& gesture, int elapsed) {
         }
     }
     return gesture.back().pose;
+}
+
+std::optional<Gesture> CharacterDesign::gesture(const QString& animation) const {
+    return roundTripGesture(animation);
+}
+
+Gesture CharacterDesign::pointing(double angle) const {
+    return pointingGesture(angle);
 }
 
 } // namespace brelvan::app

@@ -44,11 +44,12 @@ class CharacterDesign {
 public:
     virtual ~CharacterDesign() = default;
     virtual QString name() const = 0;
-    virtual QSize size() const = 0;
-    // The gesture of an animation name; none for a name the character lacks.
-    virtual std::optional<Gesture> gesture(const QString& animation) const = 0;
-    // Pointing towards a screen point that lies `angle` degrees from straight ahead.
-    virtual Gesture pointing(double angle) const = 0;
+    virtual QSize size() const { return {128, 128}; }
+    // The gesture of an animation name; none for a name the character lacks. Unless a
+    // character says otherwise, each gesture comes back to rest by itself.
+    virtual std::optional<Gesture> gesture(const QString& animation) const;
+    // Pointing the right arm `angle` degrees up from hanging down, and back.
+    virtual Gesture pointing(double angle) const;
     // `time` runs on while the figure moves, for what flickers and twinkles.
     virtual void draw(QPainter& painter, const CharacterPose& pose, int time) const = 0;
 };

@@ -43,6 +43,9 @@ void drawStar(QPainter& painter, QPointF centre, double radius) {
 }
 
 void drawBook(QPainter& painter, QPointF centre, double amount) {
+    if (amount <= 0.01) {
+        return;
+    }
     painter.save();
     painter.setOpacity(amount);
     painter.translate(centre - QPointF(64, 83));

@@ -19,7 +19,7 @@ void placeFigure(QPainter& painter, const CharacterPose& pose);
 // outwards on the figure's right or left side as seen.
 QPointF armEnd(QPointF shoulder, double angle, double length, bool right);
 void drawStar(QPainter& painter, QPointF centre, double radius);
-// An open book held at the figure's middle, `amount` 0..1 faded in.
+// An open book held at the figure's middle, `amount` 0..1 faded in (none at 0).
 void drawBook(QPainter& painter, QPointF centre, double amount);
 // Twinkling stars circling the figure.
 void drawSparkles(QPainter& painter, QPointF centre, double amount, int time);

@@ -1,6 +1,5 @@
-#include "app/guide/genie_design.h"
+#include "app/guide/character_designs.h"
 
-#include "app/guide/character_gestures.h"
 #include "app/guide/figure_drawing.h"
 
 #include <QLinearGradient>
@@ -127,14 +126,6 @@ void drawHead(QPainter& painter, const CharacterPose& pose) {
 
 } // namespace
 
-std::optional<Gesture> GenieDesign::gesture(const QString& animation) const {
-    return roundTripGesture(animation);
-}
-
-Gesture GenieDesign::pointing(double angle) const {
-    return pointingGesture(angle);
-}
-
 void GenieDesign::draw(QPainter& painter, const CharacterPose& pose, int time) const {
     placeFigure(painter, pose);
     drawLampAndSmoke(painter, pose.glow, time);
@@ -160,9 +151,7 @@ void GenieDesign::draw(QPainter& painter, const CharacterPose& pose, int time) c
     const QPointF rightShoulder(82, 62);
     drawArm(painter, leftShoulder, armEnd(leftShoulder, pose.leftArm, 27, false));
     drawArm(painter, rightShoulder, armEnd(rightShoulder, pose.rightArm, 27, true));
-    if (pose.book > 0.01) {
-        drawBook(painter, QPointF(64, 80), pose.book);
-    }
+    drawBook(painter, QPointF(64, 80), pose.book);
     drawHead(painter, pose);
     drawSparkles(painter, QPointF(64, 60), pose.sparkle, time);
     painter.restore();

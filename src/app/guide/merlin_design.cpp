@@ -1,4 +1,4 @@
-#include "app/guide/merlin_design.h"
+#include "app/guide/character_designs.h"
 
 #include "app/guide/character_gestures.h"
 #include "app/guide/figure_drawing.h"
@@ -19,6 +19,15 @@ const QColor RobeDark(32, 24, 96);
 const QColor Gold(240, 200, 70);
 const QColor Skin(242, 201, 160);
 const QColor Beard(245, 245, 240);
+
+// The robe's blue cloth, lit from the left, between two x positions.
+void useCloth(QPainter& painter, double left, double right) {
+    QLinearGradient cloth(left, 0, right, 0);
+    cloth.setColorAt(0, RobeLight);
+    cloth.setColorAt(1, RobeDark);
+    painter.setPen(QPen(RobeDark.darker(130), 1));
+    painter.setBrush(cloth);
+}
 
 void drawSleeve(QPainter& painter, QPointF shoulder, QPointF hand) {
     painter.setPen(QPen(RobeDark, 13, Qt::SolidLine, Qt::RoundCap));
@@ -107,11 +116,7 @@ void drawHead(QPainter& painter, const CharacterPose& pose) {
     hat.cubicTo(54, 24, 60, 10, 78, 3);
     hat.cubicTo(72, 14, 74, 26, 80, 36);
     hat.closeSubpath();
-    QLinearGradient cloth(48, 0, 80, 0);
-    cloth.setColorAt(0, RobeLight);
-    cloth.setColorAt(1, RobeDark);
-    painter.setPen(QPen(RobeDark.darker(130), 1));
-    painter.setBrush(cloth);
+    useCloth(painter, 48, 80);
     painter.drawPath(hat);
     painter.setBrush(RobeDark);
     painter.drawEllipse(QPointF(64, 36), 21, 4.5);
@@ -127,10 +132,6 @@ void drawHead(QPainter& painter, const CharacterPose& pose) {
 
 std::optional<Gesture> MerlinDesign::gesture(const QString& animation) const {
     return holdingGesture(animation);
-}
-
-Gesture MerlinDesign::pointing(double angle) const {
-    return pointingGesture(angle);
 }
 
 void MerlinDesign::draw(QPainter& painter, const CharacterPose& pose, int time) const {
@@ -150,11 +151,7 @@ void MerlinDesign::draw(QPainter& painter, const CharacterPose& pose, int time) 
     robe.quadTo(64, 128, 30, 120);
     robe.lineTo(40, 80);
     robe.cubicTo(42, 70, 44, 62, 54, 58);
-    QLinearGradient cloth(30, 0, 98, 0);
-    cloth.setColorAt(0, RobeLight);
-    cloth.setColorAt(1, RobeDark);
-    painter.setPen(QPen(RobeDark.darker(130), 1));
-    painter.setBrush(cloth);
+    useCloth(painter, 30, 98);
     painter.drawPath(robe);
     painter.setPen(QPen(Gold, 2.5));
     painter.setBrush(Qt::NoBrush);
@@ -172,9 +169,7 @@ void MerlinDesign::draw(QPainter& painter, const CharacterPose& pose, int time) 
     drawSleeve(painter, rightShoulder, rightHand);
     drawHead(painter, pose);
     drawStaff(painter, leftHand, pose.glow, time);
-    if (pose.book > 0.01) {
-        drawBook(painter, QPointF(64, 83), pose.book);
-    }
+    drawBook(painter, QPointF(64, 83), pose.book);
     drawSparkles(painter, QPointF(64, 62), pose.sparkle, time);
     painter.restore();
 }

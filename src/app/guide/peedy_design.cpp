@@ -1,6 +1,5 @@
-#include "app/guide/peedy_design.h"
+#include "app/guide/character_designs.h"
 
-#include "app/guide/character_gestures.h"
 #include "app/guide/figure_drawing.h"
 
 #include <QLinearGradient>
@@ -94,14 +93,6 @@ void drawHead(QPainter& painter, const CharacterPose& pose) {
 
 } // namespace
 
-std::optional<Gesture> PeedyDesign::gesture(const QString& animation) const {
-    return roundTripGesture(animation);
-}
-
-Gesture PeedyDesign::pointing(double angle) const {
-    return pointingGesture(angle);
-}
-
 void PeedyDesign::draw(QPainter& painter, const CharacterPose& pose, int time) const {
     placeFigure(painter, pose);
 
@@ -128,9 +119,7 @@ void PeedyDesign::draw(QPainter& painter, const CharacterPose& pose, int time) c
 
     drawWing(painter, QPointF(46, 68), pose.leftArm, false);
     drawWing(painter, QPointF(82, 68), pose.rightArm, true);
-    if (pose.book > 0.01) {
-        drawBook(painter, QPointF(64, 88), pose.book);
-    }
+    drawBook(painter, QPointF(64, 88), pose.book);
     drawHead(painter, pose);
     drawSparkles(painter, QPointF(64, 64), pose.sparkle, time);
     painter.restore();

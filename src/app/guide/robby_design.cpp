@@ -1,6 +1,5 @@
-#include "app/guide/robby_design.h"
+#include "app/guide/character_designs.h"
 
-#include "app/guide/character_gestures.h"
 #include "app/guide/figure_drawing.h"
 
 #include <QLinearGradient>
@@ -95,14 +94,6 @@ void drawHead(QPainter& painter, const CharacterPose& pose) {
 
 } // namespace
 
-std::optional<Gesture> RobbyDesign::gesture(const QString& animation) const {
-    return roundTripGesture(animation);
-}
-
-Gesture RobbyDesign::pointing(double angle) const {
-    return pointingGesture(angle);
-}
-
 void RobbyDesign::draw(QPainter& painter, const CharacterPose& pose, int time) const {
     placeFigure(painter, pose);
 
@@ -138,9 +129,7 @@ void RobbyDesign::draw(QPainter& painter, const CharacterPose& pose, int time) c
 
     drawArm(painter, QPointF(40, 70), pose.leftArm, false);
     drawArm(painter, QPointF(88, 70), pose.rightArm, true);
-    if (pose.book > 0.01) {
-        drawBook(painter, QPointF(64, 90), pose.book);
-    }
+    drawBook(painter, QPointF(64, 90), pose.book);
     drawHead(painter, pose);
     drawSparkles(painter, QPointF(64, 64), pose.sparkle, time);
     painter.restore();

@@ -1,7 +1,4 @@
-#include "app/guide/genie_design.h"
-#include "app/guide/merlin_design.h"
-#include "app/guide/peedy_design.h"
-#include "app/guide/robby_design.h"
+#include "app/guide/character_designs.h"
 
 #include <QImage>
 #include <QPainter>

@@ -29,6 +29,20 @@ TEST(VoiceAudioTest, TheCharacterIsHeardForAsLongAsTheBalloonStays) {
     EXPECT_GT(heard.rms, 0.005) << "the output stayed silent";
 }
 
+TEST(VoiceAudioTest, TheEffectsVolumeReachesTheVoice) {
+    if (!test::soundServer->running()) {
+        GTEST_SKIP() << test::soundServer->why().toStdString();
+    }
+    test::TempFolder folder;
+    SpokenVoice voice({"en", 160, 50, 50}, HasAudioOutput, [] { return 0; });
+    const QString recording = QString::fromStdString((folder / "muted.wav").string());
+    ASSERT_TRUE(test::soundServer->startRecording(recording));
+    QTest::qWait(voice.speak(QStringLiteral("Dealer has BlackJack.")));
+    voice.stop();
+    test::soundServer->stopRecording();
+    EXPECT_LT(test::measureSound(recording).rms, 0.0005) << "a voice at level 0 is silent";
+}
+
 TEST(VoiceAudioTest, WithoutAnOutputTheBalloonStaysForTheReadingTime) {
     SpokenVoice voice({"en", 160, 50, 50}, [] { return false; });
     const QString text = QStringLiteral("Dealer has BlackJack.");

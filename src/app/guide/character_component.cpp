@@ -21,7 +21,9 @@ CharacterComponent::LoadResult CharacterComponent::load(const QString& id, const
     }
     loaded_[id] = std::make_unique<GuideCharacter>(
         std::move(character->design),
-        std::make_unique<SpokenVoice>(character->voice, HasAudioOutput), random_);
+        std::make_unique<SpokenVoice>(character->voice, HasAudioOutput,
+                                      [this] { return voiceLevel_ ? voiceLevel_() : 100; }),
+        random_);
     return LoadResult::Loaded;
 }
 

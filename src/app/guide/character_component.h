@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     ~CharacterComponent();
 
     LoadResult load(const QString& id, const QString& file);
+    // The loudness of the characters' voices, 0..100, asked as each sentence starts.
+    void setVoiceLevel(std::function<int()> level) { voiceLevel_ = std::move(level); }
     // The loaded character of that ID, or none.
     GuideCharacter* character(const QString& id) const;
     // False when no character of that ID was loaded.
@@ -30,6 +33,7 @@ public:
 
 private:
     RandomSource& random_;
+    std::function<int()> voiceLevel_;
     std::map<QString, std::unique_ptr<GuideCharacter>> loaded_;
 };
 

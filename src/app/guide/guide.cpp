@@ -62,6 +62,10 @@ void Guide::setMusicPause(std::function<void()> pause, std::function<void()> res
     resumeMusic_ = std::move(resume);
 }
 
+void Guide::setVoiceLevel(std::function<int()> level) {
+    component_->setVoiceLevel(std::move(level));
+}
+
 void Guide::setCloseSplash(std::function<void()> closeSplash) {
     closeSplash_ = std::move(closeSplash);
 }

@@ -64,6 +64,8 @@ public:
 
     // Around a spoken message the music pauses (the player decides whether it does).
     void setMusicPause(std::function<void()> pause, std::function<void()> resume);
+    // The characters speak as loud as the effects play (0..100).
+    void setVoiceLevel(std::function<int()> level);
     // A failed load closes the splash window before it tells the player.
     void setCloseSplash(std::function<void()> closeSplash);
 

@@ -6,6 +6,8 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+#include <algorithm>
+
 namespace brelvan::app {
 
 namespace {
@@ -19,9 +21,11 @@ int SilentVoice::speak(const QString& text) {
     return guide::readingTime(text.toStdString());
 }
 
-SpokenVoice::SpokenVoice(SpeakingVoice voice, std::function<bool()> hasAudioOutput)
+SpokenVoice::SpokenVoice(SpeakingVoice voice, std::function<bool()> hasAudioOutput,
+                         std::function<int()> level)
     : voice_(voice)
-    , hasAudioOutput_(std::move(hasAudioOutput)) {}
+    , hasAudioOutput_(std::move(hasAudioOutput))
+    , level_(std::move(level)) {}
 
 SpokenVoice::~SpokenVoice() {
     stop();
@@ -50,6 +54,9 @@ int SpokenVoice::speak(const QString& text) {
     playing_.setData(sound->samples);
     playing_.open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+    if (level_) {
+        sink_->setVolume(std::clamp(level_(), 0, 100) / 100.0);
+    }
     sink_->start(&playing_);
     return sound->milliseconds() + Linger;
 }

@@ -33,8 +33,10 @@ public:
 // synthesizer fails, the balloon stays for the text's reading time.
 class SpokenVoice : public Voice {
 public:
-    // `hasAudioOutput` is asked once, at the first sentence.
-    SpokenVoice(SpeakingVoice voice, std::function<bool()> hasAudioOutput);
+    // `hasAudioOutput` is asked once, at the first sentence; `level` (0..100, the effects'
+    // volume, which the voice shares) as each sentence starts.
+    SpokenVoice(SpeakingVoice voice, std::function<bool()> hasAudioOutput,
+                std::function<int()> level = {});
     ~SpokenVoice() override;
 
     int speak(const QString& text) override;
@@ -45,6 +47,7 @@ private:
 
     SpeakingVoice voice_;
     std::function<bool()> hasAudioOutput_;
+    std::function<int()> level_;
     std::optional<bool> canPlay_;
     SilentVoice silent_;
     QBuffer playing_;

@@ -109,6 +109,7 @@ TableSession::TableSession(Parts parts)
         parts_.folder, parts_.rules, musicRandom_, [&guide] { return guide.tourRunning(); }, this);
     guide.setMusicPause([this] { sound_->music().PauseForMessage(); },
                         [this] { sound_->music().ResumeAfterMessage(); });
+    guide.setVoiceLevel([this] { return sound_->effectsLevel(); });
     soundOutput_ = std::make_unique<TableSoundOutput>(*sound_);
     tableSounds_ = std::make_unique<sound::TableSounds>(parts_.rules, *soundOutput_);
     events_.subscribe(*tableSounds_);

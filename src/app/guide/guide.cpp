@@ -74,9 +74,15 @@ void Guide::ShowMessage(const QString& text, const QString& animation, bool gest
     if (text.trimmed().isEmpty() || tourRunning_) {
         return;
     }
-    if (rules_.AgentEnabled && character_) {
-        speak(text, animation, gesture);
-        return;
+    if (rules_.AgentEnabled) {
+        if (character_) {
+            speak(text, animation, gesture);
+            return;
+        }
+        // The character was lost: load it again for the next message; this one goes to the
+        // message window.
+        UnloadWizard();
+        LoadWizard(rules_.AgentChar);
     }
     showInWindow(QString::fromStdString(firstAlternative(text.toStdString())), 0, false);
     if (table_) {

@@ -96,6 +96,13 @@ TEST_F(GuideTest, WithNoCharacterChosenTheMessageWindowShowsTheFirstAlternative)
     EXPECT_FALSE(guide.character()->window().isVisible());
 }
 
+TEST_F(GuideTest, AMessageWithoutItsCharacterGoesToTheMessageWindowAndTheCharacterReturns) {
+    guide.ShowMessage("Welcome, Ann!|Good Luck Ann.", "Greet");
+    EXPECT_EQ(prompts.dialogs, QStringList{"frmMessage"});
+    ASSERT_NE(guide.character(), nullptr) << "loaded again for the next message";
+    EXPECT_FALSE(guide.character()->window().isVisible());
+}
+
 TEST_F(GuideTest, BlankTextShowsNothing) {
     ASSERT_TRUE(guide.LoadWizard(1));
     guide.ShowMessage("   ", "Greet");

@@ -1,6 +1,7 @@
 """Merlin at the table: a new game's greeting comes from the wizard standing just left of the
 table, in his speech balloon; the table waits for him meanwhile and he costs nothing once he
-has gone. Esc during a message sends him away and the table answers again at once."""
+has gone. Esc during a message sends him away and the table answers again at once. Peedy,
+Robby and the Genie, when chosen, step out in his place."""
 
 import sys
 import time
@@ -61,3 +62,20 @@ with Scenario("guide") as s:
     app.key("ctrl+x")
     status = app.wait_exit(10)
     check(status == 0, f"Ctrl+X ended the program with status {status}")
+
+    # -- the other characters step out in Merlin's place -----------------------------------
+    for number, name in ((2, "Peedy"), (3, "Robby"), (4, "Genie")):
+        home = s.make_home()
+        write_table_settings(home, {}, {"AgentChar": number})
+        app = s.launch(home)
+        table = app.wait_for_table()
+        app.key("ctrl+n")
+        app.wait_for_window(f"{name} says", timeout=15, what=f"{name}'s greeting")
+        character = app.wait_for_window(name, timeout=1)
+        check(character.geometry[0] + character.geometry[2] == table.geometry[0],
+              f"{name} {character.geometry} does not stand just left of the table")
+        s.screenshot(f"{name.lower()}-speaks")
+        app.key("Escape")
+        wait_until(lambda: not app.windows(name), 2, f"{name} to go at Esc")
+        app.key("ctrl+x")
+        check(app.wait_exit(10) == 0, "the program did not end cleanly")

@@ -600,15 +600,32 @@ def outcome(player: Sequence[Card], dealer_total: int) -> str:
 WIN_STATUSES = {"Player Wins", "Dealer Busts"}
 
 
-def start_play(scenario: Scenario, rounds: Sequence[str],
-               house_rules: dict[str, object]) -> tuple["Deal", PlayTable, TableLog]:
-    """Finds a shoe with the rounds wanted, and starts the program on it with its table log."""
+def start_play(scenario: Scenario, rounds: Sequence[str], house_rules: dict[str, object],
+               options: Optional[dict[str, object]] = None) -> tuple["Deal", PlayTable, TableLog]:
+    """Finds a shoe with the rounds wanted, and starts the program on it with its table log;
+    `options` as for write_table_settings."""
     deal = find_seed(scenario.program, rounds)
     home = scenario.make_home()
-    write_table_settings(home, house_rules)
+    write_table_settings(home, house_rules, options)
     log_path = scenario.artifacts / "table.log"
     app = scenario.launch(home, extra_env={"BRELVAN_SEED": str(deal.seed),
                                            "BRELVAN_TABLE_LOG": str(log_path)})
     table = app.wait_for_table()
     table_log = TableLog(log_path)
     return deal, PlayTable(scenario, app, table, table_log, deal), table_log
+
+
+def strategy_window(app: App, s: Scenario) -> None:
+    """Training > Select/Create Basic Strategies, by its access key."""
+    app.open_menu("t")
+    s.display.key("b")
+
+
+def start_logging(app: App, s: Scenario) -> None:
+    """Training > Error Logging > Start Logging: neither has an access key, so the arrows
+    reach them (the submenu is the menu's last item)."""
+    app.open_menu("t")
+    s.display.key("Up")
+    s.display.key("Right")
+    app.wait_for_popup()
+    s.display.key("Return")

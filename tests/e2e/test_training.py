@@ -9,7 +9,8 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Scenario, check, log
 from table_play import (ANY_BALANCE, ANY_CARD, ANY_RACK, ANY_WINS, GREETING, ROUND_OVER,
-                        cards_in, cards_text, start_play)
+                        cards_in, cards_text, start_logging, start_play,
+                        strategy_window)
 
 HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 1, "DealerPeeks": 1, "SplitBase": 2,
                "DoubleDown": 1, "HitSoft17": 0, "PlayerLosesTie": 0, "PlayerBlackJackAutoWin": 0,
@@ -21,22 +22,6 @@ ROUNDS = ["T 7 2 -A 5..9", "T 7..9 2 -A"]
 
 MUST_HIT = ("You must hit on 12 with a 7 showing. The Dealer has a Strong card so hitting will "
             "increase your chance of winning the hand.")
-
-
-def strategy_window(app, s) -> None:
-    """Training > Select/Create Basic Strategies, by its access key."""
-    app.open_menu("t")
-    s.display.key("b")
-
-
-def start_logging(app, s) -> None:
-    """Training > Error Logging > Start Logging: neither has an access key, so the arrows
-    reach them (the submenu is the menu's last item)."""
-    app.open_menu("t")
-    s.display.key("Up")
-    s.display.key("Right")
-    app.wait_for_popup()
-    s.display.key("Return")
 
 
 with Scenario("training") as s:

@@ -1,5 +1,6 @@
 #include "app/counting/card_counting_dialog.h"
 
+#include "app/presentation/shadow_label.h"
 #include "app/settings/data_file_chooser.h"
 #include "app/shell/user_prompts.h"
 #include "core/counting/counting_system.h"
@@ -38,7 +39,7 @@ QPushButton* makeButton(const QString& caption, const QString& tip, const char* 
 CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
-    , systemName_(new QLabel(QStringLiteral("User Defined"), this))
+    , systemName_(new ShadowLabel(QStringLiteral("User Defined")))
     , load_(makeButton(QStringLiteral("&Open"), QStringLiteral("Load a Saved Counting System."),
                        "cmdLoad", this))
     , save_(makeButton(QStringLiteral("&Save as..."),
@@ -73,8 +74,14 @@ CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
         buttons->addWidget(button);
     }
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Card Counting..."), this));
-    layout->addWidget(systemName_);
+    QWidget* heading = newShadowPanel(QStringLiteral("picHeading"), this);
+    auto* headingLines = new QVBoxLayout(heading);
+    auto* title = new ShadowLabel(QStringLiteral("Card Counting..."));
+    title->setColour(Qt::white);
+    systemName_->setColour(Qt::yellow);
+    headingLines->addWidget(title);
+    headingLines->addWidget(systemName_);
+    layout->addWidget(heading);
     layout->addLayout(grid);
     layout->addLayout(buttons);
 

@@ -24,6 +24,7 @@ struct CountingSystem;
 
 namespace brelvan::app {
 
+class ShadowLabel;
 class UserPrompts;
 
 // The counting-system window: the start count and a value for each card, opened from and
@@ -59,7 +60,7 @@ public:
     QScrollBar* hsbCard(int cardValue) const;
     QLabel* lblStartCount() const { return startCountLabel_; }
     QLabel* lblCount(int cardValue) const;
-    QLabel* lblSystem() const { return systemName_; }
+    ShadowLabel* lblSystem() const { return systemName_; }
     QPushButton* cmdLoad() const { return load_; }
     QPushButton* cmdSave() const { return save_; }
     QPushButton* cmdUse() const { return use_; }
@@ -75,7 +76,7 @@ private:
     QLabel* startCountLabel_ = nullptr;
     std::array<QScrollBar*, 10> cards_{};
     std::array<QLabel*, 10> cardLabels_{};
-    QLabel* systemName_;
+    ShadowLabel* systemName_;
     QPushButton* load_;
     QPushButton* save_;
     QPushButton* use_;

@@ -2,6 +2,7 @@
 
 #include "app/cards/card_library.h"
 #include "app/cards/drawing_surface.h"
+#include "app/presentation/shadow_label.h"
 #include "app/presentation/status_window.h"
 #include "core/counting/flash_cards.h"
 #include "core/counting/remaining_decks.h"
@@ -54,8 +55,8 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     , pause_(makeButton(AutoFlipCaption, "cmdPause", this))
     , showCount_(makeButton(ShowCountCaption, "cmdShowCount", this))
     , close_(makeButton(QStringLiteral("&Close"), "cmdClose", this))
-    , runningCount_(new QLabel(QStringLiteral("."), this))
-    , trueCount_(new QLabel(QStringLiteral("."), this))
+    , runningCount_(new ShadowLabel(QStringLiteral(".")))
+    , trueCount_(new ShadowLabel(QStringLiteral(".")))
     , surface_(new DrawingSurface(this))
     , deckStatus_(new DeckStatusBar(this))
     , timer_(new QTimer(this)) {
@@ -86,21 +87,27 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
                        "Counting Strategy or Number of Decks you can do so from the Main Screen."),
         this);
     banner->setWordWrap(true);
-    auto* figures = new QGridLayout;
+    QWidget* figuresPanel = newShadowPanel(QStringLiteral("picFigures"), this);
+    auto* figures = new QGridLayout(figuresPanel);
     const QString system =
         QString::fromStdString(settings::FileBaseName(parts_.rules.CountingSystem.string()));
-    const std::pair<const char*, QWidget*> rows[] = {
+    const std::pair<const char*, ShadowLabel*> rows[] = {
         {"Running Count:", runningCount_},
         {"True Count:", trueCount_},
-        {"System:", new QLabel(system, this)},
-        {"Decks:", new QLabel(QString::number(parts_.rules.NumDecks), this)},
+        {"System:", new ShadowLabel(system)},
+        {"Decks:", new ShadowLabel(QString::number(parts_.rules.NumDecks))},
+    };
+    auto caption = [](const char* text) {
+        auto* shown = new ShadowLabel(QString::fromLatin1(text));
+        shown->setColour(Qt::white);
+        return shown;
     };
     int row = 0;
-    for (const auto& [caption, value] : rows) {
-        figures->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+    for (const auto& [text, value] : rows) {
+        figures->addWidget(caption(text), row, 0);
         figures->addWidget(value, row++, 1);
     }
-    figures->addWidget(new QLabel(QStringLiteral("Cards Remaining..."), this), row, 0);
+    figures->addWidget(caption("Cards Remaining..."), row, 0);
     figures->addWidget(deckStatus_, row, 1);
     auto* lists = new QHBoxLayout;
     const std::pair<const char*, QComboBox*> choices[] = {
@@ -117,7 +124,7 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     layout->addWidget(banner);
     auto* middle = new QHBoxLayout;
     middle->addWidget(surface_);
-    middle->addLayout(figures);
+    middle->addWidget(figuresPanel);
     layout->addLayout(middle);
     layout->addLayout(lists);
     layout->addLayout(buttons);
@@ -190,8 +197,8 @@ void FlashCardsDialog::toggleShowCount() {
         showCounts();
         showCount_->setText(QStringLiteral("&Hide Count"));
     } else {
-        runningCount_->clear();
-        trueCount_->clear();
+        runningCount_->setText({});
+        trueCount_->setText({});
         showCount_->setText(ShowCountCaption);
     }
 }

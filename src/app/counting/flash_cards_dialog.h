@@ -13,7 +13,6 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -22,6 +21,7 @@ namespace brelvan::app {
 class CardLibrary;
 class DeckStatusBar;
 class DrawingSurface;
+class ShadowLabel;
 
 // Counting practice away from the table: a shoe of its own flips 1 to 4 cards at a time, by
 // hand or by a timer, while the player counts; the count can be shown to check. The table's
@@ -55,8 +55,8 @@ public:
     QPushButton* cmdFlip() const { return flip_; }
     QPushButton* cmdPause() const { return pause_; }
     QPushButton* cmdShowCount() const { return showCount_; }
-    QLabel* lblRunningCount() const { return runningCount_; }
-    QLabel* lblTrueCount() const { return trueCount_; }
+    ShadowLabel* lblRunningCount() const { return runningCount_; }
+    ShadowLabel* lblTrueCount() const { return trueCount_; }
     DrawingSurface* picFlash() const { return surface_; }
 
     void done(int result) override;
@@ -91,8 +91,8 @@ private:
     QPushButton* pause_;
     QPushButton* showCount_;
     QPushButton* close_;
-    QLabel* runningCount_;
-    QLabel* trueCount_;
+    ShadowLabel* runningCount_;
+    ShadowLabel* trueCount_;
     DrawingSurface* surface_;
     DeckStatusBar* deckStatus_;
     QTimer* timer_;

@@ -97,18 +97,12 @@ void BankWindow::setLabel(const char* name, const QString& text) {
 }
 
 void BankWindow::buildWindow() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("picStatistics"));
-    panel->setAutoFillBackground(true);
-    QPalette dark = panel->palette();
-    dark.setColor(QPalette::Window, QColor(0, 64, 0));
-    panel->setPalette(dark);
+    QWidget* panel = newShadowPanel(QStringLiteral("picStatistics"), this);
     auto* grid = new QGridLayout(panel);
     int row = 0;
     auto heading = [&](const QString& text) {
         auto* shown = new ShadowLabel(text, panel);
         shown->setColour(Qt::white);
-        shown->setMinimumHeight(fontMetrics().height() + 4);
         grid->addWidget(shown, row++, 0, 1, 5);
     };
     auto value = [&](const char* name, int column, int span = 1) {
@@ -119,12 +113,9 @@ void BankWindow::buildWindow() {
         labels_[QLatin1String(name)] = shown;
         grid->addWidget(shown, row, column, 1, span);
     };
-    // A shadow label has no size of its own: it is given room for its caption.
     auto caption = [&](const QString& text) {
         auto* shown = new ShadowLabel(text, panel);
         shown->setColour(Qt::white);
-        shown->setMinimumSize(fontMetrics().horizontalAdvance(text) + 4,
-                              fontMetrics().height() + 4);
         return shown;
     };
     auto line = [&](const QString& text, const char* name) {

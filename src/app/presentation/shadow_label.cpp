@@ -1,6 +1,8 @@
 #include "app/presentation/shadow_label.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
 
 namespace brelvan::app {
 
@@ -11,8 +13,14 @@ ShadowLabel::ShadowLabel(const QString& text, QWidget* parent)
 void ShadowLabel::setText(const QString& text) {
     if (text != text_) {
         text_ = text;
+        updateGeometry();
         update();
     }
+}
+
+QSize ShadowLabel::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text_) + 4, metrics.height() + 4};
 }
 
 void ShadowLabel::setColour(const QColor& colour) {
@@ -50,6 +58,16 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
     }
     painter.setPen(colour_);
     painter.drawText(area, int(alignment_), text_);
+}
+
+QWidget* newShadowPanel(const QString& objectName, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(objectName);
+    panel->setAutoFillBackground(true);
+    QPalette dark = panel->palette();
+    dark.setColor(QPalette::Window, QColor(0, 64, 0));
+    panel->setPalette(dark);
+    return panel;
 }
 
 } // namespace brelvan::app

@@ -7,7 +7,8 @@
 namespace brelvan::app {
 
 // A line of text printed with a dark shadow one pixel right and down, so that it reads on
-// any background. It paints only itself: changing its text repaints just its rectangle.
+// any background. It paints only itself: changing its text repaints just its rectangle. In a
+// layout it asks for room for its text and the shadow.
 class ShadowLabel : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,9 @@ public:
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return alignment_; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -35,5 +39,8 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool shadowed_ = true;
 };
+
+// The dark green panel that shadowed captions are printed on in the dialogs.
+QWidget* newShadowPanel(const QString& objectName, QWidget* parent);
 
 } // namespace brelvan::app

@@ -94,9 +94,10 @@ public:
     bool tourRunning() const override;
     std::string formatCurrency(std::int32_t amount) const override;
 
-private:
+    // A line for the table log, which the end-to-end scenarios read.
     void record(const std::string& line) const;
 
+private:
     FeltWidget& felt_;
     CardLibrary& cards_;
     Callbacks callbacks_;

@@ -1,15 +1,29 @@
 #include "app/settings/data_file_chooser.h"
 
 #include "app/shell/user_prompts.h"
+#include "core/settings/file_name_rules.h"
 #include "core/settings/file_ops.h"
+#include "core/shell/fault.h"
 
-#include <QDialogButtonBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QVBoxLayout>
+#include <QMenu>
+#include <QPushButton>
 
 namespace brelvan::app {
+
+namespace {
+
+QString fromPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+} // namespace
 
 DataFileChooser::DataFileChooser(UserPrompts& prompts, Mode mode, const QString& title,
                                  std::filesystem::path folder, const QString& pattern,
@@ -20,55 +34,161 @@ DataFileChooser::DataFileChooser(UserPrompts& prompts, Mode mode, const QString&
     , folder_(std::move(folder))
     , pattern_(pattern)
     , name_(new QLineEdit(this))
-    , list_(new QListWidget(this)) {
+    , list_(new QListWidget(this))
+    , ok_(new QPushButton(QStringLiteral("&OK"), this))
+    , cancel_(new QPushButton(QStringLiteral("&Cancel"), this)) {
     setObjectName(QStringLiteral("frmOpenDialog"));
     setWindowTitle(title);
     name_->setObjectName(QStringLiteral("txtFileName"));
     list_->setObjectName(QStringLiteral("File1"));
-    for (const std::string& name : settings::listFiles(folder_, pattern.toStdString())) {
-        list_->addItem(QString::fromStdString(name));
+    ok_->setObjectName(QStringLiteral("cmdOK"));
+    cancel_->setObjectName(QStringLiteral("cmdCancel"));
+    ok_->setDefault(true);
+
+    auto* nameLabel = new QLabel(QStringLiteral("File &Name:"), this);
+    nameLabel->setBuddy(name_);
+    // The folder and drive are shown, never changed.
+    auto* folders = new QListWidget(this);
+    folders->setObjectName(QStringLiteral("Dir1"));
+    for (const auto& part : folder_) {
+        if (!part.empty()) {
+            folders->addItem(fromPath(part));
+        }
     }
-    connect(list_, &QListWidget::currentTextChanged, name_, &QLineEdit::setText);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &DataFileChooser::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("File Name:"), this));
-    layout->addWidget(name_);
-    layout->addWidget(list_);
-    layout->addWidget(new QLabel(QStringLiteral("File Types: ") + pattern, this));
-    layout->addWidget(buttons);
+    folders->setEnabled(false);
+    auto* drives = new QComboBox(this);
+    drives->setObjectName(QStringLiteral("Drive1"));
+    drives->addItem(fromPath(folder_.root_path()));
+    drives->setEnabled(false);
+    auto* types = new QLabel(QStringLiteral("File Types: ") + pattern, this);
+    types->setObjectName(QStringLiteral("lblFileTypes"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(nameLabel, 0, 0);
+    layout->addWidget(name_, 1, 0);
+    layout->addWidget(list_, 2, 0, 3, 1);
+    layout->addWidget(types, 5, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Folders:"), this), 0, 1);
+    layout->addWidget(new QLabel(fromPath(folder_), this), 1, 1);
+    layout->addWidget(folders, 2, 1);
+    layout->addWidget(drives, 3, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    layout->addLayout(buttons, 5, 1);
+    setTabOrder(name_, list_);
+    setTabOrder(list_, ok_);
+    setTabOrder(ok_, cancel_);
+
+    // The current entry is the chosen file: it shows selected, and its name is in the box.
+    connect(list_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+        if (current) {
+            current->setSelected(true);
+            name_->setText(current->text());
+        }
+    });
+    connect(ok_, &QPushButton::clicked, this, &DataFileChooser::accept);
+    connect(cancel_, &QPushButton::clicked, this, &DataFileChooser::reject);
+    list_->installEventFilter(this);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("mnuFile"));
+        menu.addAction(QStringLiteral("Delete"), this, &DataFileChooser::DeleteFile)
+            ->setObjectName(QStringLiteral("mnuDeleteFile"));
+        menu.exec(list_->viewport()->mapToGlobal(at));
+    });
+    refreshList();
+    name_->setFocus();
 }
 
-void DataFileChooser::refuse(const QString& text) {
-    prompts_.message(this, text, AttentionTitle, UserPrompts::Icon::Warning);
+void DataFileChooser::refreshList() {
+    guarded("frmOpenDialog.FormLoad", [&] {
+        const QSignalBlocker quiet(list_);
+        list_->clear();
+        for (const std::string& name : settings::listFiles(folder_, pattern_.toStdString())) {
+            list_->addItem(QString::fromStdString(name));
+        }
+        list_->setCurrentRow(-1);
+    });
+}
+
+bool DataFileChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        DeleteFile();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DataFileChooser::DeleteFile() {
+    guarded("frmOpenDialog.DeleteFile", [&] {
+        // The current entry is the selected file, whose name the box shows.
+        const QListWidgetItem* selected = list_->currentItem();
+        if (!selected) {
+            return;
+        }
+        const QString listed = selected->text();
+        const std::filesystem::path file = folder_ / listed.toStdString();
+        if (settings::FileExists(file) &&
+            prompts_.askYesNo(
+                this, QString::fromStdString(settings::deleteQuestion(listed.toStdString())),
+                AttentionTitle)) {
+            std::error_code error;
+            std::filesystem::remove(file, error);
+            if (error) {
+                name_->clear();
+                refreshList();
+                throw Fault(fault_code::PermissionDenied,
+                            listed.toStdString() + " could not be deleted: " + error.message());
+            }
+        }
+        name_->clear();
+        refreshList();
+    });
+}
+
+void DataFileChooser::refuse(const QString& text, bool warning) {
+    prompts_.message(this, text, AttentionTitle,
+                     warning ? UserPrompts::Icon::Warning : UserPrompts::Icon::Information);
     name_->clear();
     name_->setFocus();
 }
 
 void DataFileChooser::accept() {
-    QString name = name_->text().trimmed();
-    const QString extension = pattern_.right(3).toUpper();
-    if (mode_ == Mode::Save && !name.isEmpty() && !name.contains(QLatin1Char('.'))) {
-        name += QLatin1Char('.') + extension;
-    }
-    if (!settings::isSafeFileName(name.toStdString())) {
-        refuse(QStringLiteral("Please enter a valid File Name."));
+    const std::string typed = name_->text().toStdString();
+    if (mode_ == Mode::Open) {
+        const auto file = settings::fileToOpen(folder_, typed);
+        if (!file) {
+            refuse(QString::fromStdString(settings::doesNotExistMessage(typed)), true);
+            return;
+        }
+        fileName_ = *file;
+        QDialog::accept();
         return;
     }
-    const std::filesystem::path path = folder_ / name.toStdString();
-    if (mode_ == Mode::Open && !settings::FileExists(path)) {
-        refuse(QStringLiteral("The file '") + name +
-               QStringLiteral("' does not exist.\r\nPlease select a file from the list."));
-        return;
+    bool valid = false;
+    guarded("frmOpenDialog.ValidateFileName", [&] {
+        const settings::FileNameVerdict verdict =
+            settings::ValidateFileName(typed, pattern_.toStdString());
+        if (!verdict.accepted) {
+            refuse(QString::fromStdString(verdict.message),
+                   verdict.box == settings::FileNameVerdict::Box::Warning);
+            return;
+        }
+        fileName_ = settings::fileToSave(folder_, *verdict.accepted);
+        valid = true;
+    });
+    if (valid) {
+        QDialog::accept();
     }
-    if (mode_ == Mode::Save && name.section(QLatin1Char('.'), 1).toUpper() != extension) {
-        refuse(QStringLiteral("Please enter a valid File Name\r\nExample: 'MyFile' or 'MyFile.") +
-               extension + QStringLiteral("'."));
-        return;
-    }
-    fileName_ = path;
-    QDialog::accept();
+}
+
+void DataFileChooser::reject() {
+    fileName_.clear();
+    QDialog::reject();
 }
 
 std::filesystem::path DataFileChooser::choose(UserPrompts& prompts, QWidget* parent, Mode mode,

@@ -5,15 +5,18 @@
 
 #include <filesystem>
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace brelvan::app {
 
 class UserPrompts;
 
-// Chooses one file of one kind in the Data folder, to open or to save under a name. The user
-// never leaves that folder: a name is a plain file name, and saving adds the kind's extension.
+// Chooses one file of one kind in the Data folder, to open or to save under a name, and
+// deletes listed files on request. The user never leaves that folder: the folder and drive
+// lists only show where the files are, and a typed name is a plain file name of the folder.
 class DataFileChooser : public QDialog {
     Q_OBJECT
 public:
@@ -28,17 +31,27 @@ public:
 
     // OK: takes the name in the box, or says why not and stays open.
     void accept() override;
+    // Cancel: no file.
+    void reject() override;
+    // Deletes the selected file of the list once the user agrees.
+    void DeleteFile();
 
     QLineEdit* txtFileName() const { return name_; }
     QListWidget* fileList() const { return list_; }
+    QPushButton* cmdOK() const { return ok_; }
+    QPushButton* cmdCancel() const { return cancel_; }
 
     // Shows the chooser through `prompts` and returns its choice.
     static std::filesystem::path choose(UserPrompts& prompts, QWidget* parent, Mode mode,
                                         const QString& title, const std::filesystem::path& folder,
                                         const QString& pattern);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void refuse(const QString& text);
+    void refreshList();
+    void refuse(const QString& text, bool warning);
 
     UserPrompts& prompts_;
     Mode mode_;
@@ -47,6 +60,8 @@ private:
     std::filesystem::path fileName_;
     QLineEdit* name_;
     QListWidget* list_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };
 
 } // namespace brelvan::app

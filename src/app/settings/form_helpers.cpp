@@ -1,8 +1,12 @@
 #include "app/settings/form_helpers.h"
 
+#include "app/guide/guide.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace brelvan::app {
 
@@ -24,6 +28,29 @@ void SelectAllOnFocus() {
     if (box && box->isEnabled() && !box->text().isEmpty()) {
         box->selectAll();
     }
+}
+
+QLabel* windowHeading(QWidget& window, const QString& text) {
+    auto* heading = new QLabel(text, &window);
+    QFont big = heading->font();
+    big.setPointSize(14);
+    big.setBold(true);
+    heading->setFont(big);
+    return heading;
+}
+
+QPushButton* guardedButton(QWidget& window, const Guide& guide, const QString& caption,
+                           const QString& tip, const char* name, std::function<void()> action) {
+    auto* button = new QPushButton(caption, &window);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, &window, [&guide, action = std::move(action)] {
+        if (!guide.busy()) {
+            action();
+        }
+    });
+    return button;
 }
 
 } // namespace brelvan::app

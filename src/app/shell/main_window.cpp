@@ -20,6 +20,7 @@
 #include "core/counting/counting_system.h"
 #include "core/settings/data_migration.h"
 #include "core/shell/fault.h"
+#include "core/sound/volume_word.h"
 #include "core/training/strategy_file.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,9 @@ public:
 
     void SetScreenColor(std::int32_t colour, int target) override {
         felt_.SetScreenColor(colour, target);
+    }
+    void SetMusicVolume(std::int32_t volume) override {
+        table_.sound().setMusicLevel(sound::levelFromWord(volume));
     }
     void UpdateTrainingMode(const std::string& label) override {
         felt_.status()->setTrainingMode(QString::fromStdString(label));
@@ -122,10 +126,18 @@ void MainWindow::createMenus() {
     menus_->addCommand(menus_->help(), 20, "About " + ProgramTitle, {}, 10,
                        [this] { showAbout(); });
 
-    addSettingsCommands(*menus_);
-    const MenuServices services{rules_,  stores_,          services_.prompts, *felt_,
-                                this,    services_.folder, *table_,           *guide_,
-                                *cards_, decimalSeparator_};
+    const MenuServices services{rules_,
+                                stores_,
+                                services_.prompts,
+                                *felt_,
+                                this,
+                                services_.folder,
+                                *table_,
+                                *guide_,
+                                *cards_,
+                                decimalSeparator_,
+                                [this] { reloadSettings(); }};
+    addSettingsCommands(*menus_, services);
     addPlayersCommands(*menus_, services);
     addScreenColourCommands(*menus_, services);
     addTourCommands(*menus_);
@@ -164,13 +176,20 @@ bool MainWindow::refuseToRun(const QString& text, UserPrompts::Icon icon) {
     return false;
 }
 
+void MainWindow::reloadSettings() {
+    LoadHooks hooks(*felt_, *table_, rules_, stores_.main);
+    settings::LoadRulesAndOptions(rules_, stores_, services_.folder, hooks);
+    cards_->SetCurrentBack(rules_.DeckBack);
+    // The deal glides at the slower speeds and is instant at the fastest.
+    cards_->setDealDuration(rules_.DealPause == 0 ? 0 : CardLibrary::DefaultDealDuration);
+}
+
 bool MainWindow::Form_Load() {
     try {
         ReadLocaleFormats();
         settings::MoveDataFiles(services_.folder);
         stores_.main.Init(services_.folder.mainSettingsFile());
-        LoadHooks hooks(*felt_, *table_, rules_, stores_.main);
-        settings::LoadRulesAndOptions(rules_, stores_, services_.folder, hooks);
+        reloadSettings();
 
         if (!cards_->InitializeDeck(felt_)) {
             return refuseToRun("Unable to Initialize QCard32.DLL\n" + ProgramTitle +
@@ -184,9 +203,6 @@ bool MainWindow::Form_Load() {
                                " requires a minimum 800 X 600 Screen Size with 256 Colors."
                                "The game is best enjoyed at 1024 X 768 with High Color.");
         }
-        cards_->SetCurrentBack(rules_.DeckBack);
-        // The deal glides at the slower speeds and is instant at the fastest.
-        cards_->setDealDuration(rules_.DealPause == 0 ? 0 : CardLibrary::DefaultDealDuration);
         table_->view().UpdateStatus("Start a New Game");
         table_->engine().ResetFelt();
         if (!loadGuideCharacter()) {

@@ -43,6 +43,8 @@ public:
 
     // Raises the one-time notices; run once the window shows.
     void ShowStartupNotices();
+    // Reads every setting again and loads the files they name.
+    void reloadSettings();
 
     void CenterMainWindow();
 

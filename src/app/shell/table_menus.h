@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QChar>
+#include <QHash>
 #include <QKeySequence>
 #include <QString>
 
@@ -42,6 +42,8 @@ struct MenuServices {
     CardLibrary& cards;
     // The user's decimal separator, for number boxes, as the locale is read at start-up.
     const QChar& decimalSeparator;
+    // Reads every setting again and loads the files they name.
+    std::function<void()> reloadSettings;
 
     // A message box over the table, titled as the program's messages are.
     void inform(const QString& text) const;

@@ -119,14 +119,10 @@ TableSession::TableSession(Parts parts)
     engine_ = std::make_unique<table::TableEngine>(table::TableEngine::Dependencies{
         parts_.rules, player_, *random_, *view_, *view_, events_, *checker_});
     engineMoney_ = std::make_unique<players::EngineTableMoney>(*engine_);
-    // The strategy drills have no window yet, so nothing keeps the statistics from recording.
     statistics_ =
         std::make_unique<players::PlayerFileStatistics>(players::PlayerFileStatistics::Dependencies{
-            parts_.stores.player,
-            parts_.rules,
-            *engineMoney_,
-            *soundOutput_,
-            {},
+            parts_.stores.player, parts_.rules, *engineMoney_, *soundOutput_,
+            [this] { return drillsOpen_; },
             [&prompts, window](const std::string& text, const std::string& title) {
                 prompts.message(window, QString::fromStdString(text), QString::fromStdString(title),
                                 UserPrompts::Icon::Warning);

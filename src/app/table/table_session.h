@@ -66,6 +66,10 @@ public:
     void refreshCount();
     training::StrategyTables& strategy() { return strategy_; }
     training::ErrorLog& errorLog() { return errorLog_; }
+    SoundSystem& sound() { return *sound_; }
+    training::TrainingOutput& trainingOutput() { return *trainingOutput_; }
+    // Set while the strategy drills are open; the player's statistics are not recorded then.
+    bool& drillsOpen() { return drillsOpen_; }
 
     // Runs a command of the menus unless an engine command is under way.
     void command(const std::function<void()>& action) { input_->run(action); }
@@ -95,6 +99,7 @@ private:
     // The basic strategy in use and the mistakes logged, for the whole run.
     training::StrategyTables strategy_;
     training::ErrorLog errorLog_;
+    bool drillsOpen_ = false;
     std::unique_ptr<training::TrainingOutput> trainingOutput_;
     std::unique_ptr<training::BasicStrategyChecker> checker_;
     table::RoundEvents events_;

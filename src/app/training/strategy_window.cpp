@@ -1,6 +1,7 @@
 #include "app/training/strategy_window.h"
 
 #include "app/guide/guide.h"
+#include "app/settings/form_helpers.h"
 #include "core/training/strategy_file.h"
 #include "core/training/training_mode.h"
 
@@ -85,13 +86,12 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
     , title_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmStrategy"));
     setWindowTitle(QStringLiteral("Basic Strategy"));
+    auto button = [this](const QString& caption, const QString& tip, const char* name,
+                         std::function<void()> action) {
+        return guardedButton(*this, parts_.guide, caption, tip, name, std::move(action));
+    };
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Basic Strategy"), this);
-    QFont big = heading->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    heading->setFont(big);
-    layout->addWidget(heading);
+    layout->addWidget(windowHeading(*this, QStringLiteral("Basic Strategy")));
     nameLine_->setObjectName(QStringLiteral("lblStrategyName"));
     title_->setObjectName(QStringLiteral("lblTitle"));
     layout->addWidget(nameLine_);
@@ -149,26 +149,24 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
         this));
 
     auto* tables = new QHBoxLayout;
-    tables->addWidget(addButton(QStringLiteral("&Hard"), {}, "cmdHardTotals",
-                                [this] { showTable(StrategyTable::Hard); }));
-    tables->addWidget(addButton(QStringLiteral("&Soft"), {}, "cmdSoftTotals",
-                                [this] { showTable(StrategyTable::Soft); }));
-    tables->addWidget(addButton(QStringLiteral("&Pairs"), {}, "cmdPairs",
-                                [this] { showTable(StrategyTable::Pairs); }));
+    tables->addWidget(button(QStringLiteral("&Hard"), {}, "cmdHardTotals",
+                             [this] { showTable(StrategyTable::Hard); }));
+    tables->addWidget(button(QStringLiteral("&Soft"), {}, "cmdSoftTotals",
+                             [this] { showTable(StrategyTable::Soft); }));
+    tables->addWidget(button(QStringLiteral("&Pairs"), {}, "cmdPairs",
+                             [this] { showTable(StrategyTable::Pairs); }));
     layout->addLayout(tables);
     auto* commands = new QHBoxLayout;
-    commands->addWidget(addButton(QStringLiteral("&Open"), QStringLiteral("Load a Saved Strategy."),
-                                  "cmdLoad", [this] { cmdLoad(); }));
-    commands->addWidget(addButton(QStringLiteral("&Save as..."),
-                                  QStringLiteral("Save the Current Strategy."), "cmdSave",
-                                  [this] { SaveStrategy(); }));
-    commands->addWidget(addButton(QStringLiteral("&Use"), QStringLiteral("Start Training Mode."),
-                                  "cmdUse", [this] { cmdUse(); }));
-    commands->addWidget(addButton(QStringLiteral("S&top Using"),
-                                  QStringLiteral("Stop Training Mode."), "cmdDontUse",
-                                  [this] { cmdDontUse(); }));
-    commands->addWidget(
-        addButton(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
+    commands->addWidget(button(QStringLiteral("&Open"), QStringLiteral("Load a Saved Strategy."),
+                               "cmdLoad", [this] { cmdLoad(); }));
+    commands->addWidget(button(QStringLiteral("&Save as..."),
+                               QStringLiteral("Save the Current Strategy."), "cmdSave",
+                               [this] { SaveStrategy(); }));
+    commands->addWidget(button(QStringLiteral("&Use"), QStringLiteral("Start Training Mode."),
+                               "cmdUse", [this] { cmdUse(); }));
+    commands->addWidget(button(QStringLiteral("S&top Using"), QStringLiteral("Stop Training Mode."),
+                               "cmdDontUse", [this] { cmdDontUse(); }));
+    commands->addWidget(button(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
     layout->addLayout(commands);
 
     if (parts_.rules.TrainingMode) {
@@ -181,21 +179,6 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
     }
     nameLine_->setText(QStringLiteral("Name: None"));
     showTable(StrategyTable::Hard);
-}
-
-QPushButton* StrategyWindow::addButton(const QString& caption, const QString& tip, const char* name,
-                                       std::function<void()> action) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
-        // Nothing is done while the guide speaks.
-        if (!parts_.guide.busy()) {
-            action();
-        }
-    });
-    return button;
 }
 
 void StrategyWindow::showTable(StrategyTable table) {

@@ -59,8 +59,6 @@ protected:
 private:
     void SetTable();
     void paintCell(int k, const QString& code);
-    QPushButton* addButton(const QString& caption, const QString& tip, const char* name,
-                           std::function<void()> action);
 
     Parts parts_;
     training::StrategyTable shown_ = training::StrategyTable::Hard;

@@ -7,6 +7,7 @@
 #include "app/shell/table_menus.h"
 #include "app/shell/user_prompts.h"
 #include "app/table/table_session.h"
+#include "app/training/drills_window.h"
 #include "app/training/error_log_window.h"
 #include "app/training/strategy_window.h"
 #include "core/settings/program_folder.h"
@@ -54,18 +55,28 @@ void viewErrorLog(const MenuServices& services) {
     training::saveLoggingMode(services.rules, services.stores);
 }
 
+void openDrills(const MenuServices& services) {
+    if (!services.rules.TrainingMode) {
+        services.inform(QStringLiteral("Please Select a Basic Strategy."));
+        return;
+    }
+    TableSession& table = services.table;
+    DrillsWindow drills(DrillsWindow::Parts{table.strategy(), services.rules, table.errorLog(),
+                                            table.trainingOutput(), table.drillsOpen(),
+                                            services.cards, services.guide, table.view(),
+                                            [services] { viewErrorLog(services); }},
+                        services.window);
+    services.prompts.exec(drills);
+}
+
 } // namespace
 
-// The drills have not landed: only their check for a chosen strategy runs yet.
 void addTrainingCommands(TableMenus& menus, const MenuServices& services) {
     QMenu* training = menus.training();
     menus.addCommand(training, 20, QStringLiteral("Select/Create &Basic Strategies"), {}, 4,
                      [services] { openStrategyWindow(services); });
-    menus.addCommand(training, 30, QStringLiteral("Strategy &Drills"), {}, 0, [services] {
-        if (!services.rules.TrainingMode) {
-            services.inform(QStringLiteral("Please Select a Basic Strategy."));
-        }
-    });
+    menus.addCommand(training, 30, QStringLiteral("Strategy &Drills"), {}, 0,
+                     [services] { openDrills(services); });
     QMenu* logging = menus.addSubmenu(training, 50, QStringLiteral("Error  Logging"), 15);
     menus.addCommand(logging, 10, QStringLiteral("Start Logging"), {}, 0,
                      [services] { startLogging(services); });

@@ -53,6 +53,10 @@ bool FileExists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+std::string storedDataPath(const std::filesystem::path& file) {
+    return "\\DATA\\" + file.filename().string();
+}
+
 std::string FileBaseName(std::string_view path) {
     while (!path.empty() && text::isBlank(path.back())) {
         path.remove_suffix(1);
@@ -78,6 +82,21 @@ bool isSafeFileName(std::string_view name) {
 
 bool matchesPattern(std::string_view name, std::string_view pattern) {
     return wildcardMatch(name, pattern);
+}
+
+std::string matchEntry(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::exists(folder / name, error)) {
+        return name;
+    }
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string candidate = it->path().filename().string();
+        if (text::iequals(candidate, name)) {
+            return candidate;
+        }
+    }
+    return name;
 }
 
 std::vector<std::string> listFiles(const std::filesystem::path& folder, std::string_view pattern) {

@@ -16,12 +16,19 @@ bool FileExists(const std::filesystem::path& path);
 // no file is named. Both "/" and "\" separate folders.
 std::string FileBaseName(std::string_view path);
 
+// A file of the Data folder as the settings files store it: "\DATA\Single Deck.KVS".
+std::string storedDataPath(const std::filesystem::path& file);
+
 // A name that can be used as a file name inside the Data folder as it stands: not empty,
 // none of \ / : * ? " < > | or control characters, and not "." or "..".
 bool isSafeFileName(std::string_view name);
 
 // Wildcard match of a file name against a pattern such as "*.KVS", without regard to case.
 bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// The real name of an entry of `folder` that matches `name` without regard to case,
+// preferring an exact match; `name` itself when there is none.
+std::string matchEntry(const std::filesystem::path& folder, const std::string& name);
 
 // Names of the visible plain files in a folder that match the pattern, sorted without regard
 // to case. A missing folder gives no names.

@@ -1,11 +1,12 @@
 #include "core/settings/load_rules_and_options.h"
 
 #include "core/settings/file_ops.h"
+#include "core/settings/game_options.h"
+#include "core/settings/house_rules.h"
 #include "core/settings/player_name_rules.h"
+#include "core/settings/setting_steps.h"
 #include "core/shell/fault.h"
 #include "core/util/text.h"
-
-#include <algorithm>
 
 namespace brelvan::settings {
 
@@ -14,91 +15,6 @@ namespace {
 constexpr std::string_view FaultTag = "theGame.LoadRulesAndOptions";
 constexpr const char* Options = "Options";
 constexpr const char* Messages = "Messages";
-// The largest table limit a file may set: a bet, doubled and split to four hands and paid 3 to
-// 2, stays far inside 32 bits.
-constexpr int MaxTableLimit = 1'000'000;
-
-// Runs each loading step on its own: a step that faults is reported and the next one runs.
-// Values out of their range are collected and reported together once loading is done, so
-// that a damaged file gives one report, not one per key.
-class StepRunner {
-public:
-    template <class Body> void operator()(Body&& body) {
-        try {
-            body();
-        } catch (const std::exception& error) {
-            ReportFault(FaultTag, error);
-        }
-    }
-
-    void int16(const CIniManager& store, const char* section, const char* key, int fallback,
-               std::int16_t& field) {
-        (*this)([&] { field = text::toInt16(store.GetSetting(section, key, fallback)); });
-    }
-
-    // A whole number from `low` to `high`; anything else is noted and gives the default.
-    template <class Int>
-    void ranged(const CIniManager& store, const char* section, const char* key, int fallback,
-                int low, int high, Int& field) {
-        (*this)([&] {
-            const std::int32_t value = text::toInt32(store.GetSetting(section, key, fallback));
-            if (value < low || value > high) {
-                outOfRange(key, value, fallback);
-                field = static_cast<Int>(fallback);
-                return;
-            }
-            field = static_cast<Int>(value);
-        });
-    }
-
-    // A check box stored as 0 or 1.
-    void flag(const CIniManager& store, const char* section, const char* key, bool fallback,
-              bool& field) {
-        std::int16_t value = fallback ? 1 : 0;
-        ranged(store, section, key, fallback ? 1 : 0, 0, 1, value);
-        field = value == 1;
-    }
-
-    // One of an option group's stored numbers, each a value of `Enum`.
-    template <class Enum>
-    void choice(const CIniManager& store, const char* section, const char* key, Enum fallback,
-                Enum first, Enum last, Enum& field) {
-        std::int16_t value = static_cast<std::int16_t>(fallback);
-        ranged(store, section, key, static_cast<int>(fallback), static_cast<int>(first),
-               static_cast<int>(last), value);
-        field = static_cast<Enum>(value);
-    }
-
-    void outOfRange(const char* key, std::int32_t value, int fallback) {
-        problems_ += std::string(problems_.empty() ? "" : "\n") + key + "=" +
-                     std::to_string(value) + " is out of range; " + std::to_string(fallback) +
-                     " is used instead.";
-    }
-
-    // Reports every value that was out of range, in one report.
-    void reportProblems() {
-        if (!problems_.empty()) {
-            ReportFault(FaultTag, Fault(fault_code::InvalidCall, problems_));
-            problems_.clear();
-        }
-    }
-
-private:
-    std::string problems_;
-};
-
-std::int16_t mapDeckCount(std::int16_t decks) {
-    switch (decks) {
-    case 3:
-        return 2;
-    case 5:
-        return 4;
-    case 7:
-        return 6;
-    default:
-        return decks;
-    }
-}
 
 std::string trainingLabel(const RulesAndOptions& rules, const char* otherMode, bool otherModeOn,
                           const char* alone) {
@@ -112,7 +28,7 @@ std::string trainingLabel(const RulesAndOptions& rules, const char* otherMode, b
 
 void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
                          const ProgramFolder& folder, LoadRulesHooks& hooks) {
-    StepRunner step;
+    SettingSteps step(FaultTag);
     const CIniManager& main = stores.main;
 
     // Training mode defaults on when the single-deck strategy is there to train with.
@@ -168,72 +84,16 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
     // Game options live in the chosen file, or in the main file when none is chosen.
     stores.gameOptions.Init(rules.GameOptions.empty() ? folder.mainSettingsFile()
                                                       : rules.GameOptions);
-    const CIniManager& options = stores.gameOptions;
-    step.ranged(options, Options, "NumDecks", 1, 1, 8, rules.NumDecks);
-    rules.NumDecks = mapDeckCount(rules.NumDecks);
-    step.ranged(options, Options, "NumPlayers", 1, 1, 7, rules.NumPlayers);
-    step([&] {
-        rules.DealSpeed = dealSpeedFromText(options.GetSetting(Options, "DealSpeed", "Fast"));
-    });
-    // Limits are bounded so that no sum of bets, stakes and winnings can overflow.
-    step.ranged(options, Options, "TableMin", 5, 1, MaxTableLimit, rules.TableMin);
-    step.ranged(options, Options, "TableMax", 10000, 1, MaxTableLimit, rules.TableMax);
-    if (rules.TableMin > rules.TableMax) {
-        step.outOfRange("TableMin", rules.TableMin, 5);
-        rules.TableMin = std::min<std::int32_t>(5, rules.TableMax);
+    readGameOptions(rules, stores.gameOptions, folder, step);
+    if (rules.MusicVolume != 0) {
+        step([&] { hooks.SetMusicVolume(rules.MusicVolume); });
     }
-    step.ranged(options, Options, "BetIncrement", 5, 1, 100, rules.BetIncrement);
-    step([&] { rules.LoggingMode = options.GetTrueFalseSetting(Options, "LoggingMode", false); });
-    step.flag(options, Options, "Sounds", true, rules.Sounds);
-    step.flag(options, Options, "WinLoseSounds", false, rules.WinLoseSounds);
-    step.flag(options, Options, "Music", true, rules.Music);
-    step.flag(options, Options, "RandomizeTracks", true, rules.RandomizeTracks);
-    step([&] {
-        rules.MusicFile =
-            folder.resolveStored(options.GetSetting(Options, "MusicFile", "\\Sounds\\Echoes.mid"));
-    });
-    step([&] {
-        rules.MusicVolume = text::toInt32(options.GetSetting(Options, "MusicVolume", 0));
-        if (rules.MusicVolume != 0) {
-            hooks.SetMusicVolume(rules.MusicVolume);
-        }
-    });
-    step.flag(options, Options, "MusicPause", true, rules.MusicPause);
-    step.ranged(options, Options, "DeckBack", 6, 1, 6, rules.DeckBack);
-    step.flag(options, Options, "ToughHands", false, rules.ToughHands);
-    step([&] {
-        rules.ShufflePointText =
-            options.GetSetting(Options, "ShufflePointText", "1/3 Cards Remaining");
-    });
-    step.flag(options, Options, "ShowHandTotals", true, rules.ShowHandTotals);
-    step.flag(options, Options, "LetItRide", false, rules.LetItRide);
 
     // House rules likewise.
     stores.houseRules.Init(rules.HouseRules.empty() ? folder.mainSettingsFile() : rules.HouseRules);
     const CIniManager& house = stores.houseRules;
-    const char* HouseRules = "House Rules";
-    step.choice(house, HouseRules, "SplitBase", SplitRule::SameRank, SplitRule::SameValue,
-                SplitRule::SameRank, rules.SplitBase);
-    step.ranged(house, HouseRules, "NumSplits", 4, 1, 4, rules.NumSplits);
-    step.choice(house, HouseRules, "DoubleDown", DoublingRule::AnyTotal, DoublingRule::AnyTotal,
-                DoublingRule::TenOrEleven, rules.DoubleDown);
-    step.choice(house, HouseRules, "DealerPeeks", PeekRule::UnderAce, PeekRule::Never,
-                PeekRule::UnderAceOrTen, rules.DealerPeeks);
-    step.choice(house, HouseRules, "Surrender", SurrenderRule::Never, SurrenderRule::Never,
-                SurrenderRule::Late, rules.Surrender);
-    step.choice(house, HouseRules, "Sidebet", SideBetRule::Off, SideBetRule::Off,
-                SideBetRule::OverUnder, rules.Sidebet);
+    readHouseRuleKeys(step, house, rules);
     step([&] { hooks.showSideBetAreas(rules.Sidebet); });
-    step.flag(house, HouseRules, "DoubleDownAfterSplit", true, rules.DoubleDownAfterSplit);
-    step.flag(house, HouseRules, "DoubleDownSoft", true, rules.DoubleDownSoft);
-    step.flag(house, HouseRules, "DoubleDownAnyNumber", false, rules.DoubleDownAnyNumber);
-    step.flag(house, HouseRules, "HitSoft17", false, rules.HitSoft17);
-    step.flag(house, HouseRules, "ResplitAces", true, rules.ResplitAces);
-    step.flag(house, HouseRules, "DrawToSplitAce", false, rules.DrawToSplitAce);
-    step.flag(house, HouseRules, "SixCardPlayerWin", false, rules.SixCardPlayerWin);
-    step.flag(house, HouseRules, "PlayerLosesTie", false, rules.PlayerLosesTie);
-    step.flag(house, HouseRules, "PlayerBlackJackAutoWin", false, rules.PlayerBlackJackAutoWin);
-    step.flag(house, HouseRules, "Insurance", true, rules.Insurance);
 
     // The pauses follow from the deal speed read above.
     applyDealSpeed(rules);

@@ -1,6 +1,7 @@
 #include "core/settings/program_folder.h"
 
 #include "core/settings/atomic_file.h"
+#include "core/settings/file_ops.h"
 #include "core/util/text.h"
 
 #include <cstdlib>
@@ -13,22 +14,6 @@ namespace brelvan::settings {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The real name of an entry of `folder` that matches `name` without regard to case,
-// preferring an exact match; `name` itself when there is none.
-std::string matchEntry(const fs::path& folder, const std::string& name) {
-    std::error_code error;
-    if (fs::exists(folder / name, error)) {
-        return name;
-    }
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string candidate = it->path().filename().string();
-        if (text::iequals(candidate, name)) {
-            return candidate;
-        }
-    }
-    return name;
-}
 
 const char* const SeededListName = ".seeded";
 

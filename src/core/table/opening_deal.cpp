@@ -35,6 +35,7 @@ void TableEngine::NewHand() {
         SplitPositionCounter = 2;
         ArrowShown = false;
         HandInProgress = true;
+        roundSideBet_ = rules_.Sidebet;
         insuranceSettled_ = false;
         sevensPaidOnTwoCards_ = sevensSettledOnThreeCards_ = overUnderSettled_ = false;
         felt_.UpdateStatus("Playing...");
@@ -141,7 +142,7 @@ void TableEngine::NewHand() {
 
     // Super Sevens: a first card other than 7 loses the side bet now.
     step([&] {
-        if (rules_.Sidebet != settings::SideBetRule::SuperSevens) {
+        if (roundSideBet_ != settings::SideBetRule::SuperSevens) {
             return;
         }
         if (first->Count() > 0 && first->Item(1)->Value == 7) {

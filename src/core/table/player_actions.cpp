@@ -72,7 +72,7 @@ void TableEngine::DealToPlayer() {
         dealToHand(*hand);
 
         // A third seven wins the Super Sevens bet; any other third card loses it.
-        if (rules_.Sidebet == settings::SideBetRule::SuperSevens && SideBetStake != 0) {
+        if (roundSideBet_ == settings::SideBetRule::SuperSevens && SideBetStake != 0) {
             if (singleHand() && hand->Count() >= 3 && hand->Item(3)->Value == 7) {
                 SideBet_Handle();
             } else {

@@ -96,6 +96,17 @@ void TableEngine::DecreaseSideBet() {
     refreshSideBetLabels();
 }
 
+// A stake placed before the deal goes back to the table money instead of being lost unplayed.
+// A round under way settles its side bet under the rule it was dealt with.
+void TableEngine::sideBetRuleChanged() {
+    if (HandInProgress) {
+        return;
+    }
+    TableMoney += SideBetStake;
+    ClearSideBets();
+    refreshSideBetLabels();
+}
+
 void TableEngine::chooseOverUnder(bool over) {
     // The choice is fixed once the cards are dealt.
     if (rules_.Sidebet != settings::SideBetRule::OverUnder || HandInProgress) {
@@ -179,7 +190,7 @@ void TableEngine::settleOverUnder() {
 // side bet's whole result as it settles.
 void TableEngine::settleSideBet(bool won, std::int32_t prize, std::int32_t netToBank) {
     StoredBalance += netToBank;
-    publish(event::SideBetSettled{rules_.Sidebet, won, prize});
+    publish(event::SideBetSettled{roundSideBet_, won, prize});
     moneyMoved();
 }
 
@@ -189,9 +200,9 @@ void TableEngine::SideBet_Handle() {
         felt_.setSideBetLights(lights_);
         cHand* first = PlayerHands.Item(1);
         if (first && SideBetStake != 0) {
-            if (rules_.Sidebet == settings::SideBetRule::SuperSevens) {
+            if (roundSideBet_ == settings::SideBetRule::SuperSevens) {
                 settleSuperSevens(*first);
-            } else if (rules_.Sidebet == settings::SideBetRule::OverUnder) {
+            } else if (roundSideBet_ == settings::SideBetRule::OverUnder) {
                 settleOverUnder();
             }
         }

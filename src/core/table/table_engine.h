@@ -77,6 +77,8 @@ public:
     void SideBet_Handle();
     // The Over/Under choice: Over when `over`, else Under.
     void chooseOverUnder(bool over);
+    // The house rules' side bet may have changed: the plates start empty.
+    void sideBetRuleChanged();
     bool overUnderMarkVisible() const { return overUnderMarkVisible_; }
     bool overUnderIsOver() const { return overUnderChoice_ == 1; }
 
@@ -245,6 +247,8 @@ private:
     std::unique_ptr<cDeck> shoe_;
     std::vector<HandRecord> handRecords_;
     Felt::SideBetLights lights_;
+    // The side bet of the round under way: the rule in force when its cards were dealt.
+    settings::SideBetRule roundSideBet_ = settings::SideBetRule::Off;
     int overUnderChoice_ = 2; // 1 Over, 2 Under
     bool overUnderMarkVisible_ = false;
     bool doubledThisRound_ = false;

@@ -155,6 +155,21 @@ void TableInput::adjustBetByKey(int action) {
     run([&] { engine_.AdjustPlayersBet(action, rules_.BetIncrement); });
 }
 
+namespace {
+
+// The action button (1 Hit to 5 Surrender) a key chooses, or 0.
+int playKeyIndex(int keyCode) {
+    static constexpr std::array<int, 5> keys = {key::H, key::S, key::D, key::P, key::R};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == keyCode) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
 void TableInput::HotKeyDown(int keyCode, bool modifiers) {
     guarded("frmMain.HotKeyDown.HotKeyDown", [&] {
         if (view_.guideBusy()) {
@@ -164,22 +179,14 @@ void TableInput::HotKeyDown(int keyCode, bool modifiers) {
             return;
         }
         PlayOverride = modifiers;
+        if (const int index = playKeyIndex(keyCode)) {
+            auto& held = keyDownWithModifiers_[static_cast<std::size_t>(index)];
+            // A held key repeats its press: a modifier seen at any press counts.
+            held = modifiers || (held && buttonState_[static_cast<std::size_t>(index)] == 2);
+            ActionButtonDown(index);
+            return;
+        }
         switch (keyCode) {
-        case key::H:
-            ActionButtonDown(1);
-            break;
-        case key::S:
-            ActionButtonDown(2);
-            break;
-        case key::D:
-            ActionButtonDown(3);
-            break;
-        case key::P:
-            ActionButtonDown(4);
-            break;
-        case key::R:
-            ActionButtonDown(5);
-            break;
         case key::B:
             if (engine_.gameActive() && !engine_.betCommitted()) {
                 commitFromSpotOrKey();
@@ -224,12 +231,12 @@ void TableInput::HotKeyUp(int keyCode, bool modifiers) {
             return;
         }
         PlayOverride = modifiers;
-        static constexpr std::array<int, 5> keys = {key::H, key::S, key::D, key::P, key::R};
-        for (int index = 1; index <= 5; ++index) {
-            if (keyCode == keys[static_cast<std::size_t>(index - 1)]) {
-                ActionButtonUp(index, modifiers);
-                buttonState_[static_cast<std::size_t>(index)] = 0;
-            }
+        if (const int index = playKeyIndex(keyCode)) {
+            auto& held = keyDownWithModifiers_[static_cast<std::size_t>(index)];
+            const bool override = modifiers || held;
+            held = false;
+            ActionButtonUp(index, override);
+            buttonState_[static_cast<std::size_t>(index)] = 0;
         }
         view_.clearActionPanel();
         PlayOverride = false;

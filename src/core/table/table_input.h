@@ -112,6 +112,9 @@ private:
     const settings::RulesAndOptions& rules_;
     InputView& view_;
     std::array<int, 6> buttonState_{};
+    // Whether Shift, Ctrl or Alt was held while a play's key went down: people let go of
+    // Shift before the letter as often as after, and the play is still theirs to override.
+    std::array<bool, 6> keyDownWithModifiers_{};
     bool panelHandPointer_ = false;
     bool running_ = false;
 };

@@ -52,13 +52,7 @@ bool BasicStrategyChecker::CheckPlay(table::Play play, const table::PlaySituatio
 bool BasicStrategyChecker::logMistake(const table::PlaySituation& situation,
                                       const std::string& action, const std::string& recommended,
                                       bool firstPossible) {
-    std::string line = "Player ";
-    for (const cCard& card : situation.hand) {
-        line += card.Name + " ";
-    }
-    line += " vs Dealer's " + situation.dealerUpCard.Name + "     You " + PlayWord(action) +
-            " when you should have " + PlayWord(recommended) + ".\r\n";
-    log_.append(line);
+    log_.append(errorLogLine(situation.hand, situation.dealerUpCard, action, recommended));
     output_.SetErrorLabel(recommended);
     if (rules_.Sounds) {
         output_.playErrorSound();

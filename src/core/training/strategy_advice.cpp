@@ -105,8 +105,11 @@ std::string pairAdvice(const WrongAction& wrong) {
         }
     } else if (pairValue == 5) {
         if (splitAction && neverSplit) {
-            explanation =
-                "You should never split a pair of 5's because a total of 10 is a better bet.\n";
+            explanation = wrong.wording == AdviceWording::Drills
+                              ? "You should never split a pair of 5's because total of 10 is a "
+                                "better bet.\n"
+                              : "You should never split a pair of 5's because a total of 10 is a "
+                                "better bet.\n";
         }
         if (wrong.action == "D" && rowAll(wrong, row, 9, 10, std::not_fn(isDoubleCode)) &&
             rowAll(wrong, row, 1, 8, isDoubleCode)) {
@@ -135,6 +138,9 @@ std::optional<std::string> hardAdvice(const WrongAction& wrong) {
     const int up = wrong.upCard.Value;
     const int total = wrong.lookup.total;
     const std::string hard = holdsAce(wrong.hand) ? " a Hard" : "";
+    const bool drills = wrong.wording == AdviceWording::Drills;
+    // The drills leave " a Hard" out of the standing rules.
+    const std::string presetHard = drills ? "" : hard;
     const std::string onTotal =
         hard + " " + std::to_string(total) + " with a " + wrong.upCard.Name + " showing.";
     const std::string usually11 =
@@ -154,12 +160,12 @@ std::optional<std::string> hardAdvice(const WrongAction& wrong) {
 
     std::string explanation;
     if (total >= 18 && total <= 21) {
-        explanation = "You should always stand on" + hard + " 18 to 21.";
+        explanation = "You should always stand on" + presetHard + " 18 to 21.";
     } else if (total == 17 &&
                rowAll(wrong, 1, 1, 10, [](const std::string& code) { return code == "S"; })) {
-        explanation = "Always Stand on" + hard + " 17 to 21.";
+        explanation = "Always Stand on" + presetHard + " 17 to 21.";
     } else if (total < 8 && !rowsHold(7, 10, "S")) {
-        explanation = "You should never stand on" + hard + " 11 or Less.";
+        explanation = "You should never stand on" + presetHard + " 11 or Less.";
     }
 
     std::string sentence;
@@ -176,7 +182,9 @@ std::optional<std::string> hardAdvice(const WrongAction& wrong) {
                               "of winning the hand.";
             }
         } else if (total == 11) {
-            explanation = usually11;
+            explanation = drills ? "You usually Double Down on" + hard +
+                                       "  11 unless the Dealer is showing an Ace."
+                                 : usually11;
         } else if (total == 10) {
             explanation = usually10;
         }
@@ -203,6 +211,16 @@ std::optional<std::string> hardAdvice(const WrongAction& wrong) {
 }
 
 } // namespace
+
+std::string errorLogLine(const cHand& hand, const cCard& upCard, const std::string& action,
+                         const std::string& recommended) {
+    std::string line = "Player ";
+    for (const cCard& card : hand) {
+        line += card.Name + " ";
+    }
+    return line + " vs Dealer's " + upCard.Name + "     You " + PlayWord(action) +
+           " when you should have " + PlayWord(recommended) + ".\r\n";
+}
 
 std::optional<std::string> adviceFor(const WrongAction& wrong) {
     switch (wrong.lookup.kind) {

@@ -1,4 +1,5 @@
 #include "app/counting/card_counting_dialog.h"
+#include "app/presentation/shadow_label.h"
 
 #include "app/settings/data_file_chooser.h"
 #include "core/counting/counting_system.h"

@@ -1,4 +1,5 @@
 #include "app/counting/flash_cards_dialog.h"
+#include "app/presentation/shadow_label.h"
 
 #include "app/cards/card_library.h"
 #include "app/cards/drawing_surface.h"

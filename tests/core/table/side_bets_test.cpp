@@ -190,6 +190,31 @@ TEST_F(SideBetTest, TheOverUnderStepsByTheBetIncrement) {
     EXPECT_EQ(engine().tableMoney(), 100);
 }
 
+TEST_F(SideBetTest, ChangingTheSideBetRuleReturnsAStakeNotYetPlayed) {
+    start(3);
+    engine().chooseOverUnder(true);
+    engine().IncreaseSideBet();
+    ASSERT_EQ(engine().tableMoney(), 95);
+    rules.Sidebet = settings::SideBetRule::SuperSevens;
+    engine().sideBetRuleChanged();
+    EXPECT_EQ(engine().sideBetStake(), 0);
+    EXPECT_EQ(engine().tableMoney(), 100);
+    EXPECT_EQ(view.sideBetAmounts, "$0");
+    EXPECT_FALSE(view.overUnderMarkVisible);
+}
+
+TEST_F(SideBetTest, ARoundUnderWaySettlesItsSideBetUnderTheRuleItWasDealtWith) {
+    start(2);
+    engine().IncreaseSideBet();
+    placeBet(10);
+    deal({"7H", "10D", "7S", "8S", "7D"});
+    rules.Sidebet = settings::SideBetRule::Off;
+    engine().sideBetRuleChanged();
+    EXPECT_EQ(engine().sideBetStake(), 1) << "the stake stays in the round";
+    engine().DealToPlayer();
+    EXPECT_EQ(view.count("super sevens amount $500"), 1) << "the third seven still wins";
+}
+
 TEST_F(SideBetTest, SideBetsWaitForTheRoundToEnd) {
     start(3);
     placeBet(10);

@@ -78,6 +78,54 @@ TEST_F(TableInputTest, AKeyShowsThePressedButtonAndActsOnRelease) {
     EXPECT_EQ(input.ButtonState(3), 0);
 }
 
+// What the play check saw of the override when it was asked.
+class OverrideSpy : public table::PlayChecker {
+public:
+    explicit OverrideSpy(const bool& playOverride)
+        : playOverride_(playOverride) {}
+    bool CheckPlay(table::Play, const table::PlaySituation&) override {
+        seen.push_back(playOverride_);
+        return true;
+    }
+    std::vector<bool> seen;
+
+private:
+    const bool& playOverride_;
+};
+
+TEST_F(TableInputTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCheck) {
+    struct Case {
+        bool atPress;
+        bool atRelease;
+        bool repeatedWithout; // the key repeats its press after the modifier is let go
+        bool overrides;
+    };
+    const Case cases[] = {
+        {true, true, false, true},    {true, false, false, true}, {false, true, false, true},
+        {false, false, false, false}, {true, false, true, true},
+    };
+    rules.TrainingMode = true;
+    OverrideSpy spy(input.PlayOverride);
+    checker.judge = &spy;
+    for (const Case& c : cases) {
+        placeBet(10);
+        stackRound({"10C", "10D", "2H", "8S", "10H"});
+        key(key::H); // deals
+        ASSERT_TRUE(engine().handInPlay());
+        spy.seen.clear();
+        input.HotKeyDown(key::S, c.atPress);
+        if (c.repeatedWithout) {
+            input.HotKeyDown(key::S, false);
+        }
+        input.HotKeyUp(key::S, c.atRelease);
+        ASSERT_EQ(spy.seen.size(), 1u);
+        EXPECT_EQ(spy.seen[0], c.overrides)
+            << "held at press " << c.atPress << ", at release " << c.atRelease;
+        EXPECT_FALSE(engine().handInPlay()) << "stood";
+        EXPECT_FALSE(input.PlayOverride);
+    }
+}
+
 TEST_F(TableInputTest, PlaysOtherThanDealWaitForARound) {
     placeBet(10);
     key(key::D);

@@ -1,6 +1,7 @@
 #include "core/table/round_rules.h"
 #include "core/training/basic_strategy_checker.h"
 #include "fault_recorder.h"
+#include "training_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,7 @@ using settings::SurrenderRule;
 using table::Play;
 using table::PlaySituation;
 
-class RecordingOutput : public TrainingOutput {
-public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void SetErrorLabel(const std::string& play) override { labels.push_back(play); }
-    void playErrorSound() override { ++sounds; }
-    std::vector<std::string> messages;
-    std::vector<std::string> labels;
-    int sounds = 0;
-};
+using RecordingOutput = test::RecordingTrainingOutput;
 
 struct Cell {
     StrategyTable table;
@@ -43,19 +36,6 @@ struct Case {
     bool result;
     const char* advice; // nullptr: nothing is said
 };
-
-// The default house rules: double on anything, also after splits and on soft hands, no
-// surrender, pairs by rank.
-RulesAndOptions defaultRules() {
-    RulesAndOptions rules;
-    rules.BasicStrategy = "/data/Data/Test.KVS";
-    rules.DoubleDownAfterSplit = true;
-    rules.DoubleDownSoft = true;
-    rules.NumSplits = 3;
-    rules.ResplitAces = true;
-    rules.DrawToSplitAce = true;
-    return rules;
-}
 
 cHand handOf(const std::vector<int>& ranks) {
     cHand hand;
@@ -80,7 +60,7 @@ protected:
         return checker.CheckPlay(play, situation);
     }
 
-    RulesAndOptions rules = defaultRules();
+    RulesAndOptions rules = test::trainingRules();
     StrategyTables tables;
     ErrorLog log;
     RecordingOutput output;

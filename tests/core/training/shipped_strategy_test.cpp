@@ -1,10 +1,18 @@
+#include "core/settings/load_rules_and_options.h"
 #include "core/training/drill_deck.h"
 #include "core/training/strategy_file.h"
 #include "core/training/strategy_lookup.h"
 
+#include "fault_recorder.h"
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace brelvan::training {
 namespace {
@@ -102,6 +110,310 @@ TEST(ShippedStrategy, SingleDeckMatchesThePublishedChartOnAll540DrillHands) {
         EXPECT_EQ(play, singleDeckPlay(drill[0].Value, drill[1].Value, drill[2].Value))
             << drill[0].Name << "," << drill[1].Name << " against " << drill[2].Name;
     }
+}
+
+// A published chart as the charts print it: one row per hand, the up-cards 2 to 10 and Ace
+// across. "D" doubles or else hits, "Ds" doubles or else stands, "P" splits, "R" surrenders
+// where the house allows it, or else hits.
+struct PublishedChart {
+    std::array<const char*, 10> hard;  // 8 to 17
+    std::array<const char*, 8> soft;   // A,2 to A,9
+    std::array<const char*, 10> pairs; // 2,2 to 10,10, then A,A
+};
+
+std::string chartCell(const char* row, int up) {
+    std::istringstream cells(row);
+    std::string cell;
+    for (int column = up == 1 ? 10 : up - 1; column > 0; --column) {
+        cells >> cell;
+    }
+    return cell;
+}
+
+// The chart's play for two cards when every play the house offers may be made.
+std::string chartPlay(const PublishedChart& chart, int a, int b, int up, bool surrender) {
+    std::string cell;
+    if (a == b) {
+        cell = chartCell(chart.pairs[a == 1 ? 9 : a - 2], up);
+    } else if (a == 1 || b == 1) {
+        const int other = a == 1 ? b : a;
+        cell = other == 10 ? "S" : chartCell(chart.soft[other - 2], up);
+    } else if (const int total = a + b; total < 8 || total > 17) {
+        cell = total < 8 ? "H" : "S";
+    } else {
+        cell = chartCell(chart.hard[total - 8], up);
+    }
+    return cell == "R" && !surrender ? "H" : cell.substr(0, 1);
+}
+
+// The chart's hit or stand for the same cards when no double, split or surrender may be
+// made: a pair is played as its total, a pair of Aces as a soft 12 is hit.
+std::string chartHitOrStand(const PublishedChart& chart, int a, int b, int up) {
+    const auto hitOrStand = [](const std::string& cell) {
+        return cell == "S" || cell == "Ds" ? "S" : "H";
+    };
+    if (a == 1 && b == 1) {
+        return "H";
+    }
+    if (a == 1 || b == 1) {
+        const int other = a == 1 ? b : a;
+        return other == 10 ? "S" : hitOrStand(chartCell(chart.soft[other - 2], up));
+    }
+    const int total = a + b;
+    if (total < 8 || total > 17) {
+        return total < 8 ? "H" : "S";
+    }
+    return hitOrStand(chartCell(chart.hard[total - 8], up));
+}
+
+// Michael Shackleford's 2-deck chart (wizardofodds.com): dealer stands on soft 17, double on
+// any two cards, double after splits.
+const PublishedChart DoubleDeckChart = {
+    {
+        "H  H  H  H  H  H  H  H  H  H", // 8
+        "D  D  D  D  D  H  H  H  H  H", // 9
+        "D  D  D  D  D  D  D  D  H  H", // 10
+        "D  D  D  D  D  D  D  D  D  D", // 11
+        "H  H  S  S  S  H  H  H  H  H", // 12
+        "S  S  S  S  S  H  H  H  H  H", // 13
+        "S  S  S  S  S  H  H  H  H  H", // 14
+        "S  S  S  S  S  H  H  H  H  H", // 15
+        "S  S  S  S  S  H  H  H  H  H", // 16
+        "S  S  S  S  S  S  S  S  S  S", // 17
+    },
+    {
+        "H  H  H  D  D  H  H  H  H  H", // A,2
+        "H  H  H  D  D  H  H  H  H  H", // A,3
+        "H  H  D  D  D  H  H  H  H  H", // A,4
+        "H  H  D  D  D  H  H  H  H  H", // A,5
+        "H  D  D  D  D  H  H  H  H  H", // A,6
+        "S  Ds Ds Ds Ds S  S  H  H  H", // A,7
+        "S  S  S  S  S  S  S  S  S  S", // A,8
+        "S  S  S  S  S  S  S  S  S  S", // A,9
+    },
+    {
+        "P  P  P  P  P  P  H  H  H  H", // 2,2
+        "P  P  P  P  P  P  H  H  H  H", // 3,3
+        "H  H  H  P  P  H  H  H  H  H", // 4,4
+        "D  D  D  D  D  D  D  D  H  H", // 5,5
+        "P  P  P  P  P  P  H  H  H  H", // 6,6
+        "P  P  P  P  P  P  P  H  H  H", // 7,7
+        "P  P  P  P  P  P  P  P  P  P", // 8,8
+        "P  P  P  P  P  S  P  P  S  S", // 9,9
+        "S  S  S  S  S  S  S  S  S  S", // 10,10
+        "P  P  P  P  P  P  P  P  P  P", // A,A
+    },
+};
+
+// Michael Shackleford's 4-deck to 8-deck chart (wizardofodds.com): dealer stands on soft 17,
+// double on any two cards, double after splits; its surrender cells hit where the house
+// offers no surrender.
+const PublishedChart MultiDeckChart = {
+    {
+        "H  H  H  H  H  H  H  H  H  H", // 8
+        "H  D  D  D  D  H  H  H  H  H", // 9
+        "D  D  D  D  D  D  D  D  H  H", // 10
+        "D  D  D  D  D  D  D  D  D  H", // 11
+        "H  H  S  S  S  H  H  H  H  H", // 12
+        "S  S  S  S  S  H  H  H  H  H", // 13
+        "S  S  S  S  S  H  H  H  H  H", // 14
+        "S  S  S  S  S  H  H  H  R  H", // 15
+        "S  S  S  S  S  H  H  R  R  R", // 16
+        "S  S  S  S  S  S  S  S  S  S", // 17
+    },
+    {
+        "H  H  H  D  D  H  H  H  H  H", // A,2
+        "H  H  H  D  D  H  H  H  H  H", // A,3
+        "H  H  D  D  D  H  H  H  H  H", // A,4
+        "H  H  D  D  D  H  H  H  H  H", // A,5
+        "H  D  D  D  D  H  H  H  H  H", // A,6
+        "S  Ds Ds Ds Ds S  S  H  H  H", // A,7
+        "S  S  S  S  S  S  S  S  S  S", // A,8
+        "S  S  S  S  S  S  S  S  S  S", // A,9
+    },
+    {
+        "P  P  P  P  P  P  H  H  H  H", // 2,2
+        "P  P  P  P  P  P  H  H  H  H", // 3,3
+        "H  H  H  P  P  H  H  H  H  H", // 4,4
+        "D  D  D  D  D  D  D  D  H  H", // 5,5
+        "P  P  P  P  P  H  H  H  H  H", // 6,6
+        "P  P  P  P  P  P  H  H  H  H", // 7,7
+        "P  P  P  P  P  P  P  P  P  P", // 8,8
+        "P  P  P  P  P  S  P  P  S  S", // 9,9
+        "S  S  S  S  S  S  S  S  S  S", // 10,10
+        "P  P  P  P  P  P  P  P  P  P", // A,A
+    },
+};
+
+// A shipped strategy, the house-rules file it is made for and the rules that file claims.
+struct ShippedPair {
+    const char* strategy;
+    const char* houseRules;
+    const PublishedChart* chart;
+    settings::SurrenderRule surrender;
+};
+
+void PrintTo(const ShippedPair& pair, std::ostream* out) {
+    *out << pair.strategy;
+}
+
+const ShippedPair ShippedPairs[] = {
+    {"Double Deck.KVS", "Double Deck.HRL", &DoubleDeckChart, settings::SurrenderRule::Never},
+    {"Six Deck Strip.KVS", "Six Deck Strip.HRL", &MultiDeckChart, settings::SurrenderRule::Never},
+    {"Eight Deck Surrender.KVS", "Eight Deck Surrender.HRL", &MultiDeckChart,
+     settings::SurrenderRule::Late},
+};
+
+// The house rules as the program reads them once the shipped file is chosen; none for the
+// default rules.
+settings::RulesAndOptions loadHouseRules(const std::string& houseRules) {
+    const test::TempFolder root;
+    const settings::ProgramFolder folder(root.path());
+    std::filesystem::create_directories(folder.data());
+    if (!houseRules.empty()) {
+        const auto shipped = std::filesystem::path(BRELVAN_SHIPPED_DATA) / houseRules;
+        root.write("Data/KVQ.DAT", "[Options]\r\nHouseRules=\\DATA\\" + houseRules + "\r\n");
+        root.write("Data/" + houseRules, test::readFile(shipped));
+    }
+    settings::SettingsStores stores;
+    stores.main.Init(folder.mainSettingsFile());
+    settings::RulesAndOptions rules;
+    settings::LoadRulesHooks hooks;
+    settings::LoadRulesAndOptions(rules, stores, folder, hooks);
+    return rules;
+}
+
+class ShippedPairTest : public ::testing::TestWithParam<ShippedPair> {
+protected:
+    settings::RulesAndOptions loadHouseRules() {
+        return training::loadHouseRules(GetParam().houseRules);
+    }
+
+    test::FaultRecorder faults;
+};
+
+TEST_P(ShippedPairTest, HouseRulesLoadWithTheRulesTheChartIsFor) {
+    const settings::RulesAndOptions rules = loadHouseRules();
+    EXPECT_TRUE(faults.reports().empty());
+    EXPECT_EQ(rules.HouseRules.filename(), GetParam().houseRules);
+    // What every chart here assumes.
+    EXPECT_FALSE(rules.HitSoft17);
+    EXPECT_EQ(rules.DoubleDown, settings::DoublingRule::AnyTotal);
+    EXPECT_TRUE(rules.DoubleDownAfterSplit);
+    EXPECT_TRUE(rules.DoubleDownSoft);
+    EXPECT_EQ(rules.DealerPeeks, settings::PeekRule::UnderAceOrTen);
+    EXPECT_EQ(rules.SplitBase, settings::SplitRule::SameRank);
+    // What sets the files apart, and the house's usual rest.
+    EXPECT_EQ(rules.Surrender, GetParam().surrender);
+    // With one card to each split Ace the table never resplits them.
+    EXPECT_FALSE(rules.ResplitAces);
+    EXPECT_EQ(rules.NumSplits, 4);
+    EXPECT_EQ(rules.Sidebet, settings::SideBetRule::Off);
+    EXPECT_FALSE(rules.DoubleDownAnyNumber);
+    EXPECT_FALSE(rules.DrawToSplitAce);
+    EXPECT_FALSE(rules.SixCardPlayerWin);
+    EXPECT_FALSE(rules.PlayerLosesTie);
+    EXPECT_FALSE(rules.PlayerBlackJackAutoWin);
+    EXPECT_TRUE(rules.Insurance);
+}
+
+TEST_P(ShippedPairTest, HouseRulesFileHoldsItsKeysInTheHouseOrder) {
+    std::istringstream lines(
+        test::readFile(std::filesystem::path(BRELVAN_SHIPPED_DATA) / GetParam().houseRules));
+    std::vector<std::string> keys;
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto equals = line.find('='); equals != std::string::npos) {
+            keys.push_back(line.substr(0, equals));
+        }
+    }
+    const std::vector<std::string> order = {"SplitBase",
+                                            "NumSplits",
+                                            "DoubleDown",
+                                            "DealerPeeks",
+                                            "Surrender",
+                                            "SideBet",
+                                            "DoubleDownAfterSplit",
+                                            "DoubleDownSoft",
+                                            "DoubleDownAnyNumber",
+                                            "HitSoft17",
+                                            "ResplitAces",
+                                            "DrawToSplitAce",
+                                            "SixCardPlayerWin",
+                                            "PlayerLosesTie",
+                                            "PlayerBlackJackAutoWin",
+                                            "DealerBlackJackAutoWin",
+                                            "DealHoleCardFaceUp",
+                                            "DealerNoHoleCard",
+                                            "Insurance"};
+    EXPECT_EQ(keys, order);
+}
+
+TEST_P(ShippedPairTest, StrategyMatchesThePublishedChartOnAll540DrillHands) {
+    const auto file = std::filesystem::path(BRELVAN_SHIPPED_DATA) / GetParam().strategy;
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    StrategyTables tables;
+    ASSERT_EQ(readStrategyFile(file, tables), 0);
+    const settings::RulesAndOptions rules = loadHouseRules();
+    const PublishedChart& chart = *GetParam().chart;
+
+    // Each code's first play is the house's best play: a surrender code where the house
+    // offers none would pass unseen if surrender were as impossible here as at its table.
+    const AllowedPlays everything{.doubleDown = true, .split = true, .surrender = true};
+    const bool houseSurrenders = rules.Surrender == settings::SurrenderRule::Late;
+    const AllowedPlays nothing{};
+    const auto deck = CreateTableOrdered();
+    ASSERT_EQ(deck.size(), 540u);
+    for (const DrillHand& drill : deck) {
+        cHand hand;
+        hand.Add(drill[0]);
+        hand.Add(drill[1]);
+        const StrategyLookup lookup = lookUpHand(tables, hand, drill[2], rules.SplitBase);
+        const int a = drill[0].Value;
+        const int b = drill[1].Value;
+        const int up = drill[2].Value;
+        EXPECT_EQ(recommendedPlay(lookup.code, PlayPossible(lookup.code, everything)),
+                  chartPlay(chart, a, b, up, houseSurrenders))
+            << drill[0].Name << "," << drill[1].Name << " against " << drill[2].Name;
+        EXPECT_EQ(recommendedPlay(lookup.code, PlayPossible(lookup.code, nothing)),
+                  chartHitOrStand(chart, a, b, up))
+            << drill[0].Name << "," << drill[1].Name << " against " << drill[2].Name
+            << " when no double, split or surrender may be made";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPairTest, ::testing::ValuesIn(ShippedPairs),
+                         [](const ::testing::TestParamInfo<ShippedPair>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.houseRules)) {
+                                 if (c == '.') {
+                                     break;
+                                 }
+                                 if (c != ' ') {
+                                     name += c;
+                                 }
+                             }
+                             return name;
+                         });
+
+// "Single Deck.KVS" is made for the default rules; its house-rules file names them.
+TEST(ShippedStrategy, SingleDeckHouseRulesAreTheDefaultRules) {
+    const test::FaultRecorder faults;
+    const settings::RulesAndOptions chosen = loadHouseRules("Single Deck.HRL");
+    const settings::RulesAndOptions defaults = loadHouseRules("");
+    EXPECT_TRUE(faults.reports().empty());
+    EXPECT_EQ(chosen.SplitBase, defaults.SplitBase);
+    EXPECT_EQ(chosen.NumSplits, defaults.NumSplits);
+    EXPECT_EQ(chosen.DoubleDown, defaults.DoubleDown);
+    EXPECT_EQ(chosen.DealerPeeks, defaults.DealerPeeks);
+    EXPECT_EQ(chosen.Surrender, defaults.Surrender);
+    EXPECT_EQ(chosen.Sidebet, defaults.Sidebet);
+    EXPECT_EQ(chosen.DoubleDownAfterSplit, defaults.DoubleDownAfterSplit);
+    EXPECT_EQ(chosen.DoubleDownSoft, defaults.DoubleDownSoft);
+    EXPECT_EQ(chosen.DoubleDownAnyNumber, defaults.DoubleDownAnyNumber);
+    EXPECT_EQ(chosen.HitSoft17, defaults.HitSoft17);
+    EXPECT_EQ(chosen.ResplitAces, defaults.ResplitAces);
+    EXPECT_EQ(chosen.DrawToSplitAce, defaults.DrawToSplitAce);
+    EXPECT_EQ(chosen.Insurance, defaults.Insurance);
 }
 
 TEST(DrillDeck, OrderOfTheOrderedDeck) {

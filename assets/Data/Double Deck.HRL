@@ -1,0 +1,20 @@
+[House Rules]
+SplitBase=2
+NumSplits=4
+DoubleDown=1
+DealerPeeks=2
+Surrender=1
+SideBet=1
+DoubleDownAfterSplit=1
+DoubleDownSoft=1
+DoubleDownAnyNumber=0
+HitSoft17=0
+ResplitAces=0
+DrawToSplitAce=0
+SixCardPlayerWin=0
+PlayerLosesTie=0
+PlayerBlackJackAutoWin=0
+DealerBlackJackAutoWin=0
+DealHoleCardFaceUp=0
+DealerNoHoleCard=0
+Insurance=1

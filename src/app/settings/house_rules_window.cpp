@@ -1,0 +1,252 @@
+#include "app/settings/house_rules_window.h"
+
+#include "app/guide/guide.h"
+#include "app/settings/form_helpers.h"
+#include "core/settings/house_rules.h"
+#include "core/settings/setting_steps.h"
+#include "core/shell/fault.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace brelvan::app {
+
+namespace {
+
+constexpr std::array<const char*, 10> CheckBoxCaptions = {
+    "Allow Double Down after splitting",
+    "Allow Double Down on Soft Hands",
+    "Allow Double Down on any number of cards",
+    "Dealer Hits Soft 17",
+    "Allow Resplitting of Aces",
+    "Allow Drawing to Split Aces",
+    "Six Cards Automatic Win",
+    "Player Loses Ties",
+    "Player Automatically Wins on BlackJack",
+    "Insurance",
+};
+
+// The record's fields behind the check boxes, in the boxes' order.
+std::array<bool*, 10> checkBoxFields(settings::RulesAndOptions& r) {
+    return {&r.DoubleDownAfterSplit,
+            &r.DoubleDownSoft,
+            &r.DoubleDownAnyNumber,
+            &r.HitSoft17,
+            &r.ResplitAces,
+            &r.DrawToSplitAce,
+            &r.SixCardPlayerWin,
+            &r.PlayerLosesTie,
+            &r.PlayerBlackJackAutoWin,
+            &r.Insurance};
+}
+
+template <class Field> int indexOf(Field value) {
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
+    : QDialog(parent)
+    , parts_(std::move(parts))
+    , advantage_(new QLabel(this))
+    , name_(new QLabel(this)) {
+    setObjectName(QStringLiteral("frmHouseRules"));
+    setWindowTitle(QStringLiteral("House Rules"));
+    auto button = [this](const QString& caption, const QString& tip, const char* name,
+                         std::function<void()> action) {
+        return guardedButton(*this, parts_.guide, caption, tip, name, std::move(action));
+    };
+    auto& r = parts_.rules;
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(windowHeading(*this, QStringLiteral("House Rules")));
+    name_->setObjectName(QStringLiteral("lblStrategyName"));
+    advantage_->setObjectName(QStringLiteral("lblAdvantage"));
+    advantage_->setToolTip(
+        QStringLiteral("To see how this figure is calculated, see House Rules in Help."));
+    QFont bold = advantage_->font();
+    bold.setBold(true);
+    advantage_->setFont(bold);
+    layout->addWidget(name_);
+    layout->addWidget(advantage_);
+
+    auto* groups = new QGridLayout;
+    groups->addWidget(optionGroup<3>(QStringLiteral("&Double Down"), "optDoubleDown",
+                                     {"Any Value", "On 9, 10 or 11", "On 10 or 11"}, 1, doubleDown_,
+                                     r.DoubleDown),
+                      0, 0);
+    groups->addWidget(optionGroup<4>(QStringLiteral("N&umber of Splits"), "OptNumSplits",
+                                     {"One", "Two", "Three", "Four"}, 1, numSplits_, r.NumSplits),
+                      0, 1);
+    groups->addWidget(optionGroup<2>(QStringLiteral("Split &Base"), "optSplitBase",
+                                     {"Based on Value", "Based on Index"}, 1, splitBase_,
+                                     r.SplitBase),
+                      1, 0);
+    groups->addWidget(optionGroup<3>(QStringLiteral("Dealer &Peeks"), "optDealerPeeks",
+                                     {"Never", "Under Ace", "Under Ace and 10"}, 0, dealerPeeks_,
+                                     r.DealerPeeks),
+                      1, 1);
+    groups->addWidget(optionGroup<2>(QStringLiteral("Su&rrender"), "optSurrender",
+                                     {"Never", "Late"}, 1, surrender_, r.Surrender),
+                      2, 0);
+    groups->addWidget(optionGroup<3>(QStringLiteral("Side Be&ts"), "OptSideBet",
+                                     {"Off", "Super 7's", "Over/Under 13"}, 1, sideBet_, r.Sidebet),
+                      2, 1);
+    groups->addWidget(generalRules(), 0, 2, 3, 1);
+    layout->addLayout(groups);
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(button(QStringLiteral("Ope&n"), QStringLiteral("Load Saved House Rules."),
+                               "cmdLoad", [this] { OpenHouseRules(); }));
+    commands->addWidget(button(QStringLiteral("&Save as..."),
+                               QStringLiteral("Save Current House Rules"), "cmdSave",
+                               [this] { SaveHouseRules(); }));
+    commands->addStretch();
+    commands->addWidget(button(QStringLiteral("&OK"), {}, "cmdOK", [this] {
+        SaveValues();
+        accept();
+    }));
+    commands->addWidget(button(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
+    layout->addLayout(commands);
+    load_ = findChild<QPushButton*>(QStringLiteral("cmdLoad"));
+    save_ = findChild<QPushButton*>(QStringLiteral("cmdSave"));
+    ok_ = findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    cancel_ = findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    ok_->setDefault(true);
+
+    LoadValues();
+}
+
+template <std::size_t N, class Field>
+QGroupBox* HouseRulesWindow::optionGroup(const QString& caption, const char* name,
+                                         const std::array<const char*, N>& captions, int firstIndex,
+                                         std::array<QRadioButton*, N>& buttons, Field& field) {
+    auto* group = new QGroupBox(caption, this);
+    auto* column = new QVBoxLayout(group);
+    for (std::size_t i = 0; i < N; ++i) {
+        const int index = firstIndex + static_cast<int>(i);
+        auto* button = new QRadioButton(QString::fromLatin1(captions[i]), group);
+        button->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(index));
+        column->addWidget(button);
+        buttons[i] = button;
+        connect(button, &QRadioButton::toggled, this, [this, index, &field](bool on) {
+            if (on && !loading_) {
+                field = static_cast<Field>(index);
+                showEstimate();
+            }
+        });
+    }
+    return group;
+}
+
+QGroupBox* HouseRulesWindow::generalRules() {
+    auto* group = new QGroupBox(QStringLiteral("&General Rules"), this);
+    auto* column = new QVBoxLayout(group);
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        auto* box = new QCheckBox(QString::fromLatin1(CheckBoxCaptions[i]), group);
+        box->setObjectName(QStringLiteral("chkOptions%1").arg(i));
+        column->addWidget(box);
+        options_[i] = box;
+        connect(box, &QCheckBox::toggled, this, [this] {
+            if (!loading_) {
+                readCheckBoxes();
+                showEstimate();
+            }
+        });
+    }
+    return group;
+}
+
+void HouseRulesWindow::bindStore() {
+    parts_.stores.houseRules.Init(parts_.rules.HouseRules.empty() ? parts_.folder.mainSettingsFile()
+                                                                  : parts_.rules.HouseRules);
+}
+
+void HouseRulesWindow::LoadValues() {
+    loading_ = true;
+    bindStore();
+    name_->setText(QString::fromStdString(settings::houseRulesNameLine(parts_.rules.HouseRules)));
+    settings::SettingSteps steps("frmHouseRules.LoadValues");
+    settings::readHouseRuleKeys(steps, parts_.stores.houseRules, parts_.rules);
+    showControls();
+    // The table never deals the hole card face up or leaves it out.
+    parts_.rules.DealerNoHoleCard = false;
+    parts_.rules.DealHoleCardFaceUp = false;
+    showEstimate();
+    loading_ = false;
+    steps.reportProblems();
+}
+
+void HouseRulesWindow::showControls() {
+    const auto& r = parts_.rules;
+    optDoubleDown(indexOf(r.DoubleDown))->setChecked(true);
+    OptNumSplits(r.NumSplits)->setChecked(true);
+    optSplitBase(indexOf(r.SplitBase))->setChecked(true);
+    optDealerPeeks(indexOf(r.DealerPeeks))->setChecked(true);
+    optSurrender(indexOf(r.Surrender))->setChecked(true);
+    OptSideBet(indexOf(r.Sidebet))->setChecked(true);
+    const auto fields = checkBoxFields(parts_.rules);
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        options_[i]->setChecked(*fields[i]);
+    }
+}
+
+void HouseRulesWindow::readCheckBoxes() {
+    const auto fields = checkBoxFields(parts_.rules);
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        *fields[i] = options_[i]->isChecked();
+    }
+}
+
+void HouseRulesWindow::showEstimate() {
+    advantage_->setText(QString::fromStdString(settings::advantageLine(parts_.rules)));
+}
+
+void HouseRulesWindow::SaveValues() {
+    guarded("frmHouseRules.SaveValues", [&] {
+        // The controls and the record agree: every change went into the record at once.
+        readCheckBoxes();
+        bindStore();
+        settings::writeHouseRuleKeys(parts_.stores.houseRules, parts_.rules);
+        showEstimate();
+    });
+}
+
+void HouseRulesWindow::OpenHouseRules() {
+    guarded("frmHouseRules.OpenHouseRules", [&] {
+        const std::filesystem::path chosen = parts_.chooseFile(true);
+        if (chosen.empty()) {
+            return;
+        }
+        parts_.rules.HouseRules = chosen;
+        LoadValues();
+        parts_.stores.main.SaveSetting("Options", "HouseRules", settings::storedHouseRules(chosen));
+    });
+}
+
+void HouseRulesWindow::SaveHouseRules() {
+    guarded("frmHouseRules.SaveHouseRules", [&] {
+        const std::filesystem::path chosen = parts_.chooseFile(false);
+        if (chosen.empty()) {
+            return;
+        }
+        parts_.rules.HouseRules = chosen;
+        SaveValues();
+        parts_.stores.main.SaveSetting("Options", "HouseRules", settings::storedHouseRules(chosen));
+        name_->setText(QString::fromStdString(settings::houseRulesNameLine(chosen)));
+    });
+}
+
+void HouseRulesWindow::done(int result) {
+    parts_.applySideBets();
+    QDialog::done(result);
+}
+
+} // namespace brelvan::app

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/settings/program_folder.h"
+#include "core/settings/rules_and_options.h"
+#include "core/settings/settings_stores.h"
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace brelvan::app {
+
+class Guide;
+
+// The house-rules window: every house rule as an option group or check box, the estimate of
+// the player's advantage under them, refreshed at every change, and named house-rules files.
+// The record takes each change at once, so Cancel leaves the changes in force for the run;
+// only OK and Save as... write the file.
+class HouseRulesWindow : public QDialog {
+    Q_OBJECT
+public:
+    struct Parts {
+        settings::RulesAndOptions& rules;
+        settings::SettingsStores& stores;
+        const settings::ProgramFolder& folder;
+        Guide& guide;
+        // Asks for a house-rules file of the Data folder: open (true) or save; empty when the
+        // player cancels.
+        std::function<std::filesystem::path(bool open)> chooseFile;
+        // Shows the table's side-bet plates for the rules as the window closes.
+        std::function<void()> applySideBets;
+    };
+
+    HouseRulesWindow(Parts parts, QWidget* parent = nullptr);
+
+    void LoadValues();
+    void SaveValues();
+    void OpenHouseRules();
+    void SaveHouseRules();
+
+    QLabel* lblAdvantage() const { return advantage_; }
+    QLabel* lblStrategyName() const { return name_; }
+    QRadioButton* optDoubleDown(int index) const { return doubleDown_.at(index - 1); }
+    QRadioButton* OptNumSplits(int index) const { return numSplits_.at(index - 1); }
+    QRadioButton* optSplitBase(int index) const { return splitBase_.at(index - 1); }
+    QRadioButton* optDealerPeeks(int index) const { return dealerPeeks_.at(index); }
+    QRadioButton* optSurrender(int index) const { return surrender_.at(index - 1); }
+    QRadioButton* OptSideBet(int index) const { return sideBet_.at(index - 1); }
+    QCheckBox* chkOptions(int index) const { return options_.at(index); }
+    QPushButton* cmdLoad() const { return load_; }
+    QPushButton* cmdSave() const { return save_; }
+    QPushButton* cmdOK() const { return ok_; }
+    QPushButton* cmdCancel() const { return cancel_; }
+
+    void done(int result) override;
+
+private:
+    template <std::size_t N, class Field>
+    QGroupBox* optionGroup(const QString& caption, const char* name,
+                           const std::array<const char*, N>& captions, int firstIndex,
+                           std::array<QRadioButton*, N>& buttons, Field& field);
+    QGroupBox* generalRules();
+    void readCheckBoxes();
+    void showControls();
+    void showEstimate();
+    void bindStore();
+
+    Parts parts_;
+    bool loading_ = false;
+    std::array<QRadioButton*, 3> doubleDown_{};
+    std::array<QRadioButton*, 4> numSplits_{};
+    std::array<QRadioButton*, 2> splitBase_{};
+    std::array<QRadioButton*, 3> dealerPeeks_{};
+    std::array<QRadioButton*, 2> surrender_{};
+    std::array<QRadioButton*, 3> sideBet_{};
+    std::array<QCheckBox*, 10> options_{};
+    QLabel* advantage_;
+    QLabel* name_;
+    QPushButton* load_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+} // namespace brelvan::app

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+
+class QComboBox;
+
+namespace brelvan::settings {
+class ProgramFolder;
+enum class PlaySetPart;
+struct PlaySetFiles;
+struct RulesAndOptions;
+struct SettingsStores;
+} // namespace brelvan::settings
+
+namespace brelvan::app {
+
+class Guide;
+class ShadowLabel;
+class UserPrompts;
+
+// The play-sets window: a house-rules, game-options, strategy and counting-system file chosen
+// together, opened from and saved to ".SET" files of the Data folder, and on OK made the
+// files in force.
+class PlaySetsDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Parts {
+        settings::RulesAndOptions& rules;
+        settings::SettingsStores& stores;
+        const settings::ProgramFolder& folder;
+        UserPrompts& prompts;
+        Guide& guide;
+        // Asks for a play-set file of the Data folder: open (true) or save; empty when the
+        // player cancels.
+        std::function<std::filesystem::path(bool open)> chooseFile;
+        // Reads every setting again and loads the files they name.
+        std::function<void()> reloadSettings;
+        std::function<void()> newGame;
+    };
+
+    explicit PlaySetsDialog(Parts parts, QWidget* parent = nullptr);
+
+    void LoadValues();
+    void OpenPlaySet();
+    void SavePlaySet();
+    // OK: the chosen files become the ones in force, and a new game starts.
+    void accept() override;
+
+    QComboBox* list(settings::PlaySetPart part) const;
+    ShadowLabel* lblPlaySetName() const { return name_; }
+
+private:
+    void LoadList(QComboBox& list, settings::PlaySetPart part);
+    // The files the lists name; a file that does not exist is reported and false returned.
+    bool ApplySelections(settings::PlaySetFiles& files);
+    void showName();
+    void warn(const QString& text);
+    bool guideBusy() const;
+
+    Parts parts_;
+    std::array<QComboBox*, 4> lists_{};
+    ShadowLabel* name_;
+};
+
+} // namespace brelvan::app

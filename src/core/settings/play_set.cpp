@@ -1,0 +1,147 @@
+#include "core/settings/play_set.h"
+
+#include "core/settings/file_ops.h"
+
+namespace brelvan::settings {
+
+namespace {
+
+constexpr const char* PlaySetSection = "Play Set";
+
+const char* keyOf(PlaySetPart part) {
+    switch (part) {
+    case PlaySetPart::HouseRules:
+        return "HouseRules";
+    case PlaySetPart::GameOptions:
+        return "GameOptions";
+    case PlaySetPart::CountingSystem:
+        return "CountingSystem";
+    case PlaySetPart::Strategy:
+        return "Strategy";
+    }
+    return "";
+}
+
+std::string storedOrEmpty(const std::filesystem::path& file) {
+    return file.empty() ? std::string() : storedDataPath(file);
+}
+
+} // namespace
+
+std::filesystem::path& PlaySetFiles::operator[](PlaySetPart part) {
+    switch (part) {
+    case PlaySetPart::HouseRules:
+        return houseRules;
+    case PlaySetPart::GameOptions:
+        return gameOptions;
+    case PlaySetPart::CountingSystem:
+        return countingSystem;
+    case PlaySetPart::Strategy:
+        break;
+    }
+    return strategy;
+}
+
+const std::filesystem::path& PlaySetFiles::operator[](PlaySetPart part) const {
+    return const_cast<PlaySetFiles&>(*this)[part];
+}
+
+std::string_view playSetExtension(PlaySetPart part) {
+    switch (part) {
+    case PlaySetPart::HouseRules:
+        return ".HRL";
+    case PlaySetPart::GameOptions:
+        return ".OPT";
+    case PlaySetPart::CountingSystem:
+        return ".KVC";
+    case PlaySetPart::Strategy:
+        break;
+    }
+    return ".KVS";
+}
+
+PlaySetFiles readPlaySet(const CIniManager& store, const ProgramFolder& folder) {
+    PlaySetFiles files;
+    if (store.path().empty()) {
+        return files;
+    }
+    for (const PlaySetPart part : PlaySetParts) {
+        files[part] = folder.resolveStored(store.GetSetting(PlaySetSection, keyOf(part), ""));
+    }
+    return files;
+}
+
+bool writePlaySet(const CIniManager& store, const PlaySetFiles& files) {
+    return store.SaveSettings(
+        PlaySetSection, {{keyOf(PlaySetPart::Strategy), storedOrEmpty(files.strategy)},
+                         {keyOf(PlaySetPart::CountingSystem), storedOrEmpty(files.countingSystem)},
+                         {keyOf(PlaySetPart::HouseRules), storedOrEmpty(files.houseRules)},
+                         {keyOf(PlaySetPart::GameOptions), storedOrEmpty(files.gameOptions)}});
+}
+
+std::optional<PlaySetPart> firstMissingFile(const PlaySetFiles& files) {
+    for (const PlaySetPart part : PlaySetParts) {
+        if (!files[part].empty() && !FileExists(files[part])) {
+            return part;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string missingFileWarning(PlaySetPart part, const std::filesystem::path& file) {
+    const char* instead = "";
+    switch (part) {
+    case PlaySetPart::HouseRules:
+        instead = "Please select another set of House Rules.";
+        break;
+    case PlaySetPart::GameOptions:
+        instead = "Please select another set of Game Options.";
+        break;
+    case PlaySetPart::CountingSystem:
+        instead = "Please select another Counting System.";
+        break;
+    case PlaySetPart::Strategy:
+        instead = "Please select another Basic Strategy.";
+        break;
+    }
+    return FileBaseName(file.filename().string()) + " no longer exists.\r\n" + instead;
+}
+
+std::string_view selectFileRequest(PlaySetPart part) {
+    switch (part) {
+    case PlaySetPart::HouseRules:
+        return "Please select a House Rules Option from the list.";
+    case PlaySetPart::GameOptions:
+        return "Please select a Game Option from the list.";
+    case PlaySetPart::CountingSystem:
+        return "Please select a Counting System from the list.";
+    case PlaySetPart::Strategy:
+        break;
+    }
+    return "Please select a Basic Strategy from the list.";
+}
+
+void applyPlaySet(RulesAndOptions& rules, const PlaySetFiles& files) {
+    rules.HouseRules = files.houseRules;
+    rules.GameOptions = files.gameOptions;
+    rules.CountingSystem = files.countingSystem;
+    rules.BasicStrategy = files.strategy;
+    if (!files.countingSystem.empty()) {
+        rules.CountingMode = true;
+    }
+    if (!files.strategy.empty()) {
+        rules.TrainingMode = true;
+    }
+}
+
+bool recordPlaySetChoice(const CIniManager& mainStore, const RulesAndOptions& rules) {
+    return mainStore.SaveSettings("Options",
+                                  {{"TrainingMode", rules.TrainingMode},
+                                   {"CountingMode", rules.CountingMode},
+                                   {"HouseRules", storedOrEmpty(rules.HouseRules)},
+                                   {"GameOptions", storedOrEmpty(rules.GameOptions)},
+                                   {"CountingSystem", storedOrEmpty(rules.CountingSystem)},
+                                   {"BasicStrategy", storedOrEmpty(rules.BasicStrategy)}});
+}
+
+} // namespace brelvan::settings

@@ -1,0 +1,70 @@
+#include "core/training/drill_check.h"
+
+#include "core/shell/fault.h"
+#include "core/table/round_rules.h"
+#include "core/training/strategy_advice.h"
+#include "core/training/strategy_lookup.h"
+
+namespace brelvan::training {
+
+bool drillPlayPossible(const std::string& code, const settings::RulesAndOptions& rules,
+                       const cHand& hand) {
+    using table::Refusal;
+    constexpr int OnlyHand = 1;
+    const AllowedPlays allowed{
+        .doubleDown = table::doubleDownRefusal(rules, hand, OnlyHand) == Refusal::None,
+        .split = table::splitRefusal(rules, hand, OnlyHand) == Refusal::None &&
+                 table::resplitRefusal(rules, hand, OnlyHand) == Refusal::None,
+        .surrender = table::surrenderRefusal(rules, hand, OnlyHand) == Refusal::None,
+    };
+    return PlayPossible(code, allowed);
+}
+
+DrillChecker::DrillChecker(const StrategyTables& tables, const settings::RulesAndOptions& rules,
+                           ErrorLog& log, TrainingOutput& output)
+    : tables_(tables)
+    , rules_(rules)
+    , log_(log)
+    , output_(output) {}
+
+bool DrillChecker::CheckPlay(const DrillHand& drill, const std::string& action) {
+    recommended_.clear();
+    if (PlayOverride) {
+        PlayOverride = false;
+        return true;
+    }
+    if (rules_.BasicStrategy.empty()) {
+        return true;
+    }
+    bool result = false;
+    guarded("frmDrills.CheckPlay", [&] {
+        cHand hand;
+        hand.Add(drill[0]);
+        hand.Add(drill[1]);
+        const cCard& upCard = drill[2];
+        const StrategyLookup lookup = lookUpHand(tables_, hand, upCard, rules_.SplitBase);
+        const bool firstPossible = drillPlayPossible(lookup.code, rules_, hand);
+        recommended_ = recommendedPlay(lookup.code, firstPossible);
+        if (action == recommended_) {
+            result = true;
+            return;
+        }
+        if (rules_.LoggingMode) {
+            log_.append(errorLogLine(hand, upCard, action, recommended_));
+            if (rules_.Sounds) {
+                output_.playErrorSound();
+            }
+            return;
+        }
+        const auto advice = adviceFor({tables_, hand, upCard, lookup, firstPossible, recommended_,
+                                       action, AdviceWording::Drills});
+        if (!advice) {
+            result = true;
+            return;
+        }
+        output_.ShowMessage(*advice);
+    });
+    return result;
+}
+
+} // namespace brelvan::training

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/model/hand.h"
+#include "core/settings/rules_and_options.h"
+#include "core/training/drill_deck.h"
+#include "core/training/error_log.h"
+#include "core/training/strategy_tables.h"
+#include "core/training/training_output.h"
+
+#include <string>
+
+namespace brelvan::training {
+
+// Whether the first play of a strategy code can be made on a drill hand. A drill hand is
+// judged as the only hand of a fresh round, with nothing staked, whatever the table is doing
+// meanwhile.
+bool drillPlayPossible(const std::string& code, const settings::RulesAndOptions& rules,
+                       const cHand& hand);
+
+// Judges a drill answer against the basic strategy in use, as the table judges a play, but
+// with the drills' own wording, and a logged mistake is always refused so that the player
+// answers the hand again.
+class DrillChecker {
+public:
+    DrillChecker(const StrategyTables& tables, const settings::RulesAndOptions& rules,
+                 ErrorLog& log, TrainingOutput& output);
+
+    // `action` is "H", "S", "D", "P" or "R". True lets the answer count as right.
+    bool CheckPlay(const DrillHand& drill, const std::string& action);
+    // The play the last check recommended; empty when it passed unchecked.
+    const std::string& recommended() const { return recommended_; }
+
+    // An answer given with Shift, Ctrl or Alt held passes unchecked; the check clears it.
+    bool PlayOverride = false;
+
+private:
+    const StrategyTables& tables_;
+    const settings::RulesAndOptions& rules_;
+    ErrorLog& log_;
+    TrainingOutput& output_;
+    std::string recommended_;
+};
+
+} // namespace brelvan::training

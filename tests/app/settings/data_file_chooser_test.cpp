@@ -1,0 +1,153 @@
+#include "app/settings/data_file_chooser.h"
+
+#include "core/settings/file_ops.h"
+#include "scripted_prompts.h"
+#include "temp_folder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brelvan::app {
+namespace {
+
+using Mode = DataFileChooser::Mode;
+
+class DataFileChooserTest : public ::testing::Test {
+protected:
+    DataFileChooserTest() {
+        root.write("Data/Strip.HRL", "[House Rules]\r\n");
+        root.write("Data/downtown.hrl", "");
+        root.write("Data/Casino.OPT", "");
+        root.write("Data/.hidden.HRL", "");
+        root.write("Outside.HRL", "");
+    }
+
+    std::unique_ptr<DataFileChooser> chooser(Mode mode) {
+        auto shown = std::make_unique<DataFileChooser>(
+            prompts, mode, QStringLiteral("Save House Rules"), data(), QStringLiteral("*.HRL"));
+        shown->show();
+        return shown;
+    }
+
+    std::filesystem::path data() const { return root / "Data"; }
+
+    // Types `name` and presses Return, as the player would.
+    static void typeAndReturn(DataFileChooser& dialog, const QString& name) {
+        dialog.txtFileName()->clear();
+        QTest::keyClicks(dialog.txtFileName(), name);
+        QTest::keyClick(dialog.txtFileName(), Qt::Key_Return);
+    }
+
+    static QStringList listed(const DataFileChooser& dialog) {
+        QStringList names;
+        for (int i = 0; i < dialog.fileList()->count(); ++i) {
+            names << dialog.fileList()->item(i)->text();
+        }
+        return names;
+    }
+
+    test::TempFolder root;
+    test::ScriptedPrompts prompts;
+};
+
+TEST_F(DataFileChooserTest, ListsTheFolderForOnePatternAndStaysInIt) {
+    auto dialog = chooser(Mode::Open);
+    EXPECT_EQ(dialog->windowTitle(), "Save House Rules");
+    EXPECT_EQ(listed(*dialog), (QStringList{"downtown.hrl", "Strip.HRL"}));
+    EXPECT_EQ(dialog->findChild<QLabel*>("lblFileTypes")->text(), "File Types: *.HRL");
+    EXPECT_FALSE(dialog->findChild<QListWidget*>("Dir1")->isEnabled());
+    EXPECT_FALSE(dialog->findChild<QComboBox*>("Drive1")->isEnabled());
+    EXPECT_TRUE(dialog->txtFileName()->text().isEmpty());
+    EXPECT_TRUE(dialog->cmdOK()->isDefault());
+}
+
+TEST_F(DataFileChooserTest, AClickedFileIsOpened) {
+    auto dialog = chooser(Mode::Open);
+    QListWidget* list = dialog->fileList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(dialog->txtFileName()->text(), "Strip.HRL");
+    dialog->cmdOK()->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->FileName(), data() / "Strip.HRL");
+}
+
+TEST_F(DataFileChooserTest, OpeningANameThatIsNotThereWarnsAndStaysOpen) {
+    auto dialog = chooser(Mode::Open);
+    for (const QString& name : {QStringLiteral("Gone.HRL"), QStringLiteral(""),
+                                QStringLiteral("../Outside.HRL"), QStringLiteral(".hidden.HRL")}) {
+        prompts.messages.clear();
+        typeAndReturn(*dialog, name);
+        ASSERT_EQ(prompts.messages.size(), 1u) << name.toStdString();
+        EXPECT_EQ(prompts.messages[0].text, "The file '" + name +
+                                                "' does not exist.\r\nPlease select a file "
+                                                "from the list.");
+        EXPECT_EQ(prompts.messages[0].title, "Attention");
+        EXPECT_EQ(prompts.messages[0].icon, UserPrompts::Icon::Warning);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->txtFileName()->text().isEmpty());
+        EXPECT_TRUE(dialog->FileName().empty());
+    }
+    typeAndReturn(*dialog, QStringLiteral("DOWNTOWN.HRL"));
+    EXPECT_EQ(dialog->FileName(), data() / "downtown.hrl");
+}
+
+TEST_F(DataFileChooserTest, SavingAddsTheExtensionAndRefusesWithItsMessages) {
+    auto dialog = chooser(Mode::Save);
+    typeAndReturn(*dialog, QStringLiteral("Two.Dots.HRL"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+              "Please enter a valid File Name\r\nExample: 'MyFile' or 'MyFile.HRL'.");
+    typeAndReturn(*dialog, QStringLiteral("   "));
+    EXPECT_EQ(prompts.messages[1].text, "Please enter a valid File Name.");
+    EXPECT_EQ(prompts.messages[1].icon, UserPrompts::Icon::Information);
+    typeAndReturn(*dialog, QStringLiteral("../Outside"));
+    EXPECT_EQ(prompts.messages[2].text,
+              "A Filename cannot contain any of the following characters:\r\n"
+              "\\ / : * ? \" < > | ");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->FileName().empty());
+    typeAndReturn(*dialog, QStringLiteral("Vegas Strip"));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->FileName(), data() / "Vegas Strip.HRL");
+}
+
+TEST_F(DataFileChooserTest, CancelGivesNoFile) {
+    auto dialog = chooser(Mode::Save);
+    QTest::keyClicks(dialog->txtFileName(), QStringLiteral("Mine"));
+    QTest::keyClick(dialog->txtFileName(), Qt::Key_Escape);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog->FileName().empty());
+}
+
+TEST_F(DataFileChooserTest, DeleteAsksFirstAndRefreshesTheList) {
+    auto dialog = chooser(Mode::Open);
+    QListWidget* list = dialog->fileList();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_TRUE(prompts.questions.empty()) << "nothing selected";
+
+    list->setCurrentRow(1);
+    prompts.answerNext(false);
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0].text, "Are you sure you want to delete Strip.HRL?");
+    EXPECT_EQ(prompts.questions[0].title, "Attention");
+    EXPECT_TRUE(settings::FileExists(data() / "Strip.HRL"));
+    EXPECT_TRUE(dialog->txtFileName()->text().isEmpty());
+
+    list->setCurrentRow(1);
+    prompts.answerNext(true);
+    dialog->DeleteFile();
+    EXPECT_FALSE(settings::FileExists(data() / "Strip.HRL"));
+    EXPECT_EQ(listed(*dialog), QStringList{"downtown.hrl"});
+    EXPECT_TRUE(dialog->txtFileName()->text().isEmpty());
+}
+
+} // namespace
+} // namespace brelvan::app

@@ -1,0 +1,211 @@
+#include "app/shell/main_window.h"
+
+#include "app/presentation/felt_widget.h"
+#include "app/presentation/side_bet_plate.h"
+#include "app/settings/data_file_chooser.h"
+#include "app/settings/house_rules_window.h"
+#include "core/settings/ini_manager.h"
+#include "fake_screen.h"
+#include "scripted_prompts.h"
+#include "temp_folder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brelvan::app {
+namespace {
+
+class HouseRulesWindowTest : public ::testing::Test {
+protected:
+    HouseRulesWindowTest()
+        : folder(root.path()) {
+        folder.prepare(root / "nothing-shipped");
+        window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
+        window->Form_Load();
+    }
+
+    // Opens the window from Options > House Rules and hands it to `look`; the choosers it opens
+    // get the names of `chosen` in turn, an empty name cancelling.
+    void openHouseRules(const std::function<void(HouseRulesWindow&)>& look,
+                        const QStringList& chosen = {}) {
+        prompts.onNextDialog([look](QDialog& dialog) {
+            auto& houseRules = dynamic_cast<HouseRulesWindow&>(dialog);
+            houseRules.show();
+            look(houseRules);
+            if (houseRules.isVisible()) {
+                houseRules.reject();
+            }
+        });
+        for (const QString& name : chosen) {
+            chooseNext(name);
+        }
+        QMenu* options = window->menuBar()->actions()[1]->menu();
+        options->actions()[0]->trigger();
+    }
+
+    // The next chooser gets `name` typed and OK pressed, or is cancelled for an empty name.
+    void chooseNext(const QString& name) {
+        prompts.onNextDialog([name](QDialog& dialog) {
+            auto& chooser = dynamic_cast<DataFileChooser&>(dialog);
+            if (name.isEmpty()) {
+                chooser.reject();
+                return;
+            }
+            chooser.txtFileName()->setText(name);
+            chooser.accept();
+        });
+    }
+
+    std::string mainSetting(const char* section, const char* key) {
+        return settings::CIniManager(folder.mainSettingsFile()).GetSetting(section, key);
+    }
+
+    test::TempFolder root;
+    settings::ProgramFolder folder;
+    test::ScriptedPrompts prompts;
+    test::FakeScreen screen;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(HouseRulesWindowTest, ShowsTheRulesInForceAndTheirEstimate) {
+    openHouseRules([](HouseRulesWindow& w) {
+        EXPECT_EQ(w.windowTitle(), "House Rules");
+        EXPECT_EQ(w.lblStrategyName()->text(), "Name: Current");
+        EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.32 (1 Decks)");
+        EXPECT_TRUE(w.optDoubleDown(1)->isChecked());
+        EXPECT_TRUE(w.OptNumSplits(4)->isChecked());
+        EXPECT_TRUE(w.optSplitBase(2)->isChecked());
+        EXPECT_TRUE(w.optDealerPeeks(1)->isChecked());
+        EXPECT_TRUE(w.optSurrender(1)->isChecked());
+        EXPECT_TRUE(w.OptSideBet(1)->isChecked());
+        EXPECT_EQ(w.chkOptions(0)->text(), "Allow Double Down after splitting");
+        EXPECT_TRUE(w.chkOptions(0)->isChecked());
+        EXPECT_FALSE(w.chkOptions(3)->isChecked());
+        EXPECT_TRUE(w.chkOptions(9)->isChecked());
+        EXPECT_EQ(w.cmdLoad()->toolTip(), "Load Saved House Rules.");
+        EXPECT_TRUE(w.cmdOK()->isDefault());
+    });
+}
+
+TEST_F(HouseRulesWindowTest, EveryChangeReachesTheRulesAndTheEstimateAtOnce) {
+    auto& rules = window->rules();
+    openHouseRules([&](HouseRulesWindow& w) {
+        w.chkOptions(7)->click();
+        EXPECT_TRUE(rules.PlayerLosesTie);
+        EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: -00.68 (1 Decks)");
+        w.chkOptions(7)->click();
+        w.optDoubleDown(3)->click();
+        EXPECT_EQ(rules.DoubleDown, settings::DoublingRule::TenOrEleven);
+        EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.18 (1 Decks)");
+        w.optDoubleDown(2)->click();
+        EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.04 (1 Decks)");
+        w.optDealerPeeks(0)->click();
+        EXPECT_EQ(rules.DealerPeeks, settings::PeekRule::Never);
+        w.OptNumSplits(1)->click();
+        EXPECT_EQ(rules.NumSplits, 1);
+        EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.02 (1 Decks)");
+    });
+}
+
+TEST_F(HouseRulesWindowTest, CancelKeepsTheChangeForTheRunButNotInTheFile) {
+    auto& rules = window->rules();
+    openHouseRules([](HouseRulesWindow& w) {
+        w.chkOptions(3)->click();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_TRUE(rules.HitSoft17);
+    EXPECT_EQ(mainSetting("House Rules", "HitSoft17"), "");
+    openHouseRules([](HouseRulesWindow& w) { EXPECT_FALSE(w.chkOptions(3)->isChecked()); });
+    EXPECT_FALSE(rules.HitSoft17) << "reopening reads the file again";
+}
+
+TEST_F(HouseRulesWindowTest, OkWritesTheRulesToTheMainSettingsFile) {
+    openHouseRules([](HouseRulesWindow& w) {
+        w.chkOptions(3)->click();
+        QTest::keyClick(&w, Qt::Key_Return);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(mainSetting("House Rules", "HitSoft17"), "1");
+    EXPECT_EQ(mainSetting("House Rules", "DealerNoHoleCard"), "0");
+}
+
+TEST_F(HouseRulesWindowTest, SaveAsWritesANamedFileInItsKeyOrder) {
+    auto& rules = window->rules();
+    openHouseRules(
+        [](HouseRulesWindow& w) {
+            w.optSurrender(2)->click();
+            w.cmdSave()->click();
+            EXPECT_EQ(w.lblStrategyName()->text(), "Name: Strip Six");
+        },
+        {QStringLiteral("Strip Six")});
+    EXPECT_EQ(rules.HouseRules, folder.data() / "Strip Six.HRL");
+    EXPECT_EQ(mainSetting("Options", "HouseRules"), "\\DATA\\Strip Six.HRL");
+    std::vector<settings::SettingEntry> entries;
+    settings::CIniManager(folder.data() / "Strip Six.HRL")
+        .GetSectionEntries("House Rules", entries);
+    std::vector<std::string> keys;
+    for (const auto& entry : entries) {
+        keys.push_back(entry.key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "SplitBase", "NumSplits", "DoubleDown", "DealerPeeks", "Surrender",
+                        "SideBet", "DoubleDownAfterSplit", "DoubleDownSoft", "DoubleDownAnyNumber",
+                        "HitSoft17", "ResplitAces", "DrawToSplitAce", "SixCardPlayerWin",
+                        "PlayerLosesTie", "PlayerBlackJackAutoWin", "DealerBlackJackAutoWin",
+                        "DealHoleCardFaceUp", "DealerNoHoleCard", "Insurance"}));
+    EXPECT_EQ(entries[4].value, "2");
+}
+
+TEST_F(HouseRulesWindowTest, OpenPutsTheFilesRulesInForceAndCancellingChangesNothing) {
+    auto& rules = window->rules();
+    root.write("Data/Downtown.HRL",
+               "[House Rules]\r\nHitSoft17=1\r\nDealerNoHoleCard=1\r\nNumSplits=2\r\n");
+    openHouseRules(
+        [&](HouseRulesWindow& w) {
+            w.cmdLoad()->click();
+            EXPECT_EQ(w.lblStrategyName()->text(), "Name: Current") << "the chooser was cancelled";
+            EXPECT_TRUE(rules.HouseRules.empty());
+            w.cmdLoad()->click();
+            EXPECT_EQ(w.lblStrategyName()->text(), "Name: Downtown");
+            EXPECT_TRUE(rules.HitSoft17) << "in force before OK";
+            EXPECT_EQ(rules.NumSplits, 2);
+            EXPECT_TRUE(w.chkOptions(3)->isChecked());
+            EXPECT_TRUE(w.OptNumSplits(2)->isChecked());
+            EXPECT_TRUE(rules.DoubleDownAfterSplit) << "a key the file lacks reads its default";
+            EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.12 (1 Decks)");
+            w.cmdOK()->click();
+        },
+        {QString(), QStringLiteral("Downtown.HRL")});
+    EXPECT_EQ(mainSetting("Options", "HouseRules"), "\\DATA\\Downtown.HRL");
+    settings::CIniManager saved(folder.data() / "Downtown.HRL");
+    EXPECT_EQ(saved.GetSetting("House Rules", "DealerNoHoleCard"), "0");
+    EXPECT_EQ(saved.GetSetting("House Rules", "ResplitAces"), "1");
+}
+
+TEST_F(HouseRulesWindowTest, ClosingShowsTheSideBetOfTheRules) {
+    FeltWidget& felt = *window->felt();
+    openHouseRules([](HouseRulesWindow& w) {
+        w.OptSideBet(2)->click();
+        w.cmdCancel()->click();
+    });
+    EXPECT_TRUE(felt.superSevensPlate()->isVisibleTo(&felt));
+    EXPECT_FALSE(felt.overUnderPlate()->isVisibleTo(&felt));
+    openHouseRules([](HouseRulesWindow& w) {
+        w.OptSideBet(3)->click();
+        w.cmdOK()->click();
+    });
+    EXPECT_FALSE(felt.superSevensPlate()->isVisibleTo(&felt));
+    EXPECT_TRUE(felt.overUnderPlate()->isVisibleTo(&felt));
+}
+
+} // namespace
+} // namespace brelvan::app

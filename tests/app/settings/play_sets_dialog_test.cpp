@@ -1,0 +1,153 @@
+#include "app/settings/play_sets_dialog.h"
+
+#include "app/presentation/shadow_label.h"
+#include "app/settings/data_file_chooser.h"
+#include "app/shell/main_window.h"
+#include "app/table/table_session.h"
+#include "core/settings/play_set.h"
+#include "core/settings/rules_and_options.h"
+#include "fake_screen.h"
+#include "scripted_prompts.h"
+#include "temp_folder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace brelvan::app {
+namespace {
+
+using settings::PlaySetPart;
+
+class PlaySetsDialogTest : public ::testing::Test {
+protected:
+    PlaySetsDialogTest()
+        : folder(root.path()) {
+        folder.prepare(root / "nothing-shipped");
+        root.write("Data/Strip.HRL", "[House Rules]\r\nSurrender=2\r\n");
+        root.write("Data/Eight.OPT", "[Options]\r\nNumDecks=8\r\n");
+        root.write("Data/Hi-Lo.KVC", "[System]\r\nStartCount=0\r\n2=1\r\n10=-1\r\n");
+        root.write("Data/Eight Deck.KVS", "[Hard]\r\n1=H\r\n");
+        window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
+        window->Form_Load();
+    }
+
+    void openPlaySets(const std::function<void(PlaySetsDialog&)>& look) {
+        prompts.onNextDialog([look](QDialog& dialog) {
+            auto& sets = dynamic_cast<PlaySetsDialog&>(dialog);
+            look(sets);
+            if (sets.result() == 0 && sets.isVisible()) {
+                sets.reject();
+            }
+        });
+        window->menuBar()->actions()[1]->menu()->actions()[2]->trigger();
+        ASSERT_TRUE(prompts.dialogs.contains("frmPlaySets"));
+    }
+
+    void chooseNext(const QString& name) {
+        prompts.onNextDialog([name](QDialog& dialog) {
+            auto& chooser = dynamic_cast<DataFileChooser&>(dialog);
+            chooser.txtFileName()->setText(name);
+            chooser.accept();
+        });
+    }
+
+    static void choose(PlaySetsDialog& sets, PlaySetPart part, const QString& name) {
+        sets.list(part)->setCurrentText(name);
+    }
+
+    static void chooseAll(PlaySetsDialog& sets) {
+        choose(sets, PlaySetPart::HouseRules, "Strip");
+        choose(sets, PlaySetPart::GameOptions, "Eight");
+        choose(sets, PlaySetPart::CountingSystem, "Hi-Lo");
+        choose(sets, PlaySetPart::Strategy, "Eight Deck");
+    }
+
+    static void press(PlaySetsDialog& sets, const char* button) {
+        sets.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+
+    settings::RulesAndOptions& rules() { return window->rules(); }
+
+    test::TempFolder root;
+    settings::ProgramFolder folder;
+    test::ScriptedPrompts prompts;
+    test::FakeScreen screen;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(PlaySetsDialogTest, WithoutAPlaySetEveryListShowsNone) {
+    openPlaySets([](PlaySetsDialog& sets) {
+        EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: ");
+        for (const PlaySetPart part : settings::PlaySetParts) {
+            EXPECT_EQ(sets.list(part)->currentText(), "None");
+        }
+        EXPECT_EQ(sets.list(PlaySetPart::HouseRules)->count(), 2) << "None and Strip";
+    });
+}
+
+TEST_F(PlaySetsDialogTest, OkMakesTheFilesCurrentForGoodAndStartsANewGame) {
+    openPlaySets([](PlaySetsDialog& sets) {
+        chooseAll(sets);
+        press(sets, "cmdOK");
+    });
+    EXPECT_TRUE(rules().TrainingMode);
+    EXPECT_TRUE(rules().CountingMode);
+    EXPECT_EQ(rules().NumDecks, 8) << "the game options were read again";
+    EXPECT_EQ(rules().Surrender, settings::SurrenderRule::Late) << "and the house rules";
+    EXPECT_EQ(window->table().engine().phase(), table::Phase::Betting) << "a new game started";
+    const std::string main = root.read("Data/KVQ.DAT");
+    EXPECT_NE(main.find("HouseRules=\\DATA\\Strip.HRL"), std::string::npos);
+    EXPECT_NE(main.find("BasicStrategy=\\DATA\\Eight Deck.KVS"), std::string::npos);
+    EXPECT_EQ(main.find("PlaySet="), std::string::npos) << "OK does not record the play set";
+}
+
+TEST_F(PlaySetsDialogTest, SaveAsksForEveryFileBeforeTheChooser) {
+    openPlaySets([this](PlaySetsDialog& sets) {
+        chooseAll(sets);
+        choose(sets, PlaySetPart::CountingSystem, "None");
+        press(sets, "cmdSave");
+    });
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_EQ(prompts.messages.back().text, "Please select a Counting System from the list.");
+    EXPECT_FALSE(prompts.dialogs.contains("frmOpenDialog"));
+}
+
+TEST_F(PlaySetsDialogTest, ASavedPlaySetOpensAgainAndWarnsOfAFileSinceDeleted) {
+    openPlaySets([this](PlaySetsDialog& sets) {
+        chooseAll(sets);
+        chooseNext("Vegas");
+        press(sets, "cmdSave");
+        EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: Vegas");
+    });
+    EXPECT_NE(root.read("Data/Vegas.SET").find("Strategy=\\DATA\\Eight Deck.KVS"),
+              std::string::npos);
+    std::filesystem::remove(root / "Data/Strip.HRL");
+
+    openPlaySets([](PlaySetsDialog& sets) {
+        EXPECT_EQ(sets.list(PlaySetPart::HouseRules)->currentText(), "None");
+        EXPECT_EQ(sets.list(PlaySetPart::Strategy)->currentText(), "Eight Deck");
+    });
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_EQ(prompts.messages.back().text,
+              "Strip no longer exists.\r\nPlease select another set of House Rules.");
+}
+
+TEST_F(PlaySetsDialogTest, CancelLeavesTheFilesInForceAlone) {
+    rules().HouseRules = folder.data() / "Strip.HRL";
+    openPlaySets([](PlaySetsDialog& sets) {
+        chooseAll(sets);
+        press(sets, "cmdCancel");
+    });
+    EXPECT_EQ(rules().HouseRules, folder.data() / "Strip.HRL");
+    EXPECT_TRUE(rules().GameOptions.empty());
+    EXPECT_FALSE(rules().CountingMode);
+}
+
+} // namespace
+} // namespace brelvan::app

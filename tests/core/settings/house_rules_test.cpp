@@ -1,0 +1,229 @@
+#include "core/settings/house_rules.h"
+
+#include "core/settings/setting_steps.h"
+
+#include "fault_recorder.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace brelvan::settings {
+namespace {
+
+// The house defaults, as a file without keys reads.
+RulesAndOptions defaults(int decks) {
+    RulesAndOptions r;
+    r.NumDecks = static_cast<std::int16_t>(decks);
+    r.SplitBase = SplitRule::SameRank;
+    r.NumSplits = 4;
+    r.DoubleDown = DoublingRule::AnyTotal;
+    r.DealerPeeks = PeekRule::UnderAce;
+    r.Surrender = SurrenderRule::Never;
+    r.Sidebet = SideBetRule::Off;
+    r.DoubleDownAfterSplit = true;
+    r.DoubleDownSoft = true;
+    r.ResplitAces = true;
+    r.Insurance = true;
+    return r;
+}
+
+struct EstimateCase {
+    const char* name;
+    int decks;
+    std::function<void(RulesAndOptions&)> change;
+    const char* line;
+};
+
+class AdvantageEstimateTest : public ::testing::TestWithParam<EstimateCase> {};
+
+TEST_P(AdvantageEstimateTest, ShowsTheLine) {
+    RulesAndOptions rules = defaults(GetParam().decks);
+    GetParam().change(rules);
+    EXPECT_EQ(advantageLine(rules), GetParam().line);
+}
+
+void none(RulesAndOptions&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    RuleSets, AdvantageEstimateTest,
+    ::testing::Values(
+        // The house defaults at every deck count.
+        EstimateCase{"OneDeck", 1, none, "Advantage: 00.32 (1 Decks)"},
+        EstimateCase{"TwoDecks", 2, none, "Advantage: -00.02 (2 Decks)"},
+        EstimateCase{"FourDecks", 4, none, "Advantage: -00.17 (4 Decks)"},
+        EstimateCase{"SixDecks", 6, none, "Advantage: -00.21 (6 Decks)"},
+        EstimateCase{"EightDecks", 8, none, "Advantage: -00.23 (8 Decks)"},
+        // One split only costs more with more decks.
+        EstimateCase{"OneSplitOneDeck", 1, [](auto& r) { r.NumSplits = 1; },
+                     "Advantage: 00.30 (1 Decks)"},
+        EstimateCase{"OneSplitTwoDecks", 2, [](auto& r) { r.NumSplits = 1; },
+                     "Advantage: -00.06 (2 Decks)"},
+        EstimateCase{"OneSplitFourDecks", 4, [](auto& r) { r.NumSplits = 1; },
+                     "Advantage: -00.22 (4 Decks)"},
+        EstimateCase{"OneSplitSixDecks", 6, [](auto& r) { r.NumSplits = 1; },
+                     "Advantage: -00.27 (6 Decks)"},
+        EstimateCase{"OneSplitEightDecks", 8, [](auto& r) { r.NumSplits = 1; },
+                     "Advantage: -00.29 (8 Decks)"},
+        // Doubling on 9 to 11 costs twice what 10 or 11 costs.
+        EstimateCase{"DoubleNineToEleven", 1,
+                     [](auto& r) { r.DoubleDown = DoublingRule::NineTenOrEleven; },
+                     "Advantage: 00.04 (1 Decks)"},
+        EstimateCase{"DoubleTenOrEleven", 1,
+                     [](auto& r) { r.DoubleDown = DoublingRule::TenOrEleven; },
+                     "Advantage: 00.18 (1 Decks)"},
+        EstimateCase{"SurrenderOneDeck", 1, [](auto& r) { r.Surrender = SurrenderRule::Late; },
+                     "Advantage: 00.34 (1 Decks)"},
+        EstimateCase{"SurrenderSixDecks", 6, [](auto& r) { r.Surrender = SurrenderRule::Late; },
+                     "Advantage: -00.12 (6 Decks)"},
+        EstimateCase{"NoDoubleAfterSplit", 1, [](auto& r) { r.DoubleDownAfterSplit = false; },
+                     "Advantage: 00.18 (1 Decks)"},
+        EstimateCase{"HitSoft17", 1, [](auto& r) { r.HitSoft17 = true; },
+                     "Advantage: 00.12 (1 Decks)"},
+        EstimateCase{"NoAceResplitOneDeck", 1, [](auto& r) { r.ResplitAces = false; },
+                     "Advantage: 00.29 (1 Decks)"},
+        EstimateCase{"NoAceResplitTwoDecks", 2, [](auto& r) { r.ResplitAces = false; },
+                     "Advantage: -00.06 (2 Decks)"},
+        EstimateCase{"NoAceResplitFourDecks", 4, [](auto& r) { r.ResplitAces = false; },
+                     "Advantage: -00.22 (4 Decks)"},
+        EstimateCase{"NoAceResplitEightDecks", 8, [](auto& r) { r.ResplitAces = false; },
+                     "Advantage: -00.29 (8 Decks)"},
+        EstimateCase{"DrawToSplitAces", 1, [](auto& r) { r.DrawToSplitAce = true; },
+                     "Advantage: 00.46 (1 Decks)"},
+        EstimateCase{"SixCardWin", 1, [](auto& r) { r.SixCardPlayerWin = true; },
+                     "Advantage: 00.49 (1 Decks)"},
+        EstimateCase{"DoubleAnyNumber", 1, [](auto& r) { r.DoubleDownAnyNumber = true; },
+                     "Advantage: 00.54 (1 Decks)"},
+        EstimateCase{"NoSoftDoubling", 1, [](auto& r) { r.DoubleDownSoft = false; },
+                     "Advantage: 00.18 (1 Decks)"},
+        EstimateCase{"BlackjackAutoWin", 1, [](auto& r) { r.PlayerBlackJackAutoWin = true; },
+                     "Advantage: 00.52 (1 Decks)"},
+        EstimateCase{"PlayerLosesTies", 1, [](auto& r) { r.PlayerLosesTie = true; },
+                     "Advantage: -00.68 (1 Decks)"},
+        EstimateCase{"PlayerLosesTiesSixDecks", 6, [](auto& r) { r.PlayerLosesTie = true; },
+                     "Advantage: -01.21 (6 Decks)"},
+        // Rules the estimate leaves out.
+        EstimateCase{"RulesLeftOut", 1,
+                     [](auto& r) {
+                         r.SplitBase = SplitRule::SameValue;
+                         r.NumSplits = 2;
+                         r.DealerPeeks = PeekRule::Never;
+                         r.Sidebet = SideBetRule::OverUnder;
+                         r.Insurance = false;
+                     },
+                     "Advantage: 00.32 (1 Decks)"},
+        EstimateCase{"NoDoublingExtras", 1,
+                     [](auto& r) {
+                         r.DoubleDownAfterSplit = false;
+                         r.DoubleDownSoft = false;
+                         r.ResplitAces = false;
+                     },
+                     "Advantage: 00.01 (1 Decks)"},
+        // A figure that shows as zero carries no sign.
+        EstimateCase{"ZeroShowsNoSign", 2,
+                     [](auto& r) {
+                         r.DoubleDownSoft = false;
+                         r.ResplitAces = false;
+                         r.PlayerBlackJackAutoWin = true;
+                     },
+                     "Advantage: 00.00 (2 Decks)"},
+        EstimateCase{"BestOfEverything", 1,
+                     [](auto& r) {
+                         r.Surrender = SurrenderRule::Late;
+                         r.DrawToSplitAce = true;
+                         r.SixCardPlayerWin = true;
+                         r.DoubleDownAnyNumber = true;
+                         r.PlayerBlackJackAutoWin = true;
+                     },
+                     "Advantage: 01.07 (1 Decks)"},
+        EstimateCase{"WorstOfEverything", 8,
+                     [](auto& r) {
+                         r.NumSplits = 1;
+                         r.DoubleDown = DoublingRule::NineTenOrEleven;
+                         r.DoubleDownAfterSplit = false;
+                         r.DoubleDownSoft = false;
+                         r.ResplitAces = false;
+                         r.HitSoft17 = true;
+                         r.PlayerLosesTie = true;
+                     },
+                     "Advantage: -02.11 (8 Decks)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdvantageEstimateTest, IsWorkedOutInSinglePrecisionStepByStep) {
+    // 0.01, then 0.14 and 0.03 and 0.14, each result kept as a float.
+    float expected = 0.01F;
+    for (double step : {0.14, 0.03, 0.14}) {
+        expected = static_cast<float>(static_cast<double>(expected) + step);
+    }
+    EXPECT_EQ(AdvantageEstimate(defaults(1)), expected);
+}
+
+TEST(HouseRulesFileTest, WritesEveryKeyInOrderWithTheUnusedKeysZero) {
+    test::TempFolder folder;
+    RulesAndOptions rules = defaults(1);
+    rules.Sidebet = SideBetRule::SuperSevens;
+    rules.HitSoft17 = true;
+    rules.DealerNoHoleCard = true;
+    ASSERT_TRUE(writeHouseRuleKeys(CIniManager(folder / "Strip.HRL"), rules));
+    EXPECT_EQ(folder.read("Strip.HRL"), "[House Rules]\r\n"
+                                        "SplitBase=2\r\n"
+                                        "NumSplits=4\r\n"
+                                        "DoubleDown=1\r\n"
+                                        "DealerPeeks=1\r\n"
+                                        "Surrender=1\r\n"
+                                        "SideBet=2\r\n"
+                                        "DoubleDownAfterSplit=1\r\n"
+                                        "DoubleDownSoft=1\r\n"
+                                        "DoubleDownAnyNumber=0\r\n"
+                                        "HitSoft17=1\r\n"
+                                        "ResplitAces=1\r\n"
+                                        "DrawToSplitAce=0\r\n"
+                                        "SixCardPlayerWin=0\r\n"
+                                        "PlayerLosesTie=0\r\n"
+                                        "PlayerBlackJackAutoWin=0\r\n"
+                                        "DealerBlackJackAutoWin=0\r\n"
+                                        "DealHoleCardFaceUp=0\r\n"
+                                        "DealerNoHoleCard=0\r\n"
+                                        "Insurance=1\r\n");
+}
+
+TEST(HouseRulesFileTest, AFileLackingKeysReadsTheDefaults) {
+    test::TempFolder folder;
+    test::FaultRecorder faults;
+    folder.write("Few.HRL", "[House Rules]\r\nHitSoft17=1\r\nSideBet=3\r\n");
+    RulesAndOptions rules;
+    SettingSteps steps("test");
+    readHouseRuleKeys(steps, CIniManager(folder / "Few.HRL"), rules);
+    steps.reportProblems();
+    RulesAndOptions expected = defaults(0);
+    expected.HitSoft17 = true;
+    expected.Sidebet = SideBetRule::OverUnder;
+    EXPECT_EQ(writeHouseRuleKeys(CIniManager(folder / "a.HRL"), rules), true);
+    EXPECT_EQ(writeHouseRuleKeys(CIniManager(folder / "b.HRL"), expected), true);
+    EXPECT_EQ(folder.read("a.HRL"), folder.read("b.HRL"));
+    EXPECT_TRUE(faults.reports().empty());
+}
+
+TEST(HouseRulesFileTest, ValuesOutOfRangeGiveTheDefaultsInOneReport) {
+    test::TempFolder folder;
+    test::FaultRecorder faults;
+    folder.write("Bad.HRL", "[House Rules]\r\nNumSplits=9\r\nDoubleDown=0\r\nHitSoft17=2\r\n");
+    RulesAndOptions rules;
+    SettingSteps steps("frmHouseRules.LoadValues");
+    readHouseRuleKeys(steps, CIniManager(folder / "Bad.HRL"), rules);
+    steps.reportProblems();
+    EXPECT_EQ(rules.NumSplits, 4);
+    EXPECT_EQ(rules.DoubleDown, DoublingRule::AnyTotal);
+    EXPECT_FALSE(rules.HitSoft17);
+    EXPECT_EQ(faults.tags(), std::vector<std::string>{"frmHouseRules.LoadValues"});
+}
+
+TEST(HouseRulesNamesTest, NameLineAndStoredPath) {
+    EXPECT_EQ(houseRulesNameLine({}), "Name: Current");
+    EXPECT_EQ(houseRulesNameLine("/p/Data/Strip Six.HRL"), "Name: Strip Six");
+    EXPECT_EQ(storedHouseRules("/p/Data/Strip Six.hrl"), "\\DATA\\Strip Six.HRL");
+}
+
+} // namespace
+} // namespace brelvan::settings

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/settings/rules_and_options.h"
+#include "core/training/training_output.h"
+
+#include <string>
+#include <vector>
+
+namespace brelvan::test {
+
+// Keeps what the play checker told the player.
+class RecordingTrainingOutput : public training::TrainingOutput {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void SetErrorLabel(const std::string& play) override { labels.push_back(play); }
+    void playErrorSound() override { ++sounds; }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> labels;
+    int sounds = 0;
+};
+
+// The house rules the training tests start from: double on anything, also after splits and on
+// soft hands, no surrender, pairs by rank; a strategy file in use.
+inline settings::RulesAndOptions trainingRules() {
+    settings::RulesAndOptions rules;
+    rules.BasicStrategy = "/data/Data/Test.KVS";
+    rules.DoubleDownAfterSplit = true;
+    rules.DoubleDownSoft = true;
+    rules.NumSplits = 3;
+    rules.ResplitAces = true;
+    rules.DrawToSplitAce = true;
+    return rules;
+}
+
+} // namespace brelvan::test

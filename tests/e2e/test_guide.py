@@ -1,7 +1,8 @@
 """Merlin at the table: a new game's greeting comes from the wizard standing just left of the
 table, in his speech balloon; the table waits for him meanwhile and he costs nothing once he
-has gone. Esc during a message sends him away and the table answers again at once. Peedy,
-Robby and the Genie, when chosen, step out in his place."""
+has gone. Esc during a message sends him away and the table answers again at once. The
+character window, opened from the game options, puts the Genie in his place; Peedy and Robby,
+when chosen, step out there too."""
 
 import sys
 import time
@@ -59,12 +60,31 @@ with Scenario("guide") as s:
     s.display.key("Escape")
     app.wait_no_popups()
 
+    # -- choosing the Genie: Options > Game Options > Use Character ----------------------------
+    app.choose_menu_item("o", "g")
+    options = app.wait_for_dialog("Game Options")
+    options.click(482, 241)                 # the "..." button of Use Character
+    chooser = app.wait_for_dialog("Brelvan")
+    chooser.screenshot("character-window")
+    chooser.click(480, 150)                 # "Genie"
+    chooser.key("Return")                   # OK
+    chooser.wait_closed()
+    app.wait_for_window("Genie says", timeout=15, what="the Genie's greeting")
+    genie = app.wait_for_window("Genie", timeout=1)
+    check(not app.windows("Merlin"), "Merlin stayed when the Genie was chosen")
+    s.screenshot("genie-greets")
+    wait_until(lambda: not app.windows("Genie"), 30, "the Genie to finish his greeting")
+    options.key("Escape")
+    options.wait_closed()
+    stored = s.read_ini(home / "Data" / "KVQ.DAT").get("Options", {})
+    check(stored.get("AgentChar") == "4", f"the choice of the Genie was not stored: {stored}")
+
     app.key("ctrl+x")
     status = app.wait_exit(10)
     check(status == 0, f"Ctrl+X ended the program with status {status}")
 
     # -- the other characters step out in Merlin's place -----------------------------------
-    for number, name in ((2, "Peedy"), (3, "Robby"), (4, "Genie")):
+    for number, name in ((2, "Peedy"), (3, "Robby")):
         home = s.make_home()
         write_table_settings(home, {}, {"AgentChar": number})
         app = s.launch(home)

@@ -1040,7 +1040,8 @@ class Scenario:
 
     def make_home(self, quiet: bool = False) -> Path:
         """A fresh, empty BRELVAN_HOME folder. `quiet`: pre-writes the settings that turn off
-        the start-up notices, so that the table is usable at once."""
+        the start-up notices and choose no character, so that the table is usable at once and
+        its messages come in the message window."""
         self._homes += 1
         home = self._temp / f"home{self._homes}"
         home.mkdir()
@@ -1067,7 +1068,8 @@ class Scenario:
     @classmethod
     def suppress_startup_notices(cls, home: Path) -> Path:
         return cls.write_ini(home, "Data/KVQ.DAT", {
-            "Messages": {"Tours": False, "NoSoundCard": False, "Colors": False}})
+            "Messages": {"Tours": False, "NoSoundCard": False, "Colors": False},
+            "Options": {"AgentChar": 0}})
 
     @staticmethod
     def read_ini(path: Path) -> dict[str, dict[str, str]]:

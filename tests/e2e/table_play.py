@@ -98,13 +98,13 @@ ARROW, HAND = "left_ptr", "pointer"
 def write_table_settings(home: Path, house_rules: dict[str, object],
                          options: Optional[dict[str, object]] = None) -> Path:
     """Data/KVQ.DAT for a deterministic table: the notices off, one deck shuffled for every
-    round, the fast deal, no sound, music, training or drills; plus `house_rules` and
-    `options`."""
+    round, the fast deal, no sound, music, training or drills, messages in the message window
+    (no character); plus `house_rules` and `options`."""
     all_options: dict[str, object] = {
         "NumDecks": 1, "ShufflePointText": "After Every Round", "DealSpeed": "Fast",
         "TableMin": 5, "BetIncrement": 5, "TableMax": 10000, "ShowHandTotals": 1,
         "LetItRide": 0, "ToughHands": 0, "Sounds": 0, "Music": 0, "TrainingMode": False,
-        "CountingMode": False}
+        "CountingMode": False, "AgentChar": 0}
     all_options.update(options or {})
     return Scenario.write_ini(home, "Data/KVQ.DAT", {
         "Messages": {"Tours": False, "NoSoundCard": False, "Colors": False,

@@ -35,7 +35,7 @@ with Scenario("play_sets") as s:
     s.write_ini(home, "Data/KVQ.DAT", {
         "Messages": {"Tours": False, "NoSoundCard": False, "Colors": False,
                      "NoCurrentPlayer": False},
-        "Options": {"Sounds": 0, "Music": 0}})
+        "Options": {"Sounds": 0, "Music": 0, "AgentChar": 0}})
     data = home / "Data"
     app = s.launch(home)
     app.wait_for_table()

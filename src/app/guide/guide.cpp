@@ -1,25 +1,88 @@
 #include "app/guide/guide.h"
 
+#include "app/guide/agent_select_window.h"
+#include "app/guide/character_component.h"
 #include "app/guide/message_window.h"
 #include "app/shell/user_prompts.h"
+#include "core/guide/greetings.h"
+#include "core/guide/message_sequence.h"
 #include "core/guide/split_text.h"
+#include "core/settings/ini_manager.h"
+#include "core/settings/rules_and_options.h"
+#include "core/shell/fault.h"
 
+#include <QEventLoop>
 #include <QWidget>
 
 namespace brelvan::app {
+
+namespace {
+
+struct CharacterEntry {
+    const char* id;
+    const char* file;
+};
+
+// By `AgentChar`: "None" still loads Merlin, whom the help buttons and tours always use.
+constexpr CharacterEntry Characters[] = {{"Wizard", "merlin"},
+                                         {"Wizard", "merlin"},
+                                         {"Peedy", "peedy"},
+                                         {"Robby", "robby"},
+                                         {"Genie", "genie"}};
+
+const CharacterEntry* entryFor(int number) {
+    return number >= 0 && number < static_cast<int>(std::size(Characters)) ? &Characters[number]
+                                                                           : nullptr;
+}
+
+guide::ScreenRect outerRect(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    return {frame.left(), frame.top(), frame.width(), frame.height()};
+}
+
+const QString LoadFailure =
+    QStringLiteral("Could not load the animated character.\r\n"
+                   "Brelvan's characters are Merlin, Peedy, Robby and the Genie; "
+                   "the one chosen is not part of this copy of the program.");
+
+} // namespace
 
 Guide::Guide(UserPrompts& prompts, settings::CIniManager& mainStore,
              settings::RulesAndOptions& rules, QWidget* table)
     : prompts_(prompts)
     , mainStore_(mainStore)
     , rules_(rules)
-    , table_(table) {}
+    , table_(table)
+    , component_(std::make_unique<CharacterComponent>(random_)) {}
 
 Guide::~Guide() = default;
 
-void Guide::ShowMessage(const QString& text, const QString& /*animation*/, bool /*gesture*/) {
+void Guide::setMusicPause(std::function<void()> pause, std::function<void()> resume) {
+    pauseMusic_ = std::move(pause);
+    resumeMusic_ = std::move(resume);
+}
+
+void Guide::setVoiceLevel(std::function<int()> level) {
+    component_->setVoiceLevel(std::move(level));
+}
+
+void Guide::setCloseSplash(std::function<void()> closeSplash) {
+    closeSplash_ = std::move(closeSplash);
+}
+
+void Guide::ShowMessage(const QString& text, const QString& animation, bool gesture) {
     if (text.trimmed().isEmpty() || tourRunning_) {
         return;
+    }
+    if (rules_.AgentEnabled) {
+        if (character_) {
+            speak(text, animation, gesture);
+            return;
+        }
+        // The character was lost: load it again for the next message; this one goes to the
+        // message window.
+        UnloadWizard();
+        LoadWizard(rules_.AgentChar);
     }
     showInWindow(QString::fromStdString(firstAlternative(text.toStdString())), 0, false);
     if (table_) {
@@ -27,8 +90,102 @@ void Guide::ShowMessage(const QString& text, const QString& /*animation*/, bool 
     }
 }
 
+void Guide::speak(const QString& text, const QString& animation, bool gesture) {
+    try {
+        if (pauseMusic_) {
+            pauseMusic_();
+        }
+        guide::QueueMessage(*character_, {text.toStdString(), animation.toStdString(), gesture},
+                            rules_.AgentChar, table_ ? outerRect(*table_) : guide::ScreenRect{});
+        WaitForWizard();
+        if (resumeMusic_) {
+            resumeMusic_();
+        }
+    } catch (const std::exception& error) {
+        ReportFault("theGame.ShowMessage", error);
+    }
+}
+
 void Guide::ShowNotice(const QString& text, int number) {
     showInWindow(text, number, true);
+}
+
+bool Guide::LoadWizard(int number) {
+    const CharacterEntry* entry = entryFor(number);
+    const QString id = QString::fromLatin1(entry ? entry->id : "");
+    const QString file = QString::fromLatin1(entry ? entry->file : "");
+    if (component_->load(id, file) == CharacterComponent::LoadResult::NoSuchCharacter) {
+        if (closeSplash_) {
+            closeSplash_();
+        }
+        prompts_.message(table_, LoadFailure, AttentionTitle, UserPrompts::Icon::Information);
+        return false;
+    }
+    character_ = component_->character(id);
+    if (character_ && table_) {
+        const guide::ScreenPoint place =
+            guide::besideTable(outerRect(*table_), character_->width(), character_->height());
+        character_->setLeft(place.x);
+        character_->setTop(place.y);
+    }
+    return true;
+}
+
+void Guide::UnloadWizard() {
+    character_ = nullptr;
+    // With "None" chosen Merlin stays for the help buttons and tours.
+    if (rules_.AgentChar >= 1) {
+        if (const CharacterEntry* entry = entryFor(rules_.AgentChar)) {
+            component_->unload(QString::fromLatin1(entry->id));
+        }
+    }
+}
+
+void Guide::WaitForWizard() {
+    if (!character_) {
+        return;
+    }
+    busy_ = true;
+    if (character_->visible()) {
+        QEventLoop wait;
+        QObject::connect(character_, &GuideCharacter::visibleChanged, &wait, [&wait](bool visible) {
+            if (!visible) {
+                wait.quit();
+            }
+        });
+        wait.exec();
+    }
+    busy_ = false;
+}
+
+void Guide::stopCharacter() {
+    if (character_) {
+        character_->stopAndHide();
+    }
+}
+
+void Guide::chooseCharacter(int number) {
+    const int previous = rules_.AgentChar;
+    UnloadWizard();
+    rules_.AgentChar = static_cast<std::int16_t>(number);
+    rules_.AgentEnabled = number != 0;
+    if (number == 0) {
+        LoadWizard(1);
+    } else if (LoadWizard(number)) {
+        ShowMessage(QString::fromLatin1(guide::greeting(number).data()), QStringLiteral("Greet"));
+    } else {
+        // Back to the previous character, speaking or not as it did before.
+        rules_.AgentChar = static_cast<std::int16_t>(previous);
+        rules_.AgentEnabled = previous != 0;
+        LoadWizard(previous);
+    }
+    mainStore_.SaveSetting("Options", "AgentChar", rules_.AgentChar);
+}
+
+void Guide::selectCharacter(QWidget* parent) {
+    AgentSelectWindow window(rules_.AgentChar, parent);
+    prompts_.exec(window);
+    chooseCharacter(window.chosen());
 }
 
 void Guide::showInWindow(const QString& text, int messageId, bool allowDontShow) {

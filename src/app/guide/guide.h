@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/model/random_source.h"
+
 #include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -12,11 +17,14 @@ struct RulesAndOptions;
 
 namespace brelvan::app {
 
+class CharacterComponent;
+class GuideCharacter;
 class MessageWindow;
 class UserPrompts;
 
-// The one way the program tells the player something. Messages appear in the message
-// window; it also shows the one-time notices.
+// The one way the program tells the player something: the chosen character steps out beside
+// the table and speaks, or, with no character chosen, the message window shows the text. It
+// also shows the one-time notices.
 class Guide {
 public:
     // The size of the guide character that stands beside the table.
@@ -31,19 +39,50 @@ public:
     bool busy() const { return busy_; }
     bool tourRunning() const { return tourRunning_; }
 
-    // `text` may hold alternatives separated by "|"; the message window shows the first.
+    // `text` may hold alternatives separated by "|": the character says one of them at
+    // random, the message window shows the first. Returns when the character has gone.
     void ShowMessage(const QString& text, const QString& animation = {}, bool gesture = false);
 
     // Shows notice `number` (1..5) with its "Don't Show This Message Again." box.
     void ShowNotice(const QString& text, int number);
 
+    // Loads character `number` (0 and 1: Merlin) and places it beside the table; tells the
+    // player and returns false when it cannot be loaded.
+    bool LoadWizard(int number);
+    void UnloadWizard();
+    // Returns once the character has hidden, running the window's events meanwhile.
+    void WaitForWizard();
+    // Esc: the character stops and hides, which ends a wait at once.
+    void stopCharacter();
+    // The player's choice of character (0 for "None"): the new one is loaded and greets, and
+    // the choice is stored; one that cannot be loaded leaves the previous choice in place.
+    void chooseCharacter(int number);
+    // Opens the character window over `parent` and applies the player's choice.
+    void selectCharacter(QWidget* parent);
+
+    GuideCharacter* character() const { return character_; }
+
+    // Around a spoken message the music pauses (the player decides whether it does).
+    void setMusicPause(std::function<void()> pause, std::function<void()> resume);
+    // The characters speak as loud as the effects play (0..100).
+    void setVoiceLevel(std::function<int()> level);
+    // A failed load closes the splash window before it tells the player.
+    void setCloseSplash(std::function<void()> closeSplash);
+
 private:
     void showInWindow(const QString& text, int messageId, bool allowDontShow);
+    void speak(const QString& text, const QString& animation, bool gesture);
 
     UserPrompts& prompts_;
     settings::CIniManager& mainStore_;
     settings::RulesAndOptions& rules_;
     QWidget* table_;
+    StandardRandom random_;
+    std::unique_ptr<CharacterComponent> component_;
+    GuideCharacter* character_ = nullptr;
+    std::function<void()> pauseMusic_;
+    std::function<void()> resumeMusic_;
+    std::function<void()> closeSplash_;
     QPointer<MessageWindow> openWindow_;
     bool busy_ = false;
     bool tourRunning_ = false;

@@ -1,6 +1,7 @@
 #include "app/settings/settings_menu.h"
 
 #include "app/cards/card_library.h"
+#include "app/guide/guide.h"
 #include "app/presentation/felt_widget.h"
 #include "app/settings/data_file_chooser.h"
 #include "app/settings/game_options_dialog.h"
@@ -11,6 +12,8 @@
 #include "app/table/table_session.h"
 #include "core/settings/program_folder.h"
 #include "core/sound/volume_word.h"
+
+#include <QApplication>
 
 namespace brelvan::app {
 
@@ -59,7 +62,11 @@ void openGameOptions(const MenuServices& services) {
                                      sound.setMusicLevel(level);
                                      services.rules.MusicVolume = sound::wordFromLevel(level);
                                  },
-                                 {}};
+                                 [services] {
+                                     // Over the options window, which is the modal one now.
+                                     QWidget* over = QApplication::activeModalWidget();
+                                     services.guide.selectCharacter(over ? over : services.window);
+                                 }};
     GameOptionsDialog window(
         GameOptionsDialog::Parts{
             services.rules, services.stores, services.folder, services.prompts, services.guide,

@@ -31,6 +31,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <filesystem>
+
 namespace brelvan::app {
 
 namespace {
@@ -203,6 +205,9 @@ bool MainWindow::Form_Load() {
         }
         table_->view().UpdateStatus("Start a New Game");
         table_->engine().ResetFelt();
+        if (!loadGuideCharacter()) {
+            return false;
+        }
 
         if (services_.closeSplash) {
             services_.closeSplash();
@@ -225,6 +230,26 @@ bool MainWindow::Form_Load() {
         ReportFault("frmMain.Form_Load", error);
         return true;
     }
+}
+
+// The chosen character, or Merlin when it cannot be had; without Merlin the program ends (the
+// player has been told why).
+bool MainWindow::loadGuideCharacter() {
+    guide_->setCloseSplash(services_.closeSplash);
+    if (guide_->LoadWizard(rules_.AgentChar)) {
+        return true;
+    }
+    guide_->UnloadWizard();
+    if (guide_->LoadWizard(1)) {
+        rules_.AgentChar = 1;
+        if (std::filesystem::exists(stores_.main.path())) {
+            stores_.main.SaveSetting("Options", "AgentChar", 1);
+        }
+        return true;
+    }
+    shuttingDown_ = true;
+    Terminate();
+    return false;
 }
 
 // The screen is judged in its own pixels, and by whether the table window fits it at the

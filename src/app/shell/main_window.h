@@ -79,6 +79,7 @@ private:
     void ReadLocaleFormats();
     bool refuseToRun(const QString& text, UserPrompts::Icon icon = UserPrompts::Icon::Warning);
     bool tableFitsScreen();
+    bool loadGuideCharacter();
     bool Form_Unload();
     void Terminate();
 

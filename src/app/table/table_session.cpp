@@ -107,6 +107,9 @@ TableSession::TableSession(Parts parts)
     events_.subscribe(*tableCount_);
     sound_ = std::make_unique<SoundSystem>(
         parts_.folder, parts_.rules, musicRandom_, [&guide] { return guide.tourRunning(); }, this);
+    guide.setMusicPause([this] { sound_->music().PauseForMessage(); },
+                        [this] { sound_->music().ResumeAfterMessage(); });
+    guide.setVoiceLevel([this] { return sound_->effectsLevel(); });
     soundOutput_ = std::make_unique<TableSoundOutput>(*sound_);
     tableSounds_ = std::make_unique<sound::TableSounds>(parts_.rules, *soundOutput_);
     events_.subscribe(*tableSounds_);
@@ -263,7 +266,8 @@ bool TableSession::guideBusy() const {
     return parts_.guide.busy();
 }
 
-// The guide's character comes with its own component; the message window needs no stopping.
-void TableSession::stopGuide() {}
+void TableSession::stopGuide() {
+    parts_.guide.stopCharacter();
+}
 
 } // namespace brelvan::app

@@ -249,6 +249,18 @@ TEST_F(MainWindowTest, SixteenColoursRefuseToRun) {
                                         "The game is best enjoyed at 1024 X 768 with High Color.");
 }
 
+TEST_F(MainWindowTest, ACharacterThatCannotBeLoadedFallsBackToMerlin) {
+    writeMain("[Options]\r\nAgentChar=9\r\n");
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].title, "Attention");
+    EXPECT_GE(splashClosed, 1) << "before the message";
+    EXPECT_EQ(window->rules().AgentChar, 1);
+    settings::CIniManager stored(folder.mainSettingsFile());
+    EXPECT_EQ(stored.GetSetting("Options", "AgentChar"), "1");
+}
+
 TEST_F(MainWindowTest, TwoHundredFiftySixColoursStartWithTheColourNotice) {
     screen.depth = 8;
     auto window = makeWindow();

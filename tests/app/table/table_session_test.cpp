@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{Qt::Key_Q, Qt::NoModifier, 0}));
 
 // The table window with the real engine and widgets; messages and questions are answered by
-// script. An unknown deal speed leaves every pause at 0.
+// script, in the message window ("None" chosen for the character). An unknown deal speed
+// leaves every pause at 0.
 class TableSessionTest : public ::testing::Test {
 protected:
     explicit TableSessionTest(const char* dealSpeed = "Instant")
@@ -64,7 +65,7 @@ protected:
         folder.prepare(root / "nothing-shipped");
         root.write("Data/KVQ.DAT",
                    std::string("[Messages]\r\nTours=False\r\nNoCurrentPlayer=False\r\n"
-                               "[Options]\r\nDealSpeed=") +
+                               "[Options]\r\nAgentChar=0\r\nDealSpeed=") +
                        dealSpeed + "\r\n[House Rules]\r\nInsurance=0\r\n");
         window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
         window->Form_Load();

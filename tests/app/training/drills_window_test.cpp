@@ -28,6 +28,8 @@ protected:
         folder.prepare(root / "nothing-shipped");
         // Twos are hit against an Ace; everything else without a rule stands.
         root.write("Data/Drill.KVS", "[Pairs]\r\n100=H\r\n");
+        // No character: the drill's messages come in the message window.
+        root.write("Data/KVQ.DAT", "[Options]\r\nAgentChar=0\r\n");
         window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
         window->Form_Load();
     }

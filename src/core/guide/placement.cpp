@@ -1,0 +1,16 @@
+#include "core/guide/placement.h"
+
+#include <cmath>
+
+namespace brelvan::guide {
+
+ScreenPoint besideTable(const ScreenRect& table, int characterWidth, int characterHeight) {
+    const double top = table.top + table.height / 2.0 - characterHeight / 2.0;
+    return {table.left - characterWidth, static_cast<int>(std::lround(top))};
+}
+
+ScreenPoint bettingSpot(const ScreenRect& table) {
+    return {table.left + 205, table.top + 233};
+}
+
+} // namespace brelvan::guide

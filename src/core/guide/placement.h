@@ -1,0 +1,24 @@
+#pragma once
+
+namespace brelvan::guide {
+
+// A window's outer rectangle in screen pixels.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// Just left of the table, centred on it vertically.
+ScreenPoint besideTable(const ScreenRect& table, int characterWidth, int characterHeight);
+
+// The betting spot the character points at.
+ScreenPoint bettingSpot(const ScreenRect& table);
+
+} // namespace brelvan::guide

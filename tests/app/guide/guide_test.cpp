@@ -1,0 +1,179 @@
+#include "app/guide/guide.h"
+
+#include "app/guide/guide_character.h"
+#include "core/settings/ini_manager.h"
+#include "core/settings/rules_and_options.h"
+#include "scripted_prompts.h"
+#include "temp_folder.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace brelvan::app {
+namespace {
+
+class GuideTest : public ::testing::Test {
+protected:
+    GuideTest() {
+        table.setGeometry(300, 150, 647, 444);
+        rules.AgentChar = 1;
+        rules.AgentEnabled = true;
+        guide.setMusicPause([this] { music.push_back("pause"); },
+                            [this] { music.push_back("resume"); });
+    }
+
+    test::TempFolder folder;
+    settings::CIniManager mainStore{folder / "KVQ.DAT"};
+    settings::RulesAndOptions rules;
+    test::ScriptedPrompts prompts;
+    QWidget table;
+    Guide guide{prompts, mainStore, rules, &table};
+    std::vector<std::string> music;
+};
+
+TEST_F(GuideTest, MerlinSpeaksBesideTheTableAndTheCallReturnsWhenHeHasGone) {
+    ASSERT_TRUE(guide.LoadWizard(1));
+    GuideCharacter* merlin = guide.character();
+    ASSERT_NE(merlin, nullptr);
+    EXPECT_EQ(merlin->window().pos(), QPoint(300 - 128, 150 + 222 - 64));
+
+    bool busyWhileSpeaking = false;
+    QString balloon;
+    // After appearing (0.5 s), greeting (1.3 s) and pointing at the bet (1.7 s).
+    QTimer::singleShot(4000, [&] {
+        busyWhileSpeaking = guide.busy();
+        balloon = merlin->balloon().text();
+    });
+    guide.ShowMessage("Good Luck Ann.|Good Luck Ann.", "Greet", true);
+    EXPECT_TRUE(busyWhileSpeaking);
+    EXPECT_EQ(balloon, "Good Luck Ann.");
+    EXPECT_FALSE(guide.busy());
+    EXPECT_FALSE(merlin->visible());
+    EXPECT_FALSE(merlin->window().isVisible());
+    EXPECT_TRUE(prompts.dialogs.isEmpty()) << "no message window";
+    EXPECT_EQ(music, (std::vector<std::string>{"pause", "resume"}));
+}
+
+TEST_F(GuideTest, EscEndsTheWaitAtOnce) {
+    ASSERT_TRUE(guide.LoadWizard(1));
+    QTimer::singleShot(800, [this] {
+        ASSERT_TRUE(guide.busy());
+        guide.stopCharacter();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    guide.ShowMessage("This is a long message that would keep Merlin talking for many seconds "
+                      "if nobody pressed the Escape key to send him away.",
+                      "Explain");
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_FALSE(guide.busy());
+    EXPECT_FALSE(guide.character()->window().isVisible());
+}
+
+TEST_F(GuideTest, WithNoCharacterChosenTheMessageWindowShowsTheFirstAlternative) {
+    rules.AgentChar = 0;
+    rules.AgentEnabled = false;
+    ASSERT_TRUE(guide.LoadWizard(0)) << "Merlin is loaded all the same";
+    QString shown;
+    bool dontShowEnabled = true;
+    prompts.onNextDialog([&](QDialog& dialog) {
+        shown = dialog.findChild<QLabel*>("lblMessage")->text();
+        dontShowEnabled = dialog.findChild<QCheckBox*>("chkDontShow")->isEnabled();
+    });
+    guide.ShowMessage("Welcome, Ann!|Good Luck Ann.", "Greet");
+    EXPECT_EQ(prompts.dialogs, QStringList{"frmMessage"});
+    EXPECT_EQ(shown, "Welcome, Ann!");
+    EXPECT_FALSE(dontShowEnabled);
+    EXPECT_TRUE(music.empty()) << "the music plays on under the message window";
+    EXPECT_FALSE(guide.character()->window().isVisible());
+}
+
+TEST_F(GuideTest, AMessageWithoutItsCharacterGoesToTheMessageWindowAndTheCharacterReturns) {
+    guide.ShowMessage("Welcome, Ann!|Good Luck Ann.", "Greet");
+    EXPECT_EQ(prompts.dialogs, QStringList{"frmMessage"});
+    ASSERT_NE(guide.character(), nullptr) << "loaded again for the next message";
+    EXPECT_FALSE(guide.character()->window().isVisible());
+}
+
+TEST_F(GuideTest, BlankTextShowsNothing) {
+    ASSERT_TRUE(guide.LoadWizard(1));
+    guide.ShowMessage("   ", "Greet");
+    rules.AgentEnabled = false;
+    guide.ShowMessage("   ");
+    EXPECT_TRUE(prompts.dialogs.isEmpty());
+    EXPECT_FALSE(guide.character()->window().isVisible());
+    EXPECT_TRUE(music.empty());
+}
+
+TEST_F(GuideTest, LoadingTwiceSucceedsAndAnUnknownCharacterIsReported) {
+    EXPECT_TRUE(guide.LoadWizard(1));
+    EXPECT_TRUE(guide.LoadWizard(1)) << "already loaded counts as loaded";
+    EXPECT_TRUE(prompts.messages.empty());
+    GuideCharacter* merlin = guide.character();
+
+    EXPECT_FALSE(guide.LoadWizard(7));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages.front().title, "Attention");
+    EXPECT_TRUE(prompts.messages.front().text.contains("Genie"));
+    EXPECT_EQ(guide.character(), merlin) << "the loaded character stays";
+
+    EXPECT_TRUE(guide.LoadWizard(4));
+    ASSERT_NE(guide.character(), nullptr);
+    EXPECT_EQ(guide.character()->window().windowTitle(), "Genie");
+}
+
+TEST_F(GuideTest, UnloadingLetsGoOfTheCharacterAndItLoadsAgain) {
+    ASSERT_TRUE(guide.LoadWizard(1));
+    guide.UnloadWizard();
+    EXPECT_EQ(guide.character(), nullptr);
+    guide.UnloadWizard();  // not loaded: nothing happens
+    guide.WaitForWizard(); // no character: returns at once
+    EXPECT_FALSE(guide.busy());
+    EXPECT_TRUE(guide.LoadWizard(1));
+    EXPECT_NE(guide.character(), nullptr);
+}
+
+TEST_F(GuideTest, AChosenCharacterGreetsAndTheChoiceIsStored) {
+    ASSERT_TRUE(guide.LoadWizard(1));
+    QString greeting;
+    // Peedy speaks after stepping out (0.5 s) and his greeting gesture (1.75 s).
+    QTimer::singleShot(3000, [this, &greeting] { greeting = guide.character()->balloon().text(); });
+    guide.chooseCharacter(2);
+    EXPECT_EQ(greeting, "Hi, I'm Peedy.");
+    EXPECT_EQ(guide.character()->window().windowTitle(), "Peedy");
+    EXPECT_EQ(rules.AgentChar, 2);
+    EXPECT_TRUE(rules.AgentEnabled);
+    EXPECT_EQ(mainStore.GetSetting("Options", "AgentChar"), "2");
+
+    // "None": messages go to the message window, Merlin stays for the help and the tours.
+    guide.chooseCharacter(0);
+    EXPECT_EQ(rules.AgentChar, 0);
+    EXPECT_FALSE(rules.AgentEnabled);
+    ASSERT_NE(guide.character(), nullptr);
+    EXPECT_EQ(guide.character()->window().windowTitle(), "Merlin");
+    EXPECT_FALSE(guide.character()->window().isVisible()) << "no greeting";
+    EXPECT_EQ(mainStore.GetSetting("Options", "AgentChar"), "0");
+}
+
+TEST_F(GuideTest, TheCharacterWindowAppliesThePlayersChoice) {
+    ASSERT_TRUE(guide.LoadWizard(1));
+    prompts.onNextDialog([](QDialog& dialog) {
+        dialog.findChild<QRadioButton*>("optAgent(0)")->setChecked(true);
+        dialog.findChild<QPushButton*>("cmdOK")->click();
+    });
+    guide.selectCharacter(&table);
+    EXPECT_EQ(prompts.dialogs, QStringList{"frmAgentSelect"});
+    EXPECT_EQ(rules.AgentChar, 0);
+    EXPECT_FALSE(rules.AgentEnabled);
+}
+
+} // namespace
+} // namespace brelvan::app

@@ -18,29 +18,28 @@ int whole(double value) {
 // Builds a tour's steps in the order they are written.
 class Script {
 public:
-    Script& place(TourPoint point) { return add({.kind = Kind::Place, .point = point}); }
-    Script& show() { return add({.kind = Kind::Show}); }
+    Script& place(TourPoint point) { return add(Kind::Place).point = point, *this; }
+    Script& show() { return add(Kind::Show), *this; }
     Script& play(std::string animation) {
-        return add({.kind = Kind::Play, .text = std::move(animation)});
+        return add(Kind::Play).text = std::move(animation), *this;
     }
-    Script& say(std::string sentence) {
-        return add({.kind = Kind::Speak, .text = std::move(sentence)});
-    }
-    Script& moveTo(TourPoint point) { return add({.kind = Kind::MoveTo, .point = point}); }
-    Script& pointBy(int offset) { return add({.kind = Kind::PointBy, .offset = offset}); }
-    Script& wait() { return add({.kind = Kind::Wait}); }
-    Script& newGame() { return add({.kind = Kind::NewGame}); }
-    Script& open(TourWindow window) { return add({.kind = Kind::OpenWindow, .window = window}); }
-    Script& chooseFile() { return add({.kind = Kind::ChooseFile}); }
-    Script& close(TourWindow window) { return add({.kind = Kind::CloseWindow, .window = window}); }
-    Script& end() { return add({.kind = Kind::Hide}); }
+    Script& say(std::string sentence) { return add(Kind::Speak).text = std::move(sentence), *this; }
+    Script& moveTo(TourPoint point) { return add(Kind::MoveTo).point = point, *this; }
+    Script& pointBy(int offset) { return add(Kind::PointBy).offset = offset, *this; }
+    Script& wait() { return add(Kind::Wait), *this; }
+    Script& newGame() { return add(Kind::NewGame), *this; }
+    Script& open(TourWindow window) { return add(Kind::OpenWindow).window = window, *this; }
+    Script& chooseFile() { return add(Kind::ChooseFile), *this; }
+    Script& close(TourWindow window) { return add(Kind::CloseWindow).window = window, *this; }
+    Script& end() { return add(Kind::Hide), *this; }
 
     std::vector<TourStep> steps() && { return std::move(steps_); }
 
 private:
-    Script& add(TourStep step) {
-        steps_.push_back(std::move(step));
-        return *this;
+    TourStep& add(Kind kind) {
+        TourStep& step = steps_.emplace_back();
+        step.kind = kind;
+        return step;
     }
 
     std::vector<TourStep> steps_;

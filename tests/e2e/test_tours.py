@@ -19,6 +19,29 @@ def near(actual, expected, what):
           f"{what}: the guide stands at {actual}, not at {expected}")
 
 
+def start_tour(app, s, key=None):
+    """Training > Character Tours... > a tour: none has an access key. The menus open on their
+    first item: Getting Started; Down is Basic Strategy, Up (around) Card Counting."""
+    app.open_menu("t")
+    s.display.key("Right")
+    app.wait_for_popup()
+    if key:
+        s.display.key(key)
+    s.display.key("Return")
+
+
+def stop_guide(app, s, shot=None):
+    """The guide's own menu: Hide."""
+    mx, my, mw, mh = app.wait_for_window("Merlin", timeout=5).refresh().geometry
+    s.display.click_at(mx + mw // 2, my + mh // 2, button=3)
+    app.wait_for_popup()
+    if shot:
+        s.screenshot(shot)
+    s.display.key("Down")
+    s.display.key("Return")
+    wait_until(lambda: not app.windows("Merlin"), 5, "the guide to hide from his own menu")
+
+
 with Scenario("tours") as s:
     home = s.make_home()
     write_table_settings(home, {}, {"AgentChar": 0})
@@ -28,12 +51,7 @@ with Scenario("tours") as s:
     table_log = TableLog(log_path)
     tx, ty, tw, th = table.geometry
 
-    # Training > Character Tours... > Getting Started: neither has an access key; the menu
-    # opens on its first item, the tours.
-    app.open_menu("t")
-    s.display.key("Right")
-    app.wait_for_popup()
-    s.display.key("Return")
+    start_tour(app, s)
 
     merlin = app.wait_for_window("Merlin", timeout=10, what="the guide to step out")
     log(f"the guide at {merlin.geometry}, the table at {table.geometry}")
@@ -62,13 +80,7 @@ with Scenario("tours") as s:
     app.key("Escape")
     time.sleep(0.5)
     check(bool(app.windows("Merlin")), "Esc after the tour's last wait sent the guide away")
-    mx, my, mw, mh = merlin.refresh().geometry
-    s.display.click_at(mx + mw // 2, my + mh // 2, button=3)
-    app.wait_for_popup()
-    s.screenshot("guide-menu")
-    s.display.key("Down")
-    s.display.key("Return")
-    wait_until(lambda: not app.windows("Merlin"), 5, "the guide to hide from his own menu")
+    stop_guide(app, s, "guide-menu")
 
     # The tour left a game on: a chip from the rack goes to the bet.
     check(table_log.last("status") == "Bets Please...",
@@ -80,6 +92,43 @@ with Scenario("tours") as s:
     table_log.wait_for(mark, [f"bet {bet + 5}"], "a bet after the tour", app=app)
     s.screenshot("after-the-tour")
     check(app.dialogs("Brelvan") == [], "a message window opened after the tour")
+
+    # -- Basic Strategy: the strategy window opens beside the guide, Esc moves on -----------
+    start_tour(app, s, "Down")
+    app.wait_for_window("Merlin says", timeout=10, what="the strategy tour's welcome")
+    app.key("Escape")
+    window = app.wait_for_dialog("Basic Strategy", timeout=10)
+    app.wait_for_window("Merlin says", timeout=10, what="the guide over the strategy window")
+    time.sleep(0.5)
+    s.screenshot("strategy-tour-window")
+    # Esc in the window the tour opened stops the guide instead of closing the window.
+    window.key("Escape")
+    chooser = app.wait_for_dialog("Open Basic Strategy", timeout=10)
+    check(window.exists(), "Esc closed the strategy window instead of stopping the guide")
+    s.display.type_text("Single Deck.KVS")
+    chooser.key("Return")
+    chooser.wait_closed()
+    app.wait_for_window("Merlin says", timeout=10, what="the guide on the strategy table")
+    s.screenshot("strategy-tour-opened")
+    window.key("Escape")
+    window.wait_closed()
+    app.wait_for_window("Merlin says", timeout=10, what="the guide on the drills")
+    s.screenshot("strategy-tour-end")
+    stop_guide(app, s)
+
+    # -- Card Counting: the counting window opens and closes again -------------------------
+    start_tour(app, s, "Up")
+    app.wait_for_window("Merlin says", timeout=10, what="the counting tour's welcome")
+    app.key("Escape")
+    window = app.wait_for_dialog("Card Counting Systems", timeout=10)
+    app.wait_for_window("Merlin says", timeout=10, what="the guide over the counting window")
+    time.sleep(0.5)
+    s.screenshot("counting-tour-window")
+    window.key("Escape")
+    window.wait_closed()
+    app.wait_for_window("Merlin says", timeout=10, what="the guide on the flash cards")
+    stop_guide(app, s)
+    check(app.dialogs("Brelvan") == [], "a message window opened during the tours")
 
     app.key("ctrl+x")
     check(app.wait_exit(10) == 0, "the program did not end cleanly")

@@ -9,11 +9,34 @@
 #include "app/training/training_menu.h"
 #include "core/guide/tour_run.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace brelvan::app {
 
 namespace {
+
+// Esc in a window the tour opened stops the guide while the tour waits for him, as it does on
+// the table, instead of closing the window.
+class EscStopsGuide : public QObject {
+public:
+    EscStopsGuide(Guide& guide, QObject* parent)
+        : QObject(parent)
+        , guide_(guide) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && guide_.busy()) {
+            guide_.stopCharacter();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Guide& guide_;
+};
 
 // The table window's part of a tour: the new game, and the windows the character talks about,
 // open beside it while the tour goes on.
@@ -44,6 +67,7 @@ public:
             open = makeCountingSystemsWindow(services_).release();
         }
         open->setAttribute(Qt::WA_DeleteOnClose);
+        open->installEventFilter(new EscStopsGuide(services_.guide, open));
         open->show();
     }
 

@@ -30,6 +30,19 @@ def start_tour(app, s, key=None):
     s.display.key("Return")
 
 
+def open_tour_window(app, s, key, title, shot):
+    """Starts a tour and ends its first wait with Esc: the window it talks about opens, and
+    the guide goes on talking over it."""
+    start_tour(app, s, key)
+    app.wait_for_window("Merlin says", timeout=10, what=f"the welcome before {title!r}")
+    app.key("Escape")
+    window = app.wait_for_dialog(title, timeout=10)
+    app.wait_for_window("Merlin says", timeout=10, what=f"the guide over {title!r}")
+    time.sleep(0.5)
+    s.screenshot(shot)
+    return window
+
+
 def stop_guide(app, s, shot=None):
     """The guide's own menu: Hide."""
     mx, my, mw, mh = app.wait_for_window("Merlin", timeout=5).refresh().geometry
@@ -94,13 +107,7 @@ with Scenario("tours") as s:
     check(app.dialogs("Brelvan") == [], "a message window opened after the tour")
 
     # -- Basic Strategy: the strategy window opens beside the guide, Esc moves on -----------
-    start_tour(app, s, "Down")
-    app.wait_for_window("Merlin says", timeout=10, what="the strategy tour's welcome")
-    app.key("Escape")
-    window = app.wait_for_dialog("Basic Strategy", timeout=10)
-    app.wait_for_window("Merlin says", timeout=10, what="the guide over the strategy window")
-    time.sleep(0.5)
-    s.screenshot("strategy-tour-window")
+    window = open_tour_window(app, s, "Down", "Basic Strategy", "strategy-tour-window")
     # Esc in the window the tour opened stops the guide instead of closing the window.
     window.key("Escape")
     chooser = app.wait_for_dialog("Open Basic Strategy", timeout=10)
@@ -117,13 +124,7 @@ with Scenario("tours") as s:
     stop_guide(app, s)
 
     # -- Card Counting: the counting window opens and closes again -------------------------
-    start_tour(app, s, "Up")
-    app.wait_for_window("Merlin says", timeout=10, what="the counting tour's welcome")
-    app.key("Escape")
-    window = app.wait_for_dialog("Card Counting Systems", timeout=10)
-    app.wait_for_window("Merlin says", timeout=10, what="the guide over the counting window")
-    time.sleep(0.5)
-    s.screenshot("counting-tour-window")
+    window = open_tour_window(app, s, "Up", "Card Counting Systems", "counting-tour-window")
     window.key("Escape")
     window.wait_closed()
     app.wait_for_window("Merlin says", timeout=10, what="the guide on the flash cards")

@@ -18,20 +18,54 @@ int whole(double value) {
 // Builds a tour's steps in the order they are written.
 class Script {
 public:
-    Script& place(TourPoint point) { return add(Kind::Place).point = point, *this; }
-    Script& show() { return add(Kind::Show), *this; }
-    Script& play(std::string animation) {
-        return add(Kind::Play).text = std::move(animation), *this;
+    Script& place(TourPoint point) {
+        add(Kind::Place).point = point;
+        return *this;
     }
-    Script& say(std::string sentence) { return add(Kind::Speak).text = std::move(sentence), *this; }
-    Script& moveTo(TourPoint point) { return add(Kind::MoveTo).point = point, *this; }
-    Script& pointBy(int offset) { return add(Kind::PointBy).offset = offset, *this; }
-    Script& wait() { return add(Kind::Wait), *this; }
-    Script& newGame() { return add(Kind::NewGame), *this; }
-    Script& open(TourWindow window) { return add(Kind::OpenWindow).window = window, *this; }
-    Script& chooseFile() { return add(Kind::ChooseFile), *this; }
-    Script& close(TourWindow window) { return add(Kind::CloseWindow).window = window, *this; }
-    Script& end() { return add(Kind::Hide), *this; }
+    Script& show() {
+        add(Kind::Show);
+        return *this;
+    }
+    Script& play(std::string animation) {
+        add(Kind::Play).text = std::move(animation);
+        return *this;
+    }
+    Script& say(std::string sentence) {
+        add(Kind::Speak).text = std::move(sentence);
+        return *this;
+    }
+    Script& moveTo(TourPoint point) {
+        add(Kind::MoveTo).point = point;
+        return *this;
+    }
+    Script& pointBy(int offset) {
+        add(Kind::PointBy).offset = offset;
+        return *this;
+    }
+    Script& wait() {
+        add(Kind::Wait);
+        return *this;
+    }
+    Script& newGame() {
+        add(Kind::NewGame);
+        return *this;
+    }
+    Script& open(TourWindow window) {
+        add(Kind::OpenWindow).window = window;
+        return *this;
+    }
+    Script& chooseFile() {
+        add(Kind::ChooseFile);
+        return *this;
+    }
+    Script& close(TourWindow window) {
+        add(Kind::CloseWindow).window = window;
+        return *this;
+    }
+    Script& end() {
+        add(Kind::Hide);
+        return *this;
+    }
 
     std::vector<TourStep> steps() && { return std::move(steps_); }
 

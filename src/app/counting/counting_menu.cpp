@@ -18,17 +18,7 @@ namespace brelvan::app {
 namespace {
 
 void openCountingSystems(const MenuServices& services) {
-    TableSession& table = services.table;
-    Guide& guide = services.guide;
-    FeltWidget& felt = services.felt;
-    CardCountingDialog dialog(
-        CardCountingDialog::Parts{
-            services.prompts, services.rules, table.count(), services.stores.main,
-            services.folder.data(), [&guide](const QString& text) { guide.ShowMessage(text); },
-            [&felt](const QString& text) { felt.status()->setTrainingMode(text); },
-            [&table] { table.refreshCount(); }, [&guide] { return guide.busy(); }},
-        services.window);
-    services.prompts.exec(dialog);
+    services.prompts.exec(*makeCountingSystemsWindow(services));
 }
 
 void openFlashCards(const MenuServices& services) {
@@ -47,6 +37,19 @@ void openFlashCards(const MenuServices& services) {
 }
 
 } // namespace
+
+std::unique_ptr<CardCountingDialog> makeCountingSystemsWindow(const MenuServices& services) {
+    TableSession& table = services.table;
+    Guide& guide = services.guide;
+    FeltWidget& felt = services.felt;
+    return std::make_unique<CardCountingDialog>(
+        CardCountingDialog::Parts{
+            services.prompts, services.rules, table.count(), services.stores.main,
+            services.folder.data(), [&guide](const QString& text) { guide.ShowMessage(text); },
+            [&felt](const QString& text) { felt.status()->setTrainingMode(text); },
+            [&table] { table.refreshCount(); }, [&guide] { return guide.busy(); }},
+        services.window);
+}
 
 void addCountingCommands(TableMenus& menus, const MenuServices& services) {
     QMenu* counting = menus.addSubmenu(menus.training(), 40, QStringLiteral("&Card Counting"), 11);

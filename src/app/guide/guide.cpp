@@ -3,10 +3,12 @@
 #include "app/guide/agent_select_window.h"
 #include "app/guide/character_component.h"
 #include "app/guide/message_window.h"
+#include "app/shell/program_title.h"
 #include "app/shell/user_prompts.h"
 #include "core/guide/greetings.h"
 #include "core/guide/message_sequence.h"
 #include "core/guide/split_text.h"
+#include "core/guide/tour_run.h"
 #include "core/settings/ini_manager.h"
 #include "core/settings/rules_and_options.h"
 #include "core/shell/fault.h"
@@ -162,6 +164,20 @@ void Guide::stopCharacter() {
     if (character_) {
         character_->stopAndHide();
     }
+}
+
+void Guide::runTour(guide::Tour tour, guide::TourHost& host) {
+    if (!character_) {
+        return;
+    }
+    tourRunning_ = true;
+    try {
+        guide::RunTour(*character_,
+                       guide::tourSteps(tour, ProgramTitle.toStdString(), rules_.AgentChar), host);
+    } catch (const std::exception& error) {
+        ReportFault(guide::tourFaultTag(tour), error);
+    }
+    tourRunning_ = false;
 }
 
 void Guide::chooseCharacter(int number) {

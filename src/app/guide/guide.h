@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/guide/tours.h"
 #include "core/model/random_source.h"
 
 #include <QPointer>
@@ -9,6 +10,10 @@
 #include <memory>
 
 class QWidget;
+
+namespace brelvan::guide {
+class TourHost;
+}
 
 namespace brelvan::settings {
 class CIniManager;
@@ -59,6 +64,11 @@ public:
     void chooseCharacter(int number);
     // Opens the character window over `parent` and applies the player's choice.
     void selectCharacter(QWidget* parent);
+
+    // Takes the player on a tour with the loaded character, whatever was chosen for messages.
+    // Meanwhile the table's messages stay silent and no new music starts. Returns once the last
+    // sentences are queued; the character finishes them while the table is in use again.
+    void runTour(guide::Tour tour, guide::TourHost& host);
 
     GuideCharacter* character() const { return character_; }
 

@@ -140,7 +140,7 @@ void MainWindow::createMenus() {
     addSettingsCommands(*menus_, services);
     addPlayersCommands(*menus_, services);
     addScreenColourCommands(*menus_, services);
-    addTourCommands(*menus_);
+    addTourCommands(*menus_, services);
     addTrainingCommands(*menus_, services);
     addCountingCommands(*menus_, services);
 }

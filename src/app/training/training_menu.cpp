@@ -23,21 +23,7 @@ void setTrainingLine(const MenuServices& services, const QString& text) {
 }
 
 void openStrategyWindow(const MenuServices& services) {
-    StrategyWindow window(
-        StrategyWindow::Parts{
-            services.table.strategy(), services.rules, services.stores, services.folder,
-            services.guide, [services](const QString& text) { setTrainingLine(services, text); },
-            [services](bool open) {
-                const auto chosen = DataFileChooser::choose(
-                    services.prompts, services.window,
-                    open ? DataFileChooser::Mode::Open : DataFileChooser::Mode::Save,
-                    open ? QStringLiteral("Open Basic Strategy")
-                         : QStringLiteral("Save Basic Strategy"),
-                    services.folder.data(), QStringLiteral("*.KVS"));
-                return chosen.empty() ? QString() : QString::fromStdString(chosen.string());
-            }},
-        services.window);
-    services.prompts.exec(window);
+    services.prompts.exec(*makeStrategyWindow(services));
 }
 
 void startLogging(const MenuServices& services) {
@@ -70,6 +56,23 @@ void openDrills(const MenuServices& services) {
 }
 
 } // namespace
+
+std::unique_ptr<StrategyWindow> makeStrategyWindow(const MenuServices& services) {
+    return std::make_unique<StrategyWindow>(
+        StrategyWindow::Parts{
+            services.table.strategy(), services.rules, services.stores, services.folder,
+            services.guide, [services](const QString& text) { setTrainingLine(services, text); },
+            [services](bool open) {
+                const auto chosen = DataFileChooser::choose(
+                    services.prompts, services.window,
+                    open ? DataFileChooser::Mode::Open : DataFileChooser::Mode::Save,
+                    open ? QStringLiteral("Open Basic Strategy")
+                         : QStringLiteral("Save Basic Strategy"),
+                    services.folder.data(), QStringLiteral("*.KVS"));
+                return chosen.empty() ? QString() : QString::fromStdString(chosen.string());
+            }},
+        services.window);
+}
 
 void addTrainingCommands(TableMenus& menus, const MenuServices& services) {
     QMenu* training = menus.training();

@@ -321,6 +321,12 @@ void TableEngine::ResetFelt() {
     });
 }
 
+void TableEngine::abandonGame() {
+    GameActive = false;
+    HandInProgress = false;
+    ResetFelt();
+}
+
 void TableEngine::Repaint() {
     felt_.clearFelt();
     const cHand* first = PlayerHands.Item(1);

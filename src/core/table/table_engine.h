@@ -84,6 +84,8 @@ public:
 
     // ---- the felt and the chips ----
     void ResetFelt();
+    // A tour begins: the round on the table is given up without settling and the felt cleared.
+    void abandonGame();
     void Repaint();
     void ShowHandArrow();
     void UpdateHandTotals();

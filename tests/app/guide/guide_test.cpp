@@ -1,8 +1,10 @@
 #include "app/guide/guide.h"
 
 #include "app/guide/guide_character.h"
+#include "core/guide/tour_run.h"
 #include "core/settings/ini_manager.h"
 #include "core/settings/rules_and_options.h"
+#include "fault_recorder.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
 
@@ -16,6 +18,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace brelvan::app {
 namespace {
@@ -173,6 +177,78 @@ TEST_F(GuideTest, TheCharacterWindowAppliesThePlayersChoice) {
     EXPECT_EQ(prompts.dialogs, QStringList{"frmAgentSelect"});
     EXPECT_EQ(rules.AgentChar, 0);
     EXPECT_FALSE(rules.AgentEnabled);
+}
+
+// The table's side of a tour: at each of the tour's stops the table tries to speak (as a new
+// game greets), and Esc sends the guide away at once.
+class SilencedTableHost : public guide::TourHost {
+public:
+    explicit SilencedTableHost(Guide& guide)
+        : guide_(guide) {}
+
+    guide::ScreenRect table() const override { return {300, 150, 647, 444}; }
+    void waitForCharacter() override {
+        QTimer::singleShot(300, [this] { guide_.stopCharacter(); });
+        guide_.WaitForWizard();
+        ++waits;
+    }
+    void newGame() override {
+        runningAtNewGame = guide_.tourRunning();
+        guide_.ShowMessage("Good Luck!", "Greet");
+        if (failAtNewGame) {
+            throw std::runtime_error("the shoe is gone");
+        }
+    }
+    void openWindow(guide::TourWindow) override { ++windows; }
+    void chooseStrategyFile() override {}
+    void closeWindow(guide::TourWindow) override {}
+
+    bool failAtNewGame = false;
+    bool runningAtNewGame = false;
+    int waits = 0;
+    int windows = 0;
+
+private:
+    Guide& guide_;
+};
+
+TEST_F(GuideTest, DuringATourTheTableSaysNothingEvenInTheMessageWindow) {
+    rules.AgentChar = 0; // messages to the window; the tours still use Merlin
+    rules.AgentEnabled = false;
+    ASSERT_TRUE(guide.LoadWizard(0));
+    SilencedTableHost host(guide);
+    guide.runTour(guide::Tour::GettingStarted, host);
+    EXPECT_TRUE(host.runningAtNewGame);
+    EXPECT_EQ(host.waits, 1);
+    EXPECT_TRUE(prompts.dialogs.isEmpty()) << "no message window during the tour";
+    EXPECT_FALSE(guide.tourRunning());
+    // The last sentences go on after the tour has given the table back.
+    EXPECT_TRUE(guide.character()->visible());
+    guide.stopCharacter();
+
+    guide.ShowMessage("Good Luck!", "Greet");
+    EXPECT_EQ(prompts.dialogs.size(), 1) << "the table speaks again after the tour";
+}
+
+TEST_F(GuideTest, AFaultEndsTheTourAndGivesTheTableBack) {
+    test::FaultRecorder faults;
+    ASSERT_TRUE(guide.LoadWizard(1));
+    SilencedTableHost host(guide);
+    host.failAtNewGame = true;
+    guide.runTour(guide::Tour::GettingStarted, host);
+    EXPECT_FALSE(guide.tourRunning());
+    EXPECT_EQ(faults.tags(), std::vector<std::string>{"frmMain.WizardTour_GettingStarted"});
+    guide.stopCharacter();
+}
+
+TEST_F(GuideTest, TheStrategyTourGoesOnPastEachWait) {
+    ASSERT_TRUE(guide.LoadWizard(1));
+    SilencedTableHost host(guide);
+    guide.runTour(guide::Tour::BasicStrategy, host);
+    EXPECT_EQ(host.waits, 3);
+    EXPECT_EQ(host.windows, 1);
+    EXPECT_FALSE(guide.tourRunning());
+    guide.stopCharacter();
 }
 
 } // namespace

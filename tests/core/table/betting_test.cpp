@@ -32,6 +32,20 @@ TEST_F(BettingTest, TheNoPlayerNoticeShowsWhileItIsWanted) {
     EXPECT_TRUE(view.notices.empty()) << "not during a tour";
 }
 
+TEST_F(BettingTest, ATourGivesUpTheRoundWithoutSettlingIt) {
+    startWithBet(10);
+    deal({"9C", "7D", "8H", "KS"});
+    ASSERT_TRUE(engine().handInPlay());
+    const std::int32_t money = engine().tableMoney();
+    view.clearRecords();
+    engine().abandonGame();
+    EXPECT_FALSE(engine().gameActive());
+    EXPECT_FALSE(engine().handInPlay());
+    EXPECT_EQ(engine().tableMoney(), money) << "the bet is neither paid nor collected";
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_FALSE(engine().canAdjustBet()) << "no game until a new one starts";
+}
+
 TEST_F(BettingTest, APlayersStakeIsCappedByTheBalance) {
     selectPlayer(50, 100);
     engine().NewGame();

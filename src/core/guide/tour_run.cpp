@@ -1,0 +1,57 @@
+#include "core/guide/tour_run.h"
+
+#include "core/guide/character.h"
+
+namespace brelvan::guide {
+
+void RunTour(Character& character, const std::vector<TourStep>& steps, TourHost& host) {
+    using Kind = TourStep::Kind;
+    // Pointing is measured from where the character was last sent.
+    ScreenPoint last;
+    for (const TourStep& step : steps) {
+        switch (step.kind) {
+        case Kind::Place:
+            last = tourPoint(step.point, host.table(), character.width(), character.height());
+            character.setLeft(last.x);
+            character.setTop(last.y);
+            break;
+        case Kind::Show:
+            character.Show();
+            break;
+        case Kind::Play:
+            character.Play(step.text);
+            break;
+        case Kind::Speak:
+            character.Speak(step.text);
+            break;
+        case Kind::MoveTo:
+            last = tourPoint(step.point, host.table(), character.width(), character.height());
+            character.MoveTo(last.x, last.y);
+            break;
+        case Kind::PointBy:
+            character.GestureAt(last.x + step.offset, last.y);
+            break;
+        case Kind::Wait:
+            character.Hide();
+            host.waitForCharacter();
+            break;
+        case Kind::NewGame:
+            host.newGame();
+            break;
+        case Kind::OpenWindow:
+            host.openWindow(step.window);
+            break;
+        case Kind::ChooseFile:
+            host.chooseStrategyFile();
+            break;
+        case Kind::CloseWindow:
+            host.closeWindow(step.window);
+            break;
+        case Kind::Hide:
+            character.Hide();
+            break;
+        }
+    }
+}
+
+} // namespace brelvan::guide

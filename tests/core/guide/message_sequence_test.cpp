@@ -1,37 +1,15 @@
 #include "core/guide/message_sequence.h"
 
-#include "core/guide/character.h"
+#include "recording_character.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace brelvan::guide {
 namespace {
 
-// Writes down every call, one line each.
-class RecordingCharacter : public Character {
-public:
-    int width() const override { return 128; }
-    int height() const override { return 128; }
-    void setLeft(int left) override { calls.push_back("left " + std::to_string(left)); }
-    void setTop(int top) override { calls.push_back("top " + std::to_string(top)); }
-    bool visible() const override { return false; }
-    void Show() override { calls.push_back("Show"); }
-    void Hide() override { calls.push_back("Hide"); }
-    void Play(const std::string& animation) override { calls.push_back("Play " + animation); }
-    void Speak(const std::string& text) override { calls.push_back("Speak " + text); }
-    void GestureAt(int x, int y) override {
-        calls.push_back("GestureAt " + std::to_string(x) + " " + std::to_string(y));
-    }
-    void MoveTo(int x, int y) override {
-        calls.push_back("MoveTo " + std::to_string(x) + " " + std::to_string(y));
-    }
-    void Stop() override { calls.push_back("Stop"); }
-
-    std::vector<std::string> calls;
-};
+using test::RecordingCharacter;
 
 using Calls = std::vector<std::string>;
 

@@ -75,7 +75,16 @@ with Scenario("help_images") as s:
     app.choose_menu_item("o", "p")
     sets = app.wait_for_dialog("Play Sets")
     hx, hy = find_help_image(s, sets)
-    sets.click(hx, hy)
+    # Held down, the image looks pressed (its badge darker); the release asks for the help.
+    sx, sy = sets.to_screen(hx, hy)
+    before = s.grab().pixel(sx - 8, sy + 6)
+    s.display.mouse_down(sx, sy)
+    pressed_look = s.wait_for_screen(lambda image: image.pixel(sx - 8, sy + 6) != before, 3,
+                                     "the help image to look pressed")
+    log(f"the badge beside its mark: {before} normal, {pressed_look.pixel(sx - 8, sy + 6)} pressed")
+    check(sum(pressed_look.pixel(sx - 8, sy + 6)) < sum(before), "the pressed image is not darker")
+    s.screenshot("help-image-held-down")
+    s.display.mouse_up(sx, sy)
     merlin = app.wait_for_window("Merlin", timeout=10, what="Merlin on the play sets")
     app.wait_for_window("Merlin says", timeout=15, what="Merlin's play-set help")
     dx, dy, dw, dh = sets.refresh().geometry

@@ -1,10 +1,7 @@
 #include "app/guide/guide.h"
 
 #include "app/guide/guide_character.h"
-#include "core/settings/ini_manager.h"
-#include "core/settings/rules_and_options.h"
-#include "scripted_prompts.h"
-#include "temp_folder.h"
+#include "guide_fixture.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -20,22 +17,13 @@
 namespace brelvan::app {
 namespace {
 
-class GuideTest : public ::testing::Test {
+class GuideTest : public GuideFixture {
 protected:
     GuideTest() {
-        table.setGeometry(300, 150, 647, 444);
-        rules.AgentChar = 1;
-        rules.AgentEnabled = true;
         guide.setMusicPause([this] { music.push_back("pause"); },
                             [this] { music.push_back("resume"); });
     }
 
-    test::TempFolder folder;
-    settings::CIniManager mainStore{folder / "KVQ.DAT"};
-    settings::RulesAndOptions rules;
-    test::ScriptedPrompts prompts;
-    QWidget table;
-    Guide guide{prompts, mainStore, rules, &table};
     std::vector<std::string> music;
 };
 

@@ -4,10 +4,7 @@
 #include "app/guide/guide_character.h"
 #include "app/players/stake_calculator_dialog.h"
 #include "core/guide/placement.h"
-#include "core/settings/ini_manager.h"
-#include "core/settings/rules_and_options.h"
-#include "scripted_prompts.h"
-#include "temp_folder.h"
+#include "guide_fixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -22,12 +19,9 @@ const QString FirstSentence =
     QStringLiteral("Want to know how much money to take on that weekend trip to Vegas?  ");
 
 // The stake calculator with its help image, the guide and Merlin.
-class HelpImageTest : public ::testing::Test {
+class HelpImageTest : public GuideFixture {
 protected:
     HelpImageTest() {
-        table.setGeometry(300, 150, 647, 444);
-        rules.AgentChar = 1;
-        rules.AgentEnabled = true;
         EXPECT_TRUE(guide.LoadWizard(1));
         dialog.move(420, 260);
         dialog.show();
@@ -48,12 +42,6 @@ protected:
         poll->start(50);
     }
 
-    test::TempFolder folder;
-    settings::CIniManager mainStore{folder / "KVQ.DAT"};
-    settings::RulesAndOptions rules;
-    test::ScriptedPrompts prompts;
-    QWidget table;
-    Guide guide{prompts, mainStore, rules, &table};
     StakeCalculatorDialog dialog{prompts, [this] { return guide.busy(); }, helpFrom(guide)};
     HelpImage* image = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "app/settings/house_rules_window.h"
 
+#include "app/settings/exact_edge_label.h"
+
 #include "app/guide/guide.h"
 #include "app/guide/help_image.h"
 #include "app/settings/form_helpers.h"
@@ -57,6 +59,7 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
     , advantage_(new QLabel(this))
+    , exact_(new ExactEdgeLabel(this))
     , name_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmHouseRules"));
     setWindowTitle(QStringLiteral("House Rules"));
@@ -77,6 +80,7 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     advantage_->setFont(bold);
     layout->addWidget(name_);
     layout->addWidget(advantage_);
+    layout->addWidget(exact_);
 
     auto* groups = new QGridLayout;
     groups->addWidget(optionGroup<3>(QStringLiteral("&Double Down"), "optDoubleDown",
@@ -209,6 +213,7 @@ void HouseRulesWindow::readCheckBoxes() {
 
 void HouseRulesWindow::showEstimate() {
     advantage_->setText(QString::fromStdString(settings::advantageLine(parts_.rules)));
+    exact_->recompute(parts_.rules);
 }
 
 void HouseRulesWindow::SaveValues() {

@@ -19,6 +19,8 @@ class QRadioButton;
 
 namespace brelvan::app {
 
+class ExactEdgeLabel;
+
 class Guide;
 
 // The house-rules window: every house rule as an option group or check box, the estimate of
@@ -48,6 +50,7 @@ public:
     void SaveHouseRules();
 
     QLabel* lblAdvantage() const { return advantage_; }
+    ExactEdgeLabel* lblExactEdge() const { return exact_; }
     QLabel* lblStrategyName() const { return name_; }
     QRadioButton* optDoubleDown(int index) const { return doubleDown_.at(index - 1); }
     QRadioButton* OptNumSplits(int index) const { return numSplits_.at(index - 1); }
@@ -84,6 +87,7 @@ private:
     std::array<QRadioButton*, 3> sideBet_{};
     std::array<QCheckBox*, 10> options_{};
     QLabel* advantage_;
+    ExactEdgeLabel* exact_;
     QLabel* name_;
     QPushButton* load_ = nullptr;
     QPushButton* save_ = nullptr;

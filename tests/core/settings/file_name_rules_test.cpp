@@ -85,8 +85,9 @@ TEST(FileToOpenTest, FindsOnlyFilesOfTheFolder) {
     const auto data = root / "Data";
     EXPECT_EQ(fileToOpen(data, " Downtown.HRL "), data / "Downtown.HRL");
     EXPECT_EQ(fileToOpen(data, "downtown.hrl"), data / "Downtown.HRL");
+    const std::string outside = (root / "Outside.HRL").string();
     for (const char* name : {"", "Missing.HRL", ".hidden.HRL", "Folder.HRL", "../Outside.HRL", "..",
-                             (root / "Outside.HRL").c_str(), "Data/../../Outside.HRL"}) {
+                             outside.c_str(), "Data/../../Outside.HRL"}) {
         EXPECT_FALSE(fileToOpen(data, name)) << name;
     }
 }

@@ -1,0 +1,103 @@
+#include "app/settings/exact_edge_label.h"
+
+#include "core/analysis/analyser.h"
+#include "core/analysis/settings_rules.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <stdexcept>
+
+namespace brelvan::app {
+
+namespace {
+
+// Enough rounds to measure a rule the exact figures leave out to about a tenth of a percent,
+// in well under a second.
+constexpr long EstimateRounds = 200'000;
+
+QString percent(double value) {
+    return (value > 0 ? QStringLiteral("+") : QString()) + QString::number(value, 'f', 2) +
+           QStringLiteral("%");
+}
+
+} // namespace
+
+ExactEdgeLabel::ExactEdgeLabel(QWidget* parent)
+    : QLabel(parent)
+    , watcher_(new QFutureWatcher<std::optional<analysis::Analysis>>(this)) {
+    setObjectName(QStringLiteral("lblExactEdge"));
+    connect(watcher_, &QFutureWatcherBase::finished, this, [this] {
+        if (!watcher_->isCanceled()) {
+            show(watcher_->result(), decks_);
+        }
+    });
+}
+
+ExactEdgeLabel::~ExactEdgeLabel() {
+    // The worker stops at its next up card; nothing waits for it here.
+    stop_.request_stop();
+}
+
+void ExactEdgeLabel::recompute(const settings::RulesAndOptions& rules) {
+    stop_.request_stop();
+    stop_ = std::stop_source();
+    decks_ = rules.NumDecks;
+    bet_ = rules.TableMin;
+    setText(QStringLiteral("Exact: working out..."));
+    setToolTip({});
+    std::optional<analysis::Rules> analysed;
+    try {
+        analysed = analysis::rulesFromSettings(rules);
+        analysis::roundPayoutsForBet(*analysed, rules.TableMin);
+    } catch (const std::invalid_argument&) {
+        show(std::nullopt, decks_);
+        return;
+    }
+    watcher_->setFuture(QtConcurrent::run(
+        [rules = *analysed, stop = stop_.get_token()]() -> std::optional<analysis::Analysis> {
+            return analysis::Analyse(rules, stop, EstimateRounds);
+        }));
+}
+
+bool ExactEdgeLabel::working() const {
+    return watcher_->isRunning();
+}
+
+QString ExactEdgeLabel::lineFor(const std::optional<analysis::Analysis>& result, int decks) {
+    if (!result) {
+        return QStringLiteral("Exact: not available for these rules");
+    }
+    double figure = result->evBasicPercent;
+    QString line = QStringLiteral("Exact: ") + percent(figure);
+    if (result->leftOut) {
+        figure += result->leftOut->effectPercent;
+        line = QStringLiteral("Exact: ") + percent(figure) + QStringLiteral(" (part simulated)");
+    }
+    return line + QStringLiteral(" with basic strategy (%1 Decks)").arg(decks);
+}
+
+void ExactEdgeLabel::show(const std::optional<analysis::Analysis>& result, int decks) {
+    setText(lineFor(result, decks));
+    QStringList notes;
+    if (result) {
+        notes << QStringLiteral("For a bet of the table minimum, $%1, paid in whole dollars as "
+                                "this table pays.")
+                     .arg(bet_);
+        notes << QStringLiteral("Playing every hand for its exact cards: ") +
+                     percent(result->evCompositionPercent);
+        for (const std::string& note : result->notes) {
+            notes << QString::fromStdString(note);
+        }
+        if (result->leftOut) {
+            notes << QStringLiteral("Rules left out of the exact figure add %1 (± %2), "
+                                    "measured over %3 rounds.")
+                         .arg(percent(result->leftOut->effectPercent))
+                         .arg(QString::number(result->leftOut->standardErrorPercent, 'f', 2))
+                         .arg(result->leftOut->rounds);
+        }
+    }
+    setToolTip(notes.join(QLatin1Char('\n')));
+    emit figureShown();
+}
+
+} // namespace brelvan::app

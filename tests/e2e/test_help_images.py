@@ -2,7 +2,7 @@
 and clicks the window's help image; Merlin, though no character speaks the table's messages,
 steps out on the middle of the window and explains it in his balloon. Esc sends him away and
 leaves the window open, and its buttons answer again. In the play sets he stands with his
-right edge on the window's centre line."""
+right edge on the window's centre line; the stake calculator has him centred again."""
 
 import sys
 import time
@@ -17,13 +17,14 @@ def is_badge_blue(rgb):
 
 
 def find_help_image(s, window):
-    """The centre of the help image, found in the bottom-left quarter of `window`, in
-    window-relative pixels."""
+    """The centre of the help image, found at the left edge of the lower half of `window` (it
+    opens the row of buttons, whose default button has a blue frame too), in window-relative
+    pixels."""
     x, y, width, height = window.refresh().geometry
     image = s.grab()
     hits = [(column, row)
             for row in range(height // 2, height)
-            for column in range(0, width // 2)
+            for column in range(0, min(60, width))
             if is_badge_blue(image.pixel(x + column, y + row))]
     check(hits, f"no help image in the lower left of {window.info.title}")
     columns = [column for column, _ in hits]
@@ -98,6 +99,23 @@ with Scenario("help_images") as s:
     wait_until(lambda: not app.windows("Merlin"), 2, "Merlin to go at Esc")
     sets.key("Escape")  # no guide now: Esc closes the window as usual
     sets.wait_closed(5)
+
+    # -- the stake calculator, from the Tools menu ------------------------------------------
+    app.choose_menu_item("l", "p")
+    calculator = app.wait_for_dialog("Trip Stake Calculator")
+    hx, hy = find_help_image(s, calculator)
+    calculator.click(hx, hy)
+    merlin = app.wait_for_window("Merlin", timeout=10, what="Merlin on the stake calculator")
+    app.wait_for_window("Merlin says", timeout=15, what="Merlin's stake-calculator help")
+    dx, dy, dw, dh = calculator.refresh().geometry
+    mx, my, mw, mh = merlin.geometry
+    check(abs((mx + mw / 2) - (dx + dw / 2)) <= 1, "Merlin is not centred across the calculator")
+    s.screenshot("merlin-explains-the-stake-calculator")
+    calculator.key("Escape")
+    wait_until(lambda: not app.windows("Merlin"), 2, "Merlin to go at Esc")
+    check(calculator.exists(), "Esc closed the calculator as well as sending Merlin away")
+    calculator.key("Escape")
+    calculator.wait_closed(5)
 
     app.key("ctrl+x")
     check(app.wait_exit(10) == 0, "the program did not end cleanly")

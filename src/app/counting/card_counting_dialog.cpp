@@ -66,6 +66,7 @@ CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
         grid->addWidget(cardLabels_[index], i + 1, 2);
     }
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(helpImage(*this, guide::HelpDialog::CardCounting, parts_.help));
     for (QPushButton* button : {load_, save_, use_, dontUse_, cancel_}) {
         buttons->addWidget(button);
     }

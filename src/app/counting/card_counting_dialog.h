@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/guide/help_image.h"
 #include "core/counting/count_state.h"
 #include "core/settings/rules_and_options.h"
 
@@ -45,6 +46,8 @@ public:
         std::function<void()> countChanged;
         // While the guide speaks the buttons do nothing; none: never.
         std::function<bool()> guideBusy = {};
+        // The guide's help on this window; none: the help image does nothing.
+        HelpRequest help = {};
     };
 
     explicit CardCountingDialog(Parts parts, QWidget* parent = nullptr);

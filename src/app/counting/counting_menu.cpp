@@ -28,10 +28,10 @@ void openFlashCards(const MenuServices& services) {
     }
     TableSession& table = services.table;
     FlashCardsDialog dialog(
-        FlashCardsDialog::Parts{services.rules, table.count(), services.cards,
-                                [&table] { return table.engine().gameActive(); },
-                                [&table] { table.refreshCount(); },
-                                [&guide = services.guide] { return guide.busy(); }},
+        FlashCardsDialog::Parts{
+            services.rules, table.count(), services.cards,
+            [&table] { return table.engine().gameActive(); }, [&table] { table.refreshCount(); },
+            [&guide = services.guide] { return guide.busy(); }, helpFrom(services.guide)},
         services.window);
     services.prompts.exec(dialog);
 }
@@ -47,7 +47,7 @@ std::unique_ptr<CardCountingDialog> makeCountingSystemsWindow(const MenuServices
             services.prompts, services.rules, table.count(), services.stores.main,
             services.folder.data(), [&guide](const QString& text) { guide.ShowMessage(text); },
             [&felt](const QString& text) { felt.status()->setTrainingMode(text); },
-            [&table] { table.refreshCount(); }, [&guide] { return guide.busy(); }},
+            [&table] { table.refreshCount(); }, [&guide] { return guide.busy(); }, helpFrom(guide)},
         services.window);
 }
 

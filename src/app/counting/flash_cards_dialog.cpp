@@ -116,6 +116,7 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
         lists->addWidget(list);
     }
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(helpImage(*this, guide::HelpDialog::FlashCards, parts_.help));
     for (QPushButton* button : {flip_, pause_, showCount_, close_}) {
         buttons->addWidget(button);
     }

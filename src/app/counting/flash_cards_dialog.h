@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/guide/help_image.h"
 #include "core/counting/count_state.h"
 #include "core/counting/table_count.h"
 #include "core/model/deck.h"
@@ -38,6 +39,8 @@ public:
         std::function<void()> refreshTableCount;
         // While the guide speaks the buttons and keys do nothing; none: never.
         std::function<bool()> guideBusy = {};
+        // The guide's help on this window; none: the help image does nothing.
+        HelpRequest help = {};
     };
 
     explicit FlashCardsDialog(Parts parts, QWidget* parent = nullptr);

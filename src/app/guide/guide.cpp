@@ -13,7 +13,9 @@
 #include "core/settings/rules_and_options.h"
 #include "core/shell/fault.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace brelvan::app {
@@ -41,6 +43,35 @@ guide::ScreenRect outerRect(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     return {frame.left(), frame.top(), frame.width(), frame.height()};
 }
+
+// While the program waits for the guide, Esc stops it whichever window has the keyboard, and
+// before that window's controls see the key: a dialog would otherwise close under the guide.
+class EscapeStopsGuide : public QObject {
+public:
+    explicit EscapeStopsGuide(Guide& guide)
+        : guide_(guide) {
+        qApp->installEventFilter(this);
+    }
+    ~EscapeStopsGuide() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool key =
+            event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        if (!key || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
+            return QObject::eventFilter(watched, event);
+        }
+        // No shortcut takes Esc either: it comes back as a key press, which stops the guide.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            guide_.stopCharacter();
+        }
+        return true;
+    }
+
+private:
+    Guide& guide_;
+};
 
 const QString LoadFailure =
     QStringLiteral("Could not load the animated character.\r\n"
@@ -149,6 +180,7 @@ void Guide::WaitForWizard() {
     }
     busy_ = true;
     if (character_->visible()) {
+        const EscapeStopsGuide escape(*this);
         QEventLoop wait;
         QObject::connect(character_, &GuideCharacter::visibleChanged, &wait, [&wait](bool visible) {
             if (!visible) {
@@ -158,6 +190,19 @@ void Guide::WaitForWizard() {
         wait.exec();
     }
     busy_ = false;
+}
+
+void Guide::playDialogHelp(guide::HelpDialog dialog, const QWidget& window) {
+    if (busy_ || !character_) {
+        return;
+    }
+    const guide::DialogHelp& help = guide::dialogHelp(dialog);
+    try {
+        guide::QueueDialogHelp(*character_, help, rules_.AgentChar, outerRect(window));
+        WaitForWizard();
+    } catch (const std::exception& error) {
+        ReportFault(guide::helpFaultTag(help), error);
+    }
 }
 
 void Guide::stopCharacter() {

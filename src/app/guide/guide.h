@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/guide/dialog_help.h"
 #include "core/guide/tours.h"
 #include "core/model/random_source.h"
 
@@ -55,7 +56,12 @@ public:
     // player and returns false when it cannot be loaded.
     bool LoadWizard(int number);
     void UnloadWizard();
-    // Returns once the character has hidden, running the window's events meanwhile.
+    // The help of a window: the character (Merlin when the player chose none) stands on
+    // `window`, explains it and goes; returns when it has gone. Nothing while the guide is busy.
+    void playDialogHelp(guide::HelpDialog dialog, const QWidget& window);
+
+    // Returns once the character has hidden, running the window's events meanwhile; Esc
+    // pressed in any window of the program meanwhile stops the character.
     void WaitForWizard();
     // Esc: the character stops and hides, which ends a wait at once.
     void stopCharacter();

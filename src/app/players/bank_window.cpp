@@ -188,6 +188,7 @@ void BankWindow::buildWindow() {
     body->addLayout(players);
     body->addWidget(panel);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(helpImage(*this, guide::HelpDialog::Bank, parts_.help));
     for (QPushButton* button : {cmdNew_, cmdDelete_, cmdStake_, cmdReset_}) {
         buttons->addWidget(button);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/guide/help_image.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -48,6 +50,8 @@ public:
         UserPrompts& prompts;
         BankTable& table;
         std::function<bool()> guideBusy;
+        // The guide's help on this window; none: the help image does nothing.
+        HelpRequest help = {};
     };
 
     explicit BankWindow(Parts parts, QWidget* parent = nullptr);

@@ -17,7 +17,7 @@ void openBank(const MenuServices& services) {
     EngineBankTable table(services.table.engine());
     Guide& guide = services.guide;
     BankWindow bank({services.stores, services.folder, services.rules, services.prompts, table,
-                     [&guide] { return guide.busy(); }},
+                     [&guide] { return guide.busy(); }, helpFrom(guide)},
                     services.window);
     services.prompts.exec(bank);
     if (bank.startsNewGame()) {
@@ -28,8 +28,8 @@ void openBank(const MenuServices& services) {
 void openStakeCalculator(const MenuServices& services) {
     Guide& guide = services.guide;
     StakeCalculatorDialog calculator(
-        services.prompts, [&guide] { return guide.busy(); }, services.decimalSeparator,
-        services.window);
+        services.prompts, [&guide] { return guide.busy(); }, helpFrom(guide),
+        services.decimalSeparator, services.window);
     services.prompts.exec(calculator);
 }
 

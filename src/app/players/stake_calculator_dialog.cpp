@@ -41,7 +41,8 @@ ShadowLabel* makeOutput(QWidget* parent, const char* name, const QString& text) 
 } // namespace
 
 StakeCalculatorDialog::StakeCalculatorDialog(UserPrompts& prompts, std::function<bool()> guideBusy,
-                                             QChar decimalSeparator, QWidget* parent)
+                                             HelpRequest help, QChar decimalSeparator,
+                                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , prompts_(prompts)
@@ -92,6 +93,7 @@ StakeCalculatorDialog::StakeCalculatorDialog(UserPrompts& prompts, std::function
     form->addRow(QStringLiteral("Your Chance of Ruin is:"), lblRuin_);
     form->addRow(QStringLiteral("Playing Stake Required:"), lblStake_);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(helpImage(*this, guide::HelpDialog::StakeCalculator, std::move(help)));
     buttons->addStretch();
     buttons->addWidget(cmdCalculate_);
     buttons->addWidget(cmdCancel_);

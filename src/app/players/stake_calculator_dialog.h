@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/guide/help_image.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -16,8 +18,10 @@ class UserPrompts;
 class StakeCalculatorDialog : public QDialog {
     Q_OBJECT
 public:
+    // `help`: the guide's help on this window; none: the help image does nothing.
     StakeCalculatorDialog(UserPrompts& prompts, std::function<bool()> guideBusy,
-                          QChar decimalSeparator = QLatin1Char('.'), QWidget* parent = nullptr);
+                          HelpRequest help = {}, QChar decimalSeparator = QLatin1Char('.'),
+                          QWidget* parent = nullptr);
 
     QLineEdit* txtHours() const { return txtHours_; }
     QLineEdit* txtDays() const { return txtDays_; }

@@ -4,6 +4,7 @@
 #include "app/cards/card_numbers.h"
 #include "app/cards/drawing_surface.h"
 #include "app/guide/guide.h"
+#include "app/guide/help_image.h"
 #include "app/presentation/shadow_label.h"
 #include "app/settings/combo_box_keys.h"
 #include "app/settings/form_helpers.h"
@@ -217,6 +218,8 @@ void GameOptionsDialog::buildWindow() {
     QPushButton* cancel = guardedButton(*this, guide, QStringLiteral("&Cancel"), {}, "cmdCancel",
                                         [this] { reject(); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(helpImage(*this, guide::HelpDialog::GameOptions, parts_.guide));
+    buttons->addStretch();
     for (QPushButton* button : {load, save, ok, cancel}) {
         buttons->addWidget(button);
     }

@@ -3,6 +3,7 @@
 #include "app/settings/exact_edge_label.h"
 
 #include "app/guide/guide.h"
+#include "app/guide/help_image.h"
 #include "app/settings/form_helpers.h"
 #include "core/settings/house_rules.h"
 #include "core/settings/setting_steps.h"
@@ -107,6 +108,7 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     layout->addLayout(groups);
 
     auto* commands = new QHBoxLayout;
+    commands->addWidget(helpImage(*this, guide::HelpDialog::HouseRules, parts_.guide));
     commands->addWidget(button(QStringLiteral("Ope&n"), QStringLiteral("Load Saved House Rules."),
                                "cmdLoad", [this] { OpenHouseRules(); }));
     commands->addWidget(button(QStringLiteral("&Save as..."),

@@ -1,6 +1,7 @@
 #include "app/settings/play_sets_dialog.h"
 
 #include "app/guide/guide.h"
+#include "app/guide/help_image.h"
 #include "app/presentation/shadow_label.h"
 #include "app/settings/combo_box_keys.h"
 #include "app/settings/form_helpers.h"
@@ -94,6 +95,8 @@ PlaySetsDialog::PlaySetsDialog(Parts parts, QWidget* parent)
     QPushButton* cancel = guardedButton(*this, guide, QStringLiteral("&Cancel"), {}, "cmdCancel",
                                         [this] { reject(); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(helpImage(*this, guide::HelpDialog::PlaySets, parts_.guide));
+    buttons->addStretch();
     for (QPushButton* each : {open, save, ok, cancel}) {
         buttons->addWidget(each);
     }

@@ -3,6 +3,7 @@
 #include "app/cards/card_library.h"
 #include "app/cards/drawing_surface.h"
 #include "app/guide/guide.h"
+#include "app/guide/help_image.h"
 #include "app/presentation/table_window_view.h"
 #include "core/settings/file_ops.h"
 
@@ -184,6 +185,7 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
         }
     });
     auto* commands = new QHBoxLayout;
+    commands->addWidget(helpImage(*this, guide::HelpDialog::Drills, parts_.guide));
     commands->addWidget(log_);
     commands->addStretch();
     commands->addWidget(close);

@@ -1,6 +1,7 @@
 #include "app/training/strategy_window.h"
 
 #include "app/guide/guide.h"
+#include "app/guide/help_image.h"
 #include "app/settings/form_helpers.h"
 #include "core/training/strategy_file.h"
 #include "core/training/training_mode.h"
@@ -157,6 +158,7 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
                              [this] { showTable(StrategyTable::Pairs); }));
     layout->addLayout(tables);
     auto* commands = new QHBoxLayout;
+    commands->addWidget(helpImage(*this, guide::HelpDialog::Strategy, parts_.guide));
     commands->addWidget(button(QStringLiteral("&Open"), QStringLiteral("Load a Saved Strategy."),
                                "cmdLoad", [this] { cmdLoad(); }));
     commands->addWidget(button(QStringLiteral("&Save as..."),

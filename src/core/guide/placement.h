@@ -18,6 +18,12 @@ struct ScreenPoint {
 // Just left of the table, centred on it vertically.
 ScreenPoint besideTable(const ScreenRect& table, int characterWidth, int characterHeight);
 
+// Where the character stands on a window whose help it gives: centred on it, or with its
+// right edge on the window's vertical centre line so that the middle stays in sight.
+enum class HelpPlacement { Centred, RightEdgeOnCentre };
+ScreenPoint onDialog(const ScreenRect& dialog, HelpPlacement placement, int characterWidth,
+                     int characterHeight);
+
 // The betting spot the character points at.
 ScreenPoint bettingSpot(const ScreenRect& table);
 

@@ -2,11 +2,8 @@
 
 #include "app/guide/guide_character.h"
 #include "core/guide/tour_run.h"
-#include "core/settings/ini_manager.h"
-#include "core/settings/rules_and_options.h"
 #include "fault_recorder.h"
-#include "scripted_prompts.h"
-#include "temp_folder.h"
+#include "guide_fixture.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -24,22 +21,13 @@
 namespace brelvan::app {
 namespace {
 
-class GuideTest : public ::testing::Test {
+class GuideTest : public GuideFixture {
 protected:
     GuideTest() {
-        table.setGeometry(300, 150, 647, 444);
-        rules.AgentChar = 1;
-        rules.AgentEnabled = true;
         guide.setMusicPause([this] { music.push_back("pause"); },
                             [this] { music.push_back("resume"); });
     }
 
-    test::TempFolder folder;
-    settings::CIniManager mainStore{folder / "KVQ.DAT"};
-    settings::RulesAndOptions rules;
-    test::ScriptedPrompts prompts;
-    QWidget table;
-    Guide guide{prompts, mainStore, rules, &table};
     std::vector<std::string> music;
 };
 

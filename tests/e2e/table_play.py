@@ -615,6 +615,18 @@ def start_play(scenario: Scenario, rounds: Sequence[str], house_rules: dict[str,
     return deal, PlayTable(scenario, app, table, table_log, deal), table_log
 
 
+def save_through_chooser(app: App, s: Scenario, window, title: str, typed: str,
+                         shot: str) -> None:
+    """Save as... (Alt+S) in a settings window, the name typed into the chooser titled
+    `title`, a screenshot `shot` before Return."""
+    window.key("alt+s")
+    chooser = app.wait_for_dialog(title)
+    s.display.type_text(typed)
+    s.screenshot(shot)
+    chooser.key("Return")
+    chooser.wait_closed()
+
+
 def strategy_window(app: App, s: Scenario) -> None:
     """Training > Select/Create Basic Strategies, by its access key."""
     app.open_menu("t")

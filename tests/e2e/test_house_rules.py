@@ -9,6 +9,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Image, Scenario, check, is_green, log, wait_until
+from table_play import save_through_chooser
 
 # Where the side-bet plate stands on the felt (see table_play.py), sampled every 4 pixels.
 PLATE_POINTS = [(x, y) for x in range(187, 295, 4) for y in range(366, 430, 4)]
@@ -29,12 +30,7 @@ def open_house_rules(app):
 
 
 def save_as(app, s, window, typed: str, shot: str) -> None:
-    window.key("alt+s")
-    chooser = app.wait_for_dialog("Save House Rules")
-    s.display.type_text(typed)
-    s.screenshot(shot)
-    chooser.key("Return")
-    chooser.wait_closed()
+    save_through_chooser(app, s, window, "Save House Rules", typed, shot)
 
 
 def plate_area(s, table) -> list:

@@ -9,15 +9,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Scenario, check, click_message_ok, log, wait_until
-
-
-def save_through_chooser(app, s, window, title: str, typed: str) -> None:
-    window.key("alt+s")
-    chooser = app.wait_for_dialog(title)
-    s.display.type_text(typed)
-    s.screenshot(f"chooser-{typed.lower()}")
-    chooser.key("Return")
-    chooser.wait_closed()
+from table_play import save_through_chooser
 
 
 def dismiss_messages(app) -> None:
@@ -48,7 +40,7 @@ with Scenario("play_sets") as s:
     options.key("alt+x")                    # Table Max, its text selected
     s.display.type_text("500")
     s.screenshot("game-options")
-    save_through_chooser(app, s, options, "Save Game Options", "Mine")
+    save_through_chooser(app, s, options, "Save Game Options", "Mine", "chooser-mine")
     wait_until((data / "Mine.OPT").is_file, 10, "the saved game-options file")
     saved = s.read_ini(data / "Mine.OPT").get("Options", {})
     log(f"Mine.OPT: {saved}")
@@ -71,7 +63,7 @@ with Scenario("play_sets") as s:
     sets.key("alt+y")
     s.display.key("h")                      # "Hi-Lo"
     s.screenshot("play-set-chosen")
-    save_through_chooser(app, s, sets, "Save Play Set", "Practice")
+    save_through_chooser(app, s, sets, "Save Play Set", "Practice", "chooser-practice")
     wait_until((data / "Practice.SET").is_file, 10, "the saved play-set file")
     play_set = s.read_ini(data / "Practice.SET").get("Play Set", {})
     log(f"Practice.SET: {play_set}")

@@ -303,8 +303,7 @@ void GameOptionsDialog::LoadValues() {
     const bool wasLoading = loading_;
     loading_ = true;
     settings::RulesAndOptions& rules = parts_.rules;
-    parts_.stores.gameOptions.Init(rules.GameOptions.empty() ? parts_.folder.mainSettingsFile()
-                                                             : rules.GameOptions);
+    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.GameOptions));
     showName();
     settings::SettingSteps steps(FaultTag);
     readGameOptions(rules, parts_.stores.gameOptions, parts_.folder, steps,
@@ -364,8 +363,7 @@ void GameOptionsDialog::SaveValues() {
     rules.MusicPause = musicPause_->isChecked();
     rules.LetItRide = letItRide_->isChecked();
     rules.MusicFile = settings::musicFileOfTrack(parts_.folder, midi_->currentText().toStdString());
-    parts_.stores.gameOptions.Init(rules.GameOptions.empty() ? parts_.folder.mainSettingsFile()
-                                                             : rules.GameOptions);
+    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.GameOptions));
     settings::writeGameOptions(rules, parts_.stores.gameOptions);
     settings::applyDealSpeed(rules);
 }

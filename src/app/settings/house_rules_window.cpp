@@ -171,8 +171,7 @@ QGroupBox* HouseRulesWindow::generalRules() {
 }
 
 void HouseRulesWindow::bindStore() {
-    parts_.stores.houseRules.Init(parts_.rules.HouseRules.empty() ? parts_.folder.mainSettingsFile()
-                                                                  : parts_.rules.HouseRules);
+    parts_.stores.houseRules.Init(parts_.folder.chosenOrMain(parts_.rules.HouseRules));
 }
 
 void HouseRulesWindow::LoadValues() {

@@ -82,15 +82,14 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
     }
 
     // Game options live in the chosen file, or in the main file when none is chosen.
-    stores.gameOptions.Init(rules.GameOptions.empty() ? folder.mainSettingsFile()
-                                                      : rules.GameOptions);
+    stores.gameOptions.Init(folder.chosenOrMain(rules.GameOptions));
     readGameOptions(rules, stores.gameOptions, folder, step);
     if (rules.MusicVolume != 0) {
         step([&] { hooks.SetMusicVolume(rules.MusicVolume); });
     }
 
     // House rules likewise.
-    stores.houseRules.Init(rules.HouseRules.empty() ? folder.mainSettingsFile() : rules.HouseRules);
+    stores.houseRules.Init(folder.chosenOrMain(rules.HouseRules));
     const CIniManager& house = stores.houseRules;
     readHouseRuleKeys(step, house, rules);
     step([&] { hooks.showSideBetAreas(rules.Sidebet); });

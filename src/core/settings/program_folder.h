@@ -20,6 +20,11 @@ public:
     std::filesystem::path data() const { return root_ / "Data"; }
     std::filesystem::path sounds() const { return root_ / "Sounds"; }
     std::filesystem::path mainSettingsFile() const { return data() / "KVQ.DAT"; }
+    // Where a chosen settings file's keys live: that file, or the main settings file when
+    // none is chosen.
+    std::filesystem::path chosenOrMain(const std::filesystem::path& chosen) const {
+        return chosen.empty() ? mainSettingsFile() : chosen;
+    }
 
     // Turns a stored path such as "\DATA\Single Deck.KVS" into a full path below the folder.
     // Backslashes separate folders, and each part is matched to an existing entry without

@@ -352,7 +352,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::Form_Unload() {
-    if (!shuttingDown_ && !table_->engine().closeTable()) {
+    using Closing = table::TableEngine::Closing;
+    if (!table_->engine().closeTable(shuttingDown_ ? Closing::Forced : Closing::MayCancel)) {
         return false;
     }
     Terminate();

@@ -263,12 +263,12 @@ void TableEngine::CommitBet() {
     felt_.UpdateCurrentBalance(TableMoney);
 }
 
-bool TableEngine::closeTable() {
+bool TableEngine::closeTable(Closing closing) {
     if (HandInProgress) {
         if (!playerSelected()) {
             return true;
         }
-        if (prompts_.askYesNo(FinishHandQuestion, "Attention")) {
+        if (closing == Closing::MayCancel && prompts_.askYesNo(FinishHandQuestion, "Attention")) {
             return false;
         }
         player_.forfeitHands(PlayerHands.Count());

@@ -95,9 +95,12 @@ public:
     void DrawInsuranceChips();
     void ClearBetSpot();
 
+    // How the program is closing: by the player, who may change their mind, or because it
+    // must (the guide is lost), when a hand in play is given up without asking.
+    enum class Closing { MayCancel, Forced };
     // Whether the table may close: during a round with a player selected the player is asked
     // first; an undealt bet goes back to the bank.
-    bool closeTable();
+    bool closeTable(Closing closing = Closing::MayCancel);
     // The bank has dealt with an unfinished hand itself: the next New Game does not ask.
     void skipFinishHandQuestion() { NoFinishHandPrompt = true; }
     // The bank window changed the player's balance and stake: the game goes on with them.

@@ -122,6 +122,23 @@ TEST_F(TableSessionTest, KeysActOnTheirRelease) {
     EXPECT_TRUE(engine().roundDealt());
 }
 
+// The guide's component gone, the program closes without a question, but a bet not yet
+// dealt still goes back to the bank.
+TEST_F(TableSessionTest, LosingTheGuideClosesTheTableWithTheBetReturned) {
+    window->mnuFileItem(0)->trigger();
+    const std::int32_t before = engine().tableMoney();
+    press(Qt::Key_B);
+    ASSERT_TRUE(engine().betCommitted());
+    ASSERT_LT(engine().tableMoney(), before);
+    prompts.dialogs.clear();
+
+    window->shutDownForLostGuide();
+    EXPECT_TRUE(window->ShuttingDown());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(engine().tableMoney(), before);
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
 TEST_F(TableSessionTest, KeysStillReachTheTableAfterAClickOnAPlate) {
     window->rules().Sidebet = settings::SideBetRule::SuperSevens;
     felt->showSideBetAreas(settings::SideBetRule::SuperSevens);

@@ -255,6 +255,24 @@ TEST_F(BettingTest, ClosingTheTable) {
     EXPECT_EQ(stores.player->GetSetting("Gambler", "Hands"), "6");
 }
 
+// When the program must close, nothing is asked, but the money is dealt with as usual.
+TEST_F(BettingTest, AForcedClosingAsksNothingAndStillSettlesTheTable) {
+    newGame();
+    placeBet(10);
+    EXPECT_TRUE(engine().closeTable(table::TableEngine::Closing::Forced));
+    EXPECT_EQ(engine().tableMoney(), 100) << "an undealt bet goes back";
+
+    selectPlayer(1000, 100);
+    newGame();
+    placeBet(10);
+    deal({"10C", "9D", "7H", "8S"});
+    stores.player->SaveSetting("Gambler", "Hands", 7);
+    view.answer(true);
+    EXPECT_TRUE(engine().closeTable(table::TableEngine::Closing::Forced));
+    EXPECT_TRUE(view.questions.empty());
+    EXPECT_EQ(stores.player->GetSetting("Gambler", "Hands"), "6") << "the hand is given up";
+}
+
 TEST_F(BettingTest, ClosingDuringARoundWithoutAPlayerAsksNothing) {
     newGame();
     placeBet(10);

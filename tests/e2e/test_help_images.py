@@ -2,7 +2,8 @@
 and clicks the window's help image; Merlin, though no character speaks the table's messages,
 steps out on the middle of the window and explains it in his balloon. Esc sends him away and
 leaves the window open, and its buttons answer again. In the play sets he stands with his
-right edge on the window's centre line; the stake calculator has him centred again."""
+right edge on the window's centre line; the stake calculator has him centred again, and
+closing it by its title bar while he speaks sends him away with it."""
 
 import sys
 import time
@@ -114,8 +115,15 @@ with Scenario("help_images") as s:
     calculator.key("Escape")
     wait_until(lambda: not app.windows("Merlin"), 2, "Merlin to go at Esc")
     check(calculator.exists(), "Esc closed the calculator as well as sending Merlin away")
-    calculator.key("Escape")
+
+    # Closed by its title bar while Merlin explains it, the window goes at once, and Merlin
+    # with it: the table answers again straight away.
+    calculator.click(hx, hy)
+    app.wait_for_window("Merlin says", timeout=15, what="Merlin's help again")
+    calculator.close()
     calculator.wait_closed(5)
+    wait_until(lambda: not app.windows("Merlin"), 2, "Merlin to go with the window")
+    s.screenshot("calculator-closed-while-merlin-speaks")
 
     app.key("ctrl+x")
     check(app.wait_exit(10) == 0, "the program did not end cleanly")

@@ -73,6 +73,28 @@ private:
     Guide& guide_;
 };
 
+// While the guide explains a window, closing that window sends the guide away with it: the
+// rest of the explanation would be about a window that is gone, and would hold the table.
+class ClosingStopsGuide : public QObject {
+public:
+    ClosingStopsGuide(Guide& guide, QWidget& window)
+        : guide_(guide) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window minimised hides on the window system's word, and is not closed.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            guide_.stopCharacter();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Guide& guide_;
+};
+
 const QString LoadFailure =
     QStringLiteral("Could not load the animated character.\r\n"
                    "Brelvan's characters are Merlin, Peedy, Robby and the Genie; "
@@ -192,12 +214,13 @@ void Guide::WaitForWizard() {
     busy_ = false;
 }
 
-void Guide::playDialogHelp(guide::HelpDialog dialog, const QWidget& window) {
+void Guide::playDialogHelp(guide::HelpDialog dialog, QWidget& window) {
     if (busy_ || !character_) {
         return;
     }
     const guide::DialogHelp& help = guide::dialogHelp(dialog);
     try {
+        const ClosingStopsGuide closing(*this, window);
         guide::QueueDialogHelp(*character_, help, rules_.AgentChar, outerRect(window));
         WaitForWizard();
     } catch (const std::exception& error) {

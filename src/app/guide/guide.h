@@ -57,8 +57,9 @@ public:
     bool LoadWizard(int number);
     void UnloadWizard();
     // The help of a window: the character (Merlin when the player chose none) stands on
-    // `window`, explains it and goes; returns when it has gone. Nothing while the guide is busy.
-    void playDialogHelp(guide::HelpDialog dialog, const QWidget& window);
+    // `window`, explains it and goes; returns when it has gone, or once the window closes.
+    // Nothing while the guide is busy.
+    void playDialogHelp(guide::HelpDialog dialog, QWidget& window);
 
     // Returns once the character has hidden, running the window's events meanwhile; Esc
     // pressed in any window of the program meanwhile stops the character.

@@ -75,6 +75,18 @@ TEST_F(HelpImageTest, AClickPutsTheGuideOnTheWindowToExplainItAndEscSendsItAway)
     EXPECT_TRUE(dialog.isVisible()) << "Esc stopped the guide, not the window";
 }
 
+TEST_F(HelpImageTest, ClosingTheWindowSendsTheGuideAwayWithIt) {
+    whenSaying(FirstSentence, [&] { dialog.close(); });
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(image, Qt::LeftButton);
+
+    EXPECT_LT(clock.elapsed(), 6000) << "the help ended with its window";
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(guide.busy());
+    EXPECT_FALSE(merlin().window().isVisible());
+}
+
 TEST_F(HelpImageTest, SpaceOnTheFocusedImageGivesTheHelpToo) {
     bool spoke = false;
     whenSaying(FirstSentence, [&] {

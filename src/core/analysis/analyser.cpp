@@ -1,6 +1,7 @@
 #include "core/analysis/analyser.h"
 
 #include "core/analysis/player_values.h"
+#include "core/analysis/removals.h"
 #include "core/analysis/rule_checks.h"
 #include "core/analysis/simulation.h"
 #include "core/analysis/split_values.h"
@@ -55,7 +56,9 @@ public:
         , up_(up)
         , shoe_(shoeWithout(rules.decks, up))
         , dealer_(shoe_, up, rules.hitSoft17)
-        , peeked_(peeksUnder(rules, up)) {}
+        , peeked_(peeksUnder(rules, up)) {
+        forEachRemoval(rules, shoe_, [this](const Counts& set) { dealer_.prepare(set); });
+    }
 
     double bestValue(std::vector<DealtHand>& hands);
     void fillColumn(const std::vector<DealtHand>& hands, StrategyTables& tables) const;

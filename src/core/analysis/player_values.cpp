@@ -132,8 +132,8 @@ double PlayerValues::playOn(const Hand& hand) {
         return stand(hand);
     }
     const std::uint64_t key = packCounts(hand.cards);
-    if (auto found = playOnValues_.find(key); found != playOnValues_.end()) {
-        return found->second;
+    if (const double* found = playOnValues_.find(key)) {
+        return *found;
     }
     double result;
     if (tables_ != nullptr) {
@@ -141,7 +141,7 @@ double PlayerValues::playOn(const Hand& hand) {
     } else {
         result = std::max(stand(hand), hit(hand));
     }
-    playOnValues_.emplace(key, result);
+    playOnValues_.insert(key, result);
     return result;
 }
 

@@ -12,7 +12,7 @@ SplitValues::SplitValues(const Rules& rules, DealerOddsTable& dealer,
     , tables_(tables) {}
 
 double SplitValues::split(int card) {
-    pending_.clear();
+    pending_ = {};
     return pending(card, 2, 2, 2);
 }
 
@@ -50,9 +50,9 @@ double SplitValues::pending(int card, int hands, int handsSoFar, int pairCardsOu
     if (hands == 0) {
         return 0.0;
     }
-    const auto key = std::make_tuple(hands, handsSoFar, pairCardsOut);
-    if (auto found = pending_.find(key); found != pending_.end()) {
-        return found->second;
+    const std::uint64_t key = (hands * 64 + handsSoFar) * 64 + pairCardsOut;
+    if (const double* found = pending_.find(key)) {
+        return *found;
     }
     Counts left = shoe_;
     left[card] -= pairCardsOut;
@@ -70,9 +70,10 @@ double SplitValues::pending(int card, int hands, int handsSoFar, int pairCardsOu
     }
 
     double result = 0.0;
-    if (handsSoFar < handsAllowed(rules_, card)) {
+    // With no pair card left, the shoes beyond are never dealt from: skip them.
+    if (pairChance > 0.0 && handsSoFar < handsAllowed(rules_, card)) {
         result += pairChance * pending(card, hands + 1, handsSoFar + 1, pairCardsOut + 1);
-    } else {
+    } else if (pairChance > 0.0) {
         result += pairChance * (playSecondCard(card, card, pairCardsOut) +
                                 pending(card, hands - 1, handsSoFar, pairCardsOut + 1));
     }
@@ -88,7 +89,7 @@ double SplitValues::pending(int card, int hands, int handsSoFar, int pairCardsOu
                   (playSecondCard(card, i, pairCardsOut) +
                    pending(card, hands - 1, handsSoFar, pairCardsOut));
     }
-    pending_.emplace(key, result);
+    pending_.insert(key, result);
     return result;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/analysis/packed_map.h"
 #include "core/analysis/player_values.h"
 
 #include <map>
 #include <memory>
-#include <tuple>
 
 namespace brelvan::analysis {
 
@@ -30,7 +30,7 @@ private:
     Counts shoe_;
     const StrategyTables* tables_;
     std::map<std::pair<int, int>, std::unique_ptr<PlayerValues>> players_;
-    std::map<std::tuple<int, int, int>, double> pending_;
+    PackedMap<double> pending_;
 };
 
 } // namespace brelvan::analysis

@@ -65,9 +65,15 @@ bool fits(const Counts& removed, const Counts& shoe) {
 
 } // namespace
 
-DealerOddsTable::DealerOddsTable(const Counts& shoeWithoutUpCard, int upCard, bool hitSoft17)
+DealerOddsTable::DealerOddsTable(const Counts& shoeWithoutUpCard, int upCard, bool hitSoft17,
+                                 std::pmr::memory_resource* memory)
     : shoe_(shoeWithoutUpCard)
-    , up_(upCard) {
+    , up_(upCard)
+    , known_(memory)
+    , odds_(memory)
+    , left_(memory)
+    , inverse_(memory)
+    , reach_(memory) {
     buildDrawings(hitSoft17);
     prepared_.reserve(Lanes);
     left_.resize(Ranks);
@@ -143,8 +149,8 @@ void DealerOddsTable::workOut(const Counts* sets, int count) {
     const int states = static_cast<int>(cards_.size());
     std::fill(reach_.begin(), reach_.end(), Lane{});
     reach_[0].v += 1.0;
-    forwardPass(states, cards_.data(), drawn_.data(), next_.data(), left_.data(),
-                inverse_.data(), reach_.data());
+    forwardPass(states, cards_.data(), drawn_.data(), next_.data(), left_.data(), inverse_.data(),
+                reach_.data());
     for (int lane = 0; lane < count; ++lane) {
         DealerOdds result;
         for (int o = 0; o < DealerOdds::Outcomes; ++o) {

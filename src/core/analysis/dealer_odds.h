@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 namespace brelvan::analysis {
@@ -23,7 +24,9 @@ struct DealerOdds {
 // to it share the answer.
 class DealerOddsTable {
 public:
-    DealerOddsTable(const Counts& shoeWithoutUpCard, int upCard, bool hitSoft17);
+    // The table's memory comes from `memory`, which it never gives back before it goes.
+    DealerOddsTable(const Counts& shoeWithoutUpCard, int upCard, bool hitSoft17,
+                    std::pmr::memory_resource* memory = std::pmr::get_default_resource());
     ~DealerOddsTable();
 
     const DealerOdds& odds(const Counts& removed);
@@ -55,12 +58,12 @@ private:
     int mostCards_ = 0;
     // Where each worked-out set's odds are in `odds_`.
     PackedMap<int> known_;
-    std::vector<DealerOdds> odds_;
+    std::pmr::vector<DealerOdds> odds_;
     std::vector<Counts> prepared_;
     // The pass's working space, kept from one pass to the next.
-    std::vector<Lane> left_;
-    std::vector<Lane> inverse_;
-    std::vector<Lane> reach_;
+    std::pmr::vector<Lane> left_;
+    std::pmr::vector<Lane> inverse_;
+    std::pmr::vector<Lane> reach_;
 };
 
 } // namespace brelvan::analysis

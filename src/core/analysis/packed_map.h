@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 namespace brelvan::analysis {
@@ -10,7 +12,8 @@ namespace brelvan::analysis {
 // for every up card. A reference to a value lasts until the next insert.
 template <typename Value> class PackedMap {
 public:
-    PackedMap() { slots_.resize(64); }
+    explicit PackedMap(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : slots_(64, memory) {}
 
     Value* find(std::uint64_t key) {
         for (std::size_t at = slotOf(key);; at = (at + 1) & mask()) {
@@ -46,6 +49,12 @@ public:
 
     std::size_t size() const { return size_; }
 
+    // Empties the table, keeping its room.
+    void clear() {
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        size_ = 0;
+    }
+
 private:
     // Keys are stored plus one, so that zero marks an empty slot.
     struct Slot {
@@ -67,7 +76,7 @@ private:
         return slots_[at].value;
     }
     void rehash(std::size_t slots) {
-        std::vector<Slot> old(slots);
+        std::pmr::vector<Slot> old(slots, slots_.get_allocator());
         old.swap(slots_);
         for (const Slot& slot : old) {
             if (slot.key != 0) {
@@ -76,7 +85,7 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    std::pmr::vector<Slot> slots_;
     std::size_t size_ = 0;
 };
 

@@ -54,12 +54,13 @@ Play tablePlay(const StrategyTables& tables, const Hand& hand, int upCard, const
 
 PlayerValues::PlayerValues(const Rules& rules, DealerOddsTable& dealer,
                            const Counts& shoeWithoutUpCard, const Counts& extraRemoved,
-                           const StrategyTables* tables)
+                           const StrategyTables* tables, std::pmr::memory_resource* memory)
     : rules_(rules)
     , dealer_(dealer)
     , shoe_(minus(shoeWithoutUpCard, extraRemoved))
     , extra_(extraRemoved)
-    , tables_(tables) {}
+    , tables_(tables)
+    , playOnValues_(memory) {}
 
 Counts PlayerValues::remaining(const Counts& handCards) const {
     return minus(shoe_, handCards);

@@ -6,7 +6,6 @@
 #include "core/analysis/shoe.h"
 #include "core/analysis/strategy_tables.h"
 
-
 namespace brelvan::analysis {
 
 // What a two-card hand may do where it stands in the round.
@@ -28,7 +27,8 @@ Play tablePlay(const StrategyTables& tables, const Hand& hand, int upCard, const
 class PlayerValues {
 public:
     PlayerValues(const Rules& rules, DealerOddsTable& dealer, const Counts& shoeWithoutUpCard,
-                 const Counts& extraRemoved, const StrategyTables* tables);
+                 const Counts& extraRemoved, const StrategyTables* tables,
+                 std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     double stand(const Hand& hand);
     double doubleDown(const Hand& hand);

@@ -5,14 +5,17 @@
 namespace brelvan::analysis {
 
 SplitValues::SplitValues(const Rules& rules, DealerOddsTable& dealer,
-                         const Counts& shoeWithoutUpCard, const StrategyTables* tables)
+                         const Counts& shoeWithoutUpCard, const StrategyTables* tables,
+                         std::pmr::memory_resource* memory)
     : rules_(rules)
     , dealer_(dealer)
     , shoe_(shoeWithoutUpCard)
-    , tables_(tables) {}
+    , tables_(tables)
+    , memory_(memory)
+    , pending_(memory) {}
 
 double SplitValues::split(int card) {
-    pending_ = {};
+    pending_.clear();
     return pending(card, 2, 2, 2);
 }
 
@@ -21,7 +24,7 @@ PlayerValues& SplitValues::valuesWithout(int card, int extraCards) {
     if (!slot) {
         Counts extra{};
         extra[card] = extraCards;
-        slot = std::make_unique<PlayerValues>(rules_, dealer_, shoe_, extra, tables_);
+        slot = std::make_unique<PlayerValues>(rules_, dealer_, shoe_, extra, tables_, memory_);
     }
     return *slot;
 }

@@ -16,7 +16,8 @@ namespace brelvan::analysis {
 class SplitValues {
 public:
     SplitValues(const Rules& rules, DealerOddsTable& dealer, const Counts& shoeWithoutUpCard,
-                const StrategyTables* tables);
+                const StrategyTables* tables,
+                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     double split(int card);
 
@@ -29,6 +30,7 @@ private:
     DealerOddsTable& dealer_;
     Counts shoe_;
     const StrategyTables* tables_;
+    std::pmr::memory_resource* memory_;
     std::map<std::pair<int, int>, std::unique_ptr<PlayerValues>> players_;
     PackedMap<double> pending_;
 };

@@ -135,16 +135,17 @@ void DealerOddsTable::buildDrawings(bool hitSoft17) {
 }
 
 void DealerOddsTable::workOut(const Counts* sets, int count) {
+    Vector total{};
     for (int lane = 0; lane < Lanes; ++lane) {
         // Spare lanes repeat the first set.
         const Counts shoe = minus(shoe_, sets[lane < count ? lane : 0]);
         for (int i = 0; i < Ranks; ++i) {
             left_[i].v[lane] = shoe[i];
         }
-        const int total = cardCount(shoe);
-        for (int cards = 0; cards <= mostCards_; ++cards) {
-            inverse_[cards].v[lane] = 1.0 / (total - cards);
-        }
+        total[lane] = cardCount(shoe);
+    }
+    for (int cards = 0; cards <= mostCards_; ++cards) {
+        inverse_[cards].v = 1.0 / (total - cards);
     }
     const int states = static_cast<int>(cards_.size());
     std::fill(reach_.begin(), reach_.end(), Lane{});

@@ -36,8 +36,10 @@ void forEachRemoval(const Rules& rules, const Counts& shoeWithoutUpCard,
     }
     for (int card = 0; card < Ranks; ++card) {
         const bool oneCardEach = card == AceIndex && !rules.drawToSplitAces;
-        // A round's pair cards: those split, and those drawn once no more splits are allowed.
-        const int mostPairCards = std::min(shoeWithoutUpCard[card], 2 * handsAllowed(rules, card));
+        // A round's pair cards: those split, and those drawn to all but the last hand once no
+        // more splits are allowed.
+        const int mostPairCards =
+            std::min(shoeWithoutUpCard[card], 2 * handsAllowed(rules, card) - 1);
         for (int extra = 1; extra < mostPairCards; ++extra) {
             for (const Counts& hand : hands) {
                 if (hand[card] == 0 || (oneCardEach && cardCount(hand) > 2)) {

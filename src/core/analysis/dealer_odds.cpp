@@ -32,7 +32,8 @@ using Lane = DealerOddsTable::Lane;
 #define BRELVAN_WIDE_VECTORS
 #endif
 
-// Carries the chance of each drawing set forward to the sets and outcomes it leads to.
+// Carries the chance of each drawing set forward to the sets and outcomes it leads to. A set
+// the shoe cannot hold is reached with chance zero: the card that makes it has none left.
 BRELVAN_WIDE_VECTORS
 void forwardPass(int states, const int* cards, const double* drawn, const int* next,
                  const Lane* left, const Lane* inverse, Lane* reach) {

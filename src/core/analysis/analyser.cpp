@@ -1,7 +1,9 @@
 #include "core/analysis/analyser.h"
 
 #include "core/analysis/player_values.h"
+#include "core/analysis/removals.h"
 #include "core/analysis/rule_checks.h"
+#include "core/analysis/scratch_memory.h"
 #include "core/analysis/simulation.h"
 #include "core/analysis/split_values.h"
 
@@ -50,12 +52,15 @@ Counts shoeWithout(int decks, int up) {
 
 class UpCardAnalysis {
 public:
-    UpCardAnalysis(const Rules& rules, int up)
+    UpCardAnalysis(const Rules& rules, int up, std::pmr::memory_resource* memory)
         : rules_(rules)
         , up_(up)
         , shoe_(shoeWithout(rules.decks, up))
-        , dealer_(shoe_, up, rules.hitSoft17)
-        , peeked_(peeksUnder(rules, up)) {}
+        , memory_(memory)
+        , dealer_(shoe_, up, rules.hitSoft17, memory)
+        , peeked_(peeksUnder(rules, up)) {
+        forEachRemoval(rules, shoe_, [this](const Counts& set) { dealer_.prepare(set); });
+    }
 
     double bestValue(std::vector<DealtHand>& hands);
     void fillColumn(const std::vector<DealtHand>& hands, StrategyTables& tables) const;
@@ -75,13 +80,14 @@ private:
     const Rules& rules_;
     int up_;
     Counts shoe_;
+    std::pmr::memory_resource* memory_;
     DealerOddsTable dealer_;
     bool peeked_;
 };
 
 double UpCardAnalysis::bestValue(std::vector<DealtHand>& hands) {
-    PlayerValues values(rules_, dealer_, shoe_, Counts{}, nullptr);
-    SplitValues splits(rules_, dealer_, shoe_, nullptr);
+    PlayerValues values(rules_, dealer_, shoe_, Counts{}, nullptr, memory_);
+    SplitValues splits(rules_, dealer_, shoe_, nullptr, memory_);
     const double total = cardCount(shoe_);
     const double share = sameRankShare(rules_, up_);
     double result = 0.0;
@@ -192,8 +198,8 @@ void UpCardAnalysis::fillColumn(const std::vector<DealtHand>& hands, StrategyTab
 
 double UpCardAnalysis::tableValue(const std::vector<DealtHand>& hands,
                                   const StrategyTables& tables) {
-    PlayerValues values(rules_, dealer_, shoe_, Counts{}, &tables);
-    SplitValues splits(rules_, dealer_, shoe_, &tables);
+    PlayerValues values(rules_, dealer_, shoe_, Counts{}, &tables, memory_);
+    SplitValues splits(rules_, dealer_, shoe_, &tables, memory_);
     const double share = sameRankShare(rules_, up_);
     double result = 0.0;
     for (const DealtHand& dealt : hands) {
@@ -272,9 +278,10 @@ std::optional<Analysis> Analyse(const Rules& rules, std::stop_token stop, long e
     std::array<double, Ranks> composition{};
     std::atomic<int> taken{0};
     auto work = [&] {
+        const ScratchMemory scratch;
         for (int next = taken++; next < Ranks && !stop.stop_requested(); next = taken++) {
             const int up = heaviestFirst[next];
-            UpCardAnalysis column(rules, up);
+            UpCardAnalysis column(rules, up, scratch.memory());
             std::vector<DealtHand> hands;
             composition[up] = column.bestValue(hands);
             column.fillColumn(hands, analysis.strategy);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/analysis/packed_map.h"
 #include "core/analysis/shoe.h"
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <memory_resource>
 #include <vector>
 
 namespace brelvan::analysis {
@@ -23,32 +24,46 @@ struct DealerOdds {
 // to it share the answer.
 class DealerOddsTable {
 public:
-    DealerOddsTable(const Counts& shoeWithoutUpCard, int upCard, bool hitSoft17);
+    // The table's memory comes from `memory`, which it never gives back before it goes.
+    DealerOddsTable(const Counts& shoeWithoutUpCard, int upCard, bool hitSoft17,
+                    std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+    ~DealerOddsTable();
 
     const DealerOdds& odds(const Counts& removed);
+    // Asks for a set's odds ahead of time: sets asked for are worked out several to one pass
+    // over the dealer's hands, which is where nearly all of an analysis's time goes.
+    void prepare(const Counts& removed);
     int upCard() const { return up_; }
     // How many sets of removed cards have been worked out, and the dealer's drawing states.
-    std::size_t known() const { return known_.size(); }
-    std::size_t drawingStates() const { return drawings_.size(); }
+    std::size_t known() const { return odds_.size(); }
+    std::size_t drawingStates() const { return cards_.size(); }
+
+    // Chances for the several sets worked out in one pass, one to each lane of a vector.
+    struct Lane;
 
 private:
-    // One set of cards the dealer may hold and still draw to, and where each next card
-    // leads: to another such set (its index) or to an outcome (the number of sets plus the
-    // outcome).
-    struct Drawing {
-        Counts drawn{};
-        int cards = 0;
-        std::array<int, Ranks> next{};
-    };
-    void buildDrawings();
+    void buildDrawings(bool hitSoft17);
+    void workOut(const Counts* sets, int count);
+    void workOutPrepared();
 
     Counts shoe_;
     int up_;
-    bool hitSoft17_;
-    // In order of the number of cards drawn, so that one pass carries every chance forward.
-    std::vector<Drawing> drawings_;
-    std::vector<double> reach_;
-    std::unordered_map<std::uint64_t, DealerOdds> known_;
+    // The sets of cards the dealer may hold and still draw to, in order of the number of
+    // cards drawn, so that one pass carries every chance forward. For each set and next
+    // card: the cards of that rank already drawn, and where the card leads, to another set
+    // (its index) or to an outcome (the number of sets plus the outcome).
+    std::vector<int> cards_;
+    std::vector<double> drawn_;
+    std::vector<int> next_;
+    int mostCards_ = 0;
+    // Where each worked-out set's odds are in `odds_`.
+    PackedMap<int> known_;
+    std::pmr::vector<DealerOdds> odds_;
+    std::vector<Counts> prepared_;
+    // The pass's working space, kept from one pass to the next.
+    std::pmr::vector<Lane> left_;
+    std::pmr::vector<Lane> inverse_;
+    std::pmr::vector<Lane> reach_;
 };
 
 } // namespace brelvan::analysis

@@ -54,12 +54,13 @@ Play tablePlay(const StrategyTables& tables, const Hand& hand, int upCard, const
 
 PlayerValues::PlayerValues(const Rules& rules, DealerOddsTable& dealer,
                            const Counts& shoeWithoutUpCard, const Counts& extraRemoved,
-                           const StrategyTables* tables)
+                           const StrategyTables* tables, std::pmr::memory_resource* memory)
     : rules_(rules)
     , dealer_(dealer)
     , shoe_(minus(shoeWithoutUpCard, extraRemoved))
     , extra_(extraRemoved)
-    , tables_(tables) {}
+    , tables_(tables)
+    , playOnValues_(memory) {}
 
 Counts PlayerValues::remaining(const Counts& handCards) const {
     return minus(shoe_, handCards);
@@ -132,8 +133,8 @@ double PlayerValues::playOn(const Hand& hand) {
         return stand(hand);
     }
     const std::uint64_t key = packCounts(hand.cards);
-    if (auto found = playOnValues_.find(key); found != playOnValues_.end()) {
-        return found->second;
+    if (const double* found = playOnValues_.find(key)) {
+        return *found;
     }
     double result;
     if (tables_ != nullptr) {
@@ -141,7 +142,7 @@ double PlayerValues::playOn(const Hand& hand) {
     } else {
         result = std::max(stand(hand), hit(hand));
     }
-    playOnValues_.emplace(key, result);
+    playOnValues_.insert(key, result);
     return result;
 }
 

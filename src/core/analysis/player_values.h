@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/analysis/dealer_odds.h"
+#include "core/analysis/packed_map.h"
 #include "core/analysis/rules.h"
 #include "core/analysis/shoe.h"
 #include "core/analysis/strategy_tables.h"
-
-#include <optional>
-#include <unordered_map>
 
 namespace brelvan::analysis {
 
@@ -29,7 +27,8 @@ Play tablePlay(const StrategyTables& tables, const Hand& hand, int upCard, const
 class PlayerValues {
 public:
     PlayerValues(const Rules& rules, DealerOddsTable& dealer, const Counts& shoeWithoutUpCard,
-                 const Counts& extraRemoved, const StrategyTables* tables);
+                 const Counts& extraRemoved, const StrategyTables* tables,
+                 std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     double stand(const Hand& hand);
     double doubleDown(const Hand& hand);
@@ -63,7 +62,7 @@ private:
     Counts shoe_;  // without the up card and the extra cards
     Counts extra_; // out of the shoe, in no hand
     const StrategyTables* tables_;
-    std::unordered_map<std::uint64_t, double> playOnValues_;
+    PackedMap<double> playOnValues_;
 };
 
 } // namespace brelvan::analysis

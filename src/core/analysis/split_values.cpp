@@ -5,11 +5,14 @@
 namespace brelvan::analysis {
 
 SplitValues::SplitValues(const Rules& rules, DealerOddsTable& dealer,
-                         const Counts& shoeWithoutUpCard, const StrategyTables* tables)
+                         const Counts& shoeWithoutUpCard, const StrategyTables* tables,
+                         std::pmr::memory_resource* memory)
     : rules_(rules)
     , dealer_(dealer)
     , shoe_(shoeWithoutUpCard)
-    , tables_(tables) {}
+    , tables_(tables)
+    , memory_(memory)
+    , pending_(memory) {}
 
 double SplitValues::split(int card) {
     pending_.clear();
@@ -21,7 +24,7 @@ PlayerValues& SplitValues::valuesWithout(int card, int extraCards) {
     if (!slot) {
         Counts extra{};
         extra[card] = extraCards;
-        slot = std::make_unique<PlayerValues>(rules_, dealer_, shoe_, extra, tables_);
+        slot = std::make_unique<PlayerValues>(rules_, dealer_, shoe_, extra, tables_, memory_);
     }
     return *slot;
 }
@@ -50,9 +53,9 @@ double SplitValues::pending(int card, int hands, int handsSoFar, int pairCardsOu
     if (hands == 0) {
         return 0.0;
     }
-    const auto key = std::make_tuple(hands, handsSoFar, pairCardsOut);
-    if (auto found = pending_.find(key); found != pending_.end()) {
-        return found->second;
+    const std::uint64_t key = (hands * 64 + handsSoFar) * 64 + pairCardsOut;
+    if (const double* found = pending_.find(key)) {
+        return *found;
     }
     Counts left = shoe_;
     left[card] -= pairCardsOut;
@@ -70,9 +73,10 @@ double SplitValues::pending(int card, int hands, int handsSoFar, int pairCardsOu
     }
 
     double result = 0.0;
-    if (handsSoFar < handsAllowed(rules_, card)) {
+    // With no pair card left, the shoes beyond are never dealt from: skip them.
+    if (pairChance > 0.0 && handsSoFar < handsAllowed(rules_, card)) {
         result += pairChance * pending(card, hands + 1, handsSoFar + 1, pairCardsOut + 1);
-    } else {
+    } else if (pairChance > 0.0) {
         result += pairChance * (playSecondCard(card, card, pairCardsOut) +
                                 pending(card, hands - 1, handsSoFar, pairCardsOut + 1));
     }
@@ -88,7 +92,7 @@ double SplitValues::pending(int card, int hands, int handsSoFar, int pairCardsOu
                   (playSecondCard(card, i, pairCardsOut) +
                    pending(card, hands - 1, handsSoFar, pairCardsOut));
     }
-    pending_.emplace(key, result);
+    pending_.insert(key, result);
     return result;
 }
 

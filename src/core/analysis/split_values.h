@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/analysis/packed_map.h"
 #include "core/analysis/player_values.h"
 
 #include <map>
 #include <memory>
-#include <tuple>
 
 namespace brelvan::analysis {
 
@@ -16,7 +16,8 @@ namespace brelvan::analysis {
 class SplitValues {
 public:
     SplitValues(const Rules& rules, DealerOddsTable& dealer, const Counts& shoeWithoutUpCard,
-                const StrategyTables* tables);
+                const StrategyTables* tables,
+                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     double split(int card);
 
@@ -29,8 +30,9 @@ private:
     DealerOddsTable& dealer_;
     Counts shoe_;
     const StrategyTables* tables_;
+    std::pmr::memory_resource* memory_;
     std::map<std::pair<int, int>, std::unique_ptr<PlayerValues>> players_;
-    std::map<std::tuple<int, int, int>, double> pending_;
+    PackedMap<double> pending_;
 };
 
 } // namespace brelvan::analysis

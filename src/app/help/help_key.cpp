@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace brelvan::app {
 
@@ -67,6 +70,19 @@ private:
     QPointer<HelpWindow> window_;
 };
 
+// At the right of the table's screen, level with the table, so that as much of the table as
+// the screen allows stays in view.
+void placeBesideTable(HelpWindow& window) {
+    const QWidget* table = desk().owner;
+    if (!table || !table->screen()) {
+        return;
+    }
+    const QRect screen = table->screen()->availableGeometry();
+    window.resize(window.size().boundedTo(screen.size()));
+    window.move(screen.right() + 1 - window.frameGeometry().width(),
+                std::max(screen.top(), table->frameGeometry().top()));
+}
+
 } // namespace
 
 void installHelpKey(QWidget& window, help::HelpPage page) {
@@ -91,6 +107,7 @@ void openHelp(help::HelpPage page) {
     if (!help.window) {
         help.window = new HelpWindow(shippedHelpBook(), help.owner);
         installHelpKey(*help.window, help::HelpPage::Contents);
+        placeBesideTable(*help.window);
     }
     HelpWindow& window = *help.window;
     QWidget* modal = QApplication::activeModalWidget();

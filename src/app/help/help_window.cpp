@@ -84,7 +84,6 @@ HelpWindow::HelpWindow(help::HelpBook book, QWidget* parent)
     , searchResults_(new QListWidget(this))
     , browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(ProgramTitle + QStringLiteral(" Help"));
     // Closed, it stays ready for the next F1; it never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -101,14 +100,14 @@ HelpWindow::HelpWindow(help::HelpBook book, QWidget* parent)
     splitter->addWidget(tabs_);
     splitter->addWidget(buildPagePane());
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 620});
+    splitter->setSizes({240, 560});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    resize(900, 640);
+    resize(800, 600);
     showTarget(HomePage);
 }
 
@@ -221,10 +220,13 @@ QString HelpWindow::currentTarget() const {
     return targetOf(browser_->source());
 }
 
-// The contents follow the page: the line for the place shown, or else for its page.
+// The title names the page, and the contents follow it: the line for the place shown, or
+// else for its page.
 void HelpWindow::pageShown(const QUrl& source) {
     const QString target = targetOf(source);
     const QString page = target.section(QLatin1Char('#'), 0, 0);
+    setWindowTitle(fromStd(book_.title(page.toStdString())) + QStringLiteral(" - ") + ProgramTitle +
+                   QStringLiteral(" Help"));
     QTreeWidgetItem* pageLine = nullptr;
     for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
         const QString line = (*it)->data(0, TargetRole).toString();

@@ -42,7 +42,7 @@ TEST(ShippedHelpBookTest, TheCompiledInBookIsWholeAndEveryLinkLeadsSomewhere) {
 }
 
 TEST_F(HelpWindowTest, OpensAtTheWelcomePageWithTheContentsTabFirst) {
-    EXPECT_EQ(window.windowTitle(), "Brelvan Help");
+    EXPECT_EQ(window.windowTitle(), "Welcome to Brelvan - Brelvan Help");
     EXPECT_EQ(window.currentTarget(), "contents.html");
     EXPECT_TRUE(window.browser()->toPlainText().startsWith("Welcome to Brelvan"));
     EXPECT_EQ(window.tabs()->currentIndex(), 0);
@@ -95,6 +95,7 @@ TEST_F(HelpWindowTest, TheIndexNarrowsAsYouTypeAndEnterOpensTheChosenEntry) {
     EXPECT_EQ(window.indexList()->currentRow(), 1);
     QTest::keyClick(window.indexFilter(), Qt::Key_Return);
     EXPECT_EQ(window.currentTarget(), "house_rules.html#surrender");
+    EXPECT_EQ(window.windowTitle(), "House rules and your edge - Brelvan Help");
 
     window.indexFilter()->clear();
     QTest::keyClicks(window.indexFilter(), "zzz");

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBrowser>
 
 #include <algorithm>
 
@@ -43,8 +44,10 @@ void rehome(HelpWindow& window, QWidget* parent) {
     }
 }
 
+void followModal(HelpWindow& window);
+
 // A modal window blocks every window but its own: the help window opened over one goes with
-// it while it is open, and back to its owner as it closes.
+// it while it is open, and as it closes, to the modal window under it or else to its owner.
 class ModalWatch : public QObject {
 public:
     ModalWatch(QWidget& modal, HelpWindow& window)
@@ -58,7 +61,7 @@ protected:
         if (event->type() == QEvent::Hide && watched == parent()) {
             if (window_ && window_->parentWidget() == parent()) {
                 const bool shown = !window_->isHidden();
-                rehome(*window_, nullptr);
+                followModal(*window_);
                 window_->setVisible(shown);
             }
             deleteLater();
@@ -69,6 +72,15 @@ protected:
 private:
     QPointer<HelpWindow> window_;
 };
+
+// By the time a modal window's Hide arrives, it is no longer the active modal window.
+void followModal(HelpWindow& window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window.parentWidget()) {
+        new ModalWatch(*modal, window);
+    }
+    rehome(window, modal);
+}
 
 // At the right of the table's screen, level with the table, so that as much of the table as
 // the screen allows stays in view.
@@ -106,20 +118,18 @@ void openHelp(help::HelpPage page) {
     HelpDesk& help = desk();
     if (!help.window) {
         help.window = new HelpWindow(shippedHelpBook(), help.owner);
-        installHelpKey(*help.window, help::HelpPage::Contents);
+        installHelpKey(*help.window, help::HelpPage::Help);
         placeBesideTable(*help.window);
     }
     HelpWindow& window = *help.window;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != window.parentWidget()) {
-        new ModalWatch(*modal, window);
-    }
-    rehome(window, modal);
+    followModal(window);
     window.showTarget(QString::fromLatin1(help::pageTarget(page).data(),
                                           qsizetype(help::pageTarget(page).size())));
     window.show();
     window.raise();
     window.activateWindow();
+    // The page takes the keys first: arrows and Page Down read on at once.
+    window.browser()->setFocus();
 }
 
 HelpWindow* helpWindow() {

@@ -40,6 +40,8 @@ std::string_view pageTarget(HelpPage page) {
         return "screen_colors.html";
     case HelpPage::About:
         return "about.html";
+    case HelpPage::Help:
+        return "contents.html#using-help";
     }
     return "contents.html";
 }

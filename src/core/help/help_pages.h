@@ -25,15 +25,17 @@ enum class HelpPage {
     GuideMessage,
     ScreenColours,
     About,
+    Help, // the help window itself
 };
 
-inline constexpr std::array<HelpPage, 18> AllHelpPages = {
+inline constexpr std::array<HelpPage, 19> AllHelpPages = {
     HelpPage::Contents,     HelpPage::Table,           HelpPage::HouseRules,
     HelpPage::GameOptions,  HelpPage::PlaySets,        HelpPage::FileChooser,
     HelpPage::Strategy,     HelpPage::ErrorLog,        HelpPage::Drills,
     HelpPage::CardCounting, HelpPage::FlashCards,      HelpPage::Bank,
     HelpPage::Gambler,      HelpPage::StakeCalculator, HelpPage::GuideCharacter,
     HelpPage::GuideMessage, HelpPage::ScreenColours,   HelpPage::About,
+    HelpPage::Help,
 };
 
 // Where F1 opens the book: a page file, with "#anchor" for a window that shares a page.

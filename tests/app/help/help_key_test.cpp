@@ -228,5 +228,33 @@ TEST_F(HelpKeyTest, AHelpWindowClosedOverAModalWindowStaysClosedAfterIt) {
     EXPECT_FALSE(helpWindow()->isVisible());
 }
 
+TEST_F(HelpKeyTest, FromAModalWindowOverAnotherTheHelpGoesBackToTheOneUnder) {
+    AboutDialog outer(prompts, window.get());
+    outer.setWindowModality(Qt::ApplicationModal);
+    outer.show();
+    ColorPickerDialog inner(&outer);
+    inner.setWindowModality(Qt::ApplicationModal);
+    EXPECT_EQ(pressF1(inner), targetOf(help::HelpPage::ScreenColours));
+    HelpWindow* help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    BlockWatch watch(*help);
+
+    inner.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(help->parentWidget(), &outer);
+    EXPECT_FALSE(watch.blocked);
+    EXPECT_TRUE(help->isVisible());
+
+    outer.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(help->parentWidget(), window.get());
+}
+
+TEST_F(HelpKeyTest, F1InTheHelpWindowExplainsTheHelpWindow) {
+    pressF1(*window);
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_EQ(pressF1(*helpWindow()), targetOf(help::HelpPage::Help));
+}
+
 } // namespace
 } // namespace brelvan::app

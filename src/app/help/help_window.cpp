@@ -58,6 +58,18 @@ QToolButton* navigationButton(const QString& text, const QString& tip, QKeySeque
     return button;
 }
 
+// A tab of a box, named by `caption` (whose access key reaches it), over a list.
+QWidget* boxOverList(const QString& caption, QLineEdit* box, QListWidget* list, QWidget* parent) {
+    auto* tab = new QWidget(parent);
+    auto* layout = new QVBoxLayout(tab);
+    auto* label = new QLabel(caption, tab);
+    label->setBuddy(box);
+    layout->addWidget(label);
+    layout->addWidget(box);
+    layout->addWidget(list);
+    return tab;
+}
+
 } // namespace
 
 help::HelpBook shippedHelpBook() {
@@ -146,14 +158,7 @@ QWidget* HelpWindow::buildIndexTab() {
             [this](QListWidgetItem* item) { showTarget(item->data(TargetRole).toString()); });
     filterIndex();
 
-    auto* tab = new QWidget(this);
-    auto* layout = new QVBoxLayout(tab);
-    auto* label = new QLabel(QStringLiteral("&Keyword:"), tab);
-    label->setBuddy(indexFilter_);
-    layout->addWidget(label);
-    layout->addWidget(indexFilter_);
-    layout->addWidget(indexList_);
-    return tab;
+    return boxOverList(QStringLiteral("&Keyword:"), indexFilter_, indexList_, this);
 }
 
 QWidget* HelpWindow::buildSearchTab() {
@@ -165,14 +170,7 @@ QWidget* HelpWindow::buildSearchTab() {
     connect(searchResults_, &QListWidget::itemActivated, this,
             [this](const QListWidgetItem* item) { openSearchResult(item); });
 
-    auto* tab = new QWidget(this);
-    auto* layout = new QVBoxLayout(tab);
-    auto* label = new QLabel(QStringLiteral("&Words:"), tab);
-    label->setBuddy(searchBox_);
-    layout->addWidget(label);
-    layout->addWidget(searchBox_);
-    layout->addWidget(searchResults_);
-    return tab;
+    return boxOverList(QStringLiteral("&Words:"), searchBox_, searchResults_, this);
 }
 
 QWidget* HelpWindow::buildPagePane() {

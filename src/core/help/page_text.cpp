@@ -97,7 +97,7 @@ void scan(std::string_view html, OnTag onTag, OnText onText) {
 }
 
 std::string decode(std::string_view s) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> entities{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> entities{{
         {"&amp;", "&"},
         {"&lt;", "<"},
         {"&gt;", ">"},
@@ -107,6 +107,8 @@ std::string decode(std::string_view s) {
         {"&ndash;", "\u2013"},
         {"&mdash;", "\u2014"},
         {"&times;", "\u00d7"},
+        {"&minus;", "\u2212"},
+        {"&radic;", "\u221a"},
     }};
     std::string result;
     std::size_t i = 0;

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -103,10 +104,8 @@ HelpWindow::HelpWindow(help::HelpBook book, QWidget* parent)
     tabs_->addTab(buildIndexTab(), QStringLiteral("&Index"));
     tabs_->addTab(buildSearchTab(), QStringLiteral("&Search"));
     tabs_->setObjectName(QStringLiteral("helpTabs"));
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
-        QWidget* first[] = {contents_, indexFilter_, searchBox_};
-        first[tab]->setFocus();
-    });
+    connect(tabs_, &QTabWidget::currentChanged, this, &HelpWindow::focusTab);
+    tabs_->tabBar()->installEventFilter(this);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(tabs_);
@@ -241,6 +240,11 @@ void HelpWindow::pageShown(const QUrl& source) {
     }
 }
 
+void HelpWindow::focusTab(int tab) {
+    QWidget* const first[] = {contents_, indexFilter_, searchBox_};
+    first[tab]->setFocus();
+}
+
 void HelpWindow::filterIndex() {
     indexList_->clear();
     for (const std::size_t i : help::matchIndex(book_.index, indexFilter_->text().toStdString())) {
@@ -284,6 +288,12 @@ void HelpWindow::openSearchResult(const QListWidgetItem* item) {
 // Up and Down in the index's filter box move through the list below, so that the hands need
 // not leave the keys to choose an entry; Down in the search box goes down to its results.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A tab's access key takes the keys into the tab, also when the tab is the one shown: the
+    // tab bar changes nothing then, so the focus moves once it has had the key.
+    if (watched == tabs_->tabBar() && event->type() == QEvent::Shortcut) {
+        QMetaObject::invokeMethod(
+            this, [this] { focusTab(tabs_->currentIndex()); }, Qt::QueuedConnection);
+    }
     if (event->type() != QEvent::KeyPress) {
         return QWidget::eventFilter(watched, event);
     }

@@ -45,6 +45,7 @@ private:
     QWidget* buildIndexTab();
     QWidget* buildSearchTab();
     QWidget* buildPagePane();
+    void focusTab(int tab);
     void filterIndex();
     void runSearch();
     void openSearchResult(const QListWidgetItem* item);

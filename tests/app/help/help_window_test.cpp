@@ -129,6 +129,14 @@ TEST_F(HelpWindowTest, ASearchWithoutPagesSaysSoAndOffersNothingToOpen) {
     EXPECT_TRUE(window.searchBox()->hasFocus());
 }
 
+TEST_F(HelpWindowTest, ATabsAccessKeyTakesTheKeysIntoItEvenWhenItIsShown) {
+    window.browser()->setFocus();
+    QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.tabs()->currentIndex(), 0);
+    EXPECT_TRUE(window.contentsTree()->hasFocus());
+}
+
 TEST_F(HelpWindowTest, EscClosesIt) {
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());

@@ -1,5 +1,6 @@
-"""The help book, as a player uses it: F1 at the table opens the help window at the table's
-page; Esc closes it. In the house rules, F1 opens the window's own page, and while the house
+"""The help book, as a player uses it: while Merlin greets a new game F1 does nothing, as every
+other key but Esc; once he has gone, F1 at the table opens the help window at the table's
+page, and Esc closes it. In the house rules, F1 opens the window's own page, and while the house
 rules stay open (a modal window) the help still answers: a click on a link follows it, Page
 Down scrolls the page, the index finds "insurance" by keys and the search finds "true count".
 Closing the house rules leaves the help open beside the table, and Help > Contents brings it
@@ -10,6 +11,7 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Scenario, check, log, wait_until
+from table_play import write_table_settings
 
 HELP = " - Brelvan Help"
 
@@ -37,11 +39,21 @@ def first_link(s, window, left):
 
 
 with Scenario("help_book") as s:
-    home = s.make_home(quiet=True)
+    home = s.make_home()
+    write_table_settings(home, {}, {"AgentChar": 1})
     app = s.launch(home)
     table = app.wait_for_table()
 
-    # -- F1 at the table ---------------------------------------------------------------------
+    # -- F1 at the table, first while Merlin holds it ----------------------------------------
+    app.key("ctrl+n")
+    app.wait_for_window("Merlin says", timeout=15, what="Merlin's greeting")
+    table.key("F1")
+    time.sleep(1)
+    check(not app.display.find_windows_where(".*" + HELP, pid=app.pid),
+          "F1 opened the help while Merlin spoke")
+    s.screenshot("f1-ignored-while-merlin-greets")
+    table.key("Escape")
+    wait_until(lambda: not app.windows("Merlin"), 2, "Merlin to go at Esc")
     table.key("F1")
     book = help_window(app, "The table", "F1 at the table to open its page")
     time.sleep(0.3)

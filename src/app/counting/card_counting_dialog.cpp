@@ -1,5 +1,6 @@
 #include "app/counting/card_counting_dialog.h"
 
+#include "app/help/help_key.h"
 #include "app/presentation/shadow_label.h"
 #include "app/settings/data_file_chooser.h"
 #include "app/settings/form_helpers.h"
@@ -46,6 +47,7 @@ CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
     , cancel_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Cancel"), QString(),
                             "cmdCancel", [this] { reject(); })) {
     setObjectName(QStringLiteral("frmCardCounting"));
+    installHelpKey(*this, help::HelpPage::CardCounting);
     setWindowTitle(QStringLiteral("Card Counting Systems"));
     systemName_->setObjectName(QStringLiteral("lblSystem"));
 

@@ -2,6 +2,7 @@
 
 #include "app/cards/card_library.h"
 #include "app/cards/drawing_surface.h"
+#include "app/help/help_key.h"
 #include "app/presentation/shadow_label.h"
 #include "app/presentation/status_window.h"
 #include "app/settings/combo_box_keys.h"
@@ -60,6 +61,7 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     , deckStatus_(new DeckStatusBar(this))
     , timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmFlashCards"));
+    installHelpKey(*this, help::HelpPage::FlashCards);
     setWindowTitle(QStringLiteral("Flash Cards"));
     runningCount_->setObjectName(QStringLiteral("lblRunningCount"));
     trueCount_->setObjectName(QStringLiteral("lblTrueCount"));

@@ -1,6 +1,7 @@
 #include "app/guide/agent_select_window.h"
 
 #include "app/guide/character_catalogue.h"
+#include "app/help/help_key.h"
 #include "app/shell/program_title.h"
 #include "app/shell/window_flags.h"
 
@@ -35,6 +36,7 @@ QPixmap portrait(const CharacterDesign& design, qreal pixelRatio) {
 AgentSelectWindow::AgentSelectWindow(int agentChar, QWidget* parent)
     : QDialog(parent, FixedDialogFlags) {
     setObjectName(QStringLiteral("frmAgentSelect"));
+    installHelpKey(*this, help::HelpPage::GuideCharacter);
     setWindowTitle(ProgramTitle);
     setAutoFillBackground(true);
     QPalette colours = palette();

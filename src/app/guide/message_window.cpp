@@ -1,5 +1,6 @@
 #include "app/guide/message_window.h"
 
+#include "app/help/help_key.h"
 #include "app/shell/artwork.h"
 #include "app/shell/program_title.h"
 #include "app/shell/window_flags.h"
@@ -50,6 +51,7 @@ MessageWindow::MessageWindow(settings::CIniManager& mainStore, settings::RulesAn
     , cmdOK_(new QPushButton(QStringLiteral("&OK"), this)) {
     setWindowTitle(ProgramTitle);
     setObjectName(QStringLiteral("frmMessage"));
+    installHelpKey(*this, help::HelpPage::GuideMessage);
 
     auto* logo = new QLabel(this);
     logo->setPixmap(logoPicture(QSize(82, 160), devicePixelRatioF()));

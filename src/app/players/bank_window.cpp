@@ -1,5 +1,6 @@
 #include "app/players/bank_window.h"
 
+#include "app/help/help_key.h"
 #include "app/players/currency_text.h"
 #include "app/players/gambler_dialog.h"
 #include "app/presentation/shadow_label.h"
@@ -80,6 +81,7 @@ BankWindow::BankWindow(Parts parts, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , parts_(parts) {
     setObjectName(QStringLiteral("frmBank"));
+    installHelpKey(*this, help::HelpPage::Bank);
     setWindowTitle(QStringLiteral("Bank/Player Statistics"));
     buildWindow();
     Form_Load();

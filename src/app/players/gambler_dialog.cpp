@@ -1,5 +1,6 @@
 #include "app/players/gambler_dialog.h"
 
+#include "app/help/help_key.h"
 #include "app/settings/form_helpers.h"
 #include "app/settings/key_filter_box.h"
 #include "app/shell/user_prompts.h"
@@ -47,6 +48,7 @@ GamblerDialog::GamblerDialog(UserPrompts& prompts,
     , prompts_(prompts)
     , playerExists_(std::move(playerExists)) {
     setObjectName(QStringLiteral("frmGambler"));
+    installHelpKey(*this, help::HelpPage::Gambler);
     setWindowTitle(QStringLiteral("Player"));
 
     txtName_ = makeBox(this, "txtName", 100, QStringLiteral("Enter your name."));

@@ -1,5 +1,6 @@
 #include "app/players/stake_calculator_dialog.h"
 
+#include "app/help/help_key.h"
 #include "app/players/currency_text.h"
 #include "app/presentation/shadow_label.h"
 #include "app/settings/form_helpers.h"
@@ -49,6 +50,7 @@ StakeCalculatorDialog::StakeCalculatorDialog(UserPrompts& prompts, std::function
     , guideBusy_(std::move(guideBusy))
     , decimalSeparator_(decimalSeparator) {
     setObjectName(QStringLiteral("frmStakeCalculator"));
+    installHelpKey(*this, help::HelpPage::StakeCalculator);
     setWindowTitle(QStringLiteral("Trip Stake Calculator"));
 
     txtHours_ = makeBox(this, "txtHours", 2, "Enter how many hours per day you will play.");

@@ -1,5 +1,6 @@
 #include "app/presentation/color_picker_dialog.h"
 
+#include "app/help/help_key.h"
 #include "app/presentation/screen_colour.h"
 #include "app/shell/window_flags.h"
 
@@ -70,6 +71,7 @@ void ColourSwatch::leaveEvent(QEvent*) {
 ColorPickerDialog::ColorPickerDialog(QWidget* parent)
     : QDialog(parent, FixedDialogFlags) {
     setObjectName(QStringLiteral("frmColorPicker"));
+    installHelpKey(*this, help::HelpPage::ScreenColours);
     setWindowTitle(QStringLiteral("Choose a Color"));
     for (int i = 0; i < SwatchCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);

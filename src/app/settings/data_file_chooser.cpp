@@ -1,5 +1,6 @@
 #include "app/settings/data_file_chooser.h"
 
+#include "app/help/help_key.h"
 #include "app/shell/user_prompts.h"
 #include "core/settings/file_name_rules.h"
 #include "core/settings/file_ops.h"
@@ -38,6 +39,7 @@ DataFileChooser::DataFileChooser(UserPrompts& prompts, Mode mode, const QString&
     , ok_(new QPushButton(QStringLiteral("&OK"), this))
     , cancel_(new QPushButton(QStringLiteral("&Cancel"), this)) {
     setObjectName(QStringLiteral("frmOpenDialog"));
+    installHelpKey(*this, help::HelpPage::FileChooser);
     setWindowTitle(title);
     name_->setObjectName(QStringLiteral("txtFileName"));
     list_->setObjectName(QStringLiteral("File1"));

@@ -5,6 +5,7 @@
 #include "app/cards/drawing_surface.h"
 #include "app/guide/guide.h"
 #include "app/guide/help_image.h"
+#include "app/help/help_key.h"
 #include "app/presentation/shadow_label.h"
 #include "app/settings/combo_box_keys.h"
 #include "app/settings/form_helpers.h"
@@ -81,6 +82,7 @@ GameOptionsDialog::GameOptionsDialog(Parts parts, QWidget* parent)
     , backs_(new DrawingSurface(this))
     , name_(new ShadowLabel) {
     setObjectName(QStringLiteral("frmGameOptions"));
+    installHelpKey(*this, help::HelpPage::GameOptions);
     setWindowTitle(QStringLiteral("Game Options"));
     loading_ = true;
     buildWindow();

@@ -1,5 +1,6 @@
 #include "app/settings/house_rules_window.h"
 
+#include "app/help/help_key.h"
 #include "app/settings/exact_edge_label.h"
 
 #include "app/guide/guide.h"
@@ -62,6 +63,7 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     , exact_(new ExactEdgeLabel(this))
     , name_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmHouseRules"));
+    installHelpKey(*this, help::HelpPage::HouseRules);
     setWindowTitle(QStringLiteral("House Rules"));
     auto button = [this](const QString& caption, const QString& tip, const char* name,
                          std::function<void()> action) {

@@ -2,6 +2,7 @@
 
 #include "app/guide/guide.h"
 #include "app/guide/help_image.h"
+#include "app/help/help_key.h"
 #include "app/presentation/shadow_label.h"
 #include "app/settings/combo_box_keys.h"
 #include "app/settings/form_helpers.h"
@@ -42,6 +43,7 @@ PlaySetsDialog::PlaySetsDialog(Parts parts, QWidget* parent)
     , parts_(std::move(parts))
     , name_(new ShadowLabel) {
     setObjectName(QStringLiteral("frmPlaySets"));
+    installHelpKey(*this, help::HelpPage::PlaySets);
     setWindowTitle(QStringLiteral("Play Sets"));
 
     QWidget* heading = newShadowPanel(QStringLiteral("picHeading"), this);

@@ -1,5 +1,6 @@
 #include "app/shell/about_dialog.h"
 
+#include "app/help/help_key.h"
 #include "app/shell/artwork.h"
 #include "app/shell/program_title.h"
 #include "app/shell/user_prompts.h"
@@ -38,6 +39,7 @@ AboutDialog::AboutDialog(UserPrompts& prompts, QWidget* parent,
     , cmdOK_(new QPushButton(QStringLiteral("OK"), this))
     , cmdSysInfo_(new QPushButton(QStringLiteral("&System Info..."), this)) {
     setObjectName(QStringLiteral("frmAbout"));
+    installHelpKey(*this, help::HelpPage::About);
     setWindowTitle("About " + ProgramTitle);
     setFixedSize(399, 251);
 

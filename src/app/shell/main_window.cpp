@@ -4,6 +4,7 @@
 #include "app/counting/counting_menu.h"
 #include "app/guide/guide.h"
 #include "app/guide/tour_menu.h"
+#include "app/help/help_key.h"
 #include "app/players/players_menu.h"
 #include "app/presentation/felt_widget.h"
 #include "app/presentation/screen_colour_menu.h"
@@ -101,6 +102,8 @@ MainWindow::MainWindow(Services services)
     table_ = std::make_unique<TableSession>(TableSession::Parts{
         *felt_, *cards_, rules_, stores_, services_.folder, *guide_, services_.prompts, this});
     createMenus();
+    setHelpOwner(this, [this] { return guide_->busy(); });
+    installHelpKey(*this, help::HelpPage::Table);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -122,7 +125,8 @@ void MainWindow::createMenus() {
                        [this] { table_->engine().NewGame(); });
     menus_->addCommand(file, 90, QStringLiteral("E&xit"), QKeySequence("Ctrl+X"), 2,
                        [this] { close(); });
-    menus_->addCommand(menus_->help(), 10, QStringLiteral("&Contents..."), {}, 8, {});
+    menus_->addCommand(menus_->help(), 10, QStringLiteral("&Contents..."), {}, 8,
+                       [] { openHelp(help::HelpPage::Contents); });
     menus_->addCommand(menus_->help(), 20, "About " + ProgramTitle, {}, 10,
                        [this] { showAbout(); });
 
@@ -371,6 +375,7 @@ void MainWindow::Terminate() {
     for (QWidget* window : findChildren<QDialog*>()) {
         window->close();
     }
+    closeHelpWindow();
 }
 
 } // namespace brelvan::app

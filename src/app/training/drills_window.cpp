@@ -4,6 +4,7 @@
 #include "app/cards/drawing_surface.h"
 #include "app/guide/guide.h"
 #include "app/guide/help_image.h"
+#include "app/help/help_key.h"
 #include "app/presentation/table_window_view.h"
 #include "core/settings/file_ops.h"
 
@@ -73,6 +74,7 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     , accuracy_(valueLabel("lblAccuracy", this))
     , felt_(new DrillFelt(this)) {
     setObjectName(QStringLiteral("frmDrills"));
+    installHelpKey(*this, help::HelpPage::Drills);
     setWindowTitle(QStringLiteral("Strategy Drills"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     drills_ = std::make_unique<training::StrategyDrills>(training::StrategyDrills::Dependencies{

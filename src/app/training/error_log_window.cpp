@@ -1,5 +1,6 @@
 #include "app/training/error_log_window.h"
 
+#include "app/help/help_key.h"
 #include "app/shell/program_title.h"
 
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@ ErrorLogWindow::ErrorLogWindow(training::ErrorLog& log, QWidget* parent)
     , log_(log)
     , text_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("frmErrorLog"));
+    installHelpKey(*this, help::HelpPage::ErrorLog);
     setWindowTitle(ProgramTitle + QStringLiteral(" Error Log"));
     text_->setObjectName(QStringLiteral("Text1"));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,6 +2,7 @@
 
 #include "app/guide/guide.h"
 #include "app/guide/help_image.h"
+#include "app/help/help_key.h"
 #include "app/settings/form_helpers.h"
 #include "core/training/strategy_file.h"
 #include "core/training/training_mode.h"
@@ -86,6 +87,7 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
     , nameLine_(new QLabel(this))
     , title_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmStrategy"));
+    installHelpKey(*this, help::HelpPage::Strategy);
     setWindowTitle(QStringLiteral("Basic Strategy"));
     auto button = [this](const QString& caption, const QString& tip, const char* name,
                          std::function<void()> action) {

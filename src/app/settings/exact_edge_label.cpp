@@ -1,9 +1,7 @@
 #include "app/settings/exact_edge_label.h"
 
-#include "core/analysis/analyser.h"
+#include "app/settings/background_analysis.h"
 #include "core/analysis/settings_rules.h"
-
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <stdexcept>
 
@@ -24,23 +22,15 @@ QString percent(double value) {
 
 ExactEdgeLabel::ExactEdgeLabel(QWidget* parent)
     : QLabel(parent)
-    , watcher_(new QFutureWatcher<std::optional<analysis::Analysis>>(this)) {
+    , analysis_(new BackgroundAnalysis(
+          [this](const std::optional<analysis::Analysis>& result) { show(result, decks_); },
+          this)) {
     setObjectName(QStringLiteral("lblExactEdge"));
-    connect(watcher_, &QFutureWatcherBase::finished, this, [this] {
-        if (!watcher_->isCanceled()) {
-            show(watcher_->result(), decks_);
-        }
-    });
 }
 
-ExactEdgeLabel::~ExactEdgeLabel() {
-    // The worker stops at its next up card; nothing waits for it here.
-    stop_.request_stop();
-}
+ExactEdgeLabel::~ExactEdgeLabel() = default;
 
 void ExactEdgeLabel::recompute(const settings::RulesAndOptions& rules) {
-    stop_.request_stop();
-    stop_ = std::stop_source();
     decks_ = rules.NumDecks;
     bet_ = rules.TableMin;
     setText(QStringLiteral("Exact: working out..."));
@@ -50,17 +40,15 @@ void ExactEdgeLabel::recompute(const settings::RulesAndOptions& rules) {
         analysed = analysis::rulesFromSettings(rules);
         analysis::roundPayoutsForBet(*analysed, rules.TableMin);
     } catch (const std::invalid_argument&) {
+        analysis_->stop();
         show(std::nullopt, decks_);
         return;
     }
-    watcher_->setFuture(QtConcurrent::run(
-        [rules = *analysed, stop = stop_.get_token()]() -> std::optional<analysis::Analysis> {
-            return analysis::Analyse(rules, stop, EstimateRounds);
-        }));
+    analysis_->start(*analysed, EstimateRounds);
 }
 
 bool ExactEdgeLabel::working() const {
-    return watcher_->isRunning();
+    return analysis_->running();
 }
 
 QString ExactEdgeLabel::lineFor(const std::optional<analysis::Analysis>& result, int decks) {

@@ -2,18 +2,17 @@
 
 #include "core/settings/rules_and_options.h"
 
-#include <QFutureWatcher>
 #include <QLabel>
 
-#include <memory>
 #include <optional>
-#include <stop_token>
 
 namespace brelvan::analysis {
 struct Analysis;
 }
 
 namespace brelvan::app {
+
+class BackgroundAnalysis;
 
 // The player's exact expected result under the rules shown, beside the house rules' estimate.
 // Each change starts a new analysis on a worker thread and stops the one before; the window
@@ -37,10 +36,9 @@ signals:
 private:
     void show(const std::optional<analysis::Analysis>& result, int decks);
 
-    std::stop_source stop_;
     int decks_ = 0;
     int bet_ = 0;
-    QFutureWatcher<std::optional<analysis::Analysis>>* watcher_;
+    BackgroundAnalysis* analysis_;
 };
 
 } // namespace brelvan::app

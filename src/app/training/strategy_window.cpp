@@ -3,7 +3,10 @@
 #include "app/guide/guide.h"
 #include "app/guide/help_image.h"
 #include "app/help/help_key.h"
+#include "app/settings/background_analysis.h"
 #include "app/settings/form_helpers.h"
+#include "core/analysis/settings_rules.h"
+#include "core/analysis/training_strategy.h"
 #include "core/training/strategy_file.h"
 #include "core/training/training_mode.h"
 
@@ -85,7 +88,10 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
     , nameLine_(new QLabel(this))
-    , title_(new QLabel(this)) {
+    , title_(new QLabel(this))
+    , analysis_(new BackgroundAnalysis(
+          [this](const std::optional<analysis::Analysis>& result) { showComputed(result); },
+          this)) {
     setObjectName(QStringLiteral("frmStrategy"));
     installHelpKey(*this, help::HelpPage::Strategy);
     setWindowTitle(QStringLiteral("Basic Strategy"));
@@ -158,6 +164,10 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
                              [this] { showTable(StrategyTable::Soft); }));
     tables->addWidget(button(QStringLiteral("&Pairs"), {}, "cmdPairs",
                              [this] { showTable(StrategyTable::Pairs); }));
+    compute_ = button(QStringLiteral("Co&mpute for these house rules"),
+                      QStringLiteral("Work out the basic strategy for the house rules in force."),
+                      "cmdCompute", [this] { computeStrategy(); });
+    tables->addWidget(compute_);
     layout->addLayout(tables);
     auto* commands = new QHBoxLayout;
     commands->addWidget(helpImage(*this, guide::HelpDialog::Strategy, parts_.guide));
@@ -261,6 +271,34 @@ void StrategyWindow::SaveStrategy() {
     }
     training::writeStrategyFile(file, parts_.tables);
     nameLine_->setText(QString::fromStdString(training::strategyNameLine(file)));
+}
+
+void StrategyWindow::computeStrategy() {
+    try {
+        // The strategy for the game as it is usually paid, whatever the table's minimum bet.
+        analysis_->start(analysis::rulesFromSettings(parts_.rules), 0);
+    } catch (const std::invalid_argument&) {
+        showComputed(std::nullopt);
+        return;
+    }
+    compute_->setEnabled(false);
+    nameLine_->setText(QStringLiteral("Name: working out the strategy for these house rules..."));
+}
+
+bool StrategyWindow::computing() const {
+    return analysis_->running();
+}
+
+void StrategyWindow::showComputed(const std::optional<analysis::Analysis>& result) {
+    compute_->setEnabled(true);
+    if (!result) {
+        nameLine_->setText(QStringLiteral("Name: these house rules could not be worked out"));
+        return;
+    }
+    analysis::applyStrategy(result->strategy, parts_.tables);
+    showTable(shown_);
+    nameLine_->setText(QStringLiteral("Name: Computed for these house rules (%1 Decks)")
+                           .arg(parts_.rules.NumDecks));
 }
 
 void StrategyWindow::cmdUse() {

@@ -10,12 +10,18 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 class QLabel;
+
+namespace brelvan::analysis {
+struct Analysis;
+}
 class QPushButton;
 
 namespace brelvan::app {
 
+class BackgroundAnalysis;
 class Guide;
 
 // The strategy window: the three tables of the basic strategy to look at and change cell by
@@ -51,6 +57,10 @@ public:
     void SaveStrategy();
     void cmdUse();
     void cmdDontUse();
+    // Works out the basic strategy for the house rules in force and puts it in the tables,
+    // without holding the window meanwhile.
+    void computeStrategy();
+    bool computing() const;
     void cellReleased(int k, bool forward);
 
 protected:
@@ -59,6 +69,7 @@ protected:
 private:
     void SetTable();
     void paintCell(int k, const QString& code);
+    void showComputed(const std::optional<analysis::Analysis>& result);
 
     Parts parts_;
     training::StrategyTable shown_ = training::StrategyTable::Hard;
@@ -66,6 +77,8 @@ private:
     std::array<QLabel*, 10> rowCaptions_{};
     QLabel* nameLine_;
     QLabel* title_;
+    QPushButton* compute_ = nullptr;
+    BackgroundAnalysis* analysis_;
 };
 
 } // namespace brelvan::app

@@ -1,5 +1,6 @@
 #include "app/shell/main_window.h"
 
+#include "app/table/table_session.h"
 #include "app/training/strategy_window.h"
 #include "core/settings/ini_manager.h"
 #include "fake_screen.h"
@@ -112,6 +113,37 @@ TEST_F(StrategyWindowTest, ErrorLoggingStartsOnlyInTrainingModeAndIsRemembered) 
               "You must have a Basic Strategy defined before you can enter Logging Mode.\n"
               "Please Select a Basic Strategy.");
     EXPECT_EQ(main.GetSetting("Options", "LoggingMode"), "FALSE");
+}
+
+// Six decks, dealer stands on soft 17, double after splits, late surrender: hard 16 against
+// a 10 surrenders, 12 hits against a 2 and stands against a 4, 8,8 against a 6 splits.
+TEST_F(StrategyWindowTest, ComputesTheStrategyForTheHouseRulesWithoutHoldingTheWindow) {
+    settings::RulesAndOptions& rules = window->rules();
+    rules.NumDecks = 6;
+    rules.HitSoft17 = false;
+    rules.DoubleDownAfterSplit = true;
+    rules.Surrender = settings::SurrenderRule::Late;
+    rules.DealerPeeks = settings::PeekRule::UnderAceOrTen;
+    openStrategyWindow([](StrategyWindow& strategy) {
+        press(strategy, "cmdCompute");
+        EXPECT_TRUE(strategy.computing());
+        EXPECT_FALSE(strategy.findChild<QPushButton*>("cmdCompute")->isEnabled());
+        EXPECT_EQ(strategy.nameLine()->text(),
+                  "Name: working out the strategy for these house rules...");
+        QTRY_VERIFY_WITH_TIMEOUT(!strategy.computing() &&
+                                     strategy.findChild<QPushButton*>("cmdCompute")->isEnabled(),
+                                 20000);
+        EXPECT_EQ(strategy.nameLine()->text(), "Name: Computed for these house rules (6 Decks)");
+        EXPECT_EQ(strategy.cell(training::cellIndex(2, 9))->text(), "Rh") << "16 against a 10";
+        EXPECT_EQ(strategy.cell(training::cellIndex(6, 1))->text(), "H") << "12 against a 2";
+        EXPECT_EQ(strategy.cell(training::cellIndex(6, 3))->text(), "S") << "12 against a 4";
+        press(strategy, "cmdPairs");
+        EXPECT_EQ(strategy.cell(training::cellIndex(4, 5))->text().left(1), "P") << "8,8 v 6";
+    });
+    EXPECT_EQ(
+        window->table().strategy().code(training::StrategyTable::Hard, training::cellIndex(2, 9)),
+        "Rh")
+        << "Training Mode checks plays against the computed tables";
 }
 
 } // namespace

@@ -9,8 +9,9 @@ namespace brelvan::analysis {
 
 namespace {
 
-// Sets of removed cards worked out together, one to each lane of a vector.
-constexpr int Lanes = 8;
+// Sets of removed cards worked out together, one to each lane of a vector: several registers
+// wide, so that the sums of many sets go on side by side while each addition waits on the last.
+constexpr int Lanes = 16;
 using Vector [[gnu::vector_size(Lanes * sizeof(double))]] = double;
 
 } // namespace
@@ -31,10 +32,12 @@ namespace {
 
 using Lane = DealerOddsTable::Lane;
 using DealerEdge = DealerOddsTable::Edge;
-// Half a lane, the width of the widest common registers.
-using Half [[gnu::vector_size(Lanes / 2 * sizeof(double))]] = double;
-struct Halves {
-    Half low, high;
+// A lane in parts the width of the widest common registers: the compiler keeps a sum of
+// whole lanes in memory, of parts in registers.
+constexpr int PartWidth = 4;
+using Part [[gnu::vector_size(PartWidth * sizeof(double))]] = double;
+struct Parts {
+    std::array<Part, Lanes / PartWidth> part;
 };
 
 // The pass is nearly all of the work: where the processor has wider vectors, a copy made
@@ -51,26 +54,29 @@ struct Halves {
 // has none left.
 BRELVAN_WIDE_VECTORS
 void pullPass(int states, const int* cards, const int* firstEdge, const DealerEdge* edges,
-              const Halves* left, const Halves* inverse, Halves* each, Halves* outcomes) {
-    auto term = [&](const DealerEdge& edge, Halves& sum) {
-        const Halves& from = each[edge.from];
-        const Halves& count = left[edge.card];
-        sum.low += from.low * (count.low - edge.drawn);
-        sum.high += from.high * (count.high - edge.drawn);
+              const Parts* left, const Parts* inverse, Parts* each, Parts* outcomes) {
+    auto term = [&](const DealerEdge& edge, Parts& sum) {
+        const Parts& from = each[edge.from];
+        const Parts& count = left[edge.card];
+        for (std::size_t k = 0; k < sum.part.size(); ++k) {
+            sum.part[k] += from.part[k] * (count.part[k] - edge.drawn);
+        }
     };
     each[0] = inverse[cards[0]];
     for (int to = 1; to < states; ++to) {
-        Halves sum{};
+        Parts sum{};
         for (int e = firstEdge[to]; e < firstEdge[to + 1]; ++e) {
             term(edges[e], sum);
         }
-        const Halves& inverseHere = inverse[cards[to]];
-        each[to] = Halves{sum.low * inverseHere.low, sum.high * inverseHere.high};
+        const Parts& inverseHere = inverse[cards[to]];
+        for (std::size_t k = 0; k < sum.part.size(); ++k) {
+            each[to].part[k] = sum.part[k] * inverseHere.part[k];
+        }
     }
     // An outcome gathers from hundreds of sets: two sums side by side halve the wait on
     // each addition.
     for (int o = 0; o < DealerOdds::Outcomes; ++o) {
-        Halves even{}, odd{};
+        Parts even{}, odd{};
         const int end = firstEdge[states + o + 1];
         int e = firstEdge[states + o];
         for (; e + 1 < end; e += 2) {
@@ -80,7 +86,9 @@ void pullPass(int states, const int* cards, const int* firstEdge, const DealerEd
         if (e < end) {
             term(edges[e], even);
         }
-        outcomes[o] = Halves{even.low + odd.low, even.high + odd.high};
+        for (std::size_t k = 0; k < even.part.size(); ++k) {
+            outcomes[o].part[k] = even.part[k] + odd.part[k];
+        }
     }
 }
 
@@ -211,9 +219,9 @@ void DealerOddsTable::workOut(const Counts* sets, int count) {
         inverse_[cards].v = 1.0 / (total - cards);
     }
     const int states = static_cast<int>(cards_.size());
-    auto halves = [](auto* lanes) { return reinterpret_cast<Halves*>(lanes); };
-    pullPass(states, cards_.data(), firstEdge_.data(), edges_.data(), halves(left_.data()),
-             halves(inverse_.data()), halves(each_.data()), halves(outcomes_.data()));
+    auto parts = [](auto* lanes) { return reinterpret_cast<Parts*>(lanes); };
+    pullPass(states, cards_.data(), firstEdge_.data(), edges_.data(), parts(left_.data()),
+             parts(inverse_.data()), parts(each_.data()), parts(outcomes_.data()));
     for (int lane = 0; lane < count; ++lane) {
         DealerOdds result;
         for (int o = 0; o < DealerOdds::Outcomes; ++o) {

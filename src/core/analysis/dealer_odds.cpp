@@ -9,8 +9,9 @@ namespace brelvan::analysis {
 
 namespace {
 
-// Sets of removed cards worked out together, one to each lane of a vector.
-constexpr int Lanes = 8;
+// Sets of removed cards worked out together, one to each lane of a vector: several registers
+// wide, so that the sums of many sets go on side by side while each addition waits on the last.
+constexpr int Lanes = 16;
 using Vector [[gnu::vector_size(Lanes * sizeof(double))]] = double;
 
 } // namespace
@@ -20,9 +21,24 @@ struct alignas(Lanes * sizeof(double)) DealerOddsTable::Lane {
     Vector v;
 };
 
+// A card that takes the dealer from one drawing set to another set or to an outcome.
+struct DealerOddsTable::Edge {
+    int from;
+    int card;
+    double drawn; // cards of that rank already drawn
+};
+
 namespace {
 
 using Lane = DealerOddsTable::Lane;
+using DealerEdge = DealerOddsTable::Edge;
+// A lane in parts the width of the widest common registers: the compiler keeps a sum of
+// whole lanes in memory, of parts in registers.
+constexpr int PartWidth = 4;
+using Part [[gnu::vector_size(PartWidth * sizeof(double))]] = double;
+struct Parts {
+    std::array<Part, Lanes / PartWidth> part;
+};
 
 // The pass is nearly all of the work: where the processor has wider vectors, a copy made
 // for them is chosen when the program starts.
@@ -32,17 +48,46 @@ using Lane = DealerOddsTable::Lane;
 #define BRELVAN_WIDE_VECTORS
 #endif
 
-// Carries the chance of each drawing set forward to the sets and outcomes it leads to. A set
-// the shoe cannot hold is reached with chance zero: the card that makes it has none left.
+// Works out each drawing set's chance from the sets that lead to it, then each outcome's from
+// the sets that end there: a sum gathered in registers is far cheaper than adding into memory
+// card by card. A set the shoe cannot hold is reached with chance zero: the card that makes it
+// has none left.
 BRELVAN_WIDE_VECTORS
-void forwardPass(int states, const int* cards, const double* drawn, const int* next,
-                 const Lane* left, const Lane* inverse, Lane* reach) {
-    for (int at = 0; at < states; ++at) {
-        const Vector each = reach[at].v * inverse[cards[at]].v;
-        const double* drawnHere = drawn + at * Ranks;
-        const int* nextHere = next + at * Ranks;
-        for (int i = 0; i < Ranks; ++i) {
-            reach[nextHere[i]].v += each * (left[i].v - drawnHere[i]);
+void pullPass(int states, const int* cards, const int* firstEdge, const DealerEdge* edges,
+              const Parts* left, const Parts* inverse, Parts* each, Parts* outcomes) {
+    auto term = [&](const DealerEdge& edge, Parts& sum) {
+        const Parts& from = each[edge.from];
+        const Parts& count = left[edge.card];
+        for (std::size_t k = 0; k < sum.part.size(); ++k) {
+            sum.part[k] += from.part[k] * (count.part[k] - edge.drawn);
+        }
+    };
+    each[0] = inverse[cards[0]];
+    for (int to = 1; to < states; ++to) {
+        Parts sum{};
+        for (int e = firstEdge[to]; e < firstEdge[to + 1]; ++e) {
+            term(edges[e], sum);
+        }
+        const Parts& inverseHere = inverse[cards[to]];
+        for (std::size_t k = 0; k < sum.part.size(); ++k) {
+            each[to].part[k] = sum.part[k] * inverseHere.part[k];
+        }
+    }
+    // An outcome gathers from hundreds of sets: two sums side by side halve the wait on
+    // each addition.
+    for (int o = 0; o < DealerOdds::Outcomes; ++o) {
+        Parts even{}, odd{};
+        const int end = firstEdge[states + o + 1];
+        int e = firstEdge[states + o];
+        for (; e + 1 < end; e += 2) {
+            term(edges[e], even);
+            term(edges[e + 1], odd);
+        }
+        if (e < end) {
+            term(edges[e], even);
+        }
+        for (std::size_t k = 0; k < even.part.size(); ++k) {
+            outcomes[o].part[k] = even.part[k] + odd.part[k];
         }
     }
 }
@@ -74,12 +119,14 @@ DealerOddsTable::DealerOddsTable(const Counts& shoeWithoutUpCard, int upCard, bo
     , odds_(memory)
     , left_(memory)
     , inverse_(memory)
-    , reach_(memory) {
+    , each_(memory)
+    , outcomes_(memory) {
     buildDrawings(hitSoft17);
     prepared_.reserve(Lanes);
-    left_.resize(Ranks);
+    left_.resize(2 * Ranks);
     inverse_.resize(mostCards_ + 1);
-    reach_.resize(cards_.size() + DealerOdds::Outcomes);
+    each_.resize(cards_.size());
+    outcomes_.resize(DealerOdds::Outcomes);
 }
 
 DealerOddsTable::~DealerOddsTable() = default;
@@ -125,13 +172,32 @@ void DealerOddsTable::buildDrawings(bool hitSoft17) {
             to = states + (-1 - to);
         }
     }
-    next_ = std::move(next);
+    // Each set's and outcome's incoming cards, in the order of the sets they come from. The
+    // cards that bust a set are its highest ranks: one edge takes them all, counting the
+    // cards of that rank and above.
+    const int targets = states + DealerOdds::Outcomes;
+    const int bust = states + DealerOdds::Bust;
+    std::vector<std::vector<Edge>> incoming(targets);
+    for (int from = 0; from < states; ++from) {
+        for (int i = 0; i < Ranks; ++i) {
+            const int to = next[from * Ranks + i];
+            const double drawn = drawings[from].drawn[i];
+            std::vector<Edge>& edges = incoming[to];
+            if (to == bust && !edges.empty() && edges.back().from == from) {
+                edges.back().drawn += drawn;
+            } else {
+                edges.push_back(Edge{from, to == bust ? Ranks + i : i, drawn});
+            }
+        }
+    }
+    firstEdge_.push_back(0);
+    for (const std::vector<Edge>& edges : incoming) {
+        edges_.insert(edges_.end(), edges.begin(), edges.end());
+        firstEdge_.push_back(static_cast<int>(edges_.size()));
+    }
     for (const Drawing& drawing : drawings) {
         cards_.push_back(drawing.cards);
         mostCards_ = std::max(mostCards_, drawing.cards);
-        for (int n : drawing.drawn) {
-            drawn_.push_back(n);
-        }
     }
 }
 
@@ -140,8 +206,12 @@ void DealerOddsTable::workOut(const Counts* sets, int count) {
     for (int lane = 0; lane < Lanes; ++lane) {
         // Spare lanes repeat the first set.
         const Counts shoe = minus(shoe_, sets[lane < count ? lane : 0]);
-        for (int i = 0; i < Ranks; ++i) {
+        // Then the cards of each rank and above, for the edges to a bust.
+        double above = 0.0;
+        for (int i = Ranks - 1; i >= 0; --i) {
             left_[i].v[lane] = shoe[i];
+            above += shoe[i];
+            left_[Ranks + i].v[lane] = above;
         }
         total[lane] = cardCount(shoe);
     }
@@ -149,14 +219,13 @@ void DealerOddsTable::workOut(const Counts* sets, int count) {
         inverse_[cards].v = 1.0 / (total - cards);
     }
     const int states = static_cast<int>(cards_.size());
-    std::fill(reach_.begin(), reach_.end(), Lane{});
-    reach_[0].v += 1.0;
-    forwardPass(states, cards_.data(), drawn_.data(), next_.data(), left_.data(), inverse_.data(),
-                reach_.data());
+    auto parts = [](auto* lanes) { return reinterpret_cast<Parts*>(lanes); };
+    pullPass(states, cards_.data(), firstEdge_.data(), edges_.data(), parts(left_.data()),
+             parts(inverse_.data()), parts(each_.data()), parts(outcomes_.data()));
     for (int lane = 0; lane < count; ++lane) {
         DealerOdds result;
         for (int o = 0; o < DealerOdds::Outcomes; ++o) {
-            result.p[o] = reach_[states + o].v[lane];
+            result.p[o] = outcomes_[o].v[lane];
         }
         const std::uint64_t key = packCounts(sets[lane]);
         // The same set may fill two lanes of one pass.

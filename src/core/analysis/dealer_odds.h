@@ -40,6 +40,7 @@ public:
 
     // Chances for the several sets worked out in one pass, one to each lane of a vector.
     struct Lane;
+    struct Edge;
 
 private:
     void buildDrawings(bool hitSoft17);
@@ -49,12 +50,11 @@ private:
     Counts shoe_;
     int up_;
     // The sets of cards the dealer may hold and still draw to, in order of the number of
-    // cards drawn, so that one pass carries every chance forward. For each set and next
-    // card: the cards of that rank already drawn, and where the card leads, to another set
-    // (its index) or to an outcome (the number of sets plus the outcome).
+    // cards drawn, so that every set comes after those that lead to it. The cards that lead
+    // to each set, then to each outcome, are `edges_` from `firstEdge_[set]` on.
     std::vector<int> cards_;
-    std::vector<double> drawn_;
-    std::vector<int> next_;
+    std::vector<int> firstEdge_;
+    std::vector<Edge> edges_;
     int mostCards_ = 0;
     // Where each worked-out set's odds are in `odds_`.
     PackedMap<int> known_;
@@ -63,7 +63,8 @@ private:
     // The pass's working space, kept from one pass to the next.
     std::pmr::vector<Lane> left_;
     std::pmr::vector<Lane> inverse_;
-    std::pmr::vector<Lane> reach_;
+    std::pmr::vector<Lane> each_; // a set's chance, divided by the cards left
+    std::pmr::vector<Lane> outcomes_;
 };
 
 } // namespace brelvan::analysis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory_resource>
 #include <vector>
@@ -13,7 +14,7 @@ namespace brelvan::analysis {
 template <typename Value> class PackedMap {
 public:
     explicit PackedMap(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : slots_(64, memory) {}
+        : slots_(FirstSlots, memory) {}
 
     Value* find(std::uint64_t key) {
         for (std::size_t at = slotOf(key);; at = (at + 1) & mask()) {
@@ -56,6 +57,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t FirstSlots = 64;
+
     // Keys are stored plus one, so that zero marks an empty slot.
     struct Slot {
         std::uint64_t key = 0;
@@ -64,8 +67,9 @@ private:
 
     std::size_t mask() const { return slots_.size() - 1; }
     std::size_t slotOf(std::uint64_t key) const {
-        // Fibonacci hashing spreads keys that differ only in their high counts.
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask();
+        // Fibonacci hashing: the product's top bits depend on every count, its middle bits
+        // not on the highest ranks', whose keys would then pile up in long runs.
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
     Value& place(std::uint64_t key, const Value& value) {
         std::size_t at = slotOf(key);
@@ -76,6 +80,7 @@ private:
         return slots_[at].value;
     }
     void rehash(std::size_t slots) {
+        shift_ = 64 - std::countr_zero(slots);
         std::pmr::vector<Slot> old(slots, slots_.get_allocator());
         old.swap(slots_);
         for (const Slot& slot : old) {
@@ -87,6 +92,7 @@ private:
 
     std::pmr::vector<Slot> slots_;
     std::size_t size_ = 0;
+    int shift_ = 64 - std::countr_zero(FirstSlots);
 };
 
 } // namespace brelvan::analysis

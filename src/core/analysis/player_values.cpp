@@ -58,6 +58,7 @@ PlayerValues::PlayerValues(const Rules& rules, DealerOddsTable& dealer,
     : rules_(rules)
     , dealer_(dealer)
     , shoe_(minus(shoeWithoutUpCard, extraRemoved))
+    , shoeCards_(cardCount(shoe_))
     , extra_(extraRemoved)
     , tables_(tables)
     , playOnValues_(memory) {}
@@ -71,9 +72,9 @@ double PlayerValues::blackjackChance(const Counts& handCards) const {
     if (up != AceIndex && up != TenIndex) {
         return 0.0;
     }
-    const Counts left = remaining(handCards);
-    const int completing = up == AceIndex ? left[TenIndex] : left[AceIndex];
-    return static_cast<double>(completing) / cardCount(left);
+    const int completingRank = up == AceIndex ? TenIndex : AceIndex;
+    const int completing = shoe_[completingRank] - handCards[completingRank];
+    return static_cast<double>(completing) / (shoeCards_ - cardCount(handCards));
 }
 
 double PlayerValues::bust(const Counts& handCards) {
@@ -106,7 +107,7 @@ double PlayerValues::stand(const Hand& hand) {
 
 template <typename ValueOf> double PlayerValues::overNextCard(const Hand& hand, ValueOf valueOf) {
     const Counts left = remaining(hand.cards);
-    const double total = cardCount(left);
+    const double total = shoeCards_ - hand.size;
     double result = 0.0;
     for (int i = 0; i < Ranks; ++i) {
         if (left[i] == 0) {

@@ -59,8 +59,9 @@ private:
 
     const Rules& rules_;
     DealerOddsTable& dealer_;
-    Counts shoe_;  // without the up card and the extra cards
-    Counts extra_; // out of the shoe, in no hand
+    Counts shoe_;   // without the up card and the extra cards
+    int shoeCards_; // counted once: every draw and blackjack chance divides by what is left
+    Counts extra_;  // out of the shoe, in no hand
     const StrategyTables* tables_;
     PackedMap<double> playOnValues_;
 };

@@ -9,16 +9,21 @@ namespace brelvan::analysis {
 
 namespace {
 
-// Sets of removed cards worked out together, one to each lane of a vector: several registers
-// wide, so that the sums of many sets go on side by side while each addition waits on the last.
+// Sets of removed cards worked out together, one to each lane: several registers wide, so
+// that the sums of many sets go on side by side while each addition waits on the last.
 constexpr int Lanes = 16;
-using Vector [[gnu::vector_size(Lanes * sizeof(double))]] = double;
+// A lane is kept in parts the width of the widest common registers: the compiler keeps a sum
+// of whole lanes in memory, of parts in registers.
+constexpr int PartWidth = 4;
+using Part [[gnu::vector_size(PartWidth * sizeof(double))]] = double;
 
 } // namespace
 
 // Aligned for the widest loads; the vector type alone is aligned only for the narrowest.
 struct alignas(Lanes * sizeof(double)) DealerOddsTable::Lane {
-    Vector v;
+    std::array<Part, Lanes / PartWidth> part;
+
+    double& operator[](int lane) { return part[lane / PartWidth][lane % PartWidth]; }
 };
 
 // A card that takes the dealer from one drawing set to another set or to an outcome.
@@ -32,13 +37,6 @@ namespace {
 
 using Lane = DealerOddsTable::Lane;
 using DealerEdge = DealerOddsTable::Edge;
-// A lane in parts the width of the widest common registers: the compiler keeps a sum of
-// whole lanes in memory, of parts in registers.
-constexpr int PartWidth = 4;
-using Part [[gnu::vector_size(PartWidth * sizeof(double))]] = double;
-struct Parts {
-    std::array<Part, Lanes / PartWidth> part;
-};
 
 // The pass is nearly all of the work: where the processor has wider vectors, a copy made
 // for them is chosen when the program starts.
@@ -54,21 +52,21 @@ struct Parts {
 // has none left.
 BRELVAN_WIDE_VECTORS
 void pullPass(int states, const int* cards, const int* firstEdge, const DealerEdge* edges,
-              const Parts* left, const Parts* inverse, Parts* each, Parts* outcomes) {
-    auto term = [&](const DealerEdge& edge, Parts& sum) {
-        const Parts& from = each[edge.from];
-        const Parts& count = left[edge.card];
+              const Lane* left, const Lane* inverse, Lane* each, Lane* outcomes) {
+    auto term = [&](const DealerEdge& edge, Lane& sum) {
+        const Lane& from = each[edge.from];
+        const Lane& count = left[edge.card];
         for (std::size_t k = 0; k < sum.part.size(); ++k) {
             sum.part[k] += from.part[k] * (count.part[k] - edge.drawn);
         }
     };
     each[0] = inverse[cards[0]];
     for (int to = 1; to < states; ++to) {
-        Parts sum{};
+        Lane sum{};
         for (int e = firstEdge[to]; e < firstEdge[to + 1]; ++e) {
             term(edges[e], sum);
         }
-        const Parts& inverseHere = inverse[cards[to]];
+        const Lane& inverseHere = inverse[cards[to]];
         for (std::size_t k = 0; k < sum.part.size(); ++k) {
             each[to].part[k] = sum.part[k] * inverseHere.part[k];
         }
@@ -76,7 +74,7 @@ void pullPass(int states, const int* cards, const int* firstEdge, const DealerEd
     // An outcome gathers from hundreds of sets: two sums side by side halve the wait on
     // each addition.
     for (int o = 0; o < DealerOdds::Outcomes; ++o) {
-        Parts even{}, odd{};
+        Lane even{}, odd{};
         const int end = firstEdge[states + o + 1];
         int e = firstEdge[states + o];
         for (; e + 1 < end; e += 2) {
@@ -202,30 +200,31 @@ void DealerOddsTable::buildDrawings(bool hitSoft17) {
 }
 
 void DealerOddsTable::workOut(const Counts* sets, int count) {
-    Vector total{};
+    Lane total{};
     for (int lane = 0; lane < Lanes; ++lane) {
         // Spare lanes repeat the first set.
         const Counts shoe = minus(shoe_, sets[lane < count ? lane : 0]);
         // Then the cards of each rank and above, for the edges to a bust.
         double above = 0.0;
         for (int i = Ranks - 1; i >= 0; --i) {
-            left_[i].v[lane] = shoe[i];
+            left_[i][lane] = shoe[i];
             above += shoe[i];
-            left_[Ranks + i].v[lane] = above;
+            left_[Ranks + i][lane] = above;
         }
         total[lane] = cardCount(shoe);
     }
     for (int cards = 0; cards <= mostCards_; ++cards) {
-        inverse_[cards].v = 1.0 / (total - cards);
+        for (std::size_t k = 0; k < total.part.size(); ++k) {
+            inverse_[cards].part[k] = 1.0 / (total.part[k] - cards);
+        }
     }
     const int states = static_cast<int>(cards_.size());
-    auto parts = [](auto* lanes) { return reinterpret_cast<Parts*>(lanes); };
-    pullPass(states, cards_.data(), firstEdge_.data(), edges_.data(), parts(left_.data()),
-             parts(inverse_.data()), parts(each_.data()), parts(outcomes_.data()));
+    pullPass(states, cards_.data(), firstEdge_.data(), edges_.data(), left_.data(), inverse_.data(),
+             each_.data(), outcomes_.data());
     for (int lane = 0; lane < count; ++lane) {
         DealerOdds result;
         for (int o = 0; o < DealerOdds::Outcomes; ++o) {
-            result.p[o] = outcomes_[o].v[lane];
+            result.p[o] = outcomes_[o][lane];
         }
         const std::uint64_t key = packCounts(sets[lane]);
         // The same set may fill two lanes of one pass.

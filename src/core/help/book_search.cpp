@@ -15,10 +15,6 @@ bool wordChar(char c) {
     return std::isalnum(u) || u >= 0x80;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 constexpr int TitleWeight = 100;
 
 } // namespace
@@ -66,12 +62,12 @@ std::vector<SearchHit> SearchIndex::find(std::string_view query) const {
             int uses = 0;
             // The body's words are sorted: those that begin with `word` follow it in a run.
             for (auto it = page.bodyWords.lower_bound(word);
-                 it != page.bodyWords.end() && startsWith(it->first, word); ++it) {
+                 it != page.bodyWords.end() && it->first.starts_with(word); ++it) {
                 uses += it->first == word ? 2 * it->second : it->second;
             }
             const bool inTitle = std::any_of(
                 page.titleWords.begin(), page.titleWords.end(),
-                [&](const std::string& titleWord) { return startsWith(titleWord, word); });
+                [&](const std::string& titleWord) { return titleWord.starts_with(word); });
             if (uses == 0 && !inTitle) {
                 all = false;
                 break;
@@ -94,7 +90,7 @@ std::vector<std::size_t> matchIndex(const std::vector<IndexEntry>& index, std::s
     std::vector<std::size_t> inside;
     for (std::size_t i = 0; i < index.size(); ++i) {
         const std::string keyword = text::upper(index[i].keyword);
-        if (startsWith(keyword, wanted)) {
+        if (keyword.starts_with(wanted)) {
             starts.push_back(i);
             continue;
         }

@@ -15,14 +15,6 @@ struct Tag {
     std::vector<std::pair<std::string, std::string>> attributes;
 };
 
-std::string lower(std::string_view s) {
-    std::string result(s);
-    for (char& c : result) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return result;
-}
-
 bool nameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '/' ||
            c == ':';
@@ -35,7 +27,7 @@ Tag readTag(std::string_view inside) {
     while (i < inside.size() && nameChar(inside[i])) {
         ++i;
     }
-    tag.name = lower(inside.substr(0, i));
+    tag.name = text::lower(inside.substr(0, i));
     while (i < inside.size()) {
         while (i < inside.size() && !nameChar(inside[i])) {
             ++i;
@@ -48,7 +40,7 @@ Tag readTag(std::string_view inside) {
             ++i;
             continue;
         }
-        std::string key = lower(inside.substr(start, i - start));
+        std::string key = text::lower(inside.substr(start, i - start));
         std::string value;
         if (i < inside.size() && inside[i] == '=') {
             ++i;

@@ -16,6 +16,10 @@ char upperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -114,6 +118,12 @@ std::string_view trimSpaces(std::string_view s) {
 std::string upper(std::string_view s) {
     std::string result(s);
     std::transform(result.begin(), result.end(), result.begin(), upperAscii);
+    return result;
+}
+
+std::string lower(std::string_view s) {
+    std::string result(s);
+    std::transform(result.begin(), result.end(), result.begin(), lowerAscii);
     return result;
 }
 

@@ -12,6 +12,7 @@ bool isBlank(char c);
 std::string_view trim(std::string_view s);
 std::string_view trimSpaces(std::string_view s);
 std::string upper(std::string_view s);
+std::string lower(std::string_view s);
 bool iequals(std::string_view a, std::string_view b);
 bool istartsWith(std::string_view s, std::string_view prefix);
 bool iendsWith(std::string_view s, std::string_view suffix);

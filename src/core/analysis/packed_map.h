@@ -28,17 +28,6 @@ public:
         }
     }
 
-    // Room for this many keys without growing.
-    void reserve(std::size_t keys) {
-        std::size_t slots = slots_.size();
-        while (slots < 2 * keys) {
-            slots *= 2;
-        }
-        if (slots > slots_.size()) {
-            rehash(slots);
-        }
-    }
-
     // The key must not be in the table yet.
     Value& insert(std::uint64_t key, const Value& value) {
         if (2 * (size_ + 1) > slots_.size()) {
@@ -47,8 +36,6 @@ public:
         ++size_;
         return place(key, value);
     }
-
-    std::size_t size() const { return size_; }
 
     // Empties the table, keeping its room.
     void clear() {

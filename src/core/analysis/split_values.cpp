@@ -74,11 +74,13 @@ double SplitValues::pending(int card, int hands, int handsSoFar, int pairCardsOu
 
     double result = 0.0;
     // With no pair card left, the shoes beyond are never dealt from: skip them.
-    if (pairChance > 0.0 && handsSoFar < handsAllowed(rules_, card)) {
-        result += pairChance * pending(card, hands + 1, handsSoFar + 1, pairCardsOut + 1);
-    } else if (pairChance > 0.0) {
-        result += pairChance * (playSecondCard(card, card, pairCardsOut) +
-                                pending(card, hands - 1, handsSoFar, pairCardsOut + 1));
+    if (pairChance > 0.0) {
+        if (handsSoFar < handsAllowed(rules_, card)) {
+            result += pairChance * pending(card, hands + 1, handsSoFar + 1, pairCardsOut + 1);
+        } else {
+            result += pairChance * (playSecondCard(card, card, pairCardsOut) +
+                                    pending(card, hands - 1, handsSoFar, pairCardsOut + 1));
+        }
     }
     if (otherTens > 0.0) {
         result += otherTens * (playSecondCard(card, TenIndex, pairCardsOut) +

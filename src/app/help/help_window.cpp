@@ -153,8 +153,12 @@ QWidget* HelpWindow::buildIndexTab() {
             showTarget(item->data(TargetRole).toString());
         }
     });
-    connect(indexList_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { showTarget(item->data(TargetRole).toString()); });
+    // One click opens an entry, as it does a contents line; Enter and a double click too.
+    const auto openEntry = [this](const QListWidgetItem* item) {
+        showTarget(item->data(TargetRole).toString());
+    };
+    connect(indexList_, &QListWidget::itemActivated, this, openEntry);
+    connect(indexList_, &QListWidget::itemClicked, this, openEntry);
     filterIndex();
 
     return boxOverList(QStringLiteral("&Keyword:"), indexFilter_, indexList_, this);
@@ -166,8 +170,9 @@ QWidget* HelpWindow::buildSearchTab() {
     searchBox_->installEventFilter(this);
     searchResults_->setObjectName(QStringLiteral("helpSearchResults"));
     connect(searchBox_, &QLineEdit::returnPressed, this, &HelpWindow::runSearch);
-    connect(searchResults_, &QListWidget::itemActivated, this,
-            [this](const QListWidgetItem* item) { openSearchResult(item); });
+    const auto openResult = [this](const QListWidgetItem* item) { openSearchResult(item); };
+    connect(searchResults_, &QListWidget::itemActivated, this, openResult);
+    connect(searchResults_, &QListWidget::itemClicked, this, openResult);
 
     return boxOverList(QStringLiteral("&Words:"), searchBox_, searchResults_, this);
 }

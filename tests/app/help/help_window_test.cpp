@@ -118,6 +118,26 @@ TEST_F(HelpWindowTest, SearchListsThePagesAndOpensOneMarkingTheWord) {
     EXPECT_EQ(window.browser()->textCursor().selectedText(), "true");
 }
 
+// With the mouse alone, one click on an entry or a result opens it, as on a contents line.
+TEST_F(HelpWindowTest, OneClickOpensAnIndexEntryOrASearchResult) {
+    QListWidget* index = window.indexList();
+    window.tabs()->setCurrentIndex(1);
+    QListWidgetItem* surrender = index->findItems("late surrender", Qt::MatchExactly).value(0);
+    ASSERT_NE(surrender, nullptr);
+    index->scrollToItem(surrender);
+    QTest::mouseClick(index->viewport(), Qt::LeftButton, {},
+                      index->visualItemRect(surrender).center());
+    EXPECT_EQ(window.currentTarget(), "house_rules.html#surrender");
+
+    window.tabs()->setCurrentIndex(2);
+    window.searchBox()->setText("true count");
+    QTest::keyClick(window.searchBox(), Qt::Key_Return);
+    QListWidget* results = window.searchResults();
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                      results->visualItemRect(results->item(0)).center());
+    EXPECT_EQ(window.currentTarget(), "counting.html");
+}
+
 TEST_F(HelpWindowTest, ASearchWithoutPagesSaysSoAndOffersNothingToOpen) {
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
     window.searchBox()->setText("blackjack zebra");

@@ -23,7 +23,8 @@ using Part [[gnu::vector_size(PartWidth * sizeof(double))]] = double;
 struct alignas(Lanes * sizeof(double)) DealerOddsTable::Lane {
     std::array<Part, Lanes / PartWidth> part;
 
-    double& operator[](int lane) { return part[lane / PartWidth][lane % PartWidth]; }
+    double at(int lane) const { return part[lane / PartWidth][lane % PartWidth]; }
+    void set(int lane, double value) { part[lane / PartWidth][lane % PartWidth] = value; }
 };
 
 // A card that takes the dealer from one drawing set to another set or to an outcome.
@@ -207,11 +208,11 @@ void DealerOddsTable::workOut(const Counts* sets, int count) {
         // Then the cards of each rank and above, for the edges to a bust.
         double above = 0.0;
         for (int i = Ranks - 1; i >= 0; --i) {
-            left_[i][lane] = shoe[i];
+            left_[i].set(lane, shoe[i]);
             above += shoe[i];
-            left_[Ranks + i][lane] = above;
+            left_[Ranks + i].set(lane, above);
         }
-        total[lane] = cardCount(shoe);
+        total.set(lane, cardCount(shoe));
     }
     for (int cards = 0; cards <= mostCards_; ++cards) {
         for (std::size_t k = 0; k < total.part.size(); ++k) {
@@ -224,7 +225,7 @@ void DealerOddsTable::workOut(const Counts* sets, int count) {
     for (int lane = 0; lane < count; ++lane) {
         DealerOdds result;
         for (int o = 0; o < DealerOdds::Outcomes; ++o) {
-            result.p[o] = outcomes_[o][lane];
+            result.p[o] = outcomes_[o].at(lane);
         }
         const std::uint64_t key = packCounts(sets[lane]);
         // The same set may fill two lanes of one pass.

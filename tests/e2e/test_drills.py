@@ -41,6 +41,9 @@ MATRIX = "drills matrix H:4,0,0,1,0 S:1,0,0,0,0 D:0,0,0,1,0 P:0,0,0,6,0 R:1,0,0,
 EMPTY_MATRIX = "drills matrix " + " ".join(f"{a}:0,0,0,0,0" for a in "HSDPR")
 
 
+NO_ACCURACY = "\u2014"
+
+
 def played(hands: int, shown: str) -> str:
     return f"drills played {hands} accuracy {shown}"
 
@@ -85,13 +88,14 @@ with Scenario("drills") as s:
     app.open_menu("t")
     s.display.key("d")
     drills = app.wait_for_dialog("Strategy Drills")
-    tl.wait_for(mark, [EMPTY_MATRIX, played(0, "0%")], "the drills opened")
+    # No answer yet: no accuracy either.
+    tl.wait_for(mark, [EMPTY_MATRIX, played(0, NO_ACCURACY)], "the drills opened")
     t.shot("drills-opened")
 
     mark = tl.mark()
     drills.key("h")  # before the deal: nothing
     drills.key("alt+a")
-    lines = tl.wait_for(mark, ["drills hand 2,2 vs Ace", EMPTY_MATRIX, played(1, "100%")],
+    lines = tl.wait_for(mark, ["drills hand 2,2 vs Ace", EMPTY_MATRIX, played(1, NO_ACCURACY)],
                         "the first deal")
     check(not any(line.startswith("drills matrix H:1") for line in lines),
           "an answer before the deal counted")
@@ -102,10 +106,11 @@ with Scenario("drills") as s:
         for key, advice in mistakes:
             mark = tl.mark()
             drills.key(key)
-            t.message(mark, advice, f"hand-{number}-wrong-{key}")
             wrong += 1
-            tl.wait_for(mark, [played(dealt, accuracy(wrong, dealt))],
-                        f"the mistake on hand {number} counted")
+            # The window counts the mistake before the explanation, which it shows meanwhile.
+            tl.wait_for(mark, [played(dealt, accuracy(wrong, dealt)), f"message {advice}"],
+                        f"the mistake on hand {number} counted while it is explained")
+            t.message(mark, advice, f"hand-{number}-wrong-{key}")
         mark = tl.mark()
         drills.key(right)
         dealt += 1

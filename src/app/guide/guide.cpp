@@ -48,8 +48,9 @@ guide::ScreenRect outerRect(const QWidget& window) {
 // before that window's controls see the key: a dialog would otherwise close under the guide.
 class EscapeStopsGuide : public QObject {
 public:
-    explicit EscapeStopsGuide(Guide& guide)
-        : guide_(guide) {
+    explicit EscapeStopsGuide(Guide& guide, QObject* parent = nullptr)
+        : QObject(parent)
+        , guide_(guide) {
         qApp->installEventFilter(this);
     }
     ~EscapeStopsGuide() override { qApp->removeEventFilter(this); }
@@ -246,6 +247,17 @@ void Guide::runTour(guide::Tour tour, guide::TourHost& host) {
         ReportFault(guide::tourFaultTag(tour), error);
     }
     tourRunning_ = false;
+    // The last sentences play on while the table is in use; Esc still sends the guide away,
+    // as it did all through the tour.
+    if (character_ && character_->visible()) {
+        auto* escape = new EscapeStopsGuide(*this, character_);
+        QObject::connect(character_, &GuideCharacter::visibleChanged, escape,
+                         [escape](bool visible) {
+                             if (!visible) {
+                                 escape->deleteLater();
+                             }
+                         });
+    }
 }
 
 void Guide::chooseCharacter(int number) {

@@ -96,6 +96,7 @@ void GuideCharacter::Stop() {
 void GuideCharacter::stopAndHide() {
     queue_.Stop();
     queue_.add({Kind::Hide, {}});
+    emit sentAway();
 }
 
 int GuideCharacter::begin(const guide::Request& request) {

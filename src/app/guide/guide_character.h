@@ -61,6 +61,8 @@ public:
 
 signals:
     void visibleChanged(bool visible);
+    // The player sent the character away (Esc, or its own Hide command).
+    void sentAway();
 
 private:
     int begin(const guide::Request& request) override;

@@ -3,6 +3,7 @@
 #include "app/counting/card_counting_dialog.h"
 #include "app/counting/counting_menu.h"
 #include "app/guide/guide.h"
+#include "app/guide/guide_character.h"
 #include "app/shell/table_menus.h"
 #include "app/table/table_session.h"
 #include "app/training/strategy_window.h"
@@ -50,7 +51,17 @@ public:
         return {frame.left(), frame.top(), frame.width(), frame.height()};
     }
 
-    void waitForCharacter() override { services_.guide.WaitForWizard(); }
+    guide::WaitEnd waitForCharacter() override {
+        bool sentAway = false;
+        QMetaObject::Connection watch;
+        if (GuideCharacter* character = services_.guide.character()) {
+            watch = QObject::connect(character, &GuideCharacter::sentAway,
+                                     [&sentAway] { sentAway = true; });
+        }
+        services_.guide.WaitForWizard();
+        QObject::disconnect(watch);
+        return sentAway ? guide::WaitEnd::SentAway : guide::WaitEnd::Finished;
+    }
 
     void newGame() override { services_.table.engine().NewGame(); }
 

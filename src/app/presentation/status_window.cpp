@@ -175,18 +175,31 @@ StatusWindow::StatusWindow(QWidget* parent)
     }
     setTextColour(QColor(Qt::yellow));
     placeLabels();
-    count_->setToolTip(QStringLiteral("Click to Show/Hide Count"));
-    count_->installEventFilter(this);
+    // The whole count line answers, caption and value, as players aim at either.
+    for (ShadowLabel* countLine : {captions_[1], count_}) {
+        countLine->setToolTip(QStringLiteral("Click to Show/Hide Count"));
+        countLine->installEventFilter(this);
+    }
 }
 
 bool StatusWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == count_ && event->type() == QEvent::MouseButtonRelease &&
+    auto* countLine = qobject_cast<ShadowLabel*>(watched);
+    if ((countLine == count_ || countLine == captions_[1]) &&
+        event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        count_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        countLine->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
         emit countClicked();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void StatusWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void StatusWindow::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void StatusWindow::setShownWidth(int width) {

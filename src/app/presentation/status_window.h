@@ -93,12 +93,15 @@ public:
     DeckStatusBar* deckStatus() const { return deckStatus_; }
 
 signals:
-    // The count line was clicked with the left button.
+    // The count line (its caption or its value) was clicked with the left button.
     void countClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window takes every click on it: a click here is not a click on the felt, which deals.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void placeLabels();

@@ -207,7 +207,7 @@ bool MainWindow::Form_Load() {
                                " requires a minimum 800 X 600 Screen Size with 256 Colors."
                                "The game is best enjoyed at 1024 X 768 with High Color.");
         }
-        table_->view().UpdateStatus("Start a New Game");
+        table_->view().UpdateStatus(table::NoGameStatus);
         table_->engine().ResetFelt();
         if (!loadGuideCharacter()) {
             return false;

@@ -79,6 +79,7 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     drills_ = std::make_unique<training::StrategyDrills>(training::StrategyDrills::Dependencies{
         parts_.tables, parts_.rules, parts_.log, parts_.output, pictures_, parts_.drillsOpen});
+    drills_->onWrongAnswerCounted = [this] { showCounters(); };
 
     auto* heading = new QLabel(
         QStringLiteral("Practice your currently selected Basic Strategy under the current House "

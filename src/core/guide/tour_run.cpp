@@ -2,12 +2,15 @@
 
 #include "core/guide/character.h"
 
+#include <algorithm>
+
 namespace brelvan::guide {
 
 void RunTour(Character& character, const std::vector<TourStep>& steps, TourHost& host) {
     using Kind = TourStep::Kind;
     // Pointing is measured from where the character was last sent.
     ScreenPoint last;
+    std::vector<TourWindow> open;
     for (const TourStep& step : steps) {
         switch (step.kind) {
         case Kind::Place:
@@ -33,19 +36,26 @@ void RunTour(Character& character, const std::vector<TourStep>& steps, TourHost&
             break;
         case Kind::Wait:
             character.Hide();
-            host.waitForCharacter();
+            if (host.waitForCharacter() == WaitEnd::SentAway) {
+                for (const TourWindow window : open) {
+                    host.closeWindow(window);
+                }
+                return;
+            }
             break;
         case Kind::NewGame:
             host.newGame();
             break;
         case Kind::OpenWindow:
             host.openWindow(step.window);
+            open.push_back(step.window);
             break;
         case Kind::ChooseFile:
             host.chooseStrategyFile();
             break;
         case Kind::CloseWindow:
             host.closeWindow(step.window);
+            open.erase(std::remove(open.begin(), open.end(), step.window), open.end());
             break;
         case Kind::Hide:
             character.Hide();

@@ -8,13 +8,19 @@ namespace brelvan::guide {
 
 class Character;
 
+// How the character came to hide at the end of a wait.
+enum class WaitEnd {
+    Finished, // it said everything it was given
+    SentAway, // the player sent it away: Esc, or its own Hide command
+};
+
 // What a tour asks of the table window.
 class TourHost {
 public:
     virtual ~TourHost() = default;
     virtual ScreenRect table() const = 0;
-    // Returns once the character has hidden itself (its queue ended or the player sent it away).
-    virtual void waitForCharacter() = 0;
+    // Returns once the character has hidden itself.
+    virtual WaitEnd waitForCharacter() = 0;
     virtual void newGame() = 0;
     virtual void openWindow(TourWindow window) = 0;
     // Returns when the player has closed the file chooser.
@@ -22,7 +28,9 @@ public:
     virtual void closeWindow(TourWindow window) = 0;
 };
 
-// Queues the tour's requests on the character, doing the table's part at each step.
+// Queues the tour's requests on the character, doing the table's part at each step. The
+// character tells the player how to cancel: sending it away ends the tour there, and the
+// windows the tour opened close, as they would at its end.
 void RunTour(Character& character, const std::vector<TourStep>& steps, TourHost& host);
 
 } // namespace brelvan::guide

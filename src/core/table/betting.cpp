@@ -27,10 +27,7 @@ void TableEngine::NewGame() {
             }
         } else {
             NoFinishHandPrompt = false;
-            if (BetPlaced) {
-                RemoveBetPlayed();
-                publish(event::BetWithdrawn{});
-            }
+            returnUndealtBet();
         }
 
         // A fresh shoe and empty hands.
@@ -274,11 +271,15 @@ bool TableEngine::closeTable(Closing closing) {
         player_.forfeitHands(PlayerHands.Count());
         return true;
     }
+    returnUndealtBet();
+    return true;
+}
+
+void TableEngine::returnUndealtBet() {
     if (BetPlaced) {
         RemoveBetPlayed();
         publish(event::BetWithdrawn{});
     }
-    return true;
 }
 
 } // namespace brelvan::table

@@ -313,6 +313,9 @@ void TableEngine::ResetFelt() {
         ArrowShown = false;
         ResultShown = false;
         felt_.clearFelt();
+        // The totals belong to the cards: they go with them, and the next deal shows them again.
+        felt_.setHandTotals("");
+        felt_.setHandTotalsVisible(false);
         if (CardOverChipArea) {
             felt_.clearChipArea();
             felt_.drawRackChips(RackChips);
@@ -322,9 +325,17 @@ void TableEngine::ResetFelt() {
 }
 
 void TableEngine::abandonGame() {
+    if (!HandInProgress) {
+        returnUndealtBet();
+    }
     GameActive = false;
     HandInProgress = false;
+    // The table looks as it did before the first game, so that no one takes it for a game
+    // that ignores them.
+    ClearBetSpot();
     ResetFelt();
+    felt_.UpdateBetLabel(0);
+    felt_.UpdateStatus(NoGameStatus);
 }
 
 void TableEngine::Repaint() {

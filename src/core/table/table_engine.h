@@ -20,6 +20,9 @@
 
 namespace brelvan::table {
 
+// What the status line says while no game is active.
+inline constexpr const char* NoGameStatus = "Start a New Game";
+
 // Where a table stands between commands.
 enum class Phase {
     NoGame,       // before the first New Game, or after the bank broke
@@ -84,7 +87,8 @@ public:
 
     // ---- the felt and the chips ----
     void ResetFelt();
-    // A tour begins: the round on the table is given up without settling and the felt cleared.
+    // A tour begins: the round on the table is given up without settling, a bet not yet dealt
+    // goes back to the money, and the table waits for a new game as it does at start-up.
     void abandonGame();
     void Repaint();
     void ShowHandArrow();
@@ -237,6 +241,8 @@ private:
     void refreshSideBetLabels();
     // The chip group on the bet spot, created empty when there is none.
     void ensureBetChips();
+    // A bet on the spot that no round has taken goes back to the money.
+    void returnUndealtBet();
     void showResult();
     // A finished round's cards leave the felt when the player moves on to the next one.
     void clearFinishedRound();

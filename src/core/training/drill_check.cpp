@@ -27,16 +27,17 @@ DrillChecker::DrillChecker(const StrategyTables& tables, const settings::RulesAn
     , log_(log)
     , output_(output) {}
 
-bool DrillChecker::CheckPlay(const DrillHand& drill, const std::string& action) {
+DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& action) {
     recommended_.clear();
     if (PlayOverride) {
         PlayOverride = false;
-        return true;
+        return {};
     }
     if (rules_.BasicStrategy.empty()) {
-        return true;
+        return {};
     }
-    bool result = false;
+    DrillVerdict verdict;
+    verdict.right = false;
     guarded("frmDrills.CheckPlay", [&] {
         cHand hand;
         hand.Add(drill[0]);
@@ -46,25 +47,34 @@ bool DrillChecker::CheckPlay(const DrillHand& drill, const std::string& action) 
         const bool firstPossible = drillPlayPossible(lookup.code, rules_, hand);
         recommended_ = recommendedPlay(lookup.code, firstPossible);
         if (action == recommended_) {
-            result = true;
+            verdict.right = true;
             return;
         }
         if (rules_.LoggingMode) {
             log_.append(errorLogLine(hand, upCard, action, recommended_));
-            if (rules_.Sounds) {
-                output_.playErrorSound();
-            }
+            verdict.errorSound = rules_.Sounds != 0;
             return;
         }
         const auto advice = adviceFor({tables_, hand, upCard, lookup, firstPossible, recommended_,
                                        action, AdviceWording::Drills});
         if (!advice) {
-            result = true;
+            verdict.right = true;
             return;
         }
-        output_.ShowMessage(*advice);
+        verdict.advice = *advice;
     });
-    return result;
+    return verdict;
+}
+
+void DrillChecker::tell(const DrillVerdict& verdict) {
+    guarded("frmDrills.CheckPlay", [&] {
+        if (verdict.errorSound) {
+            output_.playErrorSound();
+        }
+        if (!verdict.advice.empty()) {
+            output_.ShowMessage(verdict.advice);
+        }
+    });
 }
 
 } // namespace brelvan::training

@@ -17,16 +17,29 @@ namespace brelvan::training {
 bool drillPlayPossible(const std::string& code, const settings::RulesAndOptions& rules,
                        const cHand& hand);
 
+// What a check found, and what the player is to be told of it.
+struct DrillVerdict {
+    bool right = true;
+    // The explanation of a wrong answer; empty when there is none to give.
+    std::string advice;
+    // A mistake written to the error log sounds the error effect instead.
+    bool errorSound = false;
+};
+
 // Judges a drill answer against the basic strategy in use, as the table judges a play, but
 // with the drills' own wording, and a logged mistake is always refused so that the player
-// answers the hand again.
+// answers the hand again. Judging and telling are apart, so that the answer can be counted
+// before the player hears why it was wrong.
 class DrillChecker {
 public:
     DrillChecker(const StrategyTables& tables, const settings::RulesAndOptions& rules,
                  ErrorLog& log, TrainingOutput& output);
 
-    // `action` is "H", "S", "D", "P" or "R". True lets the answer count as right.
-    bool CheckPlay(const DrillHand& drill, const std::string& action);
+    // `action` is "H", "S", "D", "P" or "R". A mistake is written to the error log while
+    // error logging is on.
+    DrillVerdict judge(const DrillHand& drill, const std::string& action);
+    // The explanation through the guide, or the error sound; waits while either plays.
+    void tell(const DrillVerdict& verdict);
     // The play the last check recommended; empty when it passed unchecked.
     const std::string& recommended() const { return recommended_; }
 

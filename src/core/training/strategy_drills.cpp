@@ -26,9 +26,12 @@ double drillAccuracy(int wrongAnswers, int handsDealt) {
     return std::floor(accuracy * 100.0 + 0.5) / 100.0;
 }
 
-std::string accuracyText(double accuracy) {
+std::string accuracyText(std::optional<double> accuracy) {
+    if (!accuracy) {
+        return "\u2014";
+    }
     std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), accuracy);
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), *accuracy);
     return std::string(text.data(), written.ptr) + "%";
 }
 
@@ -84,9 +87,7 @@ StrategyDrills::Step StrategyDrills::pressDeal() {
         return Step::Ignored;
     }
     awaitingFirstDeal_ = false;
-    const bool dealt = Deal();
-    updateAccuracy();
-    return dealt ? Step::Dealt : Step::Finished;
+    return Deal() ? Step::Dealt : Step::Finished;
 }
 
 StrategyDrills::Step StrategyDrills::pressAction(char action, bool unchecked) {
@@ -94,6 +95,7 @@ StrategyDrills::Step StrategyDrills::pressAction(char action, bool unchecked) {
         return Step::Ignored;
     }
     Step step = Step::Wrong;
+    DrillVerdict verdict;
     guarded("frmDrills.cmdAction_Click", [&] {
         const auto chosen = drillColumn(std::string(1, action));
         if (!chosen) {
@@ -102,7 +104,8 @@ StrategyDrills::Step StrategyDrills::pressAction(char action, bool unchecked) {
         }
         const auto row = static_cast<std::size_t>(*chosen);
         checker_.PlayOverride = unchecked;
-        if (checker_.CheckPlay(*current_, std::string(1, action))) {
+        verdict = checker_.judge(*current_, std::string(1, action));
+        if (verdict.right) {
             step = Deal() ? Step::Dealt : Step::Finished;
             ++matrix_[row][row];
             return;
@@ -112,12 +115,17 @@ StrategyDrills::Step StrategyDrills::pressAction(char action, bool unchecked) {
             ++matrix_[row][static_cast<std::size_t>(*correct)];
         }
     });
-    updateAccuracy();
-    return step;
-}
-
-void StrategyDrills::updateAccuracy() {
+    if (step == Step::Ignored) {
+        return step;
+    }
     accuracy_ = drillAccuracy(wrongAnswers_, handsDealt_);
+    if (!verdict.right) {
+        if (onWrongAnswerCounted) {
+            onWrongAnswerCounted();
+        }
+        checker_.tell(verdict);
+    }
+    return step;
 }
 
 } // namespace brelvan::training

@@ -6,6 +6,7 @@
 #include "core/training/drill_deck.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,8 @@ std::optional<int> drillColumn(const std::string& recommended);
 // 100 less the share of wrong answers in hundreds, rounded half up to two decimals; below
 // zero when one hand is answered wrongly many times.
 double drillAccuracy(int wrongAnswers, int handsDealt);
-// "100%", "97.5%", "66.67%", "-200%".
-std::string accuracyText(double accuracy);
+// "100%", "97.5%", "66.67%", "-200%"; a dash before anything was answered.
+std::string accuracyText(std::optional<double> accuracy);
 
 // The picture of a drill card: a ten-valued card shows a Ten, Jack, Queen or King, any card
 // any suit, each chosen afresh.
@@ -80,12 +81,16 @@ public:
     int wrongAnswers() const { return wrongAnswers_; }
     // How often `chosen` was answered where `correct` was right (both 0 "H" to 4 "R").
     int count(int chosen, int correct) const;
-    double accuracy() const { return accuracy_; }
+    // Nothing until the first answer: a figure before it would measure nothing.
+    std::optional<double> accuracy() const { return accuracy_; }
+
+    // Called when a wrong answer has been counted, before the player is told why it was
+    // wrong, so that the figures shown are current while the guide explains.
+    std::function<void()> onWrongAnswerCounted;
 
 private:
     // False when no hand is left.
     bool Deal();
-    void updateAccuracy();
 
     Dependencies deps_;
     DrillChecker checker_;
@@ -96,7 +101,7 @@ private:
     int handsDealt_ = 0;
     int wrongAnswers_ = 0;
     std::array<std::array<int, 5>, 5> matrix_{};
-    double accuracy_ = 0.0;
+    std::optional<double> accuracy_;
 };
 
 } // namespace brelvan::training

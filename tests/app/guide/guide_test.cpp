@@ -168,17 +168,19 @@ TEST_F(GuideTest, TheCharacterWindowAppliesThePlayersChoice) {
 }
 
 // The table's side of a tour: at each of the tour's stops the table tries to speak (as a new
-// game greets), and Esc sends the guide away at once.
+// game greets), and the guide is stopped at once.
 class SilencedTableHost : public guide::TourHost {
 public:
     explicit SilencedTableHost(Guide& guide)
         : guide_(guide) {}
 
     guide::ScreenRect table() const override { return {300, 150, 647, 444}; }
-    void waitForCharacter() override {
+    // The character is stopped to keep the test short, and counts as having finished.
+    guide::WaitEnd waitForCharacter() override {
         QTimer::singleShot(300, [this] { guide_.stopCharacter(); });
         guide_.WaitForWizard();
         ++waits;
+        return guide::WaitEnd::Finished;
     }
     void newGame() override {
         runningAtNewGame = guide_.tourRunning();

@@ -104,7 +104,7 @@ TEST_F(DrillsWindowTest, KeysAnswerTheHandOnTheFelt) {
         drills.actionButton(0)->click();
         EXPECT_FALSE(drills.actionButton(0)->isEnabled());
         EXPECT_EQ(drills.handsPlayed()->text(), "1");
-        EXPECT_EQ(drills.accuracy()->text(), "100%");
+        EXPECT_EQ(drills.accuracy()->text(), QStringLiteral("\u2014")) << "nothing answered yet";
         const std::vector<DrawnCard> cards = drills.felt()->drawnCards();
         ASSERT_EQ(cards.size(), 3u);
         const std::array<QPoint, 3> places = {QPoint(13, 33), QPoint(94, 33), QPoint(231, 33)};
@@ -115,7 +115,13 @@ TEST_F(DrillsWindowTest, KeysAnswerTheHandOnTheFelt) {
             EXPECT_EQ((cards[i].cardNumber - 1) % 13 + 1, ranks[i]);
         }
 
-        key(drills, Qt::Key_S); // wrong: twos are hit against an Ace
+        // Wrong: twos are hit against an Ace. The figures count it while it is explained.
+        QString explainedWith;
+        prompts.onNextDialog([&](QDialog&) {
+            explainedWith = drills.accuracy()->text() + " " + matrixRow(drills, 1);
+        });
+        key(drills, Qt::Key_S);
+        EXPECT_EQ(explainedWith, "0% 1,0,0,0,0");
         EXPECT_EQ(drills.handsPlayed()->text(), "1");
         EXPECT_EQ(drills.accuracy()->text(), "0%");
         EXPECT_EQ(matrixRow(drills, 1), "1,0,0,0,0");

@@ -17,13 +17,18 @@ using Calls = std::vector<std::string>;
 constexpr ScreenRect Table{300, 100, 647, 444};
 
 // Writes the table's part of a tour into the character's log, so that the order of both shows.
+// The player sends the character away during wait number `sendAwayAt` (1 the first; 0 never).
 class RecordingHost : public TourHost {
 public:
-    explicit RecordingHost(Calls& calls)
-        : calls_(calls) {}
+    explicit RecordingHost(Calls& calls, int sendAwayAt = 0)
+        : calls_(calls)
+        , sendAwayAt_(sendAwayAt) {}
 
     ScreenRect table() const override { return Table; }
-    void waitForCharacter() override { calls_.push_back("wait"); }
+    WaitEnd waitForCharacter() override {
+        calls_.push_back("wait");
+        return ++waits_ == sendAwayAt_ ? WaitEnd::SentAway : WaitEnd::Finished;
+    }
     void newGame() override { calls_.push_back("new game"); }
     void openWindow(TourWindow window) override { calls_.push_back("open " + name(window)); }
     void chooseStrategyFile() override { calls_.push_back("choose file"); }
@@ -35,11 +40,13 @@ private:
     }
 
     Calls& calls_;
+    int sendAwayAt_;
+    int waits_ = 0;
 };
 
-Calls run(Tour tour, int agentChar) {
+Calls run(Tour tour, int agentChar, int sendAwayAt = 0) {
     RecordingCharacter character;
-    RecordingHost host(character.calls);
+    RecordingHost host(character.calls, sendAwayAt);
     RunTour(character, tourSteps(tour, "Brelvan", agentChar), host);
     return character.calls;
 }
@@ -178,6 +185,32 @@ TEST(Tours, CardCountingOpensTheCountingWindowBetweenItsWaits) {
                         "Speak Brelvan can keep track of the count for you but first you have "
                         "to select a Counting System for me to follow."),
               calls.end());
+}
+
+// The tour says "right click me and select Hide" to cancel it: sent away (that way or with
+// Esc) during any wait, the character stays away, and what the tour opened closes.
+TEST(Tours, SendingTheCharacterAwayEndsTheTour) {
+    const struct {
+        Tour tour;
+        int sendAwayAt;
+        Calls after; // the table's part after the wait the character was sent away in
+    } cases[] = {
+        {Tour::GettingStarted, 1, {}},
+        {Tour::BasicStrategy, 1, {}},
+        {Tour::BasicStrategy, 2, {"close strategy"}},
+        {Tour::BasicStrategy, 3, {"close strategy"}},
+        {Tour::CardCounting, 2, {"close counting"}},
+    };
+    for (const auto& c : cases) {
+        const Calls calls = run(c.tour, 1, c.sendAwayAt);
+        auto wait = calls.begin();
+        for (int n = 0; n < c.sendAwayAt; ++n) {
+            wait = std::find(n ? wait + 1 : wait, calls.end(), "wait");
+        }
+        ASSERT_NE(wait, calls.end());
+        EXPECT_EQ(Calls(wait + 1, calls.end()), c.after)
+            << tourFaultTag(c.tour) << ", wait " << c.sendAwayAt;
+    }
 }
 
 TEST(Tours, EveryTourStartsAtTheTablesCentreAndEndsHidden) {

@@ -44,6 +44,58 @@ TEST_F(BettingTest, ATourGivesUpTheRoundWithoutSettlingIt) {
     EXPECT_EQ(engine().tableMoney(), money) << "the bet is neither paid nor collected";
     EXPECT_TRUE(view.messages.empty());
     EXPECT_FALSE(engine().canAdjustBet()) << "no game until a new one starts";
+    // Nothing of the round stays to look like a game in play.
+    EXPECT_EQ(lastStatus(), "Start a New Game");
+    EXPECT_EQ(view.betSpot.Count(), 0);
+    EXPECT_EQ(view.betLabel, 0);
+    EXPECT_EQ(view.handTotals, "");
+    EXPECT_FALSE(view.handTotalsVisible);
+}
+
+// Between rounds the bet on the spot is the player's money still: a tour hands it back, as a
+// new game would, whether it was committed or left riding on a win.
+TEST_F(BettingTest, ATourBetweenRoundsReturnsTheBetOnTheSpot) {
+    const struct {
+        const char* name;
+        bool letItRide;
+        std::vector<std::string> round; // none: the bet is committed and not dealt
+    } cases[] = {
+        {"a committed bet", false, {}},
+        {"a blackjack left riding", true, {"AC", "10D", "KH", "8S"}},
+    };
+    for (const auto& c : cases) {
+        rules.LetItRide = c.letItRide;
+        startWithBet(10);
+        if (!c.round.empty()) {
+            deal(c.round);
+            ASSERT_FALSE(engine().handInPlay()) << c.name;
+        }
+        const std::int32_t before = wealth();
+        ASSERT_GT(betOnSpot(), 0) << c.name;
+        statistics.calls.clear();
+        engine().abandonGame();
+        EXPECT_EQ(betOnSpot(), 0) << c.name;
+        EXPECT_EQ(engine().tableMoney(), before) << c.name << ": the bet is back in the money";
+        EXPECT_EQ(statistics.count(0), 1) << c.name << ": the balance is recorded";
+        EXPECT_EQ(lastStatus(), "Start a New Game") << c.name;
+        EXPECT_EQ(view.betSpot.Count(), 0) << c.name;
+    }
+}
+
+// The totals line belongs to the cards: a new game (also the one a play-set switch starts)
+// clears it with the felt, after a finished round and during one alike.
+TEST_F(BettingTest, ANewGameClearsTheHandTotalsWithTheFelt) {
+    for (const bool finished : {true, false}) {
+        startWithBet(10);
+        deal({"10C", "9D", "7H", "8S"});
+        if (finished) {
+            engine().Stand();
+        }
+        ASSERT_EQ(view.handTotals.rfind("Player: 17 vs Dealer: ", 0), 0U) << finished;
+        engine().NewGame();
+        EXPECT_EQ(view.handTotals, "") << finished;
+        EXPECT_FALSE(view.handTotalsVisible) << finished;
+    }
 }
 
 TEST_F(BettingTest, APlayersStakeIsCappedByTheBalance) {

@@ -26,6 +26,13 @@ DrillHand drill(int first, int second, int up) {
     return {drillCard(first), drillCard(second), drillCard(up)};
 }
 
+// Judges an answer and tells the player, as an answer in the window does.
+bool check(DrillChecker& checker, const DrillHand& hand, const std::string& action) {
+    const DrillVerdict verdict = checker.judge(hand, action);
+    checker.tell(verdict);
+    return verdict.right;
+}
+
 // ---- the window's own check -------------------------------------------------------------
 
 struct Cell {
@@ -201,7 +208,7 @@ TEST_P(DrillCheckTest, JudgesAndExplains) {
         tables.setCell(cell.table, cell.k, cell.code);
     }
     DrillChecker checker{tables, rules, log, output};
-    EXPECT_EQ(checker.CheckPlay(c.hand, std::string(1, c.action)), c.result);
+    EXPECT_EQ(check(checker, c.hand, std::string(1, c.action)), c.result);
     EXPECT_EQ(checker.recommended(), c.recommended);
     std::vector<std::string> expected;
     if (c.advice) {
@@ -226,7 +233,7 @@ TEST(DrillCheck, ALoggedMistakeIsRefusedWithoutTheTrainingLine) {
     RecordingOutput output;
     DrillChecker checker{tables, rules, log, output};
 
-    EXPECT_FALSE(checker.CheckPlay(drill(10, 2, 10), "S"));
+    EXPECT_FALSE(check(checker, drill(10, 2, 10), "S"));
     EXPECT_EQ(log.text(),
               "Player 10 2  vs Dealer's 10     You Stood when you should have Hit.\r\n");
     EXPECT_EQ(output.sounds, 1);
@@ -234,7 +241,7 @@ TEST(DrillCheck, ALoggedMistakeIsRefusedWithoutTheTrainingLine) {
     EXPECT_TRUE(output.messages.empty());
 
     rules.Sounds = false;
-    EXPECT_TRUE(checker.CheckPlay(drill(10, 2, 10), "H"));
+    EXPECT_TRUE(check(checker, drill(10, 2, 10), "H"));
     EXPECT_EQ(output.sounds, 1);
 }
 
@@ -246,12 +253,12 @@ TEST(DrillCheck, PassesWithoutAStrategyFileOrWithTheOverride) {
     DrillChecker checker{tables, rules, log, output};
 
     checker.PlayOverride = true;
-    EXPECT_TRUE(checker.CheckPlay(drill(10, 2, 10), "D"));
+    EXPECT_TRUE(check(checker, drill(10, 2, 10), "D"));
     EXPECT_FALSE(checker.PlayOverride);
-    EXPECT_FALSE(checker.CheckPlay(drill(10, 8, 10), "D")) << "the override holds for one check";
+    EXPECT_FALSE(check(checker, drill(10, 8, 10), "D")) << "the override holds for one check";
 
     rules.BasicStrategy.clear();
-    EXPECT_TRUE(checker.CheckPlay(drill(10, 8, 10), "D"));
+    EXPECT_TRUE(check(checker, drill(10, 8, 10), "D"));
     EXPECT_EQ(output.messages.size(), 1U);
 }
 
@@ -412,8 +419,9 @@ TEST_F(DrillSessionTest, WrongAnswersKeepTheHandAndCountInTheMatrix) {
     const auto step = [&](char action) { return drills.pressAction(action); };
     const auto text = [&] { return accuracyText(drills.accuracy()); };
 
+    EXPECT_EQ(text(), "\u2014") << "nothing answered yet";
     drills.pressDeal();
-    EXPECT_EQ(text(), "100%");
+    EXPECT_EQ(text(), "\u2014") << "a hand dealt is not an answer";
     EXPECT_EQ(step('S'), StrategyDrills::Step::Wrong);
     EXPECT_EQ(valuesOf(*drills.currentHand()), std::make_tuple(2, 2, 1));
     EXPECT_EQ(text(), "0%");
@@ -444,6 +452,30 @@ TEST_F(DrillSessionTest, WrongAnswersKeepTheHandAndCountInTheMatrix) {
     }
     EXPECT_EQ(total, 9);
     EXPECT_EQ(output.messages.size(), 6U);
+}
+
+// While the guide explains a mistake the window shows the figures with it counted.
+TEST_F(DrillSessionTest, AWrongAnswerIsCountedBeforeItIsExplained) {
+    for (const bool logging : {false, true}) {
+        rules.LoggingMode = logging;
+        rules.Sounds = true;
+        tables.setCell(Pairs, 100, "H"); // twos against an Ace: hit
+        StrategyDrills drills(deps());
+        drills.pressDeal();
+        output.messages.clear();
+        output.sounds = 0;
+        std::string seen;
+        drills.onWrongAnswerCounted = [&] {
+            seen = accuracyText(drills.accuracy()) + " " + std::to_string(drills.count(1, 0)) +
+                   " told " + std::to_string(output.messages.size() + output.sounds);
+        };
+        EXPECT_EQ(drills.pressAction('S'), StrategyDrills::Step::Wrong);
+        EXPECT_EQ(seen, "0% 1 told 0") << "logging " << logging;
+        EXPECT_EQ(output.messages.size() + output.sounds, 1U) << "logging " << logging;
+        seen.clear();
+        EXPECT_EQ(drills.pressAction('H'), StrategyDrills::Step::Dealt);
+        EXPECT_EQ(seen, "") << "a right answer has nothing to explain";
+    }
 }
 
 TEST_F(DrillSessionTest, AnOverriddenAnswerCountsAsRight) {

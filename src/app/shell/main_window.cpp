@@ -129,7 +129,7 @@ void MainWindow::createMenus() {
                        [this] { close(); });
     menus_->addCommand(menus_->help(), 10, QStringLiteral("&Contents..."), {}, 8,
                        [] { openHelp(help::HelpPage::Contents); });
-    menus_->addCommand(menus_->help(), 20, "About " + ProgramTitle, {}, 10,
+    menus_->addCommand(menus_->help(), 20, "&About " + ProgramTitle, {}, 10,
                        [this] { showAbout(); });
 
     const MenuServices services{rules_,

@@ -4,7 +4,7 @@
 BRELVAN_PACKAGES=(
     cmake g++ make pkg-config python3
     clang libclang-rt-14-dev
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libx11-dev
     libfluidsynth-dev fluid-soundfont-gm
     pulseaudio pulseaudio-utils sox fluidsynth
     libespeak-ng-dev

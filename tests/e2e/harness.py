@@ -16,7 +16,7 @@ A scenario is a small script, registered in CMakeLists.txt here as its own ctest
         check(is_green(table.felt_pixel(300, 200)), "the felt is not green")
         table.click_felt(300, 200, button=1, modifiers=("shift",))
         app.open_menu("h")                        # Alt+H; waits for the popup menu
-        s.display.key("Down", "Return")           # Help > About Brelvan (no access key)
+        s.display.key("Down", "Return")           # Help > About Brelvan
         about = app.wait_for_dialog("About Brelvan")
         about.key("Return")
         about.wait_closed()

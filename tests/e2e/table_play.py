@@ -634,8 +634,8 @@ def strategy_window(app: App, s: Scenario) -> None:
 
 
 def start_logging(app: App, s: Scenario) -> None:
-    """Training > Error Logging > Start Logging: neither has an access key, so the arrows
-    reach them (the submenu is the menu's last item)."""
+    """Training > Error Logging > Start Logging, with the arrows (the submenu is the menu's
+    last item)."""
     app.open_menu("t")
     s.display.key("Up")
     s.display.key("Right")

@@ -1,15 +1,17 @@
 """The table's letter keys after the menus were used with the keyboard: File > New Game opened
 with Alt+F and N (its greeting closed with Return), then O chooses Over on the Over/Under plate,
 B commits the bet and H deals, rather than opening the Options and Help menus whose access keys
-they also are. A second round after Alt+H, Escape, Escape (a menu opened and left with keys)
-is dealt with H again."""
+they also are; before that, the Training menu opened with a click on its title and left with
+Escape, Escape (the menu bar then holds the keyboard until the table takes it back), after which
+H asks for a bet rather than opening Help. A second round after Alt+H, Escape, Escape (a menu
+opened and left with keys) is dealt with H again."""
 
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Scenario, check, log
-from table_play import (ANY_BALANCE, ANY_CARD, ANY_RACK, ANY_WINS, GREETING, cards_text,
-                        start_play)
+from table_play import (ANY_BALANCE, ANY_CARD, ANY_RACK, ANY_WINS, GREETING, PLACE_BET,
+                        cards_text, start_play)
 
 HOUSE_RULES = {"SideBet": 3, "Surrender": 1, "Insurance": 0, "DealerPeeks": 1, "SplitBase": 2,
                "DoubleDown": 1, "HitSoft17": 0, "PlayerLosesTie": 0, "PlayerBlackJackAutoWin": 0,
@@ -49,6 +51,22 @@ with Scenario("menu_keys") as s:
     display.key("n")
     t.message(mark, GREETING, "new-game-greeting")  # closed with Return
     app.wait_no_popups()
+
+    # ---- a menu opened with the mouse and left with the keyboard -----------------------------
+    table = t.table
+    title_x, title_y = table.felt_to_screen(0, 0)
+    display.click_at(title_x + 160, title_y - table.menu_bar_height // 2)  # "Training"
+    app.wait_for_popup()
+    display.key("Escape")
+    app.wait_no_popups()
+    s.screenshot("training-title-after-escape")
+    display.key("Escape")
+    # H goes where the keyboard is (the window is not focused again first): to the table, which
+    # asks for a bet, not to the menu bar, which would open Help.
+    mark = tl.mark()
+    display.key("h")
+    t.message(mark, PLACE_BET, "h-after-the-mouse-menu")
+    no_menu_open("H after the menu opened with the mouse")
 
     # ---- O: Over on the Over/Under plate, not the Options menu -------------------------------
     t.wait_over_under_mark(None, "New Game")

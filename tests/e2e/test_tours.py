@@ -23,8 +23,8 @@ def near(actual, expected, what):
 
 
 def start_tour(app, s, key=None):
-    """Training > Character Tours... > a tour: none has an access key. The menus open on their
-    first item: Getting Started; Down is Basic Strategy, Up (around) Card Counting."""
+    """Training > Character Tours... > a tour, with the arrows. The menus open on their first
+    item: Getting Started; Down is Basic Strategy, Up (around) Card Counting."""
     app.open_menu("t")
     s.display.key("Right")
     app.wait_for_popup()

@@ -9,6 +9,7 @@
 #include "core/settings/file_ops.h"
 #include "core/shell/fault.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,8 +21,9 @@ namespace brelvan::app {
 
 namespace {
 
-const char* const CardCaptions[] = {
-    "Ace:", "Two:", "Three:", "Four:", "Five:", "Six:", "Seven:", "Eight:", "Nine:", "Ten:"};
+// Each caption's access key is its own in the window, apart from the buttons' O, S, U, T, C.
+const char* const CardCaptions[] = {"&Ace:", "T&wo:",   "T&hree:", "&Four:", "Fi&ve:",
+                                    "Si&x:", "S&even:", "Ei&ght:", "N&ine:", "Te&n:"};
 
 QString baseName(const std::filesystem::path& file) {
     return QString::fromStdString(settings::FileBaseName(file.string()));
@@ -52,16 +54,16 @@ CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
     systemName_->setObjectName(QStringLiteral("lblSystem"));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Start Count:"), this), 0, 0);
     startCount_ = addBar(counting::CountingSystem::StartCountLimit, startCountLabel_, "hsb2");
+    grid->addWidget(buddyLabel(QStringLiteral("Sta&rt Count:"), startCount_), 0, 0);
     startCountLabel_->setObjectName(QStringLiteral("lblStartCount"));
     grid->addWidget(startCount_, 0, 1);
     grid->addWidget(startCountLabel_, 0, 2);
     for (int i = 0; i < 10; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        grid->addWidget(new QLabel(QString::fromLatin1(CardCaptions[i]), this), i + 1, 0);
         cards_[index] =
             addBar(counting::CountingSystem::CardValueLimit, cardLabels_[index], "hsb1");
+        grid->addWidget(buddyLabel(QString::fromLatin1(CardCaptions[i]), cards_[index]), i + 1, 0);
         cards_[index]->setObjectName(QStringLiteral("hsb1_%1").arg(i + 1));
         cardLabels_[index]->setObjectName(QStringLiteral("lblCount_%1").arg(i + 1));
         grid->addWidget(cards_[index], i + 1, 1);
@@ -84,6 +86,17 @@ CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
     layout->addLayout(grid);
     layout->addLayout(buttons);
 
+    // Tab goes down the values, then along the buttons.
+    QWidget* previous = startCount_;
+    for (QScrollBar* bar : cards_) {
+        setTabOrder(previous, bar);
+        previous = bar;
+    }
+    for (QPushButton* button : {load_, save_, use_, dontUse_, cancel_}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+
     if (parts_.rules.CountingMode) {
         LoadCountingSystem(parts_.rules.CountingSystem);
     }
@@ -94,12 +107,29 @@ QScrollBar* CardCountingDialog::addBar(int limit, QLabel*& valueLabel, const cha
     bar->setObjectName(QString::fromLatin1(name));
     bar->setRange(-limit, limit);
     bar->setMinimumWidth(160);
+    // Scroll bars take no focus by default: here they are the window's entry fields, which the
+    // arrows, Page Up and Down, Home and End change.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar's arrows move a view (Right lowers the value); here Right and Up raise it.
+    bar->setInvertedControls(false);
     valueLabel = new QLabel(QStringLiteral("0"), this);
     valueLabel->setMinimumWidth(24);
     QLabel* label = valueLabel;
     connect(bar, &QScrollBar::valueChanged, label,
             [label](int value) { label->setText(QString::number(value)); });
     return bar;
+}
+
+QLabel* CardCountingDialog::buddyLabel(const QString& caption, QScrollBar* bar) {
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(bar);
+    // A scroll bar draws no sign of the focus: the caption of the one that has it turns bold.
+    connect(qApp, &QApplication::focusChanged, label, [label, bar](QWidget*, QWidget* now) {
+        QFont font = label->font();
+        font.setBold(now == bar);
+        label->setFont(font);
+    });
+    return label;
 }
 
 QScrollBar* CardCountingDialog::hsbCard(int cardValue) const {

@@ -75,6 +75,7 @@ public:
 private:
     void showSystem(const counting::CountingSystem& system);
     QScrollBar* addBar(int limit, QLabel*& valueLabel, const char* name);
+    QLabel* buddyLabel(const QString& caption, QScrollBar* bar);
 
     Parts parts_;
     QScrollBar* startCount_ = nullptr;

@@ -112,9 +112,11 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     figures->addWidget(deckStatus_, row, 1);
     auto* lists = new QHBoxLayout;
     const std::pair<const char*, QComboBox*> choices[] = {
-        {"Cards:", cardsList_}, {"Speed:", speedList_}, {"Count Down:", countDownList_}};
+        {"Ca&rds:", cardsList_}, {"Sp&eed:", speedList_}, {"Count Do&wn:", countDownList_}};
     for (const auto& [caption, list] : choices) {
-        lists->addWidget(new QLabel(QString::fromLatin1(caption), this));
+        auto* label = new QLabel(QString::fromLatin1(caption), this);
+        label->setBuddy(list);
+        lists->addWidget(label);
         lists->addWidget(list);
     }
     auto* buttons = new QHBoxLayout;

@@ -59,11 +59,12 @@ AgentSelectWindow::AgentSelectWindow(int agentChar, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addWidget(heading, 0, 0, 1, 2);
     const char* const names[] = {"None", "Merlin", "Peedy", "Robby", "Genie"};
+    const char* const captions[] = {"&None", "&Merlin", "&Peedy", "&Robby", "&Genie"};
     // Merlin and Robby on the first row, Peedy and the Genie on the second, None below.
     const int rows[] = {3, 1, 2, 1, 2};
     const int columns[] = {0, 0, 0, 1, 1};
     for (int number = 0; number < 5; ++number) {
-        auto* option = new QRadioButton(QStringLiteral("\"%1\"").arg(names[number]), this);
+        auto* option = new QRadioButton(QStringLiteral("\"%1\"").arg(captions[number]), this);
         option->setObjectName(QStringLiteral("optAgent(%1)").arg(number));
         options_[number] = option;
         auto* cell = new QHBoxLayout;

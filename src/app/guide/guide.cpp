@@ -2,6 +2,7 @@
 
 #include "app/guide/agent_select_window.h"
 #include "app/guide/character_component.h"
+#include "app/guide/guide_character.h"
 #include "app/guide/message_window.h"
 #include "app/shell/program_title.h"
 #include "app/shell/user_prompts.h"
@@ -94,6 +95,26 @@ protected:
 
 private:
     Guide& guide_;
+};
+
+// While the program waits for the guide, the player sees that it waits and how to go on: the
+// balloon says so and the pointer shows the program busy over every window.
+class WaitingSigns {
+public:
+    explicit WaitingSigns(GuideCharacter& character)
+        : balloon_(character.balloon()) {
+        balloon_.setFootnote(QStringLiteral("Esc to continue"));
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    ~WaitingSigns() {
+        QApplication::restoreOverrideCursor();
+        balloon_.setFootnote({});
+    }
+    WaitingSigns(const WaitingSigns&) = delete;
+    WaitingSigns& operator=(const WaitingSigns&) = delete;
+
+private:
+    SpeechBalloon& balloon_;
 };
 
 const QString LoadFailure =
@@ -204,6 +225,7 @@ void Guide::WaitForWizard() {
     busy_ = true;
     if (character_->visible()) {
         const EscapeStopsGuide escape(*this);
+        const WaitingSigns signs(*character_);
         QEventLoop wait;
         QObject::connect(character_, &GuideCharacter::visibleChanged, &wait, [&wait](bool visible) {
             if (!visible) {

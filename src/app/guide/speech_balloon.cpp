@@ -1,6 +1,7 @@
 #include "app/guide/speech_balloon.h"
 
 #include <QBitmap>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,12 +37,23 @@ SpeechBalloon::SpeechBalloon()
     setFont(balloonFont());
 }
 
+QFont SpeechBalloon::footnoteFont() const {
+    QFont smaller = font();
+    smaller.setPointSizeF(font().pointSizeF() * 0.85);
+    smaller.setItalic(true);
+    return smaller;
+}
+
 void SpeechBalloon::showText(const QString& text, const QRect& character) {
     text_ = text;
     const QRect needed = fontMetrics().boundingRect(QRect(0, 0, TextWidth, 10000),
                                                     Qt::TextWordWrap | Qt::AlignCenter, text);
-    const int width = std::max(needed.width(), 60) + 2 * Padding;
-    const int height = needed.height() + 2 * Padding;
+    const int footnoteHeight =
+        footnote_.isEmpty() ? 0 : QFontMetrics(footnoteFont()).height() + Padding / 2;
+    const int footnoteWidth =
+        footnote_.isEmpty() ? 0 : QFontMetrics(footnoteFont()).horizontalAdvance(footnote_);
+    const int width = std::max({needed.width(), footnoteWidth, 60}) + 2 * Padding;
+    const int height = needed.height() + footnoteHeight + 2 * Padding;
     setFixedSize(width, height + Tail);
     place(character);
     show();
@@ -49,7 +61,18 @@ void SpeechBalloon::showText(const QString& text, const QRect& character) {
     update();
 }
 
+void SpeechBalloon::setFootnote(const QString& footnote) {
+    if (footnote == footnote_) {
+        return;
+    }
+    footnote_ = footnote;
+    if (isVisible()) {
+        showText(text_, character_);
+    }
+}
+
 void SpeechBalloon::place(const QRect& character) {
+    character_ = character;
     const QScreen* screen = QGuiApplication::screenAt(character.center());
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
     int left = character.center().x() - width() / 3;
@@ -61,8 +84,11 @@ void SpeechBalloon::place(const QRect& character) {
     }
     tailX_ = std::clamp(character.center().x() - left, Corner + Tail, width() - Corner - Tail);
     const int bodyTop = tailDown_ ? 0 : Tail;
-    textArea_ =
-        QRect(Padding, bodyTop + Padding, width() - 2 * Padding, height() - Tail - 2 * Padding);
+    const int footnoteHeight =
+        footnote_.isEmpty() ? 0 : QFontMetrics(footnoteFont()).height() + Padding / 2;
+    textArea_ = QRect(Padding, bodyTop + Padding, width() - 2 * Padding,
+                      height() - Tail - 2 * Padding - footnoteHeight);
+    footnoteArea_ = QRect(Padding, textArea_.bottom() + 1, textArea_.width(), footnoteHeight);
     move(left, top);
     setMask(QBitmap::fromImage([this] {
         QImage shape(size(), QImage::Format_ARGB32_Premultiplied);
@@ -100,6 +126,11 @@ void SpeechBalloon::paintEvent(QPaintEvent*) {
     painter.drawPath(outline());
     painter.setPen(Qt::black);
     painter.drawText(textArea_, Qt::TextWordWrap | Qt::AlignCenter, text_);
+    if (!footnote_.isEmpty()) {
+        painter.setFont(footnoteFont());
+        painter.setPen(QColor(90, 90, 90));
+        painter.drawText(footnoteArea_, Qt::AlignHCenter | Qt::AlignBottom, footnote_);
+    }
 }
 
 } // namespace brelvan::app

@@ -17,15 +17,23 @@ public:
     // Follows the character as it moves.
     void place(const QRect& character);
     QString text() const { return text_; }
+    // A smaller line under the words, e.g. how to go on while the program waits; empty for
+    // none. A balloon on show takes it at once.
+    void setFootnote(const QString& footnote);
+    QString footnote() const { return footnote_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPainterPath outline() const;
+    QFont footnoteFont() const;
 
     QString text_;
+    QString footnote_;
+    QRect character_;
     QRect textArea_;
+    QRect footnoteArea_;
     bool tailDown_ = true;
     int tailX_ = 0;
 };

@@ -116,12 +116,12 @@ void runTour(const MenuServices& services, guide::Tour tour) {
 } // namespace
 
 void addTourCommands(TableMenus& menus, const MenuServices& services) {
-    QMenu* tours = menus.addSubmenu(menus.training(), 10, QStringLiteral("Character Tours..."), 6);
-    menus.addCommand(tours, 10, QStringLiteral("Getting Started"), {}, 6,
+    QMenu* tours = menus.addSubmenu(menus.training(), 10, QStringLiteral("Character &Tours..."), 6);
+    menus.addCommand(tours, 10, QStringLiteral("&Getting Started"), {}, 6,
                      [services] { runTour(services, guide::Tour::GettingStarted); });
-    menus.addCommand(tours, 20, QStringLiteral("Basic Strategy"), {}, 4,
+    menus.addCommand(tours, 20, QStringLiteral("&Basic Strategy"), {}, 4,
                      [services] { runTour(services, guide::Tour::BasicStrategy); });
-    menus.addCommand(tours, 30, QStringLiteral("Card Counting"), {}, 11,
+    menus.addCommand(tours, 30, QStringLiteral("&Card Counting"), {}, 11,
                      [services] { runTour(services, guide::Tour::CardCounting); });
 }
 

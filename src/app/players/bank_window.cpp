@@ -184,7 +184,9 @@ void BankWindow::buildWindow() {
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* players = new QVBoxLayout;
-    players->addWidget(new QLabel(QStringLiteral("Players:"), this));
+    auto* playersLabel = new QLabel(QStringLiteral("&Players:"), this);
+    playersLabel->setBuddy(lstNames_);
+    players->addWidget(playersLabel);
     players->addWidget(lstNames_);
     auto* body = new QHBoxLayout;
     body->addLayout(players);

@@ -74,9 +74,9 @@ GamblerDialog::GamblerDialog(UserPrompts& prompts,
 
     auto* heading = new QLabel(QStringLiteral("Enter Player's Details Below..."), this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Name:"), txtName_);
-    form->addRow(QStringLiteral("Current Stake:"), txtStake_);
-    form->addRow(QStringLiteral("Bank Balance:"), txtBalance_);
+    form->addRow(QStringLiteral("&Name:"), txtName_);
+    form->addRow(QStringLiteral("Current &Stake:"), txtStake_);
+    form->addRow(QStringLiteral("&Bank Balance:"), txtBalance_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK_);

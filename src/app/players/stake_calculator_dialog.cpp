@@ -87,11 +87,11 @@ StakeCalculatorDialog::StakeCalculatorDialog(UserPrompts& prompts, std::function
     });
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Hours Per Day of Play:"), txtHours_);
-    form->addRow(QStringLiteral("Number of Days:"), txtDays_);
-    form->addRow(QStringLiteral("Maximum Bet:"), txtMaxBet_);
-    form->addRow(QStringLiteral("Max Bet Percentage:"), txtMaxBetPercentage_);
-    form->addRow(QStringLiteral("Expectation:"), txtExpectation_);
+    form->addRow(QStringLiteral("&Hours Per Day of Play:"), txtHours_);
+    form->addRow(QStringLiteral("Number of &Days:"), txtDays_);
+    form->addRow(QStringLiteral("&Maximum Bet:"), txtMaxBet_);
+    form->addRow(QStringLiteral("Max Bet &Percentage:"), txtMaxBetPercentage_);
+    form->addRow(QStringLiteral("&Expectation:"), txtExpectation_);
     form->addRow(QStringLiteral("Your Chance of Ruin is:"), lblRuin_);
     form->addRow(QStringLiteral("Playing Stake Required:"), lblStake_);
     auto* buttons = new QHBoxLayout;

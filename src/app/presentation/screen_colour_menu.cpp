@@ -43,15 +43,15 @@ void restoreScreenColors(const MenuServices& services) {
 } // namespace
 
 void addScreenColourCommands(TableMenus& menus, const MenuServices& services) {
-    QMenu* colours = menus.addSubmenu(menus.tools(), 20, QStringLiteral("Screen Colors..."), 12);
-    const QString captions[] = {QStringLiteral("Status Window"), QStringLiteral("Current Bet"),
-                                QStringLiteral("Hand Count")};
+    QMenu* colours = menus.addSubmenu(menus.tools(), 20, QStringLiteral("&Screen Colors..."), 12);
+    const QString captions[] = {QStringLiteral("&Status Window"), QStringLiteral("&Current Bet"),
+                                QStringLiteral("&Hand Count")};
     for (int target = 0; target < 3; ++target) {
         menus.addCommand(colours, 10 * (target + 1), captions[target], {}, 0,
                          [services, target] { chooseScreenColor(services, target); });
     }
     menus.addSeparator(colours, 40);
-    menus.addCommand(colours, 50, QStringLiteral("Restore Defaults"), {}, TableMenus::NoIcon,
+    menus.addCommand(colours, 50, QStringLiteral("&Restore Defaults"), {}, TableMenus::NoIcon,
                      [services] { restoreScreenColors(services); });
 }
 

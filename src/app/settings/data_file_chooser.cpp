@@ -116,7 +116,35 @@ void DataFileChooser::refreshList() {
     });
 }
 
+// Tab into the list picks a file to move from: the one the box names, else the current one,
+// else the first, so that Down then goes to the next file. A name the user typed stays in the
+// box until they move to another file.
+void DataFileChooser::selectOnKeyboardFocus() {
+    if (list_->count() == 0) {
+        return;
+    }
+    const QList<QListWidgetItem*> named = list_->findItems(name_->text(), Qt::MatchFixedString);
+    QListWidgetItem* item = !named.isEmpty()       ? named.first()
+                            : list_->currentItem() ? list_->currentItem()
+                                                   : list_->item(0);
+    {
+        const QSignalBlocker quiet(list_);
+        list_->setCurrentItem(item);
+    }
+    item->setSelected(true);
+    if (name_->text().isEmpty()) {
+        name_->setText(item->text());
+    }
+}
+
 bool DataFileChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason) {
+            selectOnKeyboardFocus();
+        }
+    }
     if (watched == list_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         DeleteFile();

@@ -51,6 +51,7 @@ protected:
 
 private:
     void refreshList();
+    void selectOnKeyboardFocus();
     void refuse(const QString& text, bool warning);
 
     UserPrompts& prompts_;

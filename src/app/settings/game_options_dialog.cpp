@@ -147,6 +147,9 @@ void GameOptionsDialog::buildWindow() {
     for (QScrollBar* bar : {wizVolume_, musicVolume_}) {
         bar->setRange(0, 100);
         bar->setMinimumWidth(120);
+        // Reached by Tab and its caption's letter; Right and Up turn it up.
+        bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setInvertedControls(false);
     }
     agentSelect_->setAutoDefault(false);
 

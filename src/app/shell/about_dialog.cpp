@@ -36,7 +36,7 @@ AboutDialog::AboutDialog(UserPrompts& prompts, QWidget* parent,
                                  .arg(build::VersionMinor)
                                  .arg(build::VersionRevision),
                              this))
-    , cmdOK_(new QPushButton(QStringLiteral("OK"), this))
+    , cmdOK_(new QPushButton(QStringLiteral("&OK"), this))
     , cmdSysInfo_(new QPushButton(QStringLiteral("&System Info..."), this)) {
     setObjectName(QStringLiteral("frmAbout"));
     installHelpKey(*this, help::HelpPage::About);

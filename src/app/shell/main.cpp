@@ -3,6 +3,7 @@
 #include "app/presentation/felt_widget.h"
 #include "app/shell/fault_report.h"
 #include "app/shell/instance_lock.h"
+#include "app/shell/key_repeat.h"
 #include "app/shell/main_window.h"
 #include "app/shell/program_icon.h"
 #include "app/shell/program_title.h"
@@ -56,6 +57,7 @@ int Main(int argc, char* argv[]) {
     // Only this copy writes here now, so a temporary file is one a killed write left behind.
     folder.removeStaleTemporaryFiles();
     QApplication application(argc, argv);
+    app::askForPressOnlyKeyRepeat();
     QApplication::setApplicationName(app::ProgramTitle);
     QApplication::setDesktopFileName(QString::fromLatin1(build::ApplicationId));
     QApplication::setWindowIcon(app::programIcon());

@@ -13,6 +13,7 @@
 #include "app/shell/about_dialog.h"
 #include "app/shell/program_title.h"
 #include "app/shell/screen_settings.h"
+#include "app/shell/table_keyboard_keeper.h"
 #include "app/shell/table_menus.h"
 #include "app/shell/user_prompts.h"
 #include "app/shell/window_flags.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(Services services)
     table_ = std::make_unique<TableSession>(TableSession::Parts{
         *felt_, *cards_, rules_, stores_, services_.folder, *guide_, services_.prompts, this});
     createMenus();
+    new TableKeyboardKeeper(*this, *felt_);
     setHelpOwner(this, [this] { return guide_->busy(); });
     installHelpKey(*this, help::HelpPage::Table);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -127,7 +129,7 @@ void MainWindow::createMenus() {
                        [this] { close(); });
     menus_->addCommand(menus_->help(), 10, QStringLiteral("&Contents..."), {}, 8,
                        [] { openHelp(help::HelpPage::Contents); });
-    menus_->addCommand(menus_->help(), 20, "About " + ProgramTitle, {}, 10,
+    menus_->addCommand(menus_->help(), 20, "&About " + ProgramTitle, {}, 10,
                        [this] { showAbout(); });
 
     const MenuServices services{rules_,

@@ -224,9 +224,14 @@ void TableSession::connectInput() {
         plate->setMouseTracking(true);
         plate->installEventFilter(this);
     }
+    felt.installEventFilter(this);
 }
 
 bool TableSession::eventFilter(QObject* watched, QEvent* event) {
+    // The keys held now are let go in a menu or another window.
+    if (watched == &parts_.felt && event->type() == QEvent::FocusOut) {
+        input_->forgetHeldKeys();
+    }
     auto* plate = qobject_cast<SideBetPlate*>(watched);
     if (plate && event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

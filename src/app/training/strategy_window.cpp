@@ -160,7 +160,7 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
     auto* tables = new QHBoxLayout;
     tables->addWidget(button(QStringLiteral("&Hard"), {}, "cmdHardTotals",
                              [this] { showTable(StrategyTable::Hard); }));
-    tables->addWidget(button(QStringLiteral("&Soft"), {}, "cmdSoftTotals",
+    tables->addWidget(button(QStringLiteral("So&ft"), {}, "cmdSoftTotals",
                              [this] { showTable(StrategyTable::Soft); }));
     tables->addWidget(button(QStringLiteral("&Pairs"), {}, "cmdPairs",
                              [this] { showTable(StrategyTable::Pairs); }));

@@ -80,12 +80,12 @@ void addTrainingCommands(TableMenus& menus, const MenuServices& services) {
                      [services] { openStrategyWindow(services); });
     menus.addCommand(training, 30, QStringLiteral("Strategy &Drills"), {}, 0,
                      [services] { openDrills(services); });
-    QMenu* logging = menus.addSubmenu(training, 50, QStringLiteral("Error  Logging"), 15);
-    menus.addCommand(logging, 10, QStringLiteral("Start Logging"), {}, 0,
+    QMenu* logging = menus.addSubmenu(training, 50, QStringLiteral("&Error  Logging"), 15);
+    menus.addCommand(logging, 10, QStringLiteral("&Start Logging"), {}, 0,
                      [services] { startLogging(services); });
-    menus.addCommand(logging, 20, QStringLiteral("View Log"), QKeySequence("Ctrl+V"), 15,
+    menus.addCommand(logging, 20, QStringLiteral("&View Log"), QKeySequence("Ctrl+V"), 15,
                      [services] { viewErrorLog(services); });
-    menus.addCommand(logging, 30, QStringLiteral("Stop Logging"), {}, 2, [services] {
+    menus.addCommand(logging, 30, QStringLiteral("S&top Logging"), {}, 2, [services] {
         setTrainingLine(services, QString::fromStdString(
                                       training::StopLogging(services.rules, services.stores)));
     });

@@ -168,7 +168,27 @@ int playKeyIndex(int keyCode) {
     return 0;
 }
 
+bool repeatsWhileHeld(int keyCode) {
+    return keyCode == key::NumPadPlus || keyCode == key::Equals || keyCode == key::NumPadMinus ||
+           keyCode == key::Minus;
+}
+
+bool knownKey(int keyCode) {
+    return keyCode >= 0 && keyCode < 256;
+}
+
 } // namespace
+
+void TableInput::forgetHeldKeys() {
+    keysDown_.reset();
+    keyDownWithModifiers_.fill(false);
+    for (int& state : buttonState_) {
+        if (state == 2) {
+            state = 0;
+        }
+    }
+    view_.clearActionPanel();
+}
 
 void TableInput::HotKeyDown(int keyCode, bool modifiers) {
     guarded("frmMain.HotKeyDown.HotKeyDown", [&] {
@@ -178,12 +198,20 @@ void TableInput::HotKeyDown(int keyCode, bool modifiers) {
             }
             return;
         }
+        if (!knownKey(keyCode)) {
+            return;
+        }
+        const bool repeat = keysDown_.test(static_cast<std::size_t>(keyCode));
+        keysDown_.set(static_cast<std::size_t>(keyCode));
         PlayOverride = modifiers;
         if (const int index = playKeyIndex(keyCode)) {
             auto& held = keyDownWithModifiers_[static_cast<std::size_t>(index)];
-            // A held key repeats its press: a modifier seen at any press counts.
-            held = modifiers || (held && buttonState_[static_cast<std::size_t>(index)] == 2);
+            // A modifier seen at any press of a held key counts.
+            held = modifiers || (repeat && held);
             ActionButtonDown(index);
+            return;
+        }
+        if (repeat && !repeatsWhileHeld(keyCode)) {
             return;
         }
         switch (keyCode) {
@@ -227,6 +255,11 @@ void TableInput::HotKeyDown(int keyCode, bool modifiers) {
 
 void TableInput::HotKeyUp(int keyCode, bool modifiers) {
     guarded("frmMain.HotKeyUp", [&] {
+        const bool pressedHere =
+            knownKey(keyCode) && keysDown_.test(static_cast<std::size_t>(keyCode));
+        if (knownKey(keyCode)) {
+            keysDown_.reset(static_cast<std::size_t>(keyCode));
+        }
         if (view_.guideBusy()) {
             return;
         }
@@ -235,7 +268,9 @@ void TableInput::HotKeyUp(int keyCode, bool modifiers) {
             auto& held = keyDownWithModifiers_[static_cast<std::size_t>(index)];
             const bool override = modifiers || held;
             held = false;
-            ActionButtonUp(index, override);
+            if (pressedHere) {
+                ActionButtonUp(index, override);
+            }
             buttonState_[static_cast<std::size_t>(index)] = 0;
         }
         view_.clearActionPanel();

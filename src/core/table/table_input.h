@@ -3,6 +3,7 @@
 #include "core/model/chips.h"
 
 #include <array>
+#include <bitset>
 #include <functional>
 
 namespace brelvan::settings {
@@ -64,9 +65,14 @@ public:
     void panelMouseLeave();
     bool panelWantsHandPointer() const { return panelHandPointer_; }
 
-    // Keys; `modifiers` is true when Shift, Ctrl or Alt is held.
+    // Keys; `modifiers` is true when Shift, Ctrl or Alt is held. A press of a key already down
+    // is the keyboard repeating it: one press of a key is one action, and only the bet's + and
+    // - act again while held. A play acts on the release of its key's press at the table, so a
+    // press dropped while the guide speaks, or made in another window, plays nothing.
     void HotKeyDown(int keyCode, bool modifiers);
     void HotKeyUp(int keyCode, bool modifiers);
+    // The table lost the keyboard: the releases of the keys held now go elsewhere.
+    void forgetHeldKeys();
 
     // The felt (its own pixels).
     void feltMouseRelease(int x, int y, MouseButton button);
@@ -115,6 +121,7 @@ private:
     // Whether Shift, Ctrl or Alt was held while a play's key went down: people let go of
     // Shift before the letter as often as after, and the play is still theirs to override.
     std::array<bool, 6> keyDownWithModifiers_{};
+    std::bitset<256> keysDown_;
     bool panelHandPointer_ = false;
     bool running_ = false;
 };

@@ -8,10 +8,12 @@
 #include "scripted_prompts.h"
 #include "temp_folder.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,44 @@ TEST_F(CardCountingDialogTest, StopUsingEmptiesEverythingAndTheWindowOpensAfresh
     auto again = open();
     EXPECT_EQ(again->lblSystem()->text(), "User Defined");
     EXPECT_EQ(again->hsbCard(10)->value(), 0);
+}
+
+// Every value is set from the keyboard: Alt and the caption's letter, or Tab, reaches its
+// scroll bar, and the keys Qt users know move it.
+TEST_F(CardCountingDialogTest, EveryValueIsReachedAndSetFromTheKeyboard) {
+    auto dialog = open();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    struct Case {
+        Qt::Key letter;
+        int cardValue; // 0 for the start count
+    };
+    const Case cases[] = {{Qt::Key_R, 0}, {Qt::Key_A, 1}, {Qt::Key_W, 2}, {Qt::Key_H, 3},
+                          {Qt::Key_F, 4}, {Qt::Key_V, 5}, {Qt::Key_X, 6}, {Qt::Key_E, 7},
+                          {Qt::Key_G, 8}, {Qt::Key_I, 9}, {Qt::Key_N, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cardValue);
+        QScrollBar* bar = c.cardValue == 0 ? dialog->hsbStartCount() : dialog->hsbCard(c.cardValue);
+        QTest::keyClick(dialog.get(), c.letter, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), bar);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Left);
+        EXPECT_EQ(bar->value(), 1);
+        QTest::keyClick(bar, Qt::Key_End);
+        EXPECT_EQ(bar->value(), bar->maximum());
+        QTest::keyClick(bar, Qt::Key_Home);
+        EXPECT_EQ(bar->value(), bar->minimum());
+    }
+    EXPECT_EQ(dialog->lblStartCount()->text(), "-99");
+    EXPECT_EQ(dialog->lblCount(7)->text(), "-10");
+
+    // Tab goes from the start count down the card values in order.
+    dialog->hsbStartCount()->setFocus(Qt::OtherFocusReason);
+    for (int cardValue = 1; cardValue <= 10; ++cardValue) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->hsbCard(cardValue));
+    }
 }
 
 } // namespace

@@ -14,7 +14,8 @@ TEST(AgentSelectWindowTest, OffersTheFourCharactersAndNoneWithTheCurrentOneSelec
     AgentSelectWindow window(3);
     EXPECT_EQ(window.objectName(), "frmAgentSelect");
     EXPECT_EQ(window.windowTitle(), "Brelvan");
-    const char* const texts[] = {"\"None\"", "\"Merlin\"", "\"Peedy\"", "\"Robby\"", "\"Genie\""};
+    const char* const texts[] = {"\"&None\"", "\"&Merlin\"", "\"&Peedy\"", "\"&Robby\"",
+                                 "\"&Genie\""};
     for (int number = 0; number < 5; ++number) {
         EXPECT_EQ(window.optAgent(number)->text(), texts[number]);
         EXPECT_EQ(window.optAgent(number)->isChecked(), number == 3);

@@ -5,12 +5,14 @@
 #include "fault_recorder.h"
 #include "guide_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,6 +70,39 @@ TEST_F(GuideTest, EscEndsTheWaitAtOnce) {
     EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_FALSE(guide.busy());
     EXPECT_FALSE(guide.character()->window().isVisible());
+}
+
+TEST_F(GuideTest, WhileTheTableWaitsTheBalloonAndPointerSaySoAndEscStillEndsIt) {
+    ASSERT_TRUE(guide.LoadWizard(1));
+    SpeechBalloon& balloon = guide.character()->balloon();
+    QString footnote;
+    bool balloonShown = false;
+    Qt::CursorShape pointer = Qt::ArrowCursor;
+    // Once the balloon shows the words (after appearing and the gesture).
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!balloon.isVisible()) {
+            return;
+        }
+        look.stop();
+        balloonShown = true;
+        footnote = balloon.footnote();
+        pointer = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                 : Qt::ArrowCursor;
+        QTest::keyClick(&table, Qt::Key_Escape);
+    });
+    look.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    guide.ShowMessage("A refused play is explained at length, long enough for the player to "
+                      "press a key or two before the explanation has ended.",
+                      "Explain");
+    EXPECT_LT(clock.elapsed(), 5000) << "Esc ended the wait";
+    EXPECT_TRUE(balloonShown);
+    EXPECT_EQ(footnote, "Esc to continue");
+    EXPECT_EQ(pointer, Qt::BusyCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back";
+    EXPECT_TRUE(balloon.footnote().isEmpty());
 }
 
 TEST_F(GuideTest, WithNoCharacterChosenTheMessageWindowShowsTheFirstAlternative) {

@@ -125,13 +125,13 @@ TEST_F(HelpKeyTest, F1InEachWindowOfTheMenusOpensThatWindowsPage) {
         {"&Play Sets", "frmPlaySets", help::HelpPage::PlaySets},
         {"Select/Create &Basic Strategies", "frmStrategy", help::HelpPage::Strategy},
         {"Strategy &Drills", "frmDrills", help::HelpPage::Drills},
-        {"View Log", "frmErrorLog", help::HelpPage::ErrorLog},
+        {"&View Log", "frmErrorLog", help::HelpPage::ErrorLog},
         {"Counting &Systems", "frmCardCounting", help::HelpPage::CardCounting},
         {"&Flash Cards", "frmFlashCards", help::HelpPage::FlashCards},
         {"B&ank && Players", "frmBank", help::HelpPage::Bank},
         {"&Play Stake Calculator...", "frmStakeCalculator", help::HelpPage::StakeCalculator},
-        {"Status Window", "frmColorPicker", help::HelpPage::ScreenColours},
-        {"About Brelvan", "frmAbout", help::HelpPage::About},
+        {"&Status Window", "frmColorPicker", help::HelpPage::ScreenColours},
+        {"&About Brelvan", "frmAbout", help::HelpPage::About},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);

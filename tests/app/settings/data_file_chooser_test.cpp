@@ -4,6 +4,7 @@
 #include "scripted_prompts.h"
 #include "temp_folder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,37 @@ TEST_F(DataFileChooserTest, AClickedFileIsOpened) {
     dialog->cmdOK()->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->FileName(), data() / "Strip.HRL");
+}
+
+// Tab from the name box into the list: Down then goes from the file the box names, or from
+// the first file, to the next one; a name the user typed stays until they move.
+TEST_F(DataFileChooserTest, TabIntoTheListSelectsAFileToMoveFrom) {
+    struct Case {
+        const char* typed;
+        const char* afterTab; // the selected file once the list has the focus
+        const char* boxAfterTab;
+        const char* afterDown;
+    };
+    const Case cases[] = {{"", "downtown.hrl", "downtown.hrl", "Strip.HRL"},
+                          {"DOWNTOWN.HRL", "downtown.hrl", "DOWNTOWN.HRL", "Strip.HRL"},
+                          {"new rules", "downtown.hrl", "new rules", "Strip.HRL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto dialog = chooser(Mode::Save);
+        QApplication::setActiveWindow(dialog.get());
+        dialog->txtFileName()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(dialog->txtFileName(), QString::fromLatin1(c.typed));
+        QTest::keyClick(dialog->txtFileName(), Qt::Key_Tab);
+        QListWidget* list = dialog->fileList();
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().first()->text(), c.afterTab);
+        EXPECT_EQ(dialog->txtFileName()->text(), c.boxAfterTab);
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().first()->text(), c.afterDown);
+        EXPECT_EQ(dialog->txtFileName()->text(), c.afterDown);
+    }
 }
 
 TEST_F(DataFileChooserTest, OpeningANameThatIsNotThereWarnsAndStaysOpen) {

@@ -68,11 +68,11 @@ TEST_F(MainWindowTest, StartsWithItsMenusAndSettings) {
     EXPECT_EQ(menuCaptions(top[1]->menu()),
               (QStringList{"&House Rules", "&Game Options", "&Play Sets"}));
     EXPECT_EQ(menuCaptions(top[2]->menu()),
-              (QStringList{"&Play Stake Calculator...", "Screen Colors..."}));
+              (QStringList{"&Play Stake Calculator...", "&Screen Colors..."}));
     EXPECT_EQ(menuCaptions(top[3]->menu()),
-              (QStringList{"Character Tours...", "Select/Create &Basic Strategies",
-                           "Strategy &Drills", "&Card Counting", "Error  Logging"}));
-    EXPECT_EQ(menuCaptions(top[4]->menu()), (QStringList{"&Contents...", "About Brelvan"}));
+              (QStringList{"Character &Tours...", "Select/Create &Basic Strategies",
+                           "Strategy &Drills", "&Card Counting", "&Error  Logging"}));
+    EXPECT_EQ(menuCaptions(top[4]->menu()), (QStringList{"&Contents...", "&About Brelvan"}));
     EXPECT_EQ(window->mnuFileItem(0)->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(window->mnuFileItem(1)->shortcut(), QKeySequence("Ctrl+A"));
     EXPECT_EQ(window->mnuFileItem(2)->shortcut(), QKeySequence("Ctrl+X"));
@@ -80,15 +80,16 @@ TEST_F(MainWindowTest, StartsWithItsMenusAndSettings) {
     EXPECT_FALSE(window->mnuHelpItem(1)->icon().isNull());
 
     QMenu* tools = top[2]->menu();
-    EXPECT_EQ(menuCaptions(tools->actions()[1]->menu()),
-              (QStringList{"Status Window", "Current Bet", "Hand Count", "", "Restore Defaults"}));
+    EXPECT_EQ(
+        menuCaptions(tools->actions()[1]->menu()),
+        (QStringList{"&Status Window", "&Current Bet", "&Hand Count", "", "&Restore Defaults"}));
     QMenu* training = top[3]->menu();
     EXPECT_EQ(menuCaptions(training->actions()[0]->menu()),
-              (QStringList{"Getting Started", "Basic Strategy", "Card Counting"}));
+              (QStringList{"&Getting Started", "&Basic Strategy", "&Card Counting"}));
     EXPECT_EQ(menuCaptions(training->actions()[3]->menu()),
               (QStringList{"Counting &Systems", "&Flash Cards"}));
     QMenu* logging = training->actions()[4]->menu();
-    EXPECT_EQ(menuCaptions(logging), (QStringList{"Start Logging", "View Log", "Stop Logging"}));
+    EXPECT_EQ(menuCaptions(logging), (QStringList{"&Start Logging", "&View Log", "S&top Logging"}));
     EXPECT_EQ(logging->actions()[1]->shortcut(), QKeySequence("Ctrl+V"));
 }
 
@@ -126,26 +127,26 @@ TEST_F(MainWindowTest, EveryMenuItemShowsItsIcon) {
         {{"&Options", "&Game Options"}, 3},
         {{"&Options", "&Play Sets"}, 13},
         {{"Too&ls", "&Play Stake Calculator..."}, 7},
-        {{"Too&ls", "Screen Colors..."}, 12},
-        {{"Too&ls", "Screen Colors...", "Status Window"}, 0},
-        {{"Too&ls", "Screen Colors...", "Current Bet"}, 0},
-        {{"Too&ls", "Screen Colors...", "Hand Count"}, 0},
-        {{"Too&ls", "Screen Colors...", "Restore Defaults"}, -1},
-        {{"&Training", "Character Tours..."}, 6},
-        {{"&Training", "Character Tours...", "Getting Started"}, 6},
-        {{"&Training", "Character Tours...", "Basic Strategy"}, 4},
-        {{"&Training", "Character Tours...", "Card Counting"}, 11},
+        {{"Too&ls", "&Screen Colors..."}, 12},
+        {{"Too&ls", "&Screen Colors...", "&Status Window"}, 0},
+        {{"Too&ls", "&Screen Colors...", "&Current Bet"}, 0},
+        {{"Too&ls", "&Screen Colors...", "&Hand Count"}, 0},
+        {{"Too&ls", "&Screen Colors...", "&Restore Defaults"}, -1},
+        {{"&Training", "Character &Tours..."}, 6},
+        {{"&Training", "Character &Tours...", "&Getting Started"}, 6},
+        {{"&Training", "Character &Tours...", "&Basic Strategy"}, 4},
+        {{"&Training", "Character &Tours...", "&Card Counting"}, 11},
         {{"&Training", "Select/Create &Basic Strategies"}, 4},
         {{"&Training", "Strategy &Drills"}, 0},
         {{"&Training", "&Card Counting"}, 11},
         {{"&Training", "&Card Counting", "Counting &Systems"}, 0},
         {{"&Training", "&Card Counting", "&Flash Cards"}, 11},
-        {{"&Training", "Error  Logging"}, 15},
-        {{"&Training", "Error  Logging", "Start Logging"}, 0},
-        {{"&Training", "Error  Logging", "View Log"}, 15},
-        {{"&Training", "Error  Logging", "Stop Logging"}, 2},
+        {{"&Training", "&Error  Logging"}, 15},
+        {{"&Training", "&Error  Logging", "&Start Logging"}, 0},
+        {{"&Training", "&Error  Logging", "&View Log"}, 15},
+        {{"&Training", "&Error  Logging", "S&top Logging"}, 2},
         {{"&Help", "&Contents..."}, 8},
-        {{"&Help", "About Brelvan"}, 10},
+        {{"&Help", "&About Brelvan"}, 10},
     };
     for (const MenuIconCase& item : cases) {
         const QAction* action = findItem(window->menuBar(), item.path);
@@ -217,7 +218,7 @@ TEST_F(MainWindowTest, TheColourPickerClosedWithoutAChoiceChangesNothing) {
     ASSERT_TRUE(window->Form_Load());
     QMenu* colours = nullptr;
     for (QMenu* menu : window->findChildren<QMenu*>()) {
-        if (menu->title() == "Screen Colors...") {
+        if (menu->title() == "&Screen Colors...") {
             colours = menu;
         }
     }

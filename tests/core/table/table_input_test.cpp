@@ -277,6 +277,94 @@ TEST_F(TableInputTest, SideBetKeys) {
     EXPECT_FALSE(engine().overUnderIsOver());
 }
 
+// A key held down repeats its press (the keyboard's auto-repeat) before its one release.
+TEST_F(TableInputTest, AHeldKeyActsOnceExceptTheBetsPlusAndMinus) {
+    struct Case {
+        int code;
+        const char* what;
+    };
+    const Case cases[] = {{key::B, "B"},
+                          {key::Left, "Left"},
+                          {key::Comma, "comma"},
+                          {key::Equals, "equals"},
+                          {key::Minus, "minus"}};
+    rules.Sidebet = settings::SideBetRule::OverUnder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newGame();
+        engine().AdjustPlayersBet(1, 25);
+        const std::int32_t bet = engine().currentBet();
+        const std::int32_t money = engine().tableMoney();
+        for (int press = 0; press < 4; ++press) {
+            input.HotKeyDown(c.code, false);
+        }
+        input.HotKeyUp(c.code, false);
+        switch (c.code) {
+        case key::B:
+            EXPECT_TRUE(engine().betCommitted());
+            EXPECT_EQ(engine().tableMoney(), money - bet) << "committed once";
+            break;
+        case key::Left:
+        case key::Comma:
+            EXPECT_EQ(engine().sideBetStake(), rules.BetIncrement) << "one press, one step";
+            break;
+        case key::Equals:
+            EXPECT_EQ(engine().currentBet(), bet + 4 * rules.BetIncrement) << "every repeat";
+            break;
+        case key::Minus:
+            EXPECT_EQ(engine().currentBet(), bet - 4 * rules.BetIncrement) << "every repeat";
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+TEST_F(TableInputTest, HittingTwiceTakesTwoPressesHoweverLongEachIsHeld) {
+    placeBet(10);
+    stackRound({"2C", "9D", "3H", "8S", "2D", "2H", "2S", "3C"});
+    key(key::H); // deals
+    ASSERT_TRUE(engine().handInPlay());
+    for (int pressed = 1; pressed <= 2; ++pressed) {
+        for (int repeat = 0; repeat < 10; ++repeat) {
+            input.HotKeyDown(key::H, false);
+            EXPECT_EQ(input.ButtonState(1), 2) << "Hit looks pressed while held";
+        }
+        input.HotKeyUp(key::H, false);
+        EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2 + pressed);
+    }
+}
+
+// The release of a press the table never took plays nothing: a press dropped while the guide
+// spoke, or made in a menu or window before the table had the keyboard again.
+TEST_F(TableInputTest, AReleaseWithoutItsPressPlaysNothing) {
+    placeBet(10);
+    stackRound({"10C", "9D", "8H", "8S", "2C"});
+    inputView.busy = true;
+    input.HotKeyDown(key::H, false);
+    inputView.busy = false;
+    input.HotKeyUp(key::H, false);
+    EXPECT_FALSE(engine().handInPlay()) << "the press came while the guide spoke";
+    EXPECT_TRUE(view.dealt.empty());
+
+    input.HotKeyDown(key::H, false);
+    input.forgetHeldKeys(); // a window opened over the table
+    EXPECT_EQ(input.ButtonState(1), 0);
+    input.HotKeyUp(key::H, false);
+    EXPECT_FALSE(engine().handInPlay()) << "the key was let go in that window";
+
+    key(key::H);
+    EXPECT_TRUE(engine().handInPlay()) << "a whole press at the table deals";
+}
+
+TEST_F(TableInputTest, AKeyLetGoElsewhereActsAgainOnItsNextPress) {
+    rules.Sidebet = settings::SideBetRule::OverUnder;
+    input.HotKeyDown(key::Left, false);
+    input.forgetHeldKeys();
+    key(key::Left);
+    EXPECT_EQ(engine().sideBetStake(), 2 * rules.BetIncrement);
+}
+
 TEST_F(TableInputTest, WhileTheGuideSpeaksOnlyEscapeActs) {
     inputView.busy = true;
     key(key::Equals);

@@ -137,7 +137,7 @@ void DataFileChooser::DeleteFile() {
         if (settings::FileExists(file) &&
             prompts_.askYesNo(
                 this, QString::fromStdString(settings::deleteQuestion(listed.toStdString())),
-                AttentionTitle)) {
+                AttentionTitle, UserPrompts::Default::No)) {
             std::error_code error;
             std::filesystem::remove(file, error);
             if (error) {

@@ -196,8 +196,13 @@ void DataFileChooser::reject() {
 std::filesystem::path DataFileChooser::choose(UserPrompts& prompts, QWidget* parent, Mode mode,
                                               const QString& title,
                                               const std::filesystem::path& folder,
-                                              const QString& pattern) {
+                                              const QString& pattern,
+                                              const QString& suggestedName) {
     DataFileChooser chooser(prompts, mode, title, folder, pattern, parent);
+    if (!suggestedName.isEmpty()) {
+        chooser.txtFileName()->setText(suggestedName);
+        chooser.txtFileName()->selectAll();
+    }
     prompts.exec(chooser);
     return chooser.FileName();
 }

@@ -124,6 +124,7 @@ TEST_F(PlaySetsDialogTest, ASavedPlaySetOpensAgainAndWarnsOfAFileSinceDeleted) {
         chooseNext("Vegas");
         press(sets, "cmdSave");
         EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: Vegas");
+        press(sets, "cmdOK");
     });
     EXPECT_NE(root.read("Data/Vegas.SET").find("Strategy=\\DATA\\Eight Deck.KVS"),
               std::string::npos);

@@ -4,6 +4,7 @@
 #include "app/presentation/shadow_label.h"
 #include "app/settings/data_file_chooser.h"
 #include "app/shell/main_window.h"
+#include "app/table/table_session.h"
 #include "core/settings/rules_and_options.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -226,6 +228,24 @@ TEST_F(GameOptionsDialogTest, MusicSwitchedOffDisablesTheTrackChoiceAtOnce) {
         press(options, "cmdCancel");
     });
     EXPECT_TRUE(rules().Music) << "and Cancel switches it back";
+}
+
+// The shoe in play keeps its decks until the next New Game, and the window says so once another
+// number is chosen.
+TEST_F(GameOptionsDialogTest, AnotherDeckCountIsSaidToTakeEffectAtTheNextNewGame) {
+    openGameOptions([](GameOptionsDialog& options) {
+        EXPECT_TRUE(options.lblDecksNote()->isHidden()) << "no game yet: nothing to wait for";
+    });
+    window->table().engine().NewGame();
+    const int decks = window->table().engine().shoe()->NumDecks();
+    openGameOptions([decks](GameOptionsDialog& options) {
+        EXPECT_TRUE(options.lblDecksNote()->isHidden());
+        options.cboNumDecks()->setCurrentText(decks == 8 ? "6" : "8");
+        EXPECT_FALSE(options.lblDecksNote()->isHidden());
+        EXPECT_EQ(options.lblDecksNote()->text(), "Change takes place when you start a New Game");
+        options.cboNumDecks()->setCurrentText(QString::number(decks));
+        EXPECT_TRUE(options.lblDecksNote()->isHidden());
+    });
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 the keyboard changes the advantage line on screen, Super 7's chosen, and the rules saved under a
 name typed into the chooser; a second, plain set saved over them. After a restart the plain
 rules are in force (no side-bet plate); the plain file is deleted from the chooser's list with
-the Delete key, and the named set opened through the chooser puts Super 7's on the table and its
-estimate in the window."""
+the Delete key, and the named set opened through the chooser and OK'd puts Super 7's on the
+table and its estimate in the window."""
 
 import sys
 
@@ -119,7 +119,7 @@ with Scenario("house_rules") as s:
     chooser.wait_closed()
     opened = header(window, "vegas-strip-opened")
     check(opened != plain, "opening the named rules did not change the name and advantage lines")
-    window.key("Escape")                    # Cancel: the opened rules stay in force
+    window.key("Return")                    # OK: the opened rules are in force
     window.wait_closed()
     wait_until(lambda: plate_covers_felt(plate_area(s, table), bare_felt), 10,
                "the Super 7's plate of the opened rules")

@@ -389,7 +389,7 @@ void BankWindow::deletePlayer() {
         if (!parts_.prompts.askYesNo(this,
                                      QStringLiteral("Are you sure you want to delete this Player?\n"
                                                     "All statistics will be lost."),
-                                     AttentionTitle)) {
+                                     AttentionTitle, UserPrompts::Default::No)) {
             return;
         }
         const std::string player = name.toStdString();
@@ -411,8 +411,10 @@ void BankWindow::ResetPlayerStats() {
     guarded("frmBank.ResetPlayerStats", [&] {
         if (!parts_.prompts.askYesNo(
                 this,
-                QStringLiteral("Are you sure you want to reset all statistics for %1?").arg(name),
-                AttentionTitle)) {
+                QStringLiteral("Are you sure you want to reset all statistics for %1?\n"
+                               "The bank balance goes back to %2 and the stake to %3.")
+                    .arg(name, currencyText(ResetBalance), currencyText(ResetStake)),
+                AttentionTitle, UserPrompts::Default::No)) {
             return;
         }
         const std::string player = name.toStdString();

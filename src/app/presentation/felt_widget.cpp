@@ -8,6 +8,7 @@
 #include "app/presentation/status_window.h"
 #include "app/presentation/table_art.h"
 #include "core/model/random_source.h"
+#include "core/presentation/felt_texts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,7 +36,8 @@ FeltWidget::FeltWidget(QWidget* parent, RandomSource* random)
     , actionPanel_(new ActionPanel(this))
     , superSevens_(new SideBetPlate(SideBetPlate::Kind::SuperSevens, this))
     , overUnder_(new SideBetPlate(SideBetPlate::Kind::OverUnder, this))
-    , status_(new StatusWindow(this)) {
+    , status_(new StatusWindow(this))
+    , dealerRule_(QString::fromUtf8(presentation::dealerRuleText({}))) {
     setObjectName(QStringLiteral("picFelt"));
     setFixedSize(FeltWidth, FeltHeight);
     setMouseTracking(true);
@@ -139,9 +141,19 @@ void FeltWidget::showSideBetAreas(settings::SideBetRule sidebet) {
     }
 }
 
+void FeltWidget::showDealerRule(const QString& text) {
+    if (text == dealerRule_) {
+        return;
+    }
+    dealerRule_ = text;
+    table_ = QPixmap();
+    update();
+    chipArea_->update();
+}
+
 const QPixmap& FeltWidget::tablePicture(qreal devicePixelRatio) const {
     if (table_.isNull() || table_.devicePixelRatio() != devicePixelRatio) {
-        table_ = app::tablePicture(devicePixelRatio);
+        table_ = app::tablePicture(devicePixelRatio, dealerRule_);
     }
     return table_;
 }

@@ -72,7 +72,10 @@ public:
     // The house rule's side bet: 1 none, 2 Super 7's, 3 Over/Under.
     void showSideBetAreas(settings::SideBetRule sidebet);
 
-    // The printed felt at a pixel ratio, drawn once per ratio.
+    // The dealer's rule printed on the felt, as the house rules in force have it.
+    void showDealerRule(const QString& text);
+
+    // The printed felt at a pixel ratio, drawn once per ratio and dealer's rule.
     const QPixmap& tablePicture(qreal devicePixelRatio) const;
 
 signals:
@@ -105,6 +108,7 @@ private:
     std::vector<PlacedChip> betChips_;
     std::vector<PlacedChip> insuranceChips_;
     mutable QPixmap table_;
+    QString dealerRule_;
     QPixmap arrow_;
     bool painted_ = false;
 };

@@ -191,7 +191,7 @@ void paintDealerRack(QPainter& painter) {
     }
 }
 
-void paintArcs(QPainter& painter) {
+void paintArcs(QPainter& painter, const QString& dealerRule) {
     // The insurance line: a band across the table with gold edges.
     QPainterPath band;
     band.addPolygon(arcLine(InsuranceOuter, -40, Width + 40));
@@ -226,8 +226,7 @@ void paintArcs(QPainter& painter) {
     QFont rule(QStringLiteral("Liberation Serif"));
     rule.setItalic(true);
     rule.setPixelSize(11);
-    printOnArc(painter, QStringLiteral("Dealer must draw to 16 and stand on all 17s"), rule,
-               RuleRadius, 305, Cream, 0.2);
+    printOnArc(painter, dealerRule, rule, RuleRadius, 305, Cream, 0.2);
 }
 
 // The shoe the cards are dealt from, where the cut card shows.
@@ -310,14 +309,14 @@ void paintBetSpot(QPainter& painter) {
 
 } // namespace
 
-QPixmap tablePicture(qreal devicePixelRatio) {
+QPixmap tablePicture(qreal devicePixelRatio, const QString& dealerRule) {
     QPixmap picture(QSize(Width, Height) * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintBaize(painter, devicePixelRatio);
-    paintArcs(painter);
+    paintArcs(painter, dealerRule);
     paintHouseName(painter);
     paintBetSpot(painter);
     paintDealerRack(painter);

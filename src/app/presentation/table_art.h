@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 class QPainter;
 
@@ -15,8 +16,9 @@ namespace brelvan::app {
 // The betting spot: the red dollar sign is centred in this square (right and bottom included).
 inline constexpr QRectF BetSpotSquare{toQRect(layout::BettingSpot)};
 
-// The whole felt picture: baize, rail, the dealer's chip rack, the printed arcs and the spot.
-QPixmap tablePicture(qreal devicePixelRatio);
+// The whole felt picture: baize, rail, the dealer's chip rack, the printed arcs with the
+// dealer's rule, and the spot.
+QPixmap tablePicture(qreal devicePixelRatio, const QString& dealerRule);
 
 // The yellow arrow over the current hand, 32 x 32 on a transparent ground.
 QPixmap handArrowPicture(qreal devicePixelRatio);

@@ -165,7 +165,7 @@ void DataFileChooser::DeleteFile() {
         if (settings::FileExists(file) &&
             prompts_.askYesNo(
                 this, QString::fromStdString(settings::deleteQuestion(listed.toStdString())),
-                AttentionTitle)) {
+                AttentionTitle, UserPrompts::Default::No)) {
             std::error_code error;
             std::filesystem::remove(file, error);
             if (error) {
@@ -224,8 +224,13 @@ void DataFileChooser::reject() {
 std::filesystem::path DataFileChooser::choose(UserPrompts& prompts, QWidget* parent, Mode mode,
                                               const QString& title,
                                               const std::filesystem::path& folder,
-                                              const QString& pattern) {
+                                              const QString& pattern,
+                                              const QString& suggestedName) {
     DataFileChooser chooser(prompts, mode, title, folder, pattern, parent);
+    if (!suggestedName.isEmpty()) {
+        chooser.txtFileName()->setText(suggestedName);
+        chooser.txtFileName()->selectAll();
+    }
     prompts.exec(chooser);
     return chooser.FileName();
 }

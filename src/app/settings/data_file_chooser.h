@@ -41,10 +41,11 @@ public:
     QPushButton* cmdOK() const { return ok_; }
     QPushButton* cmdCancel() const { return cancel_; }
 
-    // Shows the chooser through `prompts` and returns its choice.
+    // Shows the chooser through `prompts` and returns its choice. A suggested name stands in the
+    // name box, selected, so that typing replaces it.
     static std::filesystem::path choose(UserPrompts& prompts, QWidget* parent, Mode mode,
                                         const QString& title, const std::filesystem::path& folder,
-                                        const QString& pattern);
+                                        const QString& pattern, const QString& suggestedName = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

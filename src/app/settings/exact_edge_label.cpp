@@ -18,70 +18,113 @@ QString percent(double value) {
            QStringLiteral("%");
 }
 
+// The figure with basic strategy, with what the simulation measured of the rules left out.
+double withLeftOut(const analysis::Analysis& result, const analysis::Analysis& measured) {
+    return result.evBasicPercent + (measured.leftOut ? measured.leftOut->effectPercent : 0.0);
+}
+
 } // namespace
 
 ExactEdgeLabel::ExactEdgeLabel(QWidget* parent)
     : QLabel(parent)
-    , analysis_(new BackgroundAnalysis(
-          [this](const std::optional<analysis::Analysis>& result) { show(result, decks_); },
+    , atBet_(new BackgroundAnalysis(
+          [this](const std::optional<analysis::Analysis>& result) {
+              figures_.atBet = result;
+              arrived();
+          },
+          this))
+    , atUsualPay_(new BackgroundAnalysis(
+          [this](const std::optional<analysis::Analysis>& result) {
+              figures_.atUsualPay = result;
+              arrived();
+          },
           this)) {
     setObjectName(QStringLiteral("lblExactEdge"));
+    setWordWrap(true);
 }
 
 ExactEdgeLabel::~ExactEdgeLabel() = default;
 
 void ExactEdgeLabel::recompute(const settings::RulesAndOptions& rules) {
-    decks_ = rules.NumDecks;
-    bet_ = rules.TableMin;
+    figures_ = Figures{std::nullopt, std::nullopt, rules.NumDecks, rules.TableMin};
     setText(QStringLiteral("Exact: working out..."));
     setToolTip({});
-    std::optional<analysis::Rules> analysed;
+    std::optional<analysis::Rules> usual;
+    std::optional<analysis::Rules> atBet;
     try {
-        analysed = analysis::rulesFromSettings(rules);
-        analysis::roundPayoutsForBet(*analysed, rules.TableMin);
+        usual = analysis::rulesFromSettings(rules);
+        atBet = usual;
+        analysis::roundPayoutsForBet(*atBet, rules.TableMin);
     } catch (const std::invalid_argument&) {
-        analysis_->stop();
-        show(std::nullopt, decks_);
+        atBet_->stop();
+        atUsualPay_->stop();
+        show();
         return;
     }
-    analysis_->start(*analysed, EstimateRounds);
+    atBet_->start(*atBet, EstimateRounds);
+    usualPayWanted_ = !analysis::paysAsUsual(*atBet);
+    if (usualPayWanted_) {
+        // The rules left out of the exact figures are measured once, at the bet.
+        atUsualPay_->start(*usual, 0);
+    } else {
+        atUsualPay_->stop();
+    }
 }
 
 bool ExactEdgeLabel::working() const {
-    return analysis_->running();
+    return atBet_->running() || atUsualPay_->running();
 }
 
-QString ExactEdgeLabel::lineFor(const std::optional<analysis::Analysis>& result, int decks) {
-    if (!result) {
+void ExactEdgeLabel::arrived() {
+    if (figures_.atBet && (!usualPayWanted_ || figures_.atUsualPay)) {
+        show();
+    }
+}
+
+QString ExactEdgeLabel::lineFor(const Figures& figures) {
+    if (!figures.atBet) {
         return QStringLiteral("Exact: not available for these rules");
     }
-    double figure = result->evBasicPercent;
-    QString line = QStringLiteral("Exact: ") + percent(figure);
-    if (result->leftOut) {
-        figure += result->leftOut->effectPercent;
-        line = QStringLiteral("Exact: ") + percent(figure) + QStringLiteral(" (part simulated)");
+    const analysis::Analysis& atBet = *figures.atBet;
+    QString line = QStringLiteral("Exact: ") + percent(withLeftOut(atBet, atBet));
+    if (atBet.leftOut) {
+        line += QStringLiteral(" (part simulated)");
     }
-    return line + QStringLiteral(" with basic strategy (%1 Decks)").arg(decks);
+    const analysis::WholePayouts paid = analysis::wholePayoutsForBet(figures.bet);
+    line += QStringLiteral(" with basic strategy (%1 Decks) at a $%2 bet, blackjack paid $%3")
+                .arg(figures.decks)
+                .arg(figures.bet)
+                .arg(paid.blackjackWins);
+    if (figures.atUsualPay) {
+        line += QStringLiteral("; ") + percent(withLeftOut(*figures.atUsualPay, atBet)) +
+                QStringLiteral(" at 3:2");
+    }
+    return line;
 }
 
-void ExactEdgeLabel::show(const std::optional<analysis::Analysis>& result, int decks) {
-    setText(lineFor(result, decks));
+void ExactEdgeLabel::show() {
+    setText(lineFor(figures_));
     QStringList notes;
-    if (result) {
+    if (figures_.atBet) {
+        const analysis::Analysis& result = *figures_.atBet;
         notes << QStringLiteral("For a bet of the table minimum, $%1, paid in whole dollars as "
                                 "this table pays.")
-                     .arg(bet_);
+                     .arg(figures_.bet);
+        if (figures_.atUsualPay) {
+            notes << QStringLiteral("At 3:2 a blackjack wins half as much again as the bet, and "
+                                    "a surrender keeps exactly half of it.");
+        }
         notes << QStringLiteral("Playing every hand for its exact cards: ") +
-                     percent(result->evCompositionPercent);
-        for (const std::string& note : result->notes) {
+                     percent(result.evCompositionPercent);
+        for (const std::string& note : result.notes) {
             notes << QString::fromStdString(note);
         }
-        if (result->leftOut) {
+        if (result.leftOut) {
             notes << QStringLiteral("Rules left out of the exact figure add %1 (± %2), "
                                     "measured over %3 rounds.")
-                         .arg(percent(result->leftOut->effectPercent))
-                         .arg(QString::number(result->leftOut->standardErrorPercent, 'f', 2))
-                         .arg(result->leftOut->rounds);
+                         .arg(percent(result.leftOut->effectPercent))
+                         .arg(QString::number(result.leftOut->standardErrorPercent, 'f', 2))
+                         .arg(result.leftOut->rounds);
         }
     }
     setToolTip(notes.join(QLatin1Char('\n')));

@@ -61,6 +61,9 @@ QString trackName(const std::filesystem::path& file) {
 GameOptionsDialog::GameOptionsDialog(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
+    , inForce_(parts_.rules)
+    , effectsLevelAtOpen_(parts_.live.effectsLevel ? parts_.live.effectsLevel() : 0)
+    , musicLevelAtOpen_(parts_.live.musicLevel ? parts_.live.musicLevel() : 0)
     , numDecks_(new QComboBox(this))
     , dealSpeed_(new QComboBox(this))
     , shufflePoint_(new QComboBox(this))
@@ -80,7 +83,8 @@ GameOptionsDialog::GameOptionsDialog(Parts parts, QWidget* parent)
     , wizVolume_(new QScrollBar(Qt::Horizontal, this))
     , musicVolume_(new QScrollBar(Qt::Horizontal, this))
     , backs_(new DrawingSurface(this))
-    , name_(new ShadowLabel) {
+    , name_(new ShadowLabel)
+    , decksNote_(new QLabel(QStringLiteral("Change takes place when you start a New Game"))) {
     setObjectName(QStringLiteral("frmGameOptions"));
     installHelpKey(*this, help::HelpPage::GameOptions);
     setWindowTitle(QStringLiteral("Game Options"));
@@ -96,7 +100,7 @@ GameOptionsDialog::GameOptionsDialog(Parts parts, QWidget* parent)
         dealSpeed_->addItem(QString::fromLatin1(speed.data(), qsizetype(speed.size())));
     }
     LoadList();
-    LoadValues();
+    showOptions();
     loading_ = false;
 }
 
@@ -166,6 +170,9 @@ void GameOptionsDialog::buildWindow() {
         grid->addWidget(control, at, 1);
     };
     row(left, QStringLiteral("&Decks:"), numDecks_);
+    decksNote_->setObjectName(QStringLiteral("lblDecksNote"));
+    left->addWidget(decksNote_, left->rowCount(), 0, 1, 2);
+    connect(numDecks_, &QComboBox::currentTextChanged, this, [this] { showDecksNote(); });
     row(left, QStringLiteral("&Play Speed:"), dealSpeed_);
     row(left, QStringLiteral("P&enetration:"), shufflePoint_);
     row(left, QStringLiteral("Table &Min:"), tableMin_);
@@ -305,18 +312,25 @@ void GameOptionsDialog::showName() {
 }
 
 void GameOptionsDialog::LoadValues() {
-    const bool wasLoading = loading_;
-    loading_ = true;
     settings::RulesAndOptions& rules = parts_.rules;
     parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.GameOptions));
-    showName();
     settings::SettingSteps steps(FaultTag);
     readGameOptions(rules, parts_.stores.gameOptions, parts_.folder, steps,
                     settings::WindowTableMaxLimit);
     steps.reportProblems();
     rules.TableMax = std::min<std::int32_t>(rules.TableMax, settings::WindowTableMaxLimit);
     rules.TableMin = std::min(rules.TableMin, rules.TableMax);
+    showOptions();
+}
 
+void GameOptionsDialog::showOptions() {
+    const bool wasLoading = loading_;
+    loading_ = true;
+    const settings::RulesAndOptions& rules = parts_.rules;
+    showName();
+    // The window offers a table maximum up to its limit; the record keeps its own until OK.
+    const std::int32_t tableMax =
+        std::min<std::int32_t>(rules.TableMax, settings::WindowTableMaxLimit);
     if (QRadioButton* back = optBacks(rules.DeckBack)) {
         back->setChecked(true);
     }
@@ -324,8 +338,8 @@ void GameOptionsDialog::LoadValues() {
     const std::string_view speed = settings::dealSpeedText(rules.DealSpeed);
     selectText(*dealSpeed_, QString::fromLatin1(speed.data(), qsizetype(speed.size())));
     selectText(*shufflePoint_, QString::fromStdString(rules.ShufflePointText));
-    tableMin_->setText(QString::number(rules.TableMin));
-    tableMax_->setText(QString::number(rules.TableMax));
+    tableMin_->setText(QString::number(std::min(rules.TableMin, tableMax)));
+    tableMax_->setText(QString::number(tableMax));
     betIncrement_->setText(QString::number(rules.BetIncrement));
     letItRide_->setChecked(rules.LetItRide);
     handTotals_->setChecked(rules.ShowHandTotals);
@@ -347,7 +361,13 @@ void GameOptionsDialog::LoadValues() {
     if (parts_.live.musicLevel) {
         musicVolume_->setValue(parts_.live.musicLevel());
     }
+    showDecksNote();
     loading_ = wasLoading;
+}
+
+void GameOptionsDialog::showDecksNote() {
+    const int chosen = numDecks_->currentText().toInt();
+    decksNote_->setVisible(parts_.decksDealt != 0 && chosen != parts_.decksDealt);
 }
 
 void GameOptionsDialog::SaveValues() {
@@ -395,7 +415,6 @@ void GameOptionsDialog::OpenGameOptions() {
     }
     parts_.rules.GameOptions = chosen;
     LoadValues();
-    parts_.stores.main.SaveSetting("Options", "GameOptions", settings::storedDataPath(chosen));
 }
 
 void GameOptionsDialog::SaveGameOptions() {
@@ -426,6 +445,11 @@ void GameOptionsDialog::accept() {
     switch (problem) {
     case GameOptionsProblem::None:
         SaveValues();
+        // Open and Save as... choose the file; it is recorded only when the window is OK'd.
+        if (parts_.rules.GameOptions != inForce_.GameOptions) {
+            parts_.stores.main.SaveSetting("Options", "GameOptions",
+                                           settings::storedDataPath(parts_.rules.GameOptions));
+        }
         QDialog::accept();
         return;
     case GameOptionsProblem::NoTableMinimum:
@@ -444,6 +468,33 @@ void GameOptionsDialog::accept() {
         refuse(message, betIncrement_);
         return;
     }
+}
+
+void GameOptionsDialog::reject() {
+    const Live& live = parts_.live;
+    settings::RulesAndOptions& rules = parts_.rules;
+    if (live.setEffectsLevel && wizVolume_->value() != effectsLevelAtOpen_) {
+        live.setEffectsLevel(effectsLevelAtOpen_);
+    }
+    if (live.setMusicLevel && musicVolume_->value() != musicLevelAtOpen_) {
+        live.setMusicLevel(musicLevelAtOpen_);
+    }
+    const bool backChanged = rules.DeckBack != inForce_.DeckBack;
+    const bool musicChanged = rules.Music != inForce_.Music ||
+                              rules.MusicFile != inForce_.MusicFile ||
+                              rules.RandomizeTracks != inForce_.RandomizeTracks;
+    settings::copyGameOptions(inForce_, rules);
+    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.GameOptions));
+    if (backChanged && live.SetCurrentBack) {
+        live.SetCurrentBack(rules.DeckBack);
+    }
+    if (musicChanged && live.switchMusic) {
+        live.switchMusic(false);
+        if (rules.Music) {
+            live.switchMusic(true);
+        }
+    }
+    QDialog::reject();
 }
 
 bool GameOptionsDialog::guideBusy() const {

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +33,8 @@ class UserPrompts;
 // The game-options window: shoe size, deal speed, penetration, table limits, card back, music,
 // sounds and the two volumes, kept in the game-options file in force (or the main settings
 // file when none is chosen) and opened from and saved to ".OPT" files of the Data folder.
+// It opens on the options in force; the card back, the music switch and the volumes act at
+// once, and Cancel puts back everything as it was when the window opened.
 class GameOptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -60,6 +63,8 @@ public:
         // Asks for a game-options file of the Data folder: open (true) or save; empty when
         // the player cancels.
         std::function<std::filesystem::path(bool open)> chooseFile;
+        // The decks of the shoe in play; 0 before the first game.
+        int decksDealt = 0;
     };
 
     explicit GameOptionsDialog(Parts parts, QWidget* parent = nullptr);
@@ -71,6 +76,8 @@ public:
     void SaveGameOptions();
     // OK: checks the limits, then saves and closes; a refused value keeps the window open.
     void accept() override;
+    // Cancel: the options, the card back, the music and the volumes are as they were.
+    void reject() override;
 
     QComboBox* cboNumDecks() const { return numDecks_; }
     QComboBox* cboDealSpeed() const { return dealSpeed_; }
@@ -85,12 +92,16 @@ public:
     QScrollBar* hsWizVolume() const { return wizVolume_; }
     QScrollBar* hsMusicVolume() const { return musicVolume_; }
     ShadowLabel* lblGameOptionName() const { return name_; }
+    QLabel* lblDecksNote() const { return decksNote_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
+    // Shows the record's options in the controls.
+    void showOptions();
+    void showDecksNote();
     void LoadList();
     void drawBacks();
     void musicSwitched(bool on);
@@ -99,6 +110,10 @@ private:
     bool guideBusy() const;
 
     Parts parts_;
+    // As the window found them, for Cancel.
+    const settings::RulesAndOptions inForce_;
+    int effectsLevelAtOpen_ = 0;
+    int musicLevelAtOpen_ = 0;
     bool loading_ = false;
     QComboBox* numDecks_;
     QComboBox* dealSpeed_;
@@ -121,6 +136,7 @@ private:
     DrawingSurface* backs_;
     std::array<QRadioButton*, 6> backButtons_{};
     ShadowLabel* name_;
+    QLabel* decksNote_;
 };
 
 } // namespace brelvan::app

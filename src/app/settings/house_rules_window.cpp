@@ -59,6 +59,7 @@ template <class Field> int indexOf(Field value) {
 HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
+    , inForce_(parts_.rules)
     , advantage_(new QLabel(this))
     , exact_(new ExactEdgeLabel(this))
     , name_(new QLabel(this)) {
@@ -119,6 +120,11 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     commands->addStretch();
     commands->addWidget(button(QStringLiteral("&OK"), {}, "cmdOK", [this] {
         SaveValues();
+        // Open and Save as... choose the file; it is recorded only when the window is OK'd.
+        if (parts_.rules.HouseRules != inForce_.HouseRules) {
+            parts_.stores.main.SaveSetting("Options", "HouseRules",
+                                           settings::storedHouseRules(parts_.rules.HouseRules));
+        }
         accept();
     }));
     commands->addWidget(button(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
@@ -129,7 +135,24 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     cancel_ = findChild<QPushButton*>(QStringLiteral("cmdCancel"));
     ok_->setDefault(true);
 
-    LoadValues();
+    showRules();
+    if (parts_.roundInPlay) {
+        showReadOnly();
+    }
+}
+
+void HouseRulesWindow::showReadOnly() {
+    roundNote_ = new QLabel(
+        QStringLiteral("A round is in play: the house rules can be changed when it is over."),
+        this);
+    roundNote_->setObjectName(QStringLiteral("lblRoundInPlay"));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, roundNote_);
+    for (QGroupBox* group : findChildren<QGroupBox*>()) {
+        group->setEnabled(false);
+    }
+    load_->setEnabled(false);
+    // Keys that would change a rule reach nothing; Return and Space close the window.
+    ok_->setFocus();
 }
 
 template <std::size_t N, class Field>
@@ -177,18 +200,22 @@ void HouseRulesWindow::bindStore() {
 }
 
 void HouseRulesWindow::LoadValues() {
-    loading_ = true;
     bindStore();
-    name_->setText(QString::fromStdString(settings::houseRulesNameLine(parts_.rules.HouseRules)));
     settings::SettingSteps steps("frmHouseRules.LoadValues");
     settings::readHouseRuleKeys(steps, parts_.stores.houseRules, parts_.rules);
-    showControls();
     // The table never deals the hole card face up or leaves it out.
     parts_.rules.DealerNoHoleCard = false;
     parts_.rules.DealHoleCardFaceUp = false;
+    showRules();
+    steps.reportProblems();
+}
+
+void HouseRulesWindow::showRules() {
+    loading_ = true;
+    name_->setText(QString::fromStdString(settings::houseRulesNameLine(parts_.rules.HouseRules)));
+    showControls();
     showEstimate();
     loading_ = false;
-    steps.reportProblems();
 }
 
 void HouseRulesWindow::showControls() {
@@ -235,7 +262,6 @@ void HouseRulesWindow::OpenHouseRules() {
         }
         parts_.rules.HouseRules = chosen;
         LoadValues();
-        parts_.stores.main.SaveSetting("Options", "HouseRules", settings::storedHouseRules(chosen));
     });
 }
 
@@ -247,13 +273,21 @@ void HouseRulesWindow::SaveHouseRules() {
         }
         parts_.rules.HouseRules = chosen;
         SaveValues();
-        parts_.stores.main.SaveSetting("Options", "HouseRules", settings::storedHouseRules(chosen));
         name_->setText(QString::fromStdString(settings::houseRulesNameLine(chosen)));
     });
 }
 
+void HouseRulesWindow::reject() {
+    settings::copyHouseRules(inForce_, parts_.rules);
+    bindStore();
+    QDialog::reject();
+}
+
 void HouseRulesWindow::done(int result) {
-    parts_.applySideBets();
+    // After Cancel the rules on the table are the ones it shows already.
+    if (result == Accepted) {
+        parts_.applyToTable();
+    }
     QDialog::done(result);
 }
 

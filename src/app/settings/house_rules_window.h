@@ -25,8 +25,9 @@ class Guide;
 
 // The house-rules window: every house rule as an option group or check box, the estimate of
 // the player's advantage under them, refreshed at every change, and named house-rules files.
-// The record takes each change at once, so Cancel leaves the changes in force for the run;
-// only OK and Save as... write the file.
+// It opens on the rules in force. The record takes each change at once; OK keeps them and
+// writes the file, Cancel puts back the rules in force when the window opened. While a round
+// is in play the rules are shown but not changed: a round ends under the rules it began with.
 class HouseRulesWindow : public QDialog {
     Q_OBJECT
 public:
@@ -38,8 +39,11 @@ public:
         // Asks for a house-rules file of the Data folder: open (true) or save; empty when the
         // player cancels.
         std::function<std::filesystem::path(bool open)> chooseFile;
-        // Shows the table's side-bet plates for the rules as the window closes.
-        std::function<void()> applySideBets;
+        // Shows the house rules in force on the table (the side-bet plates, the dealer's
+        // rule on the felt) as the window closes.
+        std::function<void()> applyToTable;
+        // A round is in play: the rules are only shown.
+        bool roundInPlay = false;
     };
 
     HouseRulesWindow(Parts parts, QWidget* parent = nullptr);
@@ -63,7 +67,10 @@ public:
     QPushButton* cmdSave() const { return save_; }
     QPushButton* cmdOK() const { return ok_; }
     QPushButton* cmdCancel() const { return cancel_; }
+    QLabel* lblRoundInPlay() const { return roundNote_; }
 
+    // Cancel: the rules in force when the window opened are in force again.
+    void reject() override;
     void done(int result) override;
 
 private:
@@ -73,11 +80,16 @@ private:
                            std::array<QRadioButton*, N>& buttons, Field& field);
     QGroupBox* generalRules();
     void readCheckBoxes();
+    // Shows the record's rules: the name line, the controls and the estimates.
+    void showRules();
     void showControls();
+    void showReadOnly();
     void showEstimate();
     void bindStore();
 
     Parts parts_;
+    // The record as the window found it, for Cancel.
+    const settings::RulesAndOptions inForce_;
     bool loading_ = false;
     std::array<QRadioButton*, 3> doubleDown_{};
     std::array<QRadioButton*, 4> numSplits_{};
@@ -89,6 +101,7 @@ private:
     QLabel* advantage_;
     ExactEdgeLabel* exact_;
     QLabel* name_;
+    QLabel* roundNote_ = nullptr;
     QPushButton* load_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* ok_ = nullptr;

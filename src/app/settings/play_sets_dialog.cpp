@@ -41,6 +41,7 @@ QString pattern(PlaySetPart part) {
 PlaySetsDialog::PlaySetsDialog(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
+    , playSet_(parts_.rules.PlaySet)
     , name_(new ShadowLabel) {
     setObjectName(QStringLiteral("frmPlaySets"));
     installHelpKey(*this, help::HelpPage::PlaySets);
@@ -132,13 +133,13 @@ void PlaySetsDialog::LoadList(QComboBox& list, PlaySetPart part) {
 }
 
 void PlaySetsDialog::showName() {
-    name_->setText(QStringLiteral("Name: ") + baseName(parts_.rules.PlaySet));
+    name_->setText(QStringLiteral("Name: ") + baseName(playSet_));
 }
 
 // The lists show the current play set's files. The record is left alone until OK, so that a
 // window looked into and cancelled changes nothing in force.
 void PlaySetsDialog::LoadValues() {
-    parts_.stores.playSet.Init(parts_.rules.PlaySet);
+    parts_.stores.playSet.Init(playSet_);
     showName();
     settings::PlaySetFiles files = settings::readPlaySet(parts_.stores.playSet, parts_.folder);
     while (const auto missing = settings::firstMissingFile(files)) {
@@ -176,6 +177,11 @@ void PlaySetsDialog::accept() {
     if (!ApplySelections(files)) {
         return;
     }
+    // Open and Save as... choose the play set; it is recorded only when the window is OK'd.
+    if (playSet_ != parts_.rules.PlaySet) {
+        parts_.rules.PlaySet = playSet_;
+        parts_.stores.main.SaveSetting("Options", "PlaySet", settings::storedDataPath(playSet_));
+    }
     settings::applyPlaySet(parts_.rules, files);
     settings::recordPlaySetChoice(parts_.stores.main, parts_.rules);
     if (parts_.reloadSettings) {
@@ -192,9 +198,8 @@ void PlaySetsDialog::OpenPlaySet() {
     if (chosen.empty()) {
         return;
     }
-    parts_.rules.PlaySet = chosen;
+    playSet_ = chosen;
     LoadValues();
-    parts_.stores.main.SaveSetting("Options", "PlaySet", settings::storedDataPath(chosen));
 }
 
 void PlaySetsDialog::SavePlaySet() {
@@ -216,11 +221,15 @@ void PlaySetsDialog::SavePlaySet() {
     if (!ApplySelections(files)) {
         return;
     }
-    parts_.rules.PlaySet = chosen;
+    playSet_ = chosen;
     parts_.stores.playSet.Init(chosen);
     settings::writePlaySet(parts_.stores.playSet, files);
-    parts_.stores.main.SaveSetting("Options", "PlaySet", settings::storedDataPath(chosen));
     showName();
+}
+
+void PlaySetsDialog::done(int result) {
+    parts_.stores.playSet.Init(parts_.rules.PlaySet);
+    QDialog::done(result);
 }
 
 void PlaySetsDialog::warn(const QString& text) {

@@ -24,7 +24,8 @@ class UserPrompts;
 
 // The play-sets window: a house-rules, game-options, strategy and counting-system file chosen
 // together, opened from and saved to ".SET" files of the Data folder, and on OK made the
-// files in force.
+// files in force. Nothing in force changes before OK: Cancel leaves the play set, the files
+// and the modes as they were, also after Open and Save as...
 class PlaySetsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +50,7 @@ public:
     void SavePlaySet();
     // OK: the chosen files become the ones in force, and a new game starts.
     void accept() override;
+    void done(int result) override;
 
     QComboBox* list(settings::PlaySetPart part) const;
     ShadowLabel* lblPlaySetName() const { return name_; }
@@ -62,6 +64,8 @@ private:
     bool guideBusy() const;
 
     Parts parts_;
+    // The play set the window shows: the one in force until Open or Save as... choose another.
+    std::filesystem::path playSet_;
     std::array<QComboBox*, 4> lists_{};
     ShadowLabel* name_;
 };

@@ -10,6 +10,7 @@
 #include "app/shell/table_menus.h"
 #include "app/shell/user_prompts.h"
 #include "app/table/table_session.h"
+#include "core/presentation/felt_texts.h"
 #include "core/settings/program_folder.h"
 #include "core/sound/volume_word.h"
 
@@ -32,6 +33,12 @@ fileChooser(const MenuServices& services, const QString& kind, const QString& pa
     };
 }
 
+// The decks of the shoe the table deals from; 0 before the first game.
+int decksDealt(const MenuServices& services) {
+    const cDeck* shoe = services.table.engine().shoe();
+    return shoe ? shoe->NumDecks() : 0;
+}
+
 void openHouseRules(const MenuServices& services) {
     HouseRulesWindow window(
         HouseRulesWindow::Parts{
@@ -39,8 +46,11 @@ void openHouseRules(const MenuServices& services) {
             fileChooser(services, QStringLiteral("House Rules"), QStringLiteral("*.HRL")),
             [services] {
                 services.felt.showSideBetAreas(services.rules.Sidebet);
+                services.felt.showDealerRule(
+                    QString::fromUtf8(presentation::dealerRuleText(services.rules)));
                 services.table.engine().sideBetRuleChanged();
-            }},
+            },
+            services.table.engine().handInPlay()},
         services.window);
     services.prompts.exec(window);
 }
@@ -71,7 +81,8 @@ void openGameOptions(const MenuServices& services) {
         GameOptionsDialog::Parts{
             services.rules, services.stores, services.folder, services.prompts, services.guide,
             services.cards, std::move(live),
-            fileChooser(services, QStringLiteral("Game Options"), QStringLiteral("*.OPT"))},
+            fileChooser(services, QStringLiteral("Game Options"), QStringLiteral("*.OPT")),
+            decksDealt(services)},
         services.window);
     services.prompts.exec(window);
 }

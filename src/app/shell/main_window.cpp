@@ -20,6 +20,7 @@
 #include "app/table/table_session.h"
 #include "app/training/training_menu.h"
 #include "core/counting/counting_system.h"
+#include "core/presentation/felt_texts.h"
 #include "core/settings/data_migration.h"
 #include "core/shell/fault.h"
 #include "core/sound/volume_word.h"
@@ -65,6 +66,9 @@ public:
     }
     void showSideBetAreas(settings::SideBetRule sidebet) override {
         felt_.showSideBetAreas(sidebet);
+    }
+    void showHouseRules(const settings::RulesAndOptions& rules) override {
+        felt_.showDealerRule(QString::fromUtf8(presentation::dealerRuleText(rules)));
     }
     void LoadCountingSystem(const std::filesystem::path& file) override {
         counting::LoadCountingSystem(file, countingSystem_, rules_);

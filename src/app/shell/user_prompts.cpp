@@ -31,10 +31,11 @@ void DesktopPrompts::message(QWidget* parent, const QString& text, const QString
     box.exec();
 }
 
-bool DesktopPrompts::askYesNo(QWidget* parent, const QString& text, const QString& title) {
+bool DesktopPrompts::askYesNo(QWidget* parent, const QString& text, const QString& title,
+                              Default answer) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent,
                     FixedDialogFlags);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(answer == Default::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -15,7 +15,11 @@ public:
 
     virtual ~UserPrompts() = default;
     virtual void message(QWidget* parent, const QString& text, const QString& title, Icon icon) = 0;
-    virtual bool askYesNo(QWidget* parent, const QString& text, const QString& title) = 0;
+    // Which answer Return gives. A question before something is destroyed (a player, a file,
+    // statistics) defaults to No.
+    enum class Default { Yes, No };
+    virtual bool askYesNo(QWidget* parent, const QString& text, const QString& title,
+                          Default answer = Default::Yes) = 0;
     // Shows a dialog modally and returns its result code.
     virtual int exec(QDialog& dialog) = 0;
 };
@@ -24,7 +28,8 @@ public:
 class DesktopPrompts : public UserPrompts {
 public:
     void message(QWidget* parent, const QString& text, const QString& title, Icon icon) override;
-    bool askYesNo(QWidget* parent, const QString& text, const QString& title) override;
+    bool askYesNo(QWidget* parent, const QString& text, const QString& title,
+                  Default answer = Default::Yes) override;
     int exec(QDialog& dialog) override;
 };
 

@@ -255,21 +255,29 @@ void StrategyWindow::LoadStrategy(const std::filesystem::path& file) {
         return;
     }
     training::LoadStrategy(file, parts_.tables);
+    computedName_.clear();
     showTable(StrategyTable::Hard);
     nameLine_->setText(QString::fromStdString(training::strategyNameLine(file)));
 }
 
 void StrategyWindow::cmdLoad() {
-    LoadStrategy(parts_.chooseFile(true).toStdString());
+    LoadStrategy(parts_.chooseFile(true, {}).toStdString());
 }
 
 void StrategyWindow::SaveStrategy() {
-    const std::filesystem::path file = parts_.chooseFile(false).toStdString();
-    parts_.rules.BasicStrategy = file;
+    const std::filesystem::path file = parts_.chooseFile(false, computedName_).toStdString();
     if (file.empty()) {
+        // No strategy file is current now: Use refuses until one is opened or saved.
+        parts_.rules.BasicStrategy.clear();
         return;
     }
+    saveTablesAs(file);
+}
+
+void StrategyWindow::saveTablesAs(const std::filesystem::path& file) {
     training::writeStrategyFile(file, parts_.tables);
+    parts_.rules.BasicStrategy = file;
+    computedName_.clear();
     nameLine_->setText(QString::fromStdString(training::strategyNameLine(file)));
 }
 
@@ -296,12 +304,19 @@ void StrategyWindow::showComputed(const std::optional<analysis::Analysis>& resul
         return;
     }
     analysis::applyStrategy(result->strategy, parts_.tables);
+    computedName_ = QString::fromStdString(training::computedStrategyName(parts_.rules));
     showTable(shown_);
-    nameLine_->setText(QStringLiteral("Name: Computed for these house rules (%1 Decks)")
-                           .arg(parts_.rules.NumDecks));
+    nameLine_->setText(QStringLiteral("Name: ") + computedName_ + QStringLiteral(" (not saved)"));
 }
 
 void StrategyWindow::cmdUse() {
+    if (!computedName_.isEmpty()) {
+        const std::filesystem::path file = parts_.chooseFile(false, computedName_).toStdString();
+        if (file.empty()) {
+            return;
+        }
+        saveTablesAs(file);
+    }
     const auto line = training::UseStrategy(parts_.rules, parts_.stores);
     if (!line) {
         parts_.guide.ShowMessage(QString::fromLatin1(training::NoStrategyToUse));

@@ -38,9 +38,9 @@ public:
         Guide& guide;
         // Sets the status window's Training line.
         std::function<void(const QString&)> UpdateTrainingMode;
-        // Asks for a strategy file of the Data folder: open (true) or save; empty when the
-        // player cancels.
-        std::function<QString(bool open)> chooseFile;
+        // Asks for a strategy file of the Data folder: open (true) or save, a save under the
+        // suggested name unless the player types another; empty when the player cancels.
+        std::function<QString(bool open, const QString& suggestedName)> chooseFile;
     };
 
     StrategyWindow(Parts parts, QWidget* parent = nullptr);
@@ -55,6 +55,8 @@ public:
     void LoadStrategy(const std::filesystem::path& file);
     void cmdLoad();
     void SaveStrategy();
+    // Training Mode on with the strategy file in use. A computed strategy not yet saved is
+    // offered for saving under a name that says what it was computed for, and used once saved.
     void cmdUse();
     void cmdDontUse();
     // Works out the basic strategy for the house rules in force and puts it in the tables,
@@ -70,6 +72,8 @@ private:
     void SetTable();
     void paintCell(int k, const QString& code);
     void showComputed(const std::optional<analysis::Analysis>& result);
+    // Writes the tables to `file`, which becomes the strategy file in use.
+    void saveTablesAs(const std::filesystem::path& file);
 
     Parts parts_;
     training::StrategyTable shown_ = training::StrategyTable::Hard;
@@ -78,6 +82,9 @@ private:
     QLabel* nameLine_;
     QLabel* title_;
     QPushButton* compute_ = nullptr;
+    // The name offered for the computed strategy in the tables; empty once it is saved, or
+    // when the tables hold another strategy.
+    QString computedName_;
     BackgroundAnalysis* analysis_;
 };
 

@@ -62,13 +62,13 @@ std::unique_ptr<StrategyWindow> makeStrategyWindow(const MenuServices& services)
         StrategyWindow::Parts{
             services.table.strategy(), services.rules, services.stores, services.folder,
             services.guide, [services](const QString& text) { setTrainingLine(services, text); },
-            [services](bool open) {
+            [services](bool open, const QString& suggestedName) {
                 const auto chosen = DataFileChooser::choose(
                     services.prompts, services.window,
                     open ? DataFileChooser::Mode::Open : DataFileChooser::Mode::Save,
                     open ? QStringLiteral("Open Basic Strategy")
                          : QStringLiteral("Save Basic Strategy"),
-                    services.folder.data(), QStringLiteral("*.KVS"));
+                    services.folder.data(), QStringLiteral("*.KVS"), suggestedName);
                 return chosen.empty() ? QString() : QString::fromStdString(chosen.string());
             }},
         services.window);

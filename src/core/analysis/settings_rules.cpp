@@ -45,9 +45,20 @@ void roundPayoutsForBet(Rules& rules, std::int32_t bet) {
     if (bet <= 0) {
         throw std::invalid_argument("the bet is " + std::to_string(bet) + ", not above 0");
     }
+    const WholePayouts paid = wholePayoutsForBet(bet);
     const double stake = bet;
-    rules.blackjackPays = (text::toInt32(RoundToWhole(stake * 2.5, 0)) - stake) / stake;
-    rules.surrenderLoses = (stake - halfOfAmount(stake)) / stake;
+    rules.blackjackPays = paid.blackjackWins / stake;
+    rules.surrenderLoses = (stake - paid.surrenderKeeps) / stake;
+}
+
+WholePayouts wholePayoutsForBet(std::int32_t bet) {
+    const double stake = bet;
+    return {text::toInt32(RoundToWhole(stake * 2.5, 0)) - bet, halfOfAmount(bet)};
+}
+
+bool paysAsUsual(const Rules& rules) {
+    return rules.blackjackPays == Rules{}.blackjackPays &&
+           rules.surrenderLoses == Rules{}.surrenderLoses;
 }
 
 void readHouseRules(const settings::CIniManager& file, settings::RulesAndOptions& r) {

@@ -17,6 +17,16 @@ Rules rulesFromSettings(const settings::RulesAndOptions& record);
 // Sets what a blackjack wins and a surrender loses per unit for a bet of that size.
 void roundPayoutsForBet(Rules& rules, std::int32_t bet);
 
+// What the table pays on a bet, in whole units.
+struct WholePayouts {
+    std::int32_t blackjackWins = 0;
+    std::int32_t surrenderKeeps = 0;
+};
+WholePayouts wholePayoutsForBet(std::int32_t bet);
+
+// Whether a blackjack pays exactly 3 to 2 and a surrender keeps exactly half the bet.
+bool paysAsUsual(const Rules& rules);
+
 // Reads section "House Rules" of a house-rules file into the record's house-rule fields;
 // absent keys take the house defaults. A value that is not a number throws.
 void readHouseRules(const settings::CIniManager& file, settings::RulesAndOptions& record);

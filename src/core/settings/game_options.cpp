@@ -97,6 +97,32 @@ bool writeGameOptions(const RulesAndOptions& rules, const CIniManager& store) {
                                        });
 }
 
+void copyGameOptions(const RulesAndOptions& from, RulesAndOptions& to) {
+    to.GameOptions = from.GameOptions;
+    to.NumDecks = from.NumDecks;
+    to.NumPlayers = from.NumPlayers;
+    to.DealSpeed = from.DealSpeed;
+    to.TableMin = from.TableMin;
+    to.TableMax = from.TableMax;
+    to.BetIncrement = from.BetIncrement;
+    to.ShufflePointText = from.ShufflePointText;
+    to.DeckBack = from.DeckBack;
+    to.ToughHands = from.ToughHands;
+    to.ShowHandTotals = from.ShowHandTotals;
+    to.LetItRide = from.LetItRide;
+    to.Sounds = from.Sounds;
+    to.WinLoseSounds = from.WinLoseSounds;
+    to.Music = from.Music;
+    to.RandomizeTracks = from.RandomizeTracks;
+    to.MusicFile = from.MusicFile;
+    to.MusicVolume = from.MusicVolume;
+    to.MusicPause = from.MusicPause;
+    to.LoggingMode = from.LoggingMode;
+    to.DrawPause = from.DrawPause;
+    to.ResultPause = from.ResultPause;
+    to.DealPause = from.DealPause;
+}
+
 std::filesystem::path musicFileOfTrack(const ProgramFolder& folder, const std::string& track) {
     if (track.empty() || track == "None") {
         return {};

@@ -35,6 +35,11 @@ void readGameOptions(RulesAndOptions& rules, const CIniManager& store, const Pro
 // file is stored below the Sounds folder ("\Sounds\Echoes.mid"), or empty for none.
 bool writeGameOptions(const RulesAndOptions& rules, const CIniManager& store);
 
+// Copies the game options, the choice of game-options file and the pauses of the deal speed
+// from one record to another: what the game-options window changes, and what its Cancel puts
+// back.
+void copyGameOptions(const RulesAndOptions& from, RulesAndOptions& to);
+
 // The music file of a track of the Sounds folder, by its base name; "None" is no file.
 std::filesystem::path musicFileOfTrack(const ProgramFolder& folder, const std::string& track);
 

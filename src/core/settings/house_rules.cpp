@@ -155,4 +155,26 @@ std::string storedHouseRules(const std::filesystem::path& houseRules) {
     return "\\DATA\\" + FileBaseName(houseRules.string()) + ".HRL";
 }
 
+void copyHouseRules(const RulesAndOptions& from, RulesAndOptions& to) {
+    to.HouseRules = from.HouseRules;
+    to.SplitBase = from.SplitBase;
+    to.NumSplits = from.NumSplits;
+    to.DoubleDown = from.DoubleDown;
+    to.DealerPeeks = from.DealerPeeks;
+    to.Surrender = from.Surrender;
+    to.Sidebet = from.Sidebet;
+    to.DoubleDownAfterSplit = from.DoubleDownAfterSplit;
+    to.DoubleDownSoft = from.DoubleDownSoft;
+    to.DoubleDownAnyNumber = from.DoubleDownAnyNumber;
+    to.HitSoft17 = from.HitSoft17;
+    to.ResplitAces = from.ResplitAces;
+    to.DrawToSplitAce = from.DrawToSplitAce;
+    to.SixCardPlayerWin = from.SixCardPlayerWin;
+    to.PlayerLosesTie = from.PlayerLosesTie;
+    to.PlayerBlackJackAutoWin = from.PlayerBlackJackAutoWin;
+    to.Insurance = from.Insurance;
+    to.DealHoleCardFaceUp = from.DealHoleCardFaceUp;
+    to.DealerNoHoleCard = from.DealerNoHoleCard;
+}
+
 } // namespace brelvan::settings

@@ -32,6 +32,10 @@ std::string advantageLine(const RulesAndOptions& rules);
 // "Name: " and the base name of the chosen house-rules file, or "Name: Current" without one.
 std::string houseRulesNameLine(const std::filesystem::path& houseRules);
 
+// Copies the house rules and the choice of house-rules file from one record to another: what
+// the house-rules window changes, and what its Cancel puts back.
+void copyHouseRules(const RulesAndOptions& from, RulesAndOptions& to);
+
 // The house-rules file as the main settings file stores it: "\DATA\" + base name + ".HRL".
 std::string storedHouseRules(const std::filesystem::path& houseRules);
 

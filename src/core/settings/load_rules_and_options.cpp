@@ -93,6 +93,7 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
     const CIniManager& house = stores.houseRules;
     readHouseRuleKeys(step, house, rules);
     step([&] { hooks.showSideBetAreas(rules.Sidebet); });
+    step([&] { hooks.showHouseRules(rules); });
 
     // The pauses follow from the deal speed read above.
     applyDealSpeed(rules);

@@ -22,6 +22,8 @@ public:
     virtual void UseCountingSystem() {}
     virtual void UpdateTrainingMode(const std::string& /*label*/) {}
     virtual void showSideBetAreas(SideBetRule /*sidebet*/) {}
+    // The house rules are read: the table shows the dealer's rule.
+    virtual void showHouseRules(const RulesAndOptions& /*rules*/) {}
     virtual void loadMusicList() {}
 };
 

@@ -20,6 +20,19 @@ std::optional<std::string> UseStrategy(settings::RulesAndOptions& rules,
     return rules.CountingMode ? "Basic/Counting" : "Basic";
 }
 
+std::string computedStrategyName(const settings::RulesAndOptions& rules) {
+    std::string name = "Computed \u2014 " + std::to_string(rules.NumDecks) +
+                       (rules.NumDecks == 1 ? " Deck" : " Decks");
+    name += rules.HitSoft17 ? " H17" : " S17";
+    if (rules.DoubleDownAfterSplit) {
+        name += " DAS";
+    }
+    if (rules.Surrender == settings::SurrenderRule::Late) {
+        name += " LS";
+    }
+    return name;
+}
+
 std::string StopUsingStrategy(settings::RulesAndOptions& rules,
                               const settings::SettingsStores& stores, StrategyTables& tables) {
     rules.TrainingMode = false;

@@ -18,6 +18,10 @@ inline constexpr const char* NoStrategyToUse =
 std::optional<std::string> UseStrategy(settings::RulesAndOptions& rules,
                                        const settings::SettingsStores& stores);
 
+// The name a strategy computed for the house rules is offered under, which says what it was
+// computed for: "Computed — 6 Decks H17 DAS".
+std::string computedStrategyName(const settings::RulesAndOptions& rules);
+
 // Training Mode and error logging off, the tables emptied; the settings files remember it.
 // Returns the Training line's new text.
 std::string StopUsingStrategy(settings::RulesAndOptions& rules,

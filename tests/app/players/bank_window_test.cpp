@@ -1,5 +1,6 @@
 #include "app/players/bank_window.h"
 
+#include "app/players/currency_text.h"
 #include "app/players/gambler_dialog.h"
 #include "app/presentation/shadow_label.h"
 #include "core/settings/program_folder.h"
@@ -160,6 +161,7 @@ TEST_F(BankWindowTest, DeletingThePlayerRemovesFileAndEntryAndLeavesNoPlayer) {
     ASSERT_EQ(prompts.questions.size(), 1U);
     EXPECT_EQ(prompts.questions[0].text,
               "Are you sure you want to delete this Player?\nAll statistics will be lost.");
+    EXPECT_EQ(prompts.questions[0].answer, UserPrompts::Default::No) << "Return keeps the player";
     EXPECT_FALSE(std::filesystem::exists(folder / "Data/Ann.GAM"));
     EXPECT_EQ(stores.main.GetSetting("Gamblers", "Ann"), "");
     EXPECT_EQ(stores.main.GetSetting("CurrentGambler", "CurrentGambler", "x"), "x");
@@ -172,8 +174,13 @@ TEST_F(BankWindowTest, ResettingWritesTheStartingValues) {
     auto bank = open();
     prompts.answerNext(true);
     bank->cmdReset()->click();
-    EXPECT_EQ(prompts.questions.at(0).text,
-              "Are you sure you want to reset all statistics for Ann?");
+    const QString question = prompts.questions.at(0).text;
+    EXPECT_TRUE(question.startsWith("Are you sure you want to reset all statistics for Ann?\n"));
+    EXPECT_TRUE(question.contains("bank balance goes back to " + currencyText(1000)))
+        << "the question names the money: " << question.toStdString();
+    EXPECT_TRUE(question.contains("stake to " + currencyText(100)));
+    EXPECT_EQ(prompts.questions.at(0).answer, UserPrompts::Default::No)
+        << "Return keeps the statistics";
     const std::string file = folder.read("Data/Ann.GAM");
     EXPECT_NE(file.find("CurrentBalance=1000\r\n"), std::string::npos);
     EXPECT_NE(file.find("Wins=0\r\n"), std::string::npos);

@@ -32,9 +32,36 @@ TEST(ExactEdgeLabel, ShowsTheAnalysersFigureOnceItIsWorkedOut) {
 
     analysis::Rules analysed = analysis::rulesFromSettings(rules);
     analysis::roundPayoutsForBet(analysed, rules.TableMin);
-    EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor(analysis::Analyse(analysed), 6));
-    EXPECT_TRUE(label.text().endsWith("with basic strategy (6 Decks)"));
+    EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({analysis::Analyse(analysed), {}, 6, 10}));
+    EXPECT_TRUE(
+        label.text().endsWith("with basic strategy (6 Decks) at a $10 bet, blackjack paid $15"))
+        << label.text().toStdString();
     EXPECT_TRUE(label.toolTip().contains("$10"));
+}
+
+// A $5 bet wins $8 on a blackjack, more than 3 to 2: the line says so, and gives the figure at
+// 3 to 2 beside it, which is where the estimate above it comes from.
+TEST(ExactEdgeLabel, ABetNotPaidThreeToTwoSaysWhatItPaysAndTheFigureAtThreeToTwo) {
+    ExactEdgeLabel label;
+    QSignalSpy shown(&label, &ExactEdgeLabel::figureShown);
+    settings::RulesAndOptions rules = sixDeckGame();
+    rules.TableMin = 5;
+    label.recompute(rules);
+    ASSERT_TRUE(shown.wait(40000));
+    EXPECT_FALSE(label.working());
+
+    const analysis::Rules usual = analysis::rulesFromSettings(rules);
+    analysis::Rules atBet = usual;
+    analysis::roundPayoutsForBet(atBet, rules.TableMin);
+    const auto paid = analysis::Analyse(atBet);
+    const auto atThreeToTwo = analysis::Analyse(usual);
+    ASSERT_TRUE(paid && atThreeToTwo);
+    EXPECT_GT(paid->evBasicPercent, atThreeToTwo->evBasicPercent);
+    EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({paid, atThreeToTwo, 6, 5}));
+    EXPECT_TRUE(label.text().contains("at a $5 bet, blackjack paid $8; "))
+        << label.text().toStdString();
+    EXPECT_TRUE(
+        label.text().endsWith(QString::number(atThreeToTwo->evBasicPercent, 'f', 2) + "% at 3:2"));
 }
 
 TEST(ExactEdgeLabel, ARuleChangedMidWayShowsOnlyTheLastRulesFigure) {
@@ -50,7 +77,7 @@ TEST(ExactEdgeLabel, ARuleChangedMidWayShowsOnlyTheLastRulesFigure) {
     }
     analysis::Rules analysed = analysis::rulesFromSettings(rules);
     analysis::roundPayoutsForBet(analysed, rules.TableMin);
-    EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor(analysis::Analyse(analysed), 6));
+    EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({analysis::Analyse(analysed), {}, 6, 10}));
 }
 
 TEST(ExactEdgeLabel, RulesTheAnalyserCannotTakeAreSaidSo) {

@@ -4,6 +4,7 @@
 #include "app/presentation/shadow_label.h"
 #include "app/settings/data_file_chooser.h"
 #include "app/shell/main_window.h"
+#include "app/table/table_session.h"
 #include "core/settings/rules_and_options.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -162,13 +164,21 @@ TEST_F(GameOptionsDialogTest, OkWritesTheOptionsAndSetsTheDealPauses) {
     EXPECT_NE(saved.find("DealSpeed=Slow\r\n"), std::string::npos);
 }
 
-TEST_F(GameOptionsDialogTest, ACardBackChosenStaysInUseAfterCancel) {
-    openGameOptions([](GameOptionsDialog& options) {
-        options.optBacks(3)->click();
+TEST_F(GameOptionsDialogTest, CancelPutsBackTheCardBackTheMusicAndTheOptions) {
+    const std::int16_t back = rules().DeckBack;
+    const std::int16_t decks = rules().NumDecks;
+    openGameOptions([&](GameOptionsDialog& options) {
+        options.optBacks(back == 3 ? 2 : 3)->click();
+        EXPECT_NE(rules().DeckBack, back) << "the card back changes at once";
+        options.chkMidi()->click();
+        options.cboNumDecks()->setCurrentText(decks == 8 ? "6" : "8");
         press(options, "cmdCancel");
     });
-    EXPECT_EQ(rules().DeckBack, 3);
-    EXPECT_EQ(root.read("Data/KVQ.DAT").find("DeckBack=3"), std::string::npos)
+    EXPECT_EQ(rules().DeckBack, back);
+    EXPECT_EQ(window->cards().currentBack(), back) << "the table deals the old back again";
+    EXPECT_TRUE(rules().Music);
+    EXPECT_EQ(rules().NumDecks, decks);
+    EXPECT_EQ(root.read("Data/KVQ.DAT").find("DeckBack="), std::string::npos)
         << "cancel writes nothing";
 }
 
@@ -191,6 +201,9 @@ TEST_F(GameOptionsDialogTest, SaveAsWritesANamedFileThatOpenMakesCurrent) {
         press(options, "cmdLoad");
         EXPECT_EQ(options.cboNumDecks()->currentText(), "8");
         EXPECT_EQ(options.lblGameOptionName()->text(), "Name: Eight Decks");
+        EXPECT_EQ(root.read("Data/KVQ.DAT").find("GameOptions="), std::string::npos)
+            << "recorded only when the window is OK'd";
+        press(options, "cmdOK");
     });
     EXPECT_NE(root.read("Data/KVQ.DAT").find("GameOptions=\\DATA\\Eight Decks.OPT"),
               std::string::npos);
@@ -211,10 +224,28 @@ TEST_F(GameOptionsDialogTest, MusicSwitchedOffDisablesTheTrackChoiceAtOnce) {
         options.chkMidi()->click();
         EXPECT_FALSE(options.cboMidi()->isEnabled());
         EXPECT_FALSE(options.chkRandomize()->isEnabled());
-        EXPECT_FALSE(rules().Music);
+        EXPECT_FALSE(rules().Music) << "the music switch takes effect at once";
         press(options, "cmdCancel");
     });
-    EXPECT_FALSE(rules().Music) << "the music switch takes effect at once";
+    EXPECT_TRUE(rules().Music) << "and Cancel switches it back";
+}
+
+// The shoe in play keeps its decks until the next New Game, and the window says so once another
+// number is chosen.
+TEST_F(GameOptionsDialogTest, AnotherDeckCountIsSaidToTakeEffectAtTheNextNewGame) {
+    openGameOptions([](GameOptionsDialog& options) {
+        EXPECT_TRUE(options.lblDecksNote()->isHidden()) << "no game yet: nothing to wait for";
+    });
+    window->table().engine().NewGame();
+    const int decks = window->table().engine().shoe()->NumDecks();
+    openGameOptions([decks](GameOptionsDialog& options) {
+        EXPECT_TRUE(options.lblDecksNote()->isHidden());
+        options.cboNumDecks()->setCurrentText(decks == 8 ? "6" : "8");
+        EXPECT_FALSE(options.lblDecksNote()->isHidden());
+        EXPECT_EQ(options.lblDecksNote()->text(), "Change takes place when you start a New Game");
+        options.cboNumDecks()->setCurrentText(QString::number(decks));
+        EXPECT_TRUE(options.lblDecksNote()->isHidden());
+    });
 }
 
 } // namespace

@@ -115,17 +115,37 @@ TEST_F(HouseRulesWindowTest, EveryChangeReachesTheRulesAndTheEstimateAtOnce) {
     });
 }
 
-TEST_F(HouseRulesWindowTest, CancelKeepsTheChangeForTheRunButNotInTheFile) {
+TEST_F(HouseRulesWindowTest, CancelPutsBackTheRulesInForceWhenTheWindowOpened) {
     auto& rules = window->rules();
-    openHouseRules([](HouseRulesWindow& w) {
-        w.chkOptions(3)->click();
-        QTest::keyClick(&w, Qt::Key_Escape);
-        EXPECT_FALSE(w.isVisible());
-    });
-    EXPECT_TRUE(rules.HitSoft17);
+    root.write("Data/Downtown.HRL", "[House Rules]\r\nSideBet=2\r\nNumSplits=2\r\n");
+    openHouseRules(
+        [&](HouseRulesWindow& w) {
+            w.chkOptions(3)->click();
+            EXPECT_TRUE(rules.HitSoft17) << "the estimates follow the change at once";
+            w.cmdLoad()->click();
+            EXPECT_EQ(rules.NumSplits, 2);
+            QTest::keyClick(&w, Qt::Key_Escape);
+            EXPECT_FALSE(w.isVisible());
+        },
+        {QStringLiteral("Downtown.HRL")});
+    EXPECT_FALSE(rules.HitSoft17);
+    EXPECT_EQ(rules.NumSplits, 4);
+    EXPECT_EQ(rules.Sidebet, settings::SideBetRule::Off);
+    EXPECT_TRUE(rules.HouseRules.empty()) << "the opened file is not chosen";
+    EXPECT_EQ(mainSetting("Options", "HouseRules"), "");
     EXPECT_EQ(mainSetting("House Rules", "HitSoft17"), "");
-    openHouseRules([](HouseRulesWindow& w) { EXPECT_FALSE(w.chkOptions(3)->isChecked()); });
-    EXPECT_FALSE(rules.HitSoft17) << "reopening reads the file again";
+    EXPECT_FALSE(window->felt()->superSevensPlate()->isVisibleTo(window->felt()));
+    openHouseRules([](HouseRulesWindow& w) {
+        EXPECT_FALSE(w.chkOptions(3)->isChecked());
+        EXPECT_TRUE(w.OptNumSplits(4)->isChecked());
+        EXPECT_EQ(w.lblStrategyName()->text(), "Name: Current");
+    });
+}
+
+TEST_F(HouseRulesWindowTest, OpensOnTheRulesInForceEvenWhenTheFileSaysOtherwise) {
+    window->rules().HitSoft17 = true;
+    openHouseRules([](HouseRulesWindow& w) { EXPECT_TRUE(w.chkOptions(3)->isChecked()); });
+    EXPECT_TRUE(window->rules().HitSoft17);
 }
 
 TEST_F(HouseRulesWindowTest, OkWritesTheRulesToTheMainSettingsFile) {
@@ -145,6 +165,7 @@ TEST_F(HouseRulesWindowTest, SaveAsWritesANamedFileInItsKeyOrder) {
             w.optSurrender(2)->click();
             w.cmdSave()->click();
             EXPECT_EQ(w.lblStrategyName()->text(), "Name: Strip Six");
+            w.cmdOK()->click();
         },
         {QStringLiteral("Strip Six")});
     EXPECT_EQ(rules.HouseRules, folder.data() / "Strip Six.HRL");
@@ -195,10 +216,15 @@ TEST_F(HouseRulesWindowTest, ClosingShowsTheSideBetOfTheRules) {
     FeltWidget& felt = *window->felt();
     openHouseRules([](HouseRulesWindow& w) {
         w.OptSideBet(2)->click();
-        w.cmdCancel()->click();
+        w.cmdOK()->click();
     });
     EXPECT_TRUE(felt.superSevensPlate()->isVisibleTo(&felt));
     EXPECT_FALSE(felt.overUnderPlate()->isVisibleTo(&felt));
+    openHouseRules([](HouseRulesWindow& w) {
+        w.OptSideBet(3)->click();
+        w.cmdCancel()->click();
+    });
+    EXPECT_TRUE(felt.superSevensPlate()->isVisibleTo(&felt)) << "Cancel keeps the plate shown";
     openHouseRules([](HouseRulesWindow& w) {
         w.OptSideBet(3)->click();
         w.cmdOK()->click();

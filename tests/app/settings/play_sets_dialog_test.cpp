@@ -124,6 +124,7 @@ TEST_F(PlaySetsDialogTest, ASavedPlaySetOpensAgainAndWarnsOfAFileSinceDeleted) {
         chooseNext("Vegas");
         press(sets, "cmdSave");
         EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: Vegas");
+        press(sets, "cmdOK");
     });
     EXPECT_NE(root.read("Data/Vegas.SET").find("Strategy=\\DATA\\Eight Deck.KVS"),
               std::string::npos);
@@ -147,6 +148,28 @@ TEST_F(PlaySetsDialogTest, CancelLeavesTheFilesInForceAlone) {
     EXPECT_EQ(rules().HouseRules, folder.data() / "Strip.HRL");
     EXPECT_TRUE(rules().GameOptions.empty());
     EXPECT_FALSE(rules().CountingMode);
+}
+
+TEST_F(PlaySetsDialogTest, APlaySetOpenedAndCancelledIsNotChosen) {
+    openPlaySets([this](PlaySetsDialog& sets) {
+        chooseAll(sets);
+        chooseNext("Vegas");
+        press(sets, "cmdSave");
+        press(sets, "cmdOK");
+    });
+    ASSERT_EQ(rules().PlaySet, folder.data() / "Vegas.SET") << "OK takes the saved play set";
+    EXPECT_NE(root.read("Data/KVQ.DAT").find("PlaySet=\\DATA\\Vegas.SET"), std::string::npos);
+    root.write("Data/Other.SET", "[Play Set]\r\nHouseRules=\\DATA\\Strip.HRL\r\n");
+    openPlaySets([this](PlaySetsDialog& sets) {
+        chooseNext("Other.SET");
+        press(sets, "cmdOpen");
+        EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: Other");
+        press(sets, "cmdCancel");
+    });
+    EXPECT_EQ(rules().PlaySet, folder.data() / "Vegas.SET");
+    EXPECT_NE(root.read("Data/KVQ.DAT").find("PlaySet=\\DATA\\Vegas.SET"), std::string::npos);
+    openPlaySets(
+        [](PlaySetsDialog& sets) { EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: Vegas"); });
 }
 
 } // namespace

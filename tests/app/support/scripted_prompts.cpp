@@ -6,8 +6,9 @@ void ScriptedPrompts::message(QWidget*, const QString& text, const QString& titl
     messages.push_back({text, title, icon});
 }
 
-bool ScriptedPrompts::askYesNo(QWidget*, const QString& text, const QString& title) {
-    questions.push_back({text, title, Icon::Question});
+bool ScriptedPrompts::askYesNo(QWidget*, const QString& text, const QString& title,
+                               Default answer) {
+    questions.push_back({text, title, Icon::Question, answer});
     if (answers.empty()) {
         return false;
     }

@@ -20,10 +20,12 @@ public:
         QString text;
         QString title;
         Icon icon;
+        Default answer = Default::Yes; // of a question
     };
 
     void message(QWidget* parent, const QString& text, const QString& title, Icon icon) override;
-    bool askYesNo(QWidget* parent, const QString& text, const QString& title) override;
+    bool askYesNo(QWidget* parent, const QString& text, const QString& title,
+                  Default answer = Default::Yes) override;
     int exec(QDialog& dialog) override;
 
     void answerNext(bool yes) { answers.push_back(yes); }

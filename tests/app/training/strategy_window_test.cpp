@@ -1,5 +1,6 @@
 #include "app/shell/main_window.h"
 
+#include "app/settings/data_file_chooser.h"
 #include "app/table/table_session.h"
 #include "app/training/strategy_window.h"
 #include "core/settings/ini_manager.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -133,7 +135,8 @@ TEST_F(StrategyWindowTest, ComputesTheStrategyForTheHouseRulesWithoutHoldingTheW
         QTRY_VERIFY_WITH_TIMEOUT(!strategy.computing() &&
                                      strategy.findChild<QPushButton*>("cmdCompute")->isEnabled(),
                                  20000);
-        EXPECT_EQ(strategy.nameLine()->text(), "Name: Computed for these house rules (6 Decks)");
+        EXPECT_EQ(strategy.nameLine()->text(),
+                  QString::fromUtf8("Name: Computed \u2014 6 Decks S17 DAS LS (not saved)"));
         EXPECT_EQ(strategy.cell(training::cellIndex(2, 9))->text(), "Rh") << "16 against a 10";
         EXPECT_EQ(strategy.cell(training::cellIndex(6, 1))->text(), "H") << "12 against a 2";
         EXPECT_EQ(strategy.cell(training::cellIndex(6, 3))->text(), "S") << "12 against a 4";
@@ -144,6 +147,48 @@ TEST_F(StrategyWindowTest, ComputesTheStrategyForTheHouseRulesWithoutHoldingTheW
         window->table().strategy().code(training::StrategyTable::Hard, training::cellIndex(2, 9)),
         "Rh")
         << "Training Mode checks plays against the computed tables";
+}
+
+// A computed strategy is used by saving it under the name it was offered with; a cancelled
+// save uses nothing and keeps the window open.
+TEST_F(StrategyWindowTest, UseOffersToSaveAComputedStrategyAndUsesItOnceSaved) {
+    window->rules().NumDecks = 6;
+    window->rules().HitSoft17 = true;
+    const QString offered = QString::fromUtf8("Computed \u2014 6 Decks H17 DAS");
+    QStringList suggested;
+    auto saveAs = [&suggested](const QString& typed) {
+        return [&suggested, typed](QDialog& dialog) {
+            auto& chooser = dynamic_cast<DataFileChooser&>(dialog);
+            suggested << chooser.txtFileName()->text();
+            if (typed.isEmpty()) {
+                chooser.reject();
+                return;
+            }
+            chooser.txtFileName()->setText(typed);
+            chooser.accept();
+        };
+    };
+    openStrategyWindow([&](StrategyWindow& strategy) {
+        press(strategy, "cmdCompute");
+        QTRY_VERIFY_WITH_TIMEOUT(!strategy.computing(), 20000);
+        prompts.onNextDialog(saveAs({}));
+        press(strategy, "cmdUse");
+        EXPECT_EQ(strategy.result(), QDialog::Rejected) << "a cancelled save uses nothing";
+        prompts.onNextDialog(saveAs(offered));
+        press(strategy, "cmdUse");
+        EXPECT_EQ(strategy.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(suggested, (QStringList{offered, offered}));
+    const std::filesystem::path saved = folder.data() / (offered.toStdString() + ".KVS");
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(window->rules().BasicStrategy, saved);
+    const settings::CIniManager main(folder.mainSettingsFile());
+    EXPECT_EQ(main.GetSetting("Options", "BasicStrategy"),
+              "\\DATA\\" + offered.toStdString() + ".KVS");
+    EXPECT_TRUE(prompts.messages.empty()) << "no refusal";
+    openStrategyWindow([&](StrategyWindow& strategy) {
+        EXPECT_EQ(strategy.nameLine()->text(), "Name: " + offered);
+    });
 }
 
 } // namespace

@@ -88,5 +88,23 @@ TEST(SettingsRules, PayoutsAreRoundedForTheBet) {
     EXPECT_THROW(roundPayoutsForBet(rules, 0), std::invalid_argument);
 }
 
+TEST(SettingsRules, WholePayoutsSayWhatTheTablePaysAndWhetherThatIsTheUsualPay) {
+    struct Case {
+        std::int32_t bet;
+        std::int32_t blackjackWins;
+        std::int32_t surrenderKeeps;
+        bool usual;
+    };
+    for (const Case& c : {Case{10, 15, 5, true}, Case{5, 8, 2, false}, Case{15, 23, 8, false},
+                          Case{25, 38, 12, false}, Case{100, 150, 50, true}}) {
+        const WholePayouts paid = wholePayoutsForBet(c.bet);
+        EXPECT_EQ(paid.blackjackWins, c.blackjackWins) << c.bet;
+        EXPECT_EQ(paid.surrenderKeeps, c.surrenderKeeps) << c.bet;
+        Rules rules;
+        roundPayoutsForBet(rules, c.bet);
+        EXPECT_EQ(paysAsUsual(rules), c.usual) << c.bet;
+    }
+}
+
 } // namespace
 } // namespace brelvan::analysis

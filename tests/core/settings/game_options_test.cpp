@@ -115,6 +115,46 @@ TEST_F(GameOptionsFileTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_TRUE(again.ToughHands);
 }
 
+TEST_F(GameOptionsFileTest, CopyTakesEveryOptionTheFileHoldsAndNothingElse) {
+    RulesAndOptions changed = read();
+    changed.GameOptions = folder.data() / "Mine.OPT";
+    changed.NumDecks = 8;
+    changed.NumPlayers = 3;
+    changed.DealSpeed = DealSpeedSetting::Slow;
+    changed.TableMin = 25;
+    changed.TableMax = 500;
+    changed.BetIncrement = 25;
+    changed.ShufflePointText = "1/8 Cards Remaining";
+    changed.DeckBack = 3;
+    changed.ToughHands = !changed.ToughHands;
+    changed.ShowHandTotals = !changed.ShowHandTotals;
+    changed.LetItRide = !changed.LetItRide;
+    changed.Sounds = !changed.Sounds;
+    changed.WinLoseSounds = !changed.WinLoseSounds;
+    changed.Music = !changed.Music;
+    changed.RandomizeTracks = !changed.RandomizeTracks;
+    changed.MusicFile = folder.sounds() / "Harbour.mid";
+    changed.MusicVolume = 12345;
+    changed.MusicPause = !changed.MusicPause;
+    changed.LoggingMode = true;
+    applyDealSpeed(changed);
+    changed.HitSoft17 = true;
+    changed.AgentChar = 2;
+
+    RulesAndOptions copy;
+    copyGameOptions(changed, copy);
+    ASSERT_TRUE(writeGameOptions(changed, store));
+    const std::string written = fileText();
+    ASSERT_TRUE(writeGameOptions(copy, store));
+    EXPECT_EQ(fileText(), written);
+    EXPECT_EQ(copy.GameOptions, changed.GameOptions);
+    EXPECT_TRUE(copy.LoggingMode);
+    EXPECT_EQ(copy.DrawPause, 2000) << "the pauses of the deal speed go with it";
+    EXPECT_EQ(copy.DealPause, 200);
+    EXPECT_FALSE(copy.HitSoft17) << "a house rule";
+    EXPECT_EQ(copy.AgentChar, 0) << "the character is chosen in its own window";
+}
+
 TEST_F(GameOptionsFileTest, ValuesOutOfRangeAreReportedOnceAndGiveTheDefaults) {
     root.write("Data/Mine.OPT", "[Options]\r\nNumDecks=12\r\nTableMin=0\r\nBetIncrement=500\r\n");
     const RulesAndOptions rules = read();

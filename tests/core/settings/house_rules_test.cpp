@@ -225,5 +225,46 @@ TEST(HouseRulesNamesTest, NameLineAndStoredPath) {
     EXPECT_EQ(storedHouseRules("/p/Data/Strip Six.hrl"), "\\DATA\\Strip Six.HRL");
 }
 
+// Every rule away from its default, so that a rule the copy misses shows in the file.
+RulesAndOptions everyRuleChanged() {
+    RulesAndOptions r = defaults(6);
+    r.HouseRules = "/data/Strip.HRL";
+    r.SplitBase = SplitRule::SameValue;
+    r.NumSplits = 2;
+    r.DoubleDown = DoublingRule::TenOrEleven;
+    r.DealerPeeks = PeekRule::UnderAceOrTen;
+    r.Surrender = SurrenderRule::Late;
+    r.Sidebet = SideBetRule::OverUnder;
+    r.DoubleDownAfterSplit = false;
+    r.DoubleDownSoft = false;
+    r.DoubleDownAnyNumber = true;
+    r.HitSoft17 = true;
+    r.ResplitAces = false;
+    r.DrawToSplitAce = true;
+    r.SixCardPlayerWin = true;
+    r.PlayerLosesTie = true;
+    r.PlayerBlackJackAutoWin = true;
+    r.Insurance = false;
+    return r;
+}
+
+TEST(CopyHouseRulesTest, CopiesEveryRuleAndTheFileButNothingElse) {
+    test::TempFolder folder;
+    const RulesAndOptions changed = everyRuleChanged();
+    RulesAndOptions copy = defaults(1);
+    copy.GameOptions = "/data/Mine.OPT";
+    copy.TableMin = 25;
+    copy.AgentChar = 3;
+    copyHouseRules(changed, copy);
+    ASSERT_TRUE(writeHouseRuleKeys(CIniManager(folder / "changed.HRL"), changed));
+    ASSERT_TRUE(writeHouseRuleKeys(CIniManager(folder / "copy.HRL"), copy));
+    EXPECT_EQ(folder.read("copy.HRL"), folder.read("changed.HRL"));
+    EXPECT_EQ(copy.HouseRules, changed.HouseRules);
+    EXPECT_EQ(copy.NumDecks, 1) << "the deck count is a game option";
+    EXPECT_EQ(copy.GameOptions, "/data/Mine.OPT");
+    EXPECT_EQ(copy.TableMin, 25);
+    EXPECT_EQ(copy.AgentChar, 3);
+}
+
 } // namespace
 } // namespace brelvan::settings

@@ -53,5 +53,27 @@ TEST_F(TrainingModeTest, StopUsingEmptiesTheTablesAndSwitchesLoggingOff) {
     EXPECT_EQ(strategyNameLine("/data/Data/Single Deck.KVS"), "Name: Single Deck");
 }
 
+TEST(ComputedStrategyNameTest, SaysTheDecksAndTheRulesTheStrategyDependsOn) {
+    struct Case {
+        int decks;
+        bool hitSoft17;
+        bool doubleAfterSplit;
+        settings::SurrenderRule surrender;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{6, true, true, settings::SurrenderRule::Never, "Computed \u2014 6 Decks H17 DAS"},
+          Case{1, false, false, settings::SurrenderRule::Never, "Computed \u2014 1 Deck S17"},
+          Case{8, false, true, settings::SurrenderRule::Late,
+               "Computed \u2014 8 Decks S17 DAS LS"}}) {
+        settings::RulesAndOptions rules;
+        rules.NumDecks = static_cast<std::int16_t>(c.decks);
+        rules.HitSoft17 = c.hitSoft17;
+        rules.DoubleDownAfterSplit = c.doubleAfterSplit;
+        rules.Surrender = c.surrender;
+        EXPECT_EQ(computedStrategyName(rules), c.name);
+    }
+}
+
 } // namespace
 } // namespace brelvan::training

@@ -1,0 +1,9 @@
+#include "core/presentation/felt_texts.h"
+
+namespace brelvan::presentation {
+
+std::string_view dealerRuleText(const settings::RulesAndOptions& rules) {
+    return rules.HitSoft17 ? "Dealer hits soft 17" : "Dealer must draw to 16 and stand on all 17s";
+}
+
+} // namespace brelvan::presentation

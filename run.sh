@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 
-brelvan_install_missing_packages
+brelvan_install_missing_packages "${BRELVAN_BUILD_PACKAGES[@]}"
 brelvan_build build -DBRELVAN_BUILD_TESTS=OFF -DBRELVAN_BUILD_BENCHMARKS=OFF
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

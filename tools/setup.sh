@@ -1,23 +1,34 @@
 # Shared by run.sh and test.sh: installs the Debian packages Brelvan needs and builds it.
 # Sourced, not run.
 
-BRELVAN_PACKAGES=(
-    cmake g++ make pkg-config python3
-    clang libclang-rt-14-dev
+# What building and playing Brelvan needs: the compilers and build tools, the libraries and
+# the sound font, voice data and fonts the program uses as it runs.
+BRELVAN_BUILD_PACKAGES=(
+    cmake g++ make ninja-build ccache pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libx11-dev
     libfluidsynth-dev fluid-soundfont-gm
-    pulseaudio pulseaudio-utils sox fluidsynth
-    libespeak-ng-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick x11-utils
-    librsvg2-bin desktop-file-utils appstream dpkg-dev file
+    libespeak-ng-dev espeak-ng-data
+    librsvg2-bin
     fonts-liberation2 fonts-dejavu-core
 )
 
+# What the tests, benchmarks and sanitizer runs need besides: the test libraries, a sound
+# server and tools to record it, a private X display and tools to drive it and take pictures,
+# and the validators and packaging tools of the install test.
+BRELVAN_TEST_PACKAGES=(
+    python3
+    clang libclang-rt-14-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    pulseaudio pulseaudio-utils sox fluidsynth
+    xvfb xauth xdotool imagemagick x11-utils
+    desktop-file-utils appstream dpkg-dev file
+)
+
+# Installs those of the packages given that are missing.
 brelvan_install_missing_packages() {
     local missing=()
     local package
-    for package in "${BRELVAN_PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
@@ -36,9 +47,25 @@ brelvan_install_missing_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The generator an existing build folder was made with, from its cache; nothing for a new one.
+brelvan_cached_generator() {
+    local cache=$1/CMakeCache.txt
+    if [ -f "$cache" ]; then
+        sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache"
+    fi
+}
+
 brelvan_build() {
     local build_dir=$1
     shift
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@"
+    local options=()
+    # Ninja and ccache make rebuilds quick. A folder keeps the generator it was made with, as
+    # CMake cannot change it; with no cache there the default generator is used.
+    local generator
+    generator=$(brelvan_cached_generator "$build_dir")
+    if command -v ninja >/dev/null && command -v ccache >/dev/null; then
+        options+=(-G "${generator:-Ninja}" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "${options[@]}" "$@"
     cmake --build "$build_dir" --parallel "$(nproc)"
 }

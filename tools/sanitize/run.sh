@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/setup.sh
 
-brelvan_install_missing_packages
+brelvan_install_missing_packages "${BRELVAN_BUILD_PACKAGES[@]}" "${BRELVAN_TEST_PACKAGES[@]}"
 
 # Every report stops the program that made it, so a test or fuzzer cannot go on past one.
 export ASAN_OPTIONS=abort_on_error=1:halt_on_error=1:detect_leaks=1

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace brelvan::app {
@@ -282,11 +283,18 @@ void BankWindow::selectPlayer(QListWidgetItem* item) {
 }
 
 void BankWindow::GetPlayerStats() {
-    const bool read = guarded("frmBank.GetPlayerStats", [&] {
+    bool read = true;
+    const bool finished = guarded("frmBank.GetPlayerStats", [&] {
         if (!parts_.stores.player) {
             return;
         }
-        const PlayerRecord r = readPlayerRecord(*parts_.stores.player);
+        // A damaged file has been told of; its statistics are not shown.
+        const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
+        read = record.has_value();
+        if (!read) {
+            return;
+        }
+        const PlayerRecord& r = *record;
         const std::int32_t total = r.settledHands();
         const std::int32_t sevens = r.S7Wins + r.S7Losses;
         const std::int32_t overUnder = r.OUWins + r.OULosses;
@@ -310,7 +318,7 @@ void BankWindow::GetPlayerStats() {
         setLabel("lblOUWinPercent", wholePercent(r.OUWins, overUnder));
         setLabel("lblOULossPercent", wholePercent(r.OULosses, overUnder));
     });
-    if (!read) {
+    if (!finished || !read) {
         ClearStats();
     }
 }
@@ -361,7 +369,11 @@ void BankWindow::changeStake() {
         return;
     }
     guarded("frmBank.cmdStake", [&] {
-        const PlayerRecord r = readPlayerRecord(*parts_.stores.player);
+        const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
+        if (!record) {
+            return;
+        }
+        const PlayerRecord& r = *record;
         GamblerDialog dialog(parts_.prompts, {}, this);
         dialog.EditMode = GamblerDialog::ChangeStake;
         dialog.GamblersName = QString::fromStdString(r.Name);
@@ -467,7 +479,8 @@ bool BankWindow::mayClose() {
     if (!statisticsReset_ && selected == openingPlayer_) {
         std::int32_t stake = ResetStake;
         guarded("frmBank.Form_Unload", [&] {
-            stake = readPlayerRecord(*parts_.stores.player).CurrentStake;
+            const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
+            stake = record ? record->CurrentStake : 0;
             if (stake == 0) {
                 stake = ResetStake;
             }

@@ -142,8 +142,11 @@ void PlaySetsDialog::LoadValues() {
     parts_.stores.playSet.Init(playSet_);
     showName();
     settings::PlaySetFiles files = settings::readPlaySet(parts_.stores.playSet, parts_.folder);
+    if (const std::string missing = settings::missingFilesWarning(parts_.rules.PlaySet, files);
+        !missing.empty()) {
+        warn(QString::fromStdString(missing));
+    }
     while (const auto missing = settings::firstMissingFile(files)) {
-        warn(QString::fromStdString(settings::missingFileWarning(*missing, files[*missing])));
         files[*missing].clear();
     }
     for (const PlaySetPart part : settings::PlaySetParts) {

@@ -66,7 +66,7 @@ void FaultReporter::operator()(const FaultReport& report) {
     prompts_.message(nullptr,
                      text + "This message has been copied to your clipboard for your convenience.\n"
                             "You simply need to create a new email message and click Paste in the "
-                            "body the of the message.\n\n"
+                            "body of the message.\n\n"
                             "Thank You. Your time is very much appreciated.",
                      AttentionTitle, UserPrompts::Icon::Information);
 }

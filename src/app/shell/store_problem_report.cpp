@@ -8,6 +8,10 @@ namespace brelvan::app {
 QString storeProblemText(const settings::StoreProblem& problem) {
     const QString file = QString::fromStdString(problem.file.string());
     const QString reason = QString::fromStdString(problem.reason);
+    if (problem.kind == settings::StoreProblem::Kind::BadContents) {
+        return "The file\n" + file + "\nholds what " + ProgramTitle + " cannot use:\n" + reason +
+               "\nPlease mend the file or choose another one.";
+    }
     if (problem.kind == settings::StoreProblem::Kind::NotSaved) {
         return "Your change could not be saved in the file\n" + file + "\n(" + reason + ").\n" +
                ProgramTitle +

@@ -2,7 +2,7 @@
 
 #include "core/model/rounding.h"
 #include "core/settings/file_ops.h"
-#include "core/shell/fault.h"
+#include "core/settings/store_problems.h"
 #include "core/util/text.h"
 
 #include <optional>
@@ -12,40 +12,66 @@ namespace brelvan::counting {
 namespace {
 
 constexpr const char* Section = "System";
-constexpr const char* LoadTag = "frmCardCounting.LoadCountingSystem";
-
-// The value of one key, or nothing when it lies outside -limit..limit (reported).
-std::optional<std::int16_t> readValue(const settings::CIniManager& file, const std::string& key,
-                                      int limit) {
-    const double value = text::leadingNumber(file.GetSetting(Section, key));
+// The value of one key's text, or nothing when it lies outside -limit..limit.
+std::optional<std::int16_t> valueWithin(const std::string& stored, int limit) {
+    const double value = text::leadingNumber(stored);
     // Checked before rounding, so that a huge number never reaches the conversion.
     const bool near = value >= -limit - 1 && value <= limit + 1;
     const std::int32_t whole = near ? roundHalfEven(value) : 0;
     if (!near || whole < -limit || whole > limit) {
-        ReportFault(LoadTag, fault_code::InvalidPropertyValue,
-                    "Invalid property value: " + key + " must lie between " +
-                        std::to_string(-limit) + " and " + std::to_string(limit));
         return std::nullopt;
     }
     return static_cast<std::int16_t>(whole);
+}
+
+// Whether a text starts with a number of its own, rather than reading 0 for lack of one.
+bool holdsNumber(std::string_view stored) {
+    std::string_view s = text::trim(stored);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        s.remove_prefix(1);
+    }
+    if (!s.empty() && s.front() == '.') {
+        s.remove_prefix(1);
+    }
+    return !s.empty() && s.front() >= '0' && s.front() <= '9';
+}
+
+void tell(const std::filesystem::path& file, const std::string& what) {
+    settings::reportStoreProblem({file, settings::StoreProblem::Kind::BadContents, what});
 }
 
 } // namespace
 
 bool ReadCountingSystem(const std::filesystem::path& file, CountingSystem& system) {
     const settings::CIniManager store(file);
-    const auto start = readValue(store, "StartCount", CountingSystem::StartCountLimit);
-    if (!start) {
-        return false;
-    }
-    system.StartCount = *start;
-    for (int cardValue = 1; cardValue <= 10; ++cardValue) {
-        const auto value =
-            readValue(store, std::to_string(cardValue), CountingSystem::CardValueLimit);
+    int numbers = 0;
+    const auto read = [&](const std::string& key, int limit, std::int16_t& field) {
+        const std::string stored = store.GetSetting(Section, key);
+        numbers += holdsNumber(stored) ? 1 : 0;
+        const auto value = valueWithin(stored, limit);
         if (!value) {
+            tell(file, key + "=" + stored + " is out of range (" + std::to_string(-limit) + " to " +
+                           std::to_string(limit) + "); it and the values after it are not read.");
             return false;
         }
-        system.values[static_cast<std::size_t>(cardValue)] = *value;
+        field = *value;
+        return true;
+    };
+    if (!read("StartCount", CountingSystem::StartCountLimit, system.StartCount)) {
+        return false;
+    }
+    for (int cardValue = 1; cardValue <= 10; ++cardValue) {
+        if (!read(std::to_string(cardValue), CountingSystem::CardValueLimit,
+                  system.values[static_cast<std::size_t>(cardValue)])) {
+            return false;
+        }
+    }
+    if (numbers == 0) {
+        tell(file, settings::FileExists(file)
+                       ? "None of its values could be read (StartCount and 1 to 10 in the "
+                         "section System): it holds no counting system, and counting with it "
+                         "counts nothing."
+                       : "The file does not exist: counting with it counts nothing.");
     }
     return true;
 }

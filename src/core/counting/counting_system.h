@@ -25,9 +25,10 @@ struct CountingSystem {
 
 // Reads a ".KVC" file key by key into `system`: "StartCount", then "1" to "10". A missing key
 // or an empty value reads 0; a value is the number its text starts with, rounded half to even.
-// A value out of its range (-99..99 for the start count, -10..10 for a card) is reported under
-// "frmCardCounting.LoadCountingSystem" and reading stops there: the values read before it
-// are kept and the rest of `system` is left as it was. False when it stopped early.
+// A value out of its range (-99..99 for the start count, -10..10 for a card) stops the reading
+// there: the values read before it are kept and the rest of `system` is left as it was. That,
+// and a file of which no value could be read (missing, empty or another kind of file), is told
+// to the user in plain words naming the file. False when it stopped early.
 bool ReadCountingSystem(const std::filesystem::path& file, CountingSystem& system);
 
 enum class LoadResult { NoFile, Loaded, Stopped };

@@ -1,5 +1,6 @@
 #include "core/players/player_file.h"
 
+#include "core/players/player_record.h"
 #include "core/shell/fault.h"
 #include "core/util/text.h"
 
@@ -22,18 +23,17 @@ std::int32_t PlayerFile::amount(const char* key, std::int32_t fallback) const {
     if (!store_) {
         return fallback;
     }
-    std::int32_t value = fallback;
-    guarded("PlayerFile.amount", [&] {
+    std::int32_t value = -1;
+    try {
         value = text::toInt32(store_->GetSetting(Section, key, fallback));
-        if (value < 0 || value > MaxBalance) {
-            const std::int32_t stored = value;
-            value = fallback;
-            throw Fault(fault_code::InvalidCall,
-                        std::string(key) + "=" + std::to_string(stored) + " in " +
-                            store_->path().filename().string() + " is out of range; " +
-                            std::to_string(fallback) + " is used instead.");
-        }
-    });
+    } catch (const Fault&) {
+        // Told below with the rest of the file.
+    }
+    if (value < 0 || value > MaxBalance) {
+        // Tells the user every damaged value of the file, once in the run.
+        readPlayerRecord(*store_);
+        return fallback;
+    }
     return value;
 }
 
@@ -49,10 +49,9 @@ void PlayerFile::forfeitHands(int count) {
     if (!store_) {
         return;
     }
-    guarded("frmMain.Form_Unload", [&] {
-        const std::int32_t hands = text::toInt32(store_->GetSetting(Section, "Hands", 0));
-        store_->SaveSetting(Section, "Hands", hands - count);
-    });
+    if (const auto record = readPlayerRecord(*store_)) {
+        store_->SaveSetting(Section, "Hands", record->Hands - count);
+    }
 }
 
 } // namespace brelvan::players

@@ -9,7 +9,8 @@ namespace brelvan::players {
 
 // The account kept in the player's ".GAM" file, section "Gambler". With no file bound there
 // is no player. Amounts read from the file are checked: one that is not a number, or is out
-// of range, is reported and read as its default; the file is not changed by reading.
+// of range, reads as its default, and the file's damage is told once in the run (see
+// readPlayerRecord); the file is not changed by reading.
 class PlayerFile : public table::PlayerAccount {
 public:
     // Bound to the store the settings loader binds to the current player's file.

@@ -1,15 +1,12 @@
 #include "core/players/player_file_statistics.h"
 
 #include "core/players/player_record.h"
-#include "core/shell/fault.h"
 
 #include <algorithm>
 
 namespace brelvan::players {
 
 namespace {
-
-constexpr const char* Tag = "theGame.UpdatePlayerStats";
 
 void applyResult(PlayerRecord& r, int result, std::int32_t sideBetAmount) {
     auto addAmount = [sideBetAmount](std::int32_t& total) {
@@ -89,16 +86,6 @@ void PlayerFileStatistics::playResultSound(int result) {
     }
 }
 
-void PlayerFileStatistics::reportOnce(std::int32_t number, const std::string& text) {
-    if (reported_ == deps_.player->path()) {
-        return;
-    }
-    reported_ = deps_.player->path();
-    ReportFault(Tag, number,
-                text + " The player's statistics are not recorded until the file is mended or "
-                       "the player is reset in the bank window; the file is left as it is.");
-}
-
 void PlayerFileStatistics::UpdatePlayerStats(int result, bool countHand) {
     if (deps_.drillsOpen && deps_.drillsOpen()) {
         return;
@@ -107,14 +94,13 @@ void PlayerFileStatistics::UpdatePlayerStats(int result, bool countHand) {
         playResultSound(result);
         return;
     }
-    PlayerRecord r;
-    try {
-        r = readPlayerRecord(*deps_.player);
-    } catch (const std::exception& error) {
+    // A damaged file has been told of and is left as it is: the result is not recorded.
+    std::optional<PlayerRecord> read = readPlayerRecord(*deps_.player);
+    if (!read) {
         playResultSound(result);
-        reportOnce(fault_code::TypeMismatch, error.what());
         return;
     }
+    PlayerRecord& r = *read;
     if (countHand) {
         ++r.Hands;
     }
@@ -132,13 +118,8 @@ void PlayerFileStatistics::UpdatePlayerStats(int result, bool countHand) {
                                    r.Hands, r.Wins, r.Losses, r.Pushes, r.BlackJacks, r.Surrenders),
                    "Yikes!");
     }
-    if (writeStatistics(*deps_.player, r)) {
-        reported_.clear();
-    } else {
-        reportOnce(fault_code::PermissionDenied, "The player's file " +
-                                                     deps_.player->path().filename().string() +
-                                                     " could not be written.");
-    }
+    // A write that fails is told by the store, once for the file.
+    writeStatistics(*deps_.player, r);
 }
 
 } // namespace brelvan::players

@@ -47,12 +47,8 @@ public:
 
 private:
     void playResultSound(int result);
-    // A damaged or unwritable file is reported once, not after every play; its results are
-    // dropped and the file keeps what it held.
-    void reportOnce(std::int32_t number, const std::string& text);
 
     Dependencies deps_;
-    std::filesystem::path reported_;
 };
 
 // The values the Debug option shows when a stake of 0 is about to be stored.

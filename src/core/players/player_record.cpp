@@ -1,8 +1,10 @@
 #include "core/players/player_record.h"
 
+#include "core/settings/store_problems.h"
 #include "core/shell/fault.h"
 #include "core/util/text.h"
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -12,49 +14,70 @@ namespace {
 
 using Entries = std::vector<std::pair<std::string, settings::SettingValue>>;
 
-std::int32_t readNumber(const settings::CIniManager& file, const char* key, std::int32_t max) {
+// The number under `key`; 0 when it is missing, or when it is not a whole number from 0 to
+// `max` (then noted in `problems`).
+std::int32_t readNumber(const settings::CIniManager& file, const char* key, std::int32_t max,
+                        std::string& problems) {
     const std::string stored = file.GetSetting(PlayerSection, key);
-    const std::string where =
-        std::string(key) + "=" + stored + " in " + file.path().filename().string();
     if (stored.empty()) {
         return 0;
     }
+    const auto note = [&](const std::string& what) {
+        problems += (problems.empty() ? "" : "\n") + std::string(key) + "=" + stored + what;
+    };
     std::int32_t value = 0;
     try {
         value = text::toInt32(stored);
     } catch (const Fault&) {
-        throw Fault(fault_code::TypeMismatch, where + " is not a whole number.");
+        note(" is not a whole number.");
+        return 0;
     }
     if (value < 0 || value > max) {
-        throw Fault(fault_code::Overflow,
-                    where + " is out of range (0 to " + std::to_string(max) + ").");
+        note(" is out of range (0 to " + std::to_string(max) + ").");
+        return 0;
     }
     return value;
 }
 
 } // namespace
 
-PlayerRecord readPlayerRecord(const settings::CIniManager& file) {
+std::optional<PlayerRecord> readPlayerRecord(const settings::CIniManager& file) {
+    std::string problems;
     PlayerRecord r;
     r.Name = file.GetSetting(PlayerSection, "Name");
-    r.CurrentBalance = readNumber(file, "CurrentBalance", MaxAmount);
-    r.CurrentStake = readNumber(file, "CurrentStake", MaxAmount);
-    r.BalanceHigh = readNumber(file, "BalanceHigh", MaxAmount);
-    r.BalanceLow = readNumber(file, "BalanceLow", MaxAmount);
-    r.Hands = readNumber(file, "Hands", MaxCount);
-    r.Wins = readNumber(file, "Wins", MaxCount);
-    r.Losses = readNumber(file, "Losses", MaxCount);
-    r.Pushes = readNumber(file, "Pushes", MaxCount);
-    r.BlackJacks = readNumber(file, "BlackJacks", MaxCount);
-    r.Surrenders = readNumber(file, "Surrenders", MaxCount);
-    r.OUWins = readNumber(file, "OUWins", MaxCount);
-    r.OULosses = readNumber(file, "OULosses", MaxCount);
-    r.S7Wins = readNumber(file, "S7Wins", MaxCount);
-    r.S7Losses = readNumber(file, "S7Losses", MaxCount);
-    r.OU_WinAmount = readNumber(file, "OU_WinAmount", MaxAmount);
-    r.OU_LossAmount = readNumber(file, "OU_LossAmount", MaxAmount);
-    r.S7_WinAmount = readNumber(file, "S7_WinAmount", MaxAmount);
-    r.S7_LossAmount = readNumber(file, "S7_LossAmount", MaxAmount);
+    for (const auto& [key, field, max] : {
+             std::tuple{"CurrentBalance", &PlayerRecord::CurrentBalance, MaxAmount},
+             std::tuple{"CurrentStake", &PlayerRecord::CurrentStake, MaxAmount},
+             std::tuple{"BalanceHigh", &PlayerRecord::BalanceHigh, MaxAmount},
+             std::tuple{"BalanceLow", &PlayerRecord::BalanceLow, MaxAmount},
+             std::tuple{"Hands", &PlayerRecord::Hands, MaxCount},
+             std::tuple{"Wins", &PlayerRecord::Wins, MaxCount},
+             std::tuple{"Losses", &PlayerRecord::Losses, MaxCount},
+             std::tuple{"Pushes", &PlayerRecord::Pushes, MaxCount},
+             std::tuple{"BlackJacks", &PlayerRecord::BlackJacks, MaxCount},
+             std::tuple{"Surrenders", &PlayerRecord::Surrenders, MaxCount},
+             std::tuple{"OUWins", &PlayerRecord::OUWins, MaxCount},
+             std::tuple{"OULosses", &PlayerRecord::OULosses, MaxCount},
+             std::tuple{"S7Wins", &PlayerRecord::S7Wins, MaxCount},
+             std::tuple{"S7Losses", &PlayerRecord::S7Losses, MaxCount},
+             std::tuple{"OU_WinAmount", &PlayerRecord::OU_WinAmount, MaxAmount},
+             std::tuple{"OU_LossAmount", &PlayerRecord::OU_LossAmount, MaxAmount},
+             std::tuple{"S7_WinAmount", &PlayerRecord::S7_WinAmount, MaxAmount},
+             std::tuple{"S7_LossAmount", &PlayerRecord::S7_LossAmount, MaxAmount},
+         }) {
+        r.*field = readNumber(file, key, max, problems);
+    }
+    if (!problems.empty()) {
+        settings::reportStoreProblem(
+            {file.path(), settings::StoreProblem::Kind::BadContents,
+             problems +
+                 "\nUntil the file is mended, or the player is reset in the bank window, "
+                 "the table plays with a stake of " +
+                 std::to_string(ResetStake) + " and a balance of " + std::to_string(ResetBalance) +
+                 " where those are damaged, and the player's statistics are neither shown nor "
+                 "recorded. The file is left as it is."});
+        return std::nullopt;
+    }
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "core/settings/ini_manager.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace brelvan::players {
@@ -40,9 +41,11 @@ inline constexpr std::int32_t MaxAmount = 1'000'000'000;
 // Counts stay far enough below the 32-bit range that their sum still fits.
 inline constexpr std::int32_t MaxCount = 500'000'000;
 
-// Reads the file; a missing file or key reads as 0 and a missing name as empty. A value that
-// is not a number, or is out of range, raises a Fault that names the key and the file.
-PlayerRecord readPlayerRecord(const settings::CIniManager& file);
+// Reads the file; a missing file or key reads as 0 and a missing name as empty. Values that
+// are not whole numbers, or are out of range, are told in one message that names the file and
+// each such key (once per file in a run), and nothing is read: the file is left for the user
+// to mend.
+std::optional<PlayerRecord> readPlayerRecord(const settings::CIniManager& file);
 
 // The statistics and balances, in the order the recording writes them, in one write: the
 // file holds either all of them or its previous contents. False when nothing was written.

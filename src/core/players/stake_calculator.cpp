@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace brelvan::players {
 
@@ -26,6 +27,82 @@ float single(const std::string& text) {
         throw Fault(fault_code::Overflow, "Overflow");
     }
     return static_cast<float>(value);
+}
+
+// The hands played at the maximum bet: hours x days x percentage, halves to even.
+double handsAtMaxBet(std::int16_t hours, std::int16_t days, float percentage) {
+    return std::nearbyint(static_cast<float>(hours) * static_cast<float>(days) * percentage);
+}
+
+// Whether the whole text of a box reads as a number (pasted text may not).
+template <class Convert> bool readsAsNumber(const std::string& text, Convert convert) {
+    try {
+        convert(text);
+        return true;
+    } catch (const Fault&) {
+        return false;
+    }
+}
+
+// 876000 reads "876,000".
+std::string grouped(std::int64_t count) {
+    std::string digits = std::to_string(count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return digits;
+}
+
+std::string dollars(std::int64_t amount) {
+    return "$" + grouped(amount);
+}
+
+// What the calculation itself cannot do with inputs that each look right: boxes whose text is
+// no number, a maximum bet too large to hold, no hands at all, a bankroll too large to hold.
+std::optional<TripStakeRefusal> checkCalculable(const TripStakeInputs& in) {
+    const std::pair<const std::string*, TripStakeBox> wholeBoxes[] = {
+        {&in.hours, TripStakeBox::Hours},
+        {&in.days, TripStakeBox::Days},
+        {&in.maxBet, TripStakeBox::MaxBet}};
+    for (const auto& [text, box] : wholeBoxes) {
+        if (!readsAsNumber(*text, text::toInt32)) {
+            return TripStakeRefusal{"Please enter a whole number only.", box};
+        }
+    }
+    const std::pair<const std::string*, TripStakeBox> decimalBoxes[] = {
+        {&in.maxBetPercentage, TripStakeBox::MaxBetPercentage},
+        {&in.expectation, TripStakeBox::Expectation}};
+    for (const auto& [text, box] : decimalBoxes) {
+        if (!readsAsNumber(*text, single)) {
+            return TripStakeRefusal{"Please enter a number only, e.g. 1.67", box};
+        }
+    }
+    const std::int32_t maxBet = text::toInt32(in.maxBet);
+    if (maxBet > std::numeric_limits<std::int16_t>::max()) {
+        return TripStakeRefusal{"Please enter a Maximum Bet of at most " +
+                                    dollars(std::numeric_limits<std::int16_t>::max()) + ".",
+                                TripStakeBox::MaxBet};
+    }
+    const double hands =
+        handsAtMaxBet(wholeNumber(in.hours), wholeNumber(in.days), single(in.maxBetPercentage));
+    if (hands == 0) {
+        return TripStakeRefusal{
+            "These Hours Per Day, Number of Days and Max Bet Percentage come to no hands at the "
+            "Maximum Bet at all, so there is no stake to work out.\nPlease enter more hours or "
+            "days, or a larger Max Bet Percentage.",
+            TripStakeBox::MaxBetPercentage};
+    }
+    const double largestBet = std::floor(std::numeric_limits<std::int32_t>::max() / hands);
+    if (maxBet > largestBet) {
+        return TripStakeRefusal{
+            "These Hours Per Day, Number of Days and Max Bet Percentage come to " +
+                grouped(static_cast<std::int64_t>(hands)) +
+                " hands at the Maximum Bet, too many at " + dollars(maxBet) +
+                " for a stake to be worked out.\nPlease enter a Maximum Bet of at most " +
+                dollars(static_cast<std::int64_t>(largestBet)) + ", or fewer hours or days.",
+            TripStakeBox::MaxBet};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -79,7 +156,7 @@ std::optional<TripStakeRefusal> validateTripStake(const TripStakeInputs& in) {
     if (leadingValue(in.maxBet) == 0) {
         return TripStakeRefusal{"You must enter a Maximum Bet.", TripStakeBox::MaxBet};
     }
-    return std::nullopt;
+    return checkCalculable(in);
 }
 
 TripStake CalculateTripStake(const TripStakeInputs& in) {
@@ -89,8 +166,7 @@ TripStake CalculateTripStake(const TripStakeInputs& in) {
     const float expectation = single(in.expectation) / 100.0F;
     const std::int16_t maxBet = wholeNumber(in.maxBet);
 
-    const float product = static_cast<float>(hours) * static_cast<float>(days) * percentage;
-    const double hands = std::nearbyint(product); // halves to even
+    const double hands = handsAtMaxBet(hours, days, percentage);
     if (hands == 0) {
         throw Fault(DivisionByZero,
                     "Division by zero: these hours, days and percentage give no hands at all.");

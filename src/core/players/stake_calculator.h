@@ -26,7 +26,9 @@ struct TripStakeRefusal {
 };
 
 // The first input the calculation refuses, judging each box by the number its text starts
-// with (none reads as 0).
+// with (none reads as 0); then what cannot be worked out from inputs that each look right
+// (text that is no number, no hands at the maximum bet, a stake too large to hold), each
+// refused with what would work instead.
 std::optional<TripStakeRefusal> validateTripStake(const TripStakeInputs& inputs);
 
 struct TripStake {
@@ -35,9 +37,8 @@ struct TripStake {
     float ruin = 0;
 };
 
-// The stake a trip needs and its risk of ruin, in single precision. Text in a box that is no
-// number, a maximum bet above 32767, no hands at all (N = 0) or a bankroll beyond the 32-bit
-// range raise a Fault; run it after validateTripStake.
+// The stake a trip needs and its risk of ruin, in single precision, for inputs that
+// validateTripStake accepts (others raise a Fault).
 TripStake CalculateTripStake(const TripStakeInputs& inputs);
 
 // "0%" for no risk at all, else the percentage with seven decimals: "0.0001759%".

@@ -39,13 +39,19 @@ void readGameOptions(RulesAndOptions& rules, const CIniManager& store, const Pro
     rules.NumDecks = mapDeckCount(rules.NumDecks);
     steps.ranged(store, Options, "NumPlayers", 1, 1, 7, rules.NumPlayers);
     steps([&] {
-        rules.DealSpeed = dealSpeedFromText(store.GetSetting(Options, "DealSpeed", "Fast"));
+        const std::string speed = store.GetSetting(Options, "DealSpeed", "Fast");
+        rules.DealSpeed = dealSpeedFromText(speed);
+        if (rules.DealSpeed == DealSpeedSetting::Other) {
+            steps.note(store, "DealSpeed=" + speed +
+                                  " is none of Slow, Normal and Fast, and is "
+                                  "not used.");
+        }
     });
     // Limits are bounded so that no sum of bets, stakes and winnings can overflow.
     steps.ranged(store, Options, "TableMin", 5, 1, MaxTableLimit, rules.TableMin);
     steps.ranged(store, Options, "TableMax", tableMaxDefault, 1, MaxTableLimit, rules.TableMax);
     if (rules.TableMin > rules.TableMax) {
-        steps.outOfRange("TableMin", rules.TableMin, 5);
+        steps.outOfRange(store, "TableMin", rules.TableMin, 5, 1, rules.TableMax);
         rules.TableMin = std::min<std::int32_t>(5, rules.TableMax);
     }
     steps.ranged(store, Options, "BetIncrement", 5, 1, 100, rules.BetIncrement);
@@ -58,7 +64,8 @@ void readGameOptions(RulesAndOptions& rules, const CIniManager& store, const Pro
         rules.MusicFile =
             folder.resolveStored(store.GetSetting(Options, "MusicFile", "\\Sounds\\Echoes.mid"));
     });
-    steps([&] { rules.MusicVolume = text::toInt32(store.GetSetting(Options, "MusicVolume", 0)); });
+    steps.ranged(store, Options, "MusicVolume", 0, std::numeric_limits<std::int32_t>::min(),
+                 std::numeric_limits<std::int32_t>::max(), rules.MusicVolume);
     steps.flag(store, Options, "MusicPause", true, rules.MusicPause);
     steps.ranged(store, Options, "DeckBack", 6, 1, 6, rules.DeckBack);
     steps.flag(store, Options, "ToughHands", false, rules.ToughHands);

@@ -6,7 +6,8 @@
 #include "core/settings/player_name_rules.h"
 #include "core/settings/setting_steps.h"
 #include "core/shell/fault.h"
-#include "core/util/text.h"
+
+#include <limits>
 
 namespace brelvan::settings {
 
@@ -34,10 +35,7 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
     // Training mode defaults on when the single-deck strategy is there to train with.
     const std::string singleDeck = "\\DATA\\Single Deck.KVS";
     const bool haveSingleDeck = FileExists(folder.resolveStored(singleDeck));
-    step([&] {
-        rules.TrainingMode =
-            text::toBoolean(main.GetSetting(Options, "TrainingMode", haveSingleDeck));
-    });
+    step.trueFalse(main, Options, "TrainingMode", haveSingleDeck, rules.TrainingMode);
     step([&] {
         rules.BasicStrategy = folder.resolveStored(
             main.GetSetting(Options, "BasicStrategy", haveSingleDeck ? singleDeck : ""));
@@ -51,9 +49,7 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
     step([&] { rules.HouseRules = folder.resolveStored(main.GetSetting(Options, "HouseRules")); });
     step(
         [&] { rules.GameOptions = folder.resolveStored(main.GetSetting(Options, "GameOptions")); });
-    step([&] {
-        rules.CountingMode = text::toBoolean(main.GetSetting(Options, "CountingMode", false));
-    });
+    step.trueFalse(main, Options, "CountingMode", false, rules.CountingMode);
     step([&] {
         rules.CountingSystem = folder.resolveStored(main.GetSetting(Options, "CountingSystem"));
     });
@@ -63,10 +59,11 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
     // Colours are applied at once and not kept.
     const char* colourKeys[] = {"ColorStatus", "ColorBet", "ColorHandCount"};
     for (int target = 0; target < 3; ++target) {
-        step([&] {
-            hooks.SetScreenColor(text::toInt32(main.GetSetting(Options, colourKeys[target], 65535)),
-                                 target);
-        });
+        std::int32_t colour = 65535;
+        step.ranged(main, Options, colourKeys[target], 65535,
+                    std::numeric_limits<std::int32_t>::min(),
+                    std::numeric_limits<std::int32_t>::max(), colour);
+        step([&] { hooks.SetScreenColor(colour, target); });
     }
 
     // The one-time notices still to show.
@@ -130,7 +127,9 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
             return;
         }
         if (!settings::isSafePlayerName(name)) {
-            throw Fault(fault_code::InvalidCall, "Invalid player name: " + name);
+            step.note(main,
+                      "CurrentGambler=" + name + " is not a player's name; no player is chosen.");
+            return;
         }
         stores.player.emplace(folder.resolveStored("\\DATA\\" + name + ".GAM"));
     });

@@ -22,6 +22,12 @@ const char* keyOf(PlaySetPart part) {
     return "";
 }
 
+// The base name the lists show; a name without one (no extension, a folder) is shown whole.
+std::string shownName(const std::filesystem::path& file) {
+    const std::string base = FileBaseName(file.filename().string());
+    return base.empty() ? file.string() : base;
+}
+
 std::string storedOrEmpty(const std::filesystem::path& file) {
     return file.empty() ? std::string() : storedDataPath(file);
 }
@@ -104,7 +110,20 @@ std::string missingFileWarning(PlaySetPart part, const std::filesystem::path& fi
         instead = "Please select another Basic Strategy.";
         break;
     }
-    return FileBaseName(file.filename().string()) + " no longer exists.\r\n" + instead;
+    return shownName(file) + " no longer exists.\r\n" + instead;
+}
+
+std::string missingFilesWarning(const std::filesystem::path& playSet, const PlaySetFiles& files) {
+    std::string warning;
+    for (const PlaySetPart part : PlaySetParts) {
+        if (!files[part].empty() && !FileExists(files[part])) {
+            warning += "\n\n" + missingFileWarning(part, files[part]);
+        }
+    }
+    if (warning.empty()) {
+        return warning;
+    }
+    return "The play set\n" + playSet.string() + "\nnames files that are gone:" + warning;
 }
 
 std::string_view selectFileRequest(PlaySetPart part) {

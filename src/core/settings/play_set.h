@@ -39,8 +39,12 @@ bool writePlaySet(const CIniManager& store, const PlaySetFiles& files);
 
 // The first file named that does not exist, in the window's order.
 std::optional<PlaySetPart> firstMissingFile(const PlaySetFiles& files);
-// "Name no longer exists." and what to choose instead.
+// "Name no longer exists." and what to choose instead; a file with no base name is named by
+// its whole path.
 std::string missingFileWarning(PlaySetPart part, const std::filesystem::path& file);
+// One warning for all the files the play set `playSet` names that do not exist: the play
+// set's file, then each missing file's warning. Empty when every file named exists.
+std::string missingFilesWarning(const std::filesystem::path& playSet, const PlaySetFiles& files);
 // Asked for when saving a play set that names no file of that kind.
 std::string_view selectFileRequest(PlaySetPart part);
 

@@ -1,7 +1,8 @@
 #include "core/training/strategy_file.h"
 
+#include "core/settings/file_ops.h"
 #include "core/settings/ini_manager.h"
-#include "core/shell/fault.h"
+#include "core/settings/store_problems.h"
 
 #include <array>
 #include <string>
@@ -21,29 +22,49 @@ constexpr std::array<std::pair<const char*, StrategyTable>, 3> Sections = {{
 
 } // namespace
 
-int readStrategyFile(const std::filesystem::path& file, StrategyTables& tables) {
+StrategyFileRead readStrategyFile(const std::filesystem::path& file, StrategyTables& tables) {
     const settings::CIniManager ini(file);
-    int rejected = 0;
+    StrategyFileRead read;
     for (const auto& [section, table] : Sections) {
         for (int k = 1; k <= StrategyCells; ++k) {
-            std::string code = ini.GetSetting(section, std::to_string(k), "S");
+            std::string code = ini.GetSetting(section, std::to_string(k));
             if (code.empty()) {
                 code = "S";
             } else if (!isPlayCode(code)) {
-                ++rejected;
+                ++read.rejected;
                 code = "S";
+            } else {
+                ++read.plays;
             }
             tables.setCell(table, k, std::move(code));
         }
     }
-    return rejected;
+    return read;
 }
 
 void LoadStrategy(const std::filesystem::path& file, StrategyTables& tables) {
-    if (const int rejected = readStrategyFile(file, tables); rejected > 0) {
-        ReportFault("frmStrategy.LoadStrategy", fault_code::TypeMismatch,
-                    std::to_string(rejected) + " cells of " + file.filename().string() +
-                        " hold no play; they read as Stand");
+    const StrategyFileRead read = readStrategyFile(file, tables);
+    std::string problem;
+    if (read.rejected > 0) {
+        std::string codes;
+        for (const std::string_view code : PlayCodes) {
+            codes += (codes.empty() ? "" : ", ") + std::string(code);
+        }
+        problem = std::to_string(read.rejected) +
+                  (read.rejected == 1 ? " cell holds none of the plays " + codes + "; it reads"
+                                      : " cells hold none of the plays " + codes + "; they read") +
+                  " as Stand.";
+    } else if (read.plays == 0) {
+        problem = settings::FileExists(file)
+                      ? "None of its cells could be read (1 to 100 in the sections Soft, Pairs "
+                        "and Hard): it holds no basic strategy, and Training Mode with it "
+                        "advises Stand everywhere."
+                      : "The file does not exist: Training Mode with it advises Stand "
+                        "everywhere.";
+    }
+    if (!problem.empty()) {
+        settings::reportStoreProblem(
+            {file, settings::StoreProblem::Kind::BadContents, std::move(problem)});
     }
 }
 

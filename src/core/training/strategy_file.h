@@ -9,13 +9,19 @@ namespace brelvan::training {
 // Strategy files (".KVS") are settings files with the sections "Soft", "Pairs" and "Hard",
 // each keyed "1" to "100" by cell index.
 
+struct StrategyFileRead {
+    int plays = 0;    // cells that hold a play code
+    int rejected = 0; // cells that hold something else
+};
+
 // Reads the three tables; a missing file, section, key or empty value reads as "S". A value
 // that is not a play code also reads as "S", so that a damaged file cannot leave the play
-// checker refusing every play; returns how many such values there were.
-int readStrategyFile(const std::filesystem::path& file, StrategyTables& tables);
+// checker refusing every play.
+StrategyFileRead readStrategyFile(const std::filesystem::path& file, StrategyTables& tables);
 
-// Reads the strategy in use for the run; values that are no play are reported once, under
-// the strategy window's tag.
+// Reads the strategy in use for the run. Cells that hold no play, and a file of which no cell
+// could be read (missing, empty or another kind of file), are told to the user in plain words
+// naming the file.
 void LoadStrategy(const std::filesystem::path& file, StrategyTables& tables);
 
 // Writes all 300 cells, an empty cell as an empty value. Returns whether the file now holds

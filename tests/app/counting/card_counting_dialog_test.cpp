@@ -6,6 +6,7 @@
 #include "core/settings/file_ops.h"
 #include "fault_recorder.h"
 #include "scripted_prompts.h"
+#include "store_problem_recorder.h"
 #include "temp_folder.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ TEST_F(CardCountingDialogTest, TheChooserKeepsToTheDataFolder) {
 }
 
 TEST_F(CardCountingDialogTest, AValueOutOfRangeStopsTheLoad) {
+    test::StoreProblemRecorder problems;
     root.write("Data/Bad.KVC", "[System]\r\nStartCount=3\r\n1=-1\r\n2=12\r\n3=1\r\n");
     auto dialog = open();
     dialog->hsbCard(3)->setValue(-5);
@@ -144,7 +146,10 @@ TEST_F(CardCountingDialogTest, AValueOutOfRangeStopsTheLoad) {
     EXPECT_EQ(dialog->hsbStartCount()->value(), 3);
     EXPECT_EQ(dialog->hsbCard(1)->value(), -1);
     EXPECT_EQ(dialog->hsbCard(3)->value(), -5) << "not read";
-    EXPECT_EQ(faults.tags(), std::vector<std::string>{"frmCardCounting.LoadCountingSystem"});
+    EXPECT_TRUE(faults.reports().empty()) << "a damaged file is no fault of the program";
+    ASSERT_EQ(problems.problems().size(), 1u);
+    EXPECT_EQ(problems.problems()[0].reason,
+              "2=12 is out of range (-10 to 10); it and the values after it are not read.");
 }
 
 TEST_F(CardCountingDialogTest, StopUsingEmptiesEverythingAndTheWindowOpensAfresh) {

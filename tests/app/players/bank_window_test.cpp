@@ -8,6 +8,7 @@
 #include "core/settings/settings_stores.h"
 #include "fault_recorder.h"
 #include "scripted_prompts.h"
+#include "store_problem_recorder.h"
 #include "temp_folder.h"
 
 #include <QLineEdit>
@@ -98,6 +99,21 @@ TEST_F(BankWindowTest, ShowsTheCurrentPlayersStatistics) {
     EXPECT_EQ(shown(*bank, "lblS7WinAmount"), "$50");
     EXPECT_EQ(shown(*bank, "lblS7WinPercent"), "25%");
     EXPECT_EQ(shown(*bank, "lblS7LossPercent"), "75%");
+}
+
+// A damaged file is told once in plain words, however often the window reads it, and its
+// statistics are not shown.
+TEST_F(BankWindowTest, ADamagedFileIsToldOnceAndNotShown) {
+    test::StoreProblemRecorder problems;
+    folder.write("Data/Ann.GAM", "[Gambler]\r\nName=Ann\r\nCurrentBalance=-5\r\n");
+    for (int opening = 0; opening < 2; ++opening) {
+        auto bank = open();
+        EXPECT_EQ(shown(*bank, "lblHands"), "0");
+    }
+    EXPECT_TRUE(faults.reports().empty());
+    ASSERT_EQ(problems.problems().size(), 1u);
+    EXPECT_EQ(problems.problems()[0].file, programFolder.data() / "Ann.GAM");
+    EXPECT_TRUE(problems.problems()[0].reason.starts_with("CurrentBalance=-5 is out of range"));
 }
 
 TEST_F(BankWindowTest, ShareOfFivePercentShowsTwoIntegerDigits) {

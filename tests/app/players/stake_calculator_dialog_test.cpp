@@ -48,15 +48,36 @@ TEST_F(StakeCalculatorDialogTest, TooManyHoursEmptiesTheBoxAndKeepsTheResults) {
     EXPECT_EQ(dialog.lblStake()->text(), "$0");
 }
 
-TEST_F(StakeCalculatorDialogTest, NoHandsAtAllIsReportedNotACrash) {
+// What cannot be worked out is told in plain words, the box to change gets the focus, and
+// the results stay as they were; nothing is reported as a fault of the program.
+TEST_F(StakeCalculatorDialogTest, WhatCannotBeWorkedOutIsToldPlainly) {
+    struct Case {
+        const char* hours;
+        const char* days;
+        const char* maxBet;
+        const char* percentage;
+        const char* says;
+        QLineEdit* focused;
+    };
+    const Case cases[] = {
+        {"1", "1", "25", "0.4", "no hands at the Maximum Bet", dialog.txtMaxBetPercentage()},
+        {"24", "365", "32767", "100", "at most $2,451", dialog.txtMaxBet()},
+    };
     fill("4", "3", "25", "40", "1.67");
     dialog.cmdCalculate()->click();
     const QString stake = dialog.lblStake()->text();
-    fill("1", "1", "25", "0.4", "1");
-    dialog.cmdCalculate()->click();
-    EXPECT_EQ(faults.tags(), std::vector<std::string>{"frmStakeCalculator.Calculate"});
-    EXPECT_EQ(dialog.lblStake()->text(), stake);
-    EXPECT_EQ(dialog.lblRuin()->text(), "0.0001759%");
+    for (const Case& c : cases) {
+        prompts.messages.clear();
+        fill(c.hours, c.days, c.maxBet, c.percentage, "1");
+        dialog.cmdCalculate()->click();
+        ASSERT_EQ(prompts.messages.size(), 1U) << c.says;
+        EXPECT_TRUE(prompts.messages[0].text.contains(c.says))
+            << prompts.messages[0].text.toStdString();
+        EXPECT_TRUE(faults.reports().empty()) << faults.reports()[0].description;
+        EXPECT_EQ(dialog.focusWidget(), c.focused) << c.says;
+        EXPECT_EQ(dialog.lblStake()->text(), stake);
+        EXPECT_EQ(dialog.lblRuin()->text(), "0.0001759%");
+    }
 }
 
 } // namespace

@@ -135,8 +135,29 @@ TEST_F(PlaySetsDialogTest, ASavedPlaySetOpensAgainAndWarnsOfAFileSinceDeleted) {
         EXPECT_EQ(sets.list(PlaySetPart::Strategy)->currentText(), "Eight Deck");
     });
     ASSERT_FALSE(prompts.messages.empty());
-    EXPECT_EQ(prompts.messages.back().text,
-              "Strip no longer exists.\r\nPlease select another set of House Rules.");
+    EXPECT_TRUE(prompts.messages.back().text.contains("Vegas.SET"));
+    EXPECT_TRUE(prompts.messages.back().text.endsWith(
+        "\n\nStrip no longer exists.\r\nPlease select another set of House Rules."));
+}
+
+// A play set naming several files that are gone gives one message that names each of them.
+TEST_F(PlaySetsDialogTest, FilesGoneFromAPlaySetAreToldInOneMessage) {
+    root.write("Data/Old.SET", "[Play Set]\r\nStrategy=\\DATA\\Gone.KVS\r\n"
+                               "CountingSystem=\\DATA\\Hi-Lo.KVC\r\n"
+                               "HouseRules=/srv/rules/Strip\r\nGameOptions=\\DATA\\Old.OPT\r\n");
+    rules().PlaySet = folder.data() / "Old.SET";
+    const std::size_t before = prompts.messages.size();
+    openPlaySets([](PlaySetsDialog& sets) {
+        EXPECT_EQ(sets.list(PlaySetPart::CountingSystem)->currentText(), "Hi-Lo");
+        EXPECT_EQ(sets.list(PlaySetPart::Strategy)->currentText(), "None");
+    });
+    ASSERT_EQ(prompts.messages.size(), before + 1);
+    const QString text = prompts.messages.back().text;
+    EXPECT_TRUE(text.contains("Old.SET"));
+    EXPECT_TRUE(text.contains("Strip no longer exists."));
+    EXPECT_TRUE(text.contains("\nOld no longer exists."));
+    EXPECT_TRUE(text.contains("\nGone no longer exists."));
+    EXPECT_FALSE(text.contains("\n no longer exists.")) << "every file has a name";
 }
 
 TEST_F(PlaySetsDialogTest, CancelLeavesTheFilesInForceAlone) {

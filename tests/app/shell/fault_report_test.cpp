@@ -32,7 +32,7 @@ TEST(FaultReportTest, ShowsTheReportAndCopiesItToTheClipboard) {
     EXPECT_EQ(prompts.messages[0].text,
               expected + "This message has been copied to your clipboard for your convenience.\n"
                          "You simply need to create a new email message and click Paste in the "
-                         "body the of the message.\n\n"
+                         "body of the message.\n\n"
                          "Thank You. Your time is very much appreciated.");
 }
 

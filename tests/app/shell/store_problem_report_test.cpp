@@ -19,6 +19,13 @@ TEST(StoreProblemReport, NamesTheFileAndWhyInPlainWords) {
         storeProblemText({"/data/KVQ.DAT", StoreProblem::Kind::Unreadable, "Is a directory"});
     EXPECT_TRUE(unreadable.startsWith("Brelvan cannot read the file\n/data/KVQ.DAT\n"
                                       "(Is a directory).\n"));
+    const QString contents =
+        storeProblemText({"/data/Fast.OPT", StoreProblem::Kind::BadContents,
+                          "DeckBack=9 is out of range (1 to 6); 6 is used instead."});
+    EXPECT_EQ(contents, "The file\n/data/Fast.OPT\nholds what Brelvan cannot use:\n"
+                        "DeckBack=9 is out of range (1 to 6); 6 is used instead.\n"
+                        "Please mend the file or choose another one.");
+    EXPECT_FALSE(contents.contains("author"));
 }
 
 TEST(StoreProblemReport, ShowsAWarningTitledAttentionOverAClosedSplash) {

@@ -1,6 +1,7 @@
 #include "core/counting/counting_system.h"
 
 #include "fault_recorder.h"
+#include "store_problem_recorder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ protected:
 
     test::TempFolder root;
     test::FaultRecorder faults;
+    test::StoreProblemRecorder problems;
 };
 
 struct ValueCase {
@@ -64,8 +66,48 @@ TEST_F(CountingSystemTest, AValueOutOfRangeStopsTheLoadThereAndIsReported) {
     EXPECT_EQ(system.StartCount, 5);
     const std::array<std::int16_t, 11> kept = {0, -1, 1, 1, 9, 9, 9, 9, 9, 9, 9};
     EXPECT_EQ(system.values, kept) << "values read before the bad one stay, the rest untouched";
-    ASSERT_EQ(faults.tags(), std::vector<std::string>{"frmCardCounting.LoadCountingSystem"});
-    EXPECT_EQ(faults.reports()[0].number, fault_code::InvalidPropertyValue);
+    EXPECT_TRUE(faults.reports().empty()) << "a damaged file is no fault of the program";
+    ASSERT_EQ(problems.problems().size(), 1u);
+    EXPECT_EQ(problems.problems()[0].file, root / "Data/Test.KVC");
+    EXPECT_EQ(problems.problems()[0].kind, settings::StoreProblem::Kind::BadContents);
+    EXPECT_EQ(problems.problems()[0].reason,
+              "4=11 is out of range (-10 to 10); it and the values after it are not read.");
+}
+
+// A file of which no value can be read is told, instead of counting nothing without a word.
+TEST_F(CountingSystemTest, AFileWithNothingToReadIsTold) {
+    struct Case {
+        const char* name;
+        const char* contents; // nullptr: no file
+        const char* told;     // nullptr: nothing to tell
+    };
+    const Case cases[] = {
+        {"Zero.KVC", "[System]\r\nStartCount=0\r\n", nullptr},
+        {"Empty.KVC", "", "None of its values could be read"},
+        {"Garbage.KVC", "zz\x01\r\n==\r\n", "None of its values could be read"},
+        {"Words.KVC", "[System]\r\nStartCount=high\r\n5=low\r\n",
+         "None of its values could be read"},
+        {"Foreign.KVC", "[Hard]\r\n1=H\r\n2=S\r\n", "None of its values could be read"},
+        {"Gone.KVC", nullptr, "The file does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        faults.clear();
+        test::StoreProblemRecorder run;
+        if (c.contents) {
+            root.write(std::string("Data/") + c.name, c.contents);
+        }
+        CountingSystem system;
+        EXPECT_TRUE(ReadCountingSystem(root / "Data" / c.name, system));
+        EXPECT_TRUE(faults.reports().empty());
+        if (!c.told) {
+            EXPECT_TRUE(run.problems().empty());
+            continue;
+        }
+        ASSERT_EQ(run.problems().size(), 1u);
+        EXPECT_EQ(run.problems()[0].file, root / "Data" / c.name);
+        EXPECT_EQ(run.problems()[0].reason.rfind(c.told, 0), 0u) << run.problems()[0].reason;
+    }
 }
 
 TEST_F(CountingSystemTest, TheStartCountHasItsOwnRange) {
@@ -79,11 +121,13 @@ TEST_F(CountingSystemTest, TheStartCountHasItsOwnRange) {
                                                    {"1e9", true},
                                                    {"123456789012345678901234567890", false}}) {
         faults.clear();
+        test::StoreProblemRecorder run;
         CountingSystem system;
         system.StartCount = 1;
         EXPECT_EQ(ReadCountingSystem(file("StartCount=" + text + "\r\n"), system), accepted)
             << text;
-        EXPECT_EQ(faults.reports().empty(), accepted) << text;
+        EXPECT_TRUE(faults.reports().empty()) << text;
+        EXPECT_EQ(run.problems().empty(), accepted) << text;
         if (!accepted) {
             EXPECT_EQ(system.StartCount, 1) << "nothing read: " << text;
         }

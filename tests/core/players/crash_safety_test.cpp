@@ -114,8 +114,9 @@ TEST(PlayerFileCrashSafety, AKilledTableLeavesTheLastCommittedBalance) {
         }
         close(fds[0]);
 
-        PlayerRecord record;
-        ASSERT_NO_THROW(record = readPlayerRecord(file)) << "after kill " << round;
+        const std::optional<PlayerRecord> read = readPlayerRecord(file);
+        ASSERT_TRUE(read) << "after kill " << round;
+        const PlayerRecord& record = *read;
         // A write that finished just before the kill, but was not yet told, counts as done.
         if (hasPending && record.CurrentBalance == pending) {
             expected = pending;

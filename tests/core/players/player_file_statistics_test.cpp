@@ -2,6 +2,7 @@
 
 #include "core/players/player_record.h"
 #include "fault_recorder.h"
+#include "store_problem_recorder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,12 @@ protected:
         player.emplace(folder / "Data/Ann.GAM");
     }
 
-    PlayerRecord record() const { return readPlayerRecord(*player); }
+    PlayerRecord record() const { return readPlayerRecord(*player).value(); }
     std::string fileText() const { return folder.read("Data/Ann.GAM"); }
 
     test::TempFolder folder;
     test::FaultRecorder faults;
+    test::StoreProblemRecorder problems;
     std::optional<settings::CIniManager> player;
     settings::RulesAndOptions rules;
     FakeMoney money;
@@ -210,30 +212,55 @@ TEST_F(PlayerStatsTest, DebugWarnsBeforeAStakeOfZeroIsStored) {
 struct DamagedCase {
     const char* name;
     const char* file;
+    const char* told; // how the message starts
 };
 
 class DamagedFileTest : public PlayerStatsTest,
                         public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(DamagedFileTest, IsReportedOnceAndNeverOverwritten) {
+// One plain message names the file and the damaged key, however often the file is read; it
+// is never told as a fault of the program.
+TEST_P(DamagedFileTest, IsToldOnceAndNeverOverwritten) {
     const std::string original = GetParam().file;
     folder.write("Data/Ann.GAM", original);
     stats.UpdatePlayerStats(result::Win, true);
     stats.UpdatePlayerStats(result::Loss, true);
+    EXPECT_FALSE(readPlayerRecord(*player));
     EXPECT_EQ(fileText(), original);
-    ASSERT_EQ(faults.reports().size(), 1U);
-    EXPECT_EQ(faults.reports()[0].tag, "theGame.UpdatePlayerStats");
-    EXPECT_NE(faults.reports()[0].description.find("Ann.GAM"), std::string::npos);
+    EXPECT_TRUE(faults.reports().empty());
+    ASSERT_EQ(problems.problems().size(), 1U);
+    EXPECT_EQ(problems.problems()[0].file, folder / "Data/Ann.GAM");
+    EXPECT_EQ(problems.problems()[0].kind, settings::StoreProblem::Kind::BadContents);
+    EXPECT_EQ(problems.problems()[0].reason.rfind(GetParam().told, 0), 0U)
+        << problems.problems()[0].reason;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DamagedFileTest,
     ::testing::Values(
-        DamagedCase{"NegativeBalance", "[Gambler]\r\nWins=40\r\nCurrentBalance=-5\r\n"},
-        DamagedCase{"HugeBalance", "[Gambler]\r\nWins=40\r\nCurrentBalance=99999999999\r\n"},
-        DamagedCase{"TextForACount", "[Gambler]\r\nWins=forty\r\nCurrentBalance=500\r\n"},
-        DamagedCase{"CountBeyondRange", "[Gambler]\r\nWins=2000000000\r\n"}),
+        DamagedCase{"NegativeBalance", "[Gambler]\r\nWins=40\r\nCurrentBalance=-5\r\n",
+                    "CurrentBalance=-5 is out of range (0 to 1000000000).\nUntil the file"},
+        DamagedCase{"HugeBalance", "[Gambler]\r\nWins=40\r\nCurrentBalance=99999999999\r\n",
+                    "CurrentBalance=99999999999 is not a whole number.\n"},
+        DamagedCase{"TextForACount", "[Gambler]\r\nWins=forty\r\nCurrentBalance=500\r\n",
+                    "Wins=forty is not a whole number.\n"},
+        DamagedCase{"CountBeyondRange", "[Gambler]\r\nWins=2000000000\r\n",
+                    "Wins=2000000000 is out of range (0 to 500000000).\n"},
+        DamagedCase{"SeveralKeys", "[Gambler]\r\nCurrentStake=-1\r\nCurrentBalance=x\r\n",
+                    "CurrentBalance=x is not a whole number.\n"
+                    "CurrentStake=-1 is out of range (0 to 1000000000).\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save that fails is told once, by the store, in plain words: no second message.
+TEST_F(PlayerStatsTest, AFailedSaveIsToldOnceAsNotSaved) {
+    player.emplace(folder / "Gone/Ann.GAM");
+    stats.UpdatePlayerStats(result::Win, true);
+    stats.UpdatePlayerStats(result::Loss, true);
+    EXPECT_TRUE(faults.reports().empty());
+    ASSERT_EQ(problems.problems().size(), 1U);
+    EXPECT_EQ(problems.problems()[0].file, folder / "Gone/Ann.GAM");
+    EXPECT_EQ(problems.problems()[0].kind, settings::StoreProblem::Kind::NotSaved);
+}
 
 TEST_F(PlayerStatsTest, AFileWithoutTheSectionGainsItAndKeepsTheRest) {
     folder.write("Data/Ann.GAM", "[Notes]\r\nText=mine\r\n");

@@ -101,6 +101,37 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         RefusalCase{{"4", "3", "25", "0.5", "0"}, nullptr, TripStakeBox::Hours, false}));
 
+// Inputs that each look right but give nothing to work out are refused in plain words, with
+// what would work, instead of failing in the calculation.
+INSTANTIATE_TEST_SUITE_P(
+    Calculable, TripStakeValidationTest,
+    ::testing::Values(
+        RefusalCase{{"1", "1", "25", "0.4", "1"},
+                    "These Hours Per Day, Number of Days and Max Bet Percentage come to no hands "
+                    "at the Maximum Bet at all, so there is no stake to work out.\nPlease enter "
+                    "more hours or days, or a larger Max Bet Percentage.",
+                    TripStakeBox::MaxBetPercentage,
+                    false},
+        RefusalCase{{"24", "365", "32767", "100", "1"},
+                    "These Hours Per Day, Number of Days and Max Bet Percentage come to 876,000 "
+                    "hands at the Maximum Bet, too many at $32,767 for a stake to be worked "
+                    "out.\nPlease enter a Maximum Bet of at most $2,451, or fewer hours or days.",
+                    TripStakeBox::MaxBet,
+                    false},
+        RefusalCase{{"24", "365", "2451", "100", "1"}, nullptr, TripStakeBox::Hours, false},
+        RefusalCase{{"4", "3", "99999", "40", "1"},
+                    "Please enter a Maximum Bet of at most $32,767.",
+                    TripStakeBox::MaxBet,
+                    false},
+        RefusalCase{{"4abc", "3", "25", "40", "1"},
+                    "Please enter a whole number only.",
+                    TripStakeBox::Hours,
+                    false},
+        RefusalCase{{"4", "3", "25", "40", "1.6x"},
+                    "Please enter a number only, e.g. 1.67",
+                    TripStakeBox::Expectation,
+                    false}));
+
 TEST(TripStakeFaults, ImpossibleCalculationsRaiseFaultsInsteadOfCrashing) {
     // One hour, one day and half a percent round to no hands at all.
     EXPECT_THROW(CalculateTripStake({"1", "1", "25", "0.5", "1"}), Fault);

@@ -1,6 +1,7 @@
 #include "core/settings/game_options.h"
 
 #include "fault_recorder.h"
+#include "store_problem_recorder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ protected:
     ProgramFolder folder;
     CIniManager store;
     test::FaultRecorder faults;
+    test::StoreProblemRecorder problems;
 };
 
 TEST_F(GameOptionsFileTest, AFileWithoutKeysReadsTheDefaults) {
@@ -161,7 +163,10 @@ TEST_F(GameOptionsFileTest, ValuesOutOfRangeAreReportedOnceAndGiveTheDefaults) {
     EXPECT_EQ(rules.NumDecks, 1);
     EXPECT_EQ(rules.TableMin, 5);
     EXPECT_EQ(rules.BetIncrement, 5);
-    EXPECT_EQ(faults.reports().size(), 1u) << "one report for the whole file";
+    EXPECT_TRUE(faults.reports().empty());
+    ASSERT_EQ(problems.problems().size(), 1u) << "one message for the whole file";
+    EXPECT_EQ(problems.problems()[0].file, root / "Data/Mine.OPT");
+    EXPECT_EQ(problems.problems()[0].kind, StoreProblem::Kind::BadContents);
 }
 
 TEST_F(GameOptionsFileTest, AMusicTrackIsFoundWhateverTheCaseOfItsName) {

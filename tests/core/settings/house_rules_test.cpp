@@ -3,6 +3,7 @@
 #include "core/settings/setting_steps.h"
 
 #include "fault_recorder.h"
+#include "store_problem_recorder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,7 @@ TEST(HouseRulesFileTest, AFileLackingKeysReadsTheDefaults) {
 TEST(HouseRulesFileTest, ValuesOutOfRangeGiveTheDefaultsInOneReport) {
     test::TempFolder folder;
     test::FaultRecorder faults;
+    test::StoreProblemRecorder problems;
     folder.write("Bad.HRL", "[House Rules]\r\nNumSplits=9\r\nDoubleDown=0\r\nHitSoft17=2\r\n");
     RulesAndOptions rules;
     SettingSteps steps("frmHouseRules.LoadValues");
@@ -216,7 +218,14 @@ TEST(HouseRulesFileTest, ValuesOutOfRangeGiveTheDefaultsInOneReport) {
     EXPECT_EQ(rules.NumSplits, 4);
     EXPECT_EQ(rules.DoubleDown, DoublingRule::AnyTotal);
     EXPECT_FALSE(rules.HitSoft17);
-    EXPECT_EQ(faults.tags(), std::vector<std::string>{"frmHouseRules.LoadValues"});
+    EXPECT_TRUE(faults.reports().empty()) << "a damaged file is no fault of the program";
+    ASSERT_EQ(problems.problems().size(), 1u);
+    EXPECT_EQ(problems.problems()[0].file, folder / "Bad.HRL");
+    EXPECT_EQ(problems.problems()[0].kind, StoreProblem::Kind::BadContents);
+    EXPECT_EQ(problems.problems()[0].reason,
+              "NumSplits=9 is out of range (1 to 4); 4 is used instead.\n"
+              "DoubleDown=0 is out of range (1 to 3); 1 is used instead.\n"
+              "HitSoft17=2 is out of range (0 to 1); 0 is used instead.");
 }
 
 TEST(HouseRulesNamesTest, NameLineAndStoredPath) {

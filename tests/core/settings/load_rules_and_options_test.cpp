@@ -1,6 +1,7 @@
 #include "core/settings/load_rules_and_options.h"
 
 #include "fault_recorder.h"
+#include "store_problem_recorder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,20 @@ protected:
     RulesAndOptions rules;
     RecordingHooks hooks;
     test::FaultRecorder faults;
+    test::StoreProblemRecorder problems;
+
+    // The one message about the contents of `file`; fails unless there is exactly one message.
+    std::string theOneProblemWith(const std::filesystem::path& file) const {
+        EXPECT_TRUE(faults.reports().empty()) << "a damaged file is no fault of the program";
+        if (problems.problems().size() != 1u) {
+            ADD_FAILURE() << problems.problems().size() << " messages, not one";
+            return {};
+        }
+        const StoreProblem& problem = problems.problems()[0];
+        EXPECT_EQ(problem.file, file);
+        EXPECT_EQ(problem.kind, StoreProblem::Kind::BadContents);
+        return problem.reason;
+    }
 };
 
 TEST_F(LoadRulesTest, AnEmptyFolderGivesTheDefaults) {
@@ -205,17 +220,63 @@ TEST_F(LoadRulesTest, AnEmptyMusicFileReadsAsTheDefaultTrack) {
     EXPECT_EQ(hooks.musicVolume, -1);
 }
 
-TEST_F(LoadRulesTest, ABadNumberIsReportedAndTheRestStillLoads) {
+TEST_F(LoadRulesTest, ABadNumberIsToldWithItsFileAndTheRestStillLoads) {
     writeMain("[Options]\r\nNumDecks=lots\r\nTableMin=25\r\nAgentChar=0\r\n"
               "[House Rules]\r\nNumSplits=99999\r\nHitSoft17=1\r\n");
     load();
-    EXPECT_EQ(faults.tags(), (std::vector<std::string>{"theGame.LoadRulesAndOptions",
-                                                       "theGame.LoadRulesAndOptions"}));
-    EXPECT_EQ(rules.NumDecks, 0) << "the field that failed keeps its value";
-    EXPECT_EQ(rules.NumSplits, 4) << "out of range: the default";
+    EXPECT_EQ(theOneProblemWith(folder.mainSettingsFile()),
+              "NumDecks=lots is not a whole number; 1 is used instead.\n"
+              "NumSplits=99999 is out of range (1 to 4); 4 is used instead.");
+    EXPECT_EQ(rules.NumDecks, 1);
+    EXPECT_EQ(rules.NumSplits, 4);
     EXPECT_EQ(rules.TableMin, 25);
     EXPECT_TRUE(rules.HitSoft17);
     EXPECT_FALSE(rules.AgentEnabled);
+}
+
+// A value of the wrong kind is told in one message that names the file, the key and what is
+// used instead, never as a fault of the program.
+TEST_F(LoadRulesTest, AValueOfTheWrongKindIsToldWithItsKey) {
+    struct Case {
+        const char* entry;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"TrainingMode=Warp",
+         "TrainingMode=Warp is neither True nor False; False is used instead."},
+        {"CountingMode=2x", "CountingMode=2x is neither True nor False; False is used instead."},
+        {"DealSpeed=Warp", "DealSpeed=Warp is none of Slow, Normal and Fast, and is not used."},
+        {"AgentChar=Merlin", "AgentChar=Merlin is not a whole number; 1 is used instead."},
+        {"ColorBet=red", "ColorBet=red is not a whole number; 65535 is used instead."},
+        {"MusicVolume=loud", "MusicVolume=loud is not a whole number; 0 is used instead."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        faults.clear();
+        test::StoreProblemRecorder run;
+        writeMain(std::string("[Options]\r\n") + c.entry + "\r\n");
+        load();
+        EXPECT_TRUE(faults.reports().empty());
+        ASSERT_EQ(run.problems().size(), 1u);
+        EXPECT_EQ(run.problems()[0].file, folder.mainSettingsFile());
+        EXPECT_EQ(run.problems()[0].reason, c.told);
+    }
+}
+
+// Each file holding bad values gets its own message, and a file read again in the same run
+// (a window reading the same values) is not told again.
+TEST_F(LoadRulesTest, EachDamagedFileIsToldOnceInTheRun) {
+    root.write("Data/Fast.OPT", "[Options]\r\nDeckBack=9\r\nBetIncrement=0\r\n");
+    writeMain("[Options]\r\nGameOptions=\\DATA\\Fast.OPT\r\nTrainingMode=Warp\r\n");
+    load();
+    load();
+    ASSERT_EQ(problems.problems().size(), 2u);
+    EXPECT_EQ(problems.problems()[0].file, folder.mainSettingsFile());
+    EXPECT_EQ(problems.problems()[1].file, root / "Data/Fast.OPT");
+    EXPECT_EQ(problems.problems()[1].reason,
+              "BetIncrement=0 is out of range (1 to 100); 5 is used instead.\n"
+              "DeckBack=9 is out of range (1 to 6); 6 is used instead.");
+    EXPECT_TRUE(faults.reports().empty());
 }
 
 // Known texts and yes/no values are read without regard to letter case.
@@ -254,18 +315,21 @@ TEST_F(LoadRulesTest, ValuesOutOfRangeAreReportedOnceAndTakeTheirDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        faults.clear();
+        test::StoreProblemRecorder run;
         rules = RulesAndOptions();
         writeMain("[" + c.section + "]\r\n" + c.entry + "\r\n");
         load();
         EXPECT_TRUE(c.holdsDefault(rules));
-        ASSERT_EQ(faults.tags(), std::vector<std::string>{"theGame.LoadRulesAndOptions"});
+        ASSERT_EQ(run.problems().size(), 1u);
+        EXPECT_TRUE(run.problems()[0].reason.starts_with(c.entry + " is out of range"))
+            << run.problems()[0].reason;
     }
+    EXPECT_TRUE(faults.reports().empty());
 
-    faults.clear();
+    test::StoreProblemRecorder run;
     writeMain("[Options]\r\nTableMin=0\r\nBetIncrement=101\r\n");
     load();
-    EXPECT_EQ(faults.reports().size(), 1u) << "several values, one report";
+    EXPECT_EQ(run.problems().size(), 1u) << "several values, one message";
 }
 
 TEST_F(LoadRulesTest, AMinimumAboveTheMaximumIsRefused) {
@@ -273,7 +337,8 @@ TEST_F(LoadRulesTest, AMinimumAboveTheMaximumIsRefused) {
     load();
     EXPECT_EQ(rules.TableMin, 5);
     EXPECT_EQ(rules.TableMax, 100);
-    EXPECT_EQ(faults.reports().size(), 1u);
+    EXPECT_EQ(theOneProblemWith(folder.mainSettingsFile()),
+              "TableMin=500 is out of range (1 to 100); 5 is used instead.");
 }
 
 TEST_F(LoadRulesTest, GarbageAndABrokenHeaderStillStartWithDefaults) {
@@ -296,7 +361,8 @@ TEST_F(LoadRulesTest, APlayerNameThatIsNoFileNameSelectsNoPlayer) {
     writeMain("[CurrentGambler]\r\nCurrentGambler=../../outside\r\n");
     load();
     EXPECT_FALSE(stores.player.has_value());
-    EXPECT_EQ(faults.tags(), std::vector<std::string>{"theGame.LoadRulesAndOptions"});
+    EXPECT_EQ(theOneProblemWith(folder.mainSettingsFile()),
+              "CurrentGambler=../../outside is not a player's name; no player is chosen.");
 }
 
 TEST_F(LoadRulesTest, AnEmptyOrHostileCurrentPlayerSelectsNoPlayer) {

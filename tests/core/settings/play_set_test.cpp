@@ -60,6 +60,21 @@ TEST_F(PlaySetTest, AMissingFileIsFoundInTheWindowsOrderAndNamedInItsWarning) {
     EXPECT_FALSE(firstMissingFile(allFour()));
 }
 
+// All the missing files of a play set are told in one warning that names the play set, and
+// each missing file has a name, even one stored as a path without a base name.
+TEST_F(PlaySetTest, MissingFilesAreToldTogetherEachByName) {
+    PlaySetFiles files = allFour();
+    files.houseRules = "/srv/rules/Strip";
+    files.countingSystem = folder.data() / "Gone.KVC";
+    EXPECT_EQ(missingFilesWarning(store.path(), files),
+              "The play set\n" + store.path().string() +
+                  "\nnames files that are gone:\n\n"
+                  "/srv/rules/Strip no longer exists.\r\nPlease select another set of House "
+                  "Rules.\n\n"
+                  "Gone no longer exists.\r\nPlease select another Counting System.");
+    EXPECT_EQ(missingFilesWarning(store.path(), allFour()), "");
+}
+
 TEST_F(PlaySetTest, AppliedFilesTurnTheirModesOnAndNoneLeavesAModeAsItWas) {
     RulesAndOptions rules;
     rules.CountingMode = true;

@@ -94,7 +94,7 @@ TEST(ShippedStrategy, SingleDeckMatchesThePublishedChartOnAll540DrillHands) {
     const auto file = std::filesystem::path(BRELVAN_SHIPPED_DATA) / "Single Deck.KVS";
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     StrategyTables tables;
-    ASSERT_EQ(readStrategyFile(file, tables), 0);
+    ASSERT_EQ(readStrategyFile(file, tables).rejected, 0);
 
     const auto deck = CreateTableOrdered();
     ASSERT_EQ(deck.size(), 540u);
@@ -352,7 +352,7 @@ TEST_P(ShippedPairTest, StrategyMatchesThePublishedChartOnAll540DrillHands) {
     const auto file = std::filesystem::path(BRELVAN_SHIPPED_DATA) / GetParam().strategy;
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     StrategyTables tables;
-    ASSERT_EQ(readStrategyFile(file, tables), 0);
+    ASSERT_EQ(readStrategyFile(file, tables).rejected, 0);
     const settings::RulesAndOptions rules = loadHouseRules();
     const PublishedChart& chart = *GetParam().chart;
 

@@ -55,17 +55,24 @@ brelvan_cached_generator() {
     fi
 }
 
-brelvan_build() {
+# Configures a build folder with Ninja and ccache where both are installed, which make
+# rebuilds quick. A folder keeps the generator it was made with, as CMake cannot change it;
+# with no cache there the default generator is used. Options after the folder go to CMake.
+brelvan_configure() {
     local build_dir=$1
     shift
     local options=()
-    # Ninja and ccache make rebuilds quick. A folder keeps the generator it was made with, as
-    # CMake cannot change it; with no cache there the default generator is used.
     local generator
     generator=$(brelvan_cached_generator "$build_dir")
     if command -v ninja >/dev/null && command -v ccache >/dev/null; then
         options+=(-G "${generator:-Ninja}" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "${options[@]}" "$@"
+    cmake -S . -B "$build_dir" "${options[@]}" "$@"
+}
+
+brelvan_build() {
+    local build_dir=$1
+    shift
+    brelvan_configure "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build "$build_dir" --parallel "$(nproc)"
 }

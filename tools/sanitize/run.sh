@@ -16,7 +16,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tools/sanitize/lsan.supp:print_suppressio
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 echo "== Core and widget tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+brelvan_configure build-sanitize -DCMAKE_BUILD_TYPE=Debug \
     -DBRELVAN_BUILD_TESTS=ON -DBRELVAN_BUILD_BENCHMARKS=OFF \
     "-DCMAKE_CXX_FLAGS=-O1 $sanitizers" "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers"
 cmake --build build-sanitize --target brelvan_core_tests brelvan_app_tests --parallel "$(nproc)"
@@ -28,7 +28,7 @@ QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= QT_STYLE_OVERRIDE=Fusion \
 
 echo "== Fuzzing, ${BRELVAN_FUZZ_SECONDS:=60} seconds per target"
 fuzzing="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug \
+CC=clang CXX=clang++ brelvan_configure build-fuzz -DCMAKE_BUILD_TYPE=Debug \
     -DBRELVAN_BUILD_TESTS=OFF -DBRELVAN_BUILD_BENCHMARKS=OFF -DBRELVAN_BUILD_FUZZERS=ON \
     "-DCMAKE_CXX_FLAGS=-O1 $fuzzing" "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers"
 cmake --build build-fuzz --target brelvan_fuzz_ini_store brelvan_fuzz_startup --parallel "$(nproc)"

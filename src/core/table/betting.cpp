@@ -255,8 +255,9 @@ void TableEngine::CommitBet() {
         const std::int32_t total = BetChips->TotalValue();
         TableMoney -= total;
         StoredBalance -= total;
-        moneyMoved();
+        // Committed first, so that the balances stored count the bet as the player's still.
         BetCommitted = true;
+        moneyMoved();
         publish(event::BetCommitted{total});
         RebuildRack();
     }

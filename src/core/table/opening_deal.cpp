@@ -237,9 +237,9 @@ void TableEngine::NewHand() {
             ++GameWins;
             prompts_.pause(rules_.DrawPause);
             PlayOutDealerHand(true, insuranceHandled);
-            showResult();
             HandInProgress = false;
             BetCommitted = false;
+            showResult();
             FinishRound();
         };
         if (rules_.PlayerBlackJackAutoWin) {
@@ -256,9 +256,9 @@ void TableEngine::NewHand() {
             }
             settled(event::HandResult::Push);
             PlayOutDealerHand(true, true);
-            showResult();
             HandInProgress = false;
             BetCommitted = false;
+            showResult();
         } else {
             playerWins();
         }
@@ -280,9 +280,9 @@ void TableEngine::NewHand() {
         ClearBetSpot();
         settled(event::HandResult::Loss);
         PlayOutDealerHand(true, true);
-        showResult();
         HandInProgress = false;
         BetCommitted = false;
+        showResult();
         FinishRound();
     });
 

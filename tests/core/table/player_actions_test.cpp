@@ -132,7 +132,7 @@ TEST_F(PlayerActionsTest, DoublingTakesOneCardForTheStakeAgain) {
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(lastStatus(), "Player Wins");
     EXPECT_EQ(engine().tableMoney(), 120) << "20 doubled, 40 back";
-    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "5", "1", "5", "5"}));
+    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "5", "1", "5", "5", "5"}));
 }
 
 TEST_F(PlayerActionsTest, ABustedDoubleShowsOnTheWinsLine) {

@@ -42,11 +42,11 @@ void readGameOptions(RulesAndOptions& rules, const CIniManager& store, const Pro
         rules.DealSpeed = dealSpeedFromText(store.GetSetting(Options, "DealSpeed", "Fast"));
     });
     // Limits are bounded so that no sum of bets, stakes and winnings can overflow.
-    steps.ranged(store, Options, "TableMin", 5, 1, MaxTableLimit, rules.TableMin);
+    steps.ranged(store, Options, "TableMin", DefaultTableMin, 1, MaxTableLimit, rules.TableMin);
     steps.ranged(store, Options, "TableMax", tableMaxDefault, 1, MaxTableLimit, rules.TableMax);
     if (rules.TableMin > rules.TableMax) {
-        steps.outOfRange("TableMin", rules.TableMin, 5);
-        rules.TableMin = std::min<std::int32_t>(5, rules.TableMax);
+        steps.outOfRange("TableMin", rules.TableMin, DefaultTableMin);
+        rules.TableMin = std::min(DefaultTableMin, rules.TableMax);
     }
     steps.ranged(store, Options, "BetIncrement", 5, 1, 100, rules.BetIncrement);
     steps([&] { rules.LoggingMode = store.GetTrueFalseSetting(Options, "LoggingMode", false); });

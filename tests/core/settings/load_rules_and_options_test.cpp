@@ -218,6 +218,27 @@ TEST_F(LoadRulesTest, ABadNumberIsReportedAndTheRestStillLoads) {
     EXPECT_FALSE(rules.AgentEnabled);
 }
 
+// A table limit that is not a number keeps the value it had, the default at start-up, and the
+// other limit keeps the one the file gives.
+TEST_F(LoadRulesTest, ATableLimitThatIsNotANumberLeavesTheOtherAsTheFileGivesIt) {
+    struct Case {
+        const char* options;
+        std::int32_t tableMin, tableMax;
+    };
+    for (const Case& c : {Case{"TableMin=7\r\nTableMax=lots\r\n", 7, 10000},
+                          Case{"TableMin=lots\r\nTableMax=50\r\n", 5, 50}}) {
+        SCOPED_TRACE(c.options);
+        rules = RulesAndOptions();
+        faults.clear();
+        writeMain(std::string("[Options]\r\n") + c.options);
+        load();
+        EXPECT_EQ(rules.TableMin, c.tableMin);
+        EXPECT_EQ(rules.TableMax, c.tableMax);
+        EXPECT_EQ(faults.tags(), std::vector<std::string>{"theGame.LoadRulesAndOptions"})
+            << "the number that failed, and nothing else";
+    }
+}
+
 // Known texts and yes/no values are read without regard to letter case.
 TEST_F(LoadRulesTest, KnownTextsAndYesNoValuesIgnoreLetterCase) {
     root.write("Data/Single Deck.KVS", "");

@@ -16,6 +16,7 @@ const std::string FinishHandQuestion = "If you don't finish playing this hand yo
 } // namespace
 
 void TableEngine::NewGame() {
+    ActionRefused = false;
     guarded("frmMain.NewGame", [&] {
         // A round in play is finished or given up first; an undealt bet goes back.
         if (HandInProgress) {

@@ -18,6 +18,7 @@ constexpr std::string_view FaultTag = "frmMain.NewHand";
 } // namespace
 
 void TableEngine::NewHand() {
+    ActionRefused = false;
     // A fault in one step is reported and the deal goes on with the next.
     auto step = [](auto&& body) { guarded(FaultTag, body); };
     bool dealerPlayedOut = false;

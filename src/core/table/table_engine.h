@@ -125,6 +125,7 @@ public:
     bool roundDealt() const { return RoundDealt; }
     bool insuranceTaken() const { return InsuranceTaken; }
     bool arrowShown() const { return ArrowShown; }
+    // The last command was refused for a house rule or for money; every command starts clear.
     bool actionRefused() const { return ActionRefused; }
 
     std::int32_t tableMoney() const { return TableMoney; }

@@ -8,25 +8,30 @@ TableCount::TableCount(CountState& count, const settings::RulesAndOptions& rules
     , rules_(rules)
     , display_(display) {}
 
-void TableCount::see(const cCard& card) {
+void TableCount::see(std::int16_t value) {
     if (!rules_.CountingMode) {
         return;
     }
-    count_.RunningCount += count_.valueOf(card.Value);
+    count_.RunningCount += value;
     display_.UpdateCurrentCount();
 }
 
 void TableCount::onRoundEvent(const table::RoundEvent& event) {
     if (std::holds_alternative<table::event::ShoeShuffled>(event)) {
         count_.RunningCount = count_.StartCount;
+        faceDownValues_.clear();
     } else if (std::holds_alternative<table::event::GameStarted>(event)) {
         display_.UpdateCurrentCount(count_.StartCount);
     } else if (const auto* dealt = std::get_if<table::event::CardDealt>(&event)) {
+        const std::int16_t value = count_.valueOf(dealt->card.Value);
         if (dealt->faceUp) {
-            see(dealt->card);
+            see(value);
+        } else {
+            faceDownValues_[dealt->card.AbsoluteIndex] = value;
         }
     } else if (const auto* turned = std::get_if<table::event::HoleCardTurned>(&event)) {
-        see(turned->card);
+        const auto faceDown = faceDownValues_.extract(turned->card.AbsoluteIndex);
+        see(faceDown ? faceDown.mapped() : count_.valueOf(turned->card.Value));
     }
 }
 

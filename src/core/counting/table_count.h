@@ -5,7 +5,9 @@
 #include "core/table/round_events.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace brelvan::counting {
 
@@ -19,7 +21,9 @@ public:
 
 // Keeps the table's running count as cards are seen: every face-up card, the hole card once
 // it is turned, back to the start count with each new shoe. In Counting Mode only. A new game
-// shows the start count alone.
+// shows the start count alone. A card keeps the count value it was dealt with: a counting
+// system put in use while the hole card lies face down values only the cards still in the
+// shoe.
 class TableCount : public table::RoundListener {
 public:
     TableCount(CountState& count, const settings::RulesAndOptions& rules, CountDisplay& display);
@@ -27,11 +31,13 @@ public:
     void onRoundEvent(const table::RoundEvent& event) override;
 
 private:
-    void see(const cCard& card);
+    void see(std::int16_t value);
 
     CountState& count_;
     const settings::RulesAndOptions& rules_;
     CountDisplay& display_;
+    // The count value of each card lying face down, by its key in the shoe, as it was dealt.
+    std::map<std::string, std::int16_t> faceDownValues_;
 };
 
 } // namespace brelvan::counting

@@ -10,7 +10,7 @@ class EngineTableMoney : public TableMoney {
 public:
     explicit EngineTableMoney(const table::TableEngine& engine)
         : engine_(engine) {}
-    std::int32_t storedBalance() const override { return engine_.storedBalance(); }
+    std::int32_t storedBalance() const override { return engine_.bankBalance(); }
     std::int32_t stake() const override { return engine_.stake(); }
     std::int32_t sideBetAmount() const override { return engine_.sideBetAmount(); }
 

@@ -38,7 +38,10 @@ void StatisticsRecorder::onRoundEvent(const table::RoundEvent& event) {
         statistics_.UpdatePlayerStats(resultCode(*side), false);
     } else if (std::holds_alternative<e::HandOpened>(event)) {
         statistics_.UpdatePlayerStats(result::None, true);
-    } else if (std::holds_alternative<e::BalancesChanged>(event)) {
+    } else if (std::holds_alternative<e::BalancesChanged>(event) ||
+               std::holds_alternative<e::RoundOver>(event)) {
+        // A round's end stores the balances too: the bet left on the spot for the next round
+        // is the player's again, so the file holds all the player's money between rounds.
         statistics_.UpdatePlayerStats(result::BalancesOnly, false);
     } else if (std::holds_alternative<e::BetWithdrawn>(event)) {
         statistics_.UpdatePlayerStats(result::None, false);

@@ -6,7 +6,8 @@
 namespace brelvan::players {
 
 // Records the table's events in the player's statistics: each settled hand and side bet with
-// its result, each hand as it is dealt, and the balances whenever money moves.
+// its result, each hand as it is dealt, and the balances whenever money moves and at the end
+// of every round.
 class StatisticsRecorder : public table::RoundListener {
 public:
     explicit StatisticsRecorder(PlayerStatistics& statistics)

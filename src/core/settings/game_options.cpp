@@ -48,11 +48,11 @@ void readGameOptions(RulesAndOptions& rules, const CIniManager& store, const Pro
         }
     });
     // Limits are bounded so that no sum of bets, stakes and winnings can overflow.
-    steps.ranged(store, Options, "TableMin", 5, 1, MaxTableLimit, rules.TableMin);
+    steps.ranged(store, Options, "TableMin", DefaultTableMin, 1, MaxTableLimit, rules.TableMin);
     steps.ranged(store, Options, "TableMax", tableMaxDefault, 1, MaxTableLimit, rules.TableMax);
     if (rules.TableMin > rules.TableMax) {
-        steps.outOfRange(store, "TableMin", rules.TableMin, 5, 1, rules.TableMax);
-        rules.TableMin = std::min<std::int32_t>(5, rules.TableMax);
+        steps.outOfRange(store, "TableMin", rules.TableMin, DefaultTableMin, 1, rules.TableMax);
+        rules.TableMin = std::min(DefaultTableMin, rules.TableMax);
     }
     steps.ranged(store, Options, "BetIncrement", 5, 1, 100, rules.BetIncrement);
     steps([&] { rules.LoggingMode = store.GetTrueFalseSetting(Options, "LoggingMode", false); });

@@ -29,7 +29,7 @@ inline constexpr std::array<std::string_view, 7> ShufflePointChoices = {
 // when missing; values out of range are noted in `steps` and give the default.
 // `tableMaxDefault` is the table maximum of a file that names none.
 void readGameOptions(RulesAndOptions& rules, const CIniManager& store, const ProgramFolder& folder,
-                     SettingSteps& steps, std::int32_t tableMaxDefault = 10000);
+                     SettingSteps& steps, std::int32_t tableMaxDefault = DefaultTableMax);
 
 // Writes the game options to `store` in one write, in the order the files keep them. The music
 // file is stored below the Sounds folder ("\Sounds\Echoes.mid"), or empty for none.

@@ -16,9 +16,15 @@ enum class SurrenderRule : std::int16_t { Never = 1, Late = 2 };
 enum class SideBetRule : std::int16_t { Off = 1, SuperSevens = 2, OverUnder = 3 };
 enum class DealSpeedSetting { Slow, Normal, Fast, Other };
 
+// The table limits of a file that names none.
+inline constexpr std::int32_t DefaultTableMin = 5;
+inline constexpr std::int32_t DefaultTableMax = 10000;
+
 // The run-time settings record. Each field is named after the settings key it comes from;
 // stored paths are held as full paths (empty for no file). It starts all zero, false and
-// empty, and is filled by LoadRulesAndOptions.
+// empty but for the table limits, and is filled by LoadRulesAndOptions. A value that cannot
+// be read keeps the one before it: the limits start at their defaults so that a damaged limit
+// never leaves a table that no bet fits.
 struct RulesAndOptions {
     // Main settings file, section "Options".
     bool TrainingMode = false;
@@ -42,8 +48,8 @@ struct RulesAndOptions {
     std::int16_t NumDecks = 0;
     std::int16_t NumPlayers = 0;
     DealSpeedSetting DealSpeed = DealSpeedSetting::Other;
-    std::int32_t TableMin = 0;
-    std::int32_t TableMax = 0;
+    std::int32_t TableMin = DefaultTableMin;
+    std::int32_t TableMax = DefaultTableMax;
     std::int16_t BetIncrement = 0;
     std::string ShufflePointText;
     std::int16_t DeckBack = 0;

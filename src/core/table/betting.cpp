@@ -16,6 +16,7 @@ const std::string FinishHandQuestion = "If you don't finish playing this hand yo
 } // namespace
 
 void TableEngine::NewGame() {
+    ActionRefused = false;
     guarded("frmMain.NewGame", [&] {
         // A round in play is finished or given up first; an undealt bet goes back.
         if (HandInProgress) {
@@ -252,8 +253,9 @@ void TableEngine::CommitBet() {
         const std::int32_t total = BetChips->TotalValue();
         TableMoney -= total;
         StoredBalance -= total;
-        moneyMoved();
+        // Committed first, so that the balances stored count the bet as the player's still.
         BetCommitted = true;
+        moneyMoved();
         publish(event::BetCommitted{total});
         RebuildRack();
     }

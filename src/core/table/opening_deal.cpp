@@ -18,6 +18,7 @@ constexpr std::string_view FaultTag = "frmMain.NewHand";
 } // namespace
 
 void TableEngine::NewHand() {
+    ActionRefused = false;
     // A fault in one step is reported and the deal goes on with the next.
     auto step = [](auto&& body) { guarded(FaultTag, body); };
     bool dealerPlayedOut = false;
@@ -237,9 +238,9 @@ void TableEngine::NewHand() {
             ++GameWins;
             prompts_.pause(rules_.DrawPause);
             PlayOutDealerHand(true, insuranceHandled);
-            showResult();
             HandInProgress = false;
             BetCommitted = false;
+            showResult();
             FinishRound();
         };
         if (rules_.PlayerBlackJackAutoWin) {
@@ -256,9 +257,9 @@ void TableEngine::NewHand() {
             }
             settled(event::HandResult::Push);
             PlayOutDealerHand(true, true);
-            showResult();
             HandInProgress = false;
             BetCommitted = false;
+            showResult();
         } else {
             playerWins();
         }
@@ -280,9 +281,9 @@ void TableEngine::NewHand() {
         ClearBetSpot();
         settled(event::HandResult::Loss);
         PlayOutDealerHand(true, true);
-        showResult();
         HandInProgress = false;
         BetCommitted = false;
+        showResult();
         FinishRound();
     });
 

@@ -45,6 +45,10 @@ void TableEngine::settleSixCardWin(int handIndex) {
 }
 
 void TableEngine::DealToPlayer() {
+    // A card the engine deals on its own is part of the command that dealt it.
+    if (!AutoDeal) {
+        ActionRefused = false;
+    }
     guarded("frmMain.DealToPlayer", [&] {
         if (!GameActive) {
             return;
@@ -129,6 +133,7 @@ void TableEngine::DealToPlayer() {
 }
 
 void TableEngine::Stand() {
+    ActionRefused = false;
     guarded("frmMain.Stand", [&] {
         if (!HandInProgress || !checkPlay(table::Play::Stand)) {
             return;
@@ -154,6 +159,7 @@ void TableEngine::settleDoubledBust(int handIndex) {
 }
 
 void TableEngine::DoubleDown() {
+    ActionRefused = false;
     guarded("frmMain.DoubleDown", [&] {
         cHand* hand = currentHand();
         if (!HandInProgress || !hand) {

@@ -54,7 +54,7 @@ struct SideBetSettled {
     std::int32_t prize = 0;
 };
 
-// The round's result is on the table.
+// The round's result is on the table; no bet is in play any more.
 struct RoundOver {};
 
 } // namespace event

@@ -9,6 +9,7 @@
 namespace brelvan::table {
 
 void TableEngine::Split() {
+    ActionRefused = false;
     guarded("frmMain.Split", [&] {
         cHand* hand = currentHand();
         if (!HandInProgress || !hand) {
@@ -91,11 +92,11 @@ void TableEngine::Split() {
 }
 
 void TableEngine::Surrender() {
+    ActionRefused = false;
     guarded("frmMain.Surrender", [&] {
         if (!HandInProgress) {
             return;
         }
-        ActionRefused = false;
         const cHand* first = PlayerHands.Item(1);
         if (!first) {
             return;

@@ -284,7 +284,8 @@ TableEngine::TopUp TableEngine::offerBankTopUp(const std::string& shortOf) {
 // ---- the felt ----
 
 // The round is over: its cards, totals and result stay on the felt for the player to read,
-// until the next bet or deal clears them.
+// until the next bet or deal clears them. Called once no bet is in play any more, so that the
+// balances stored as the round's end is announced count the bet left on the spot.
 void TableEngine::showResult() {
     BetPlaced = BetSpotChips.Count() > 0;
     const bool announce = !ResultShown;

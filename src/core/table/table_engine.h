@@ -108,8 +108,9 @@ public:
     // The bank has dealt with an unfinished hand itself: the next New Game does not ask.
     void skipFinishHandQuestion() { NoFinishHandPrompt = true; }
     // The bank window changed the player's balance and stake: the game goes on with them.
+    // `balance` is the whole bank, as bankBalance() gives it.
     void bankChanged(std::int32_t balance, std::int32_t stake) {
-        StoredBalance = balance;
+        StoredBalance = balance - paidBetOnSpot();
         Stake = stake;
     }
 
@@ -128,10 +129,15 @@ public:
     bool roundDealt() const { return RoundDealt; }
     bool insuranceTaken() const { return InsuranceTaken; }
     bool arrowShown() const { return ArrowShown; }
+    // The last command was refused for a house rule or for money; every command starts clear.
     bool actionRefused() const { return ActionRefused; }
 
     std::int32_t tableMoney() const { return TableMoney; }
     std::int32_t storedBalance() const { return StoredBalance; }
+    // All the money the player has, as the player's file keeps it: the stored balance and,
+    // between rounds, the bet waiting on the spot, which left the balance when it was committed
+    // and is the player's until it is dealt. Only the bets of a round in play are left out.
+    std::int32_t bankBalance() const { return StoredBalance + paidBetOnSpot(); }
     // The money the current game was started with.
     std::int32_t stake() const { return Stake; }
     std::int32_t currentBet() const { return CurrentBet; }
@@ -204,6 +210,11 @@ private:
     };
 
     std::vector<std::string> cardsOnTable() const override;
+    // Between rounds, the bet on the spot that the stored balance has already paid for: a
+    // committed bet, or the stake and winnings of the last round left riding.
+    std::int32_t paidBetOnSpot() const {
+        return !HandInProgress && (BetCommitted || betRides()) ? betChipsTotal() : 0;
+    }
     ShoeView* feltShoeView();
 
     // Settlement with the table's side of it: the bet spot, the statistics and the sound.

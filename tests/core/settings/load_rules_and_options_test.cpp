@@ -279,6 +279,29 @@ TEST_F(LoadRulesTest, EachDamagedFileIsToldOnceInTheRun) {
     EXPECT_TRUE(faults.reports().empty());
 }
 
+// A table limit that is not a number keeps the value it had, the default at start-up, and the
+// other limit keeps the one the file gives.
+TEST_F(LoadRulesTest, ATableLimitThatIsNotANumberLeavesTheOtherAsTheFileGivesIt) {
+    struct Case {
+        const char* options;
+        std::int32_t tableMin, tableMax;
+    };
+    for (const Case& c : {Case{"TableMin=7\r\nTableMax=lots\r\n", 7, 10000},
+                          Case{"TableMin=lots\r\nTableMax=50\r\n", 5, 50}}) {
+        SCOPED_TRACE(c.options);
+        rules = RulesAndOptions();
+        faults.clear();
+        test::StoreProblemRecorder run;
+        writeMain(std::string("[Options]\r\n") + c.options);
+        load();
+        EXPECT_EQ(rules.TableMin, c.tableMin);
+        EXPECT_EQ(rules.TableMax, c.tableMax);
+        EXPECT_TRUE(faults.reports().empty());
+        ASSERT_EQ(run.problems().size(), 1u) << "the number that failed, and nothing else";
+        EXPECT_NE(run.problems()[0].reason.find("=lots is not a whole number"), std::string::npos);
+    }
+}
+
 // Known texts and yes/no values are read without regard to letter case.
 TEST_F(LoadRulesTest, KnownTextsAndYesNoValuesIgnoreLetterCase) {
     root.write("Data/Single Deck.KVS", "");

@@ -55,6 +55,36 @@ TEST_F(TableCountTest, FaceUpCardsCountAsTheyLandAndTheHoleCardOnlyWhenTurned) {
     EXPECT_FALSE(view.countShown) << "a seen card shows the running and the true count";
 }
 
+// A counting system put in use during a round values the cards still in the shoe; the hole
+// card, dealt face down before it, keeps the value it was dealt with when it is turned.
+TEST_F(TableCountTest, ASystemPutInUseDuringARoundLeavesTheHoleCardsValue) {
+    struct Case {
+        const char* name;
+        bool countingAtTheDeal;
+        std::int32_t holeCardValue;
+    };
+    for (const Case& c :
+         {Case{"another system in use", true, 1}, Case{"no system in use", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.countingAtTheDeal) {
+            counting::StopCounting(count, rules, stores.main);
+        }
+        newGame();
+        placeBet(10);
+        deal({"9C", "KD", "9H", "6S", "10C"});
+        ASSERT_TRUE(engine().handInPlay());
+
+        counting::CountingSystem sixesLow;
+        sixesLow.StartCount = 3;
+        sixesLow.values[6] = -5;
+        sixesLow.values[10] = 2;
+        counting::UseCountingSystem(sixesLow, count, rules, stores.main);
+        engine().Stand();
+        EXPECT_EQ(count.RunningCount, 3 + c.holeCardValue + 2)
+            << "the hole 6 as it was dealt, then the dealer's ten by the new system";
+    }
+}
+
 TEST_F(TableCountTest, TheCountLineDividesByTheDecksLeftInTheTablesShoe) {
     rules.NumDecks = 6;
     newGame();

@@ -182,7 +182,8 @@ TEST_F(DealerHandTest, TheHoleCardIsCountedOnceAsItTurns) {
 TEST_F(DealerHandTest, WinningAndLosingStatistics) {
     deal({"10C", "10D", "KH", "9S"});
     engine().Stand();
-    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "1", "5", "5"}));
+    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "1", "5", "5", "5"}))
+        << "the win, the balances as the round ends, and the stake taken back";
 }
 
 } // namespace

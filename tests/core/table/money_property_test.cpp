@@ -1,9 +1,11 @@
 // Thousands of random rounds under random house rules with random legal plays: money is
-// conserved exactly, every hand is settled once, and no card is ever on the table twice.
+// conserved exactly, every hand is settled once, no card is ever on the table twice, and the
+// balance stored at every round's end holds all the player's money.
 
 #include "engine_fixture.h"
 
 #include "core/model/rounding.h"
+#include "core/players/engine_table_money.h"
 #include "core/util/text.h"
 
 #include <cmath>
@@ -26,11 +28,34 @@ int valueOfCardNumber(int cardNumber) {
     return std::min((cardNumber - 1) % 13 + 1, 10);
 }
 
+// The balance the player's file would hold, that of the last write through the statistics,
+// and the bank away from the table, as each game starts.
+class StoredBalanceWatch : public players::PlayerStatistics, public table::RoundListener {
+public:
+    explicit StoredBalanceWatch(const table::TableEngine& engine)
+        : engine_(engine)
+        , money_(engine) {}
+    void UpdatePlayerStats(int, bool) override { stored = money_.storedBalance(); }
+    void onRoundEvent(const table::RoundEvent& event) override {
+        if (std::holds_alternative<table::event::GameStarted>(event)) {
+            awayFromTable = engine_.storedBalance() - engine_.tableMoney();
+        }
+    }
+    std::int32_t stored = 0;
+    std::int32_t awayFromTable = 0;
+
+private:
+    const table::TableEngine& engine_;
+    players::EngineTableMoney money_;
+};
+
 class MoneyPropertyTest : public EngineTest {
 protected:
     MoneyPropertyTest()
         : dice(20261212) {
         view.onPause = [this] { snapshotTable(); };
+        events.subscribe(watch);
+        events.subscribe(storing);
     }
 
     int roll(int low, int high) { return dice.between(low, high); }
@@ -282,6 +307,8 @@ protected:
     StandardRandom dice;
     std::vector<HandSnapshot> hands;
     std::vector<cCard> dealer;
+    StoredBalanceWatch watch{engine()};
+    players::StatisticsRecorder storing{watch};
 };
 
 // CI plays two seeds (744 once found a doubled sixth card settled as an ordinary hand);
@@ -354,6 +381,9 @@ void MoneyPropertyTest::playRounds() {
                     break;
                 }
             }
+            // An Over/Under stake below the bet step is taken back from the table money but
+            // not from the bank, which never paid it: the bank away from the table grows.
+            watch.awayFromTable = watch.stored - measureWealth();
             continue;
         }
         ++dealtRounds;
@@ -381,6 +411,18 @@ void MoneyPropertyTest::playRounds() {
                         " bet " + std::to_string(engine().currentBet()) + " committed " +
                         std::to_string(engine().betCommitted()) + " letItRide " +
                         std::to_string(rules.LetItRide);
+        ASSERT_EQ(watch.stored, watch.awayFromTable + after)
+            << "round " << rounds << ": the stored balance holds all the money at the round's end; "
+            << state.str() << why.str() << "after: money " << engine().tableMoney() << " spot "
+            << betOnSpot() << " committed " << engine().betCommitted() << " letItRide "
+            << rules.LetItRide << "\nlog:\n"
+            << [&] {
+                   std::string all;
+                   for (const auto& entry : view.log) {
+                       all += "  " + entry + "\n";
+                   }
+                   return all;
+               }();
         const int settlements = statistics.count(1) + statistics.count(2) + statistics.count(3);
         ASSERT_EQ(settlements, static_cast<int>(hands.size()))
             << "round " << rounds << ": every hand is settled exactly once; " << why.str();

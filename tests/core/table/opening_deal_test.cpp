@@ -46,7 +46,7 @@ TEST_F(OpeningDealTest, APlayerBlackjackIsPaidAtOnce) {
     EXPECT_EQ(lastStatus(), "Player Wins");
     EXPECT_TRUE(messageShown("Player has BlackJack!"));
     EXPECT_EQ(view.wins, "1 - 0 - 0");
-    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "4", "1", "5", "5"}));
+    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "4", "1", "5", "5", "5"}));
 }
 
 TEST_F(OpeningDealTest, ABlackjackAgainstATenWithPeekingIsPaidAtOnce) {

@@ -117,6 +117,38 @@ INSTANTIATE_TEST_SUITE_P(
                       "House Rules do not allow Doubling Down on Soft Hands."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A refusal is told until the next command: each command the player gives next starts clear,
+// whether it is a play on the same hand or a new game.
+TEST_F(PlayerActionsTest, ARefusalLastsOnlyUntilTheNextCommand) {
+    struct Case {
+        const char* command;
+        std::function<void(table::TableEngine&)> give;
+    };
+    const Case cases[] = {
+        {"hit", [](auto& e) { e.DealToPlayer(); }},
+        {"stand", [](auto& e) { e.Stand(); }},
+        {"split", [](auto& e) { e.Split(); }},
+        {"surrender", [](auto& e) { e.Surrender(); }},
+        {"double down on any total",
+         [this](auto& e) {
+             rules.DoubleDown = settings::DoublingRule::AnyTotal;
+             e.DoubleDown();
+         }},
+        {"new game", [](auto& e) { e.NewGame(); }},
+    };
+    rules.Surrender = settings::SurrenderRule::Late;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        rules.DoubleDown = settings::DoublingRule::NineTenOrEleven;
+        startWithBet(10);
+        deal({"6C", "7D", "6H", "8S", "5C", "4D"});
+        engine().DoubleDown();
+        ASSERT_TRUE(engine().actionRefused()) << "a pair of 6s is doubled only on 9 to 11";
+        c.give(engine());
+        EXPECT_FALSE(engine().actionRefused());
+    }
+}
+
 TEST_F(PlayerActionsTest, RefusalsNameTheHouseRulesFile) {
     rules.HouseRules = root / "Data" / "Vegas Strip.HRL";
     rules.DoubleDown = settings::DoublingRule::NineTenOrEleven;
@@ -132,7 +164,7 @@ TEST_F(PlayerActionsTest, DoublingTakesOneCardForTheStakeAgain) {
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(lastStatus(), "Player Wins");
     EXPECT_EQ(engine().tableMoney(), 120) << "20 doubled, 40 back";
-    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "5", "1", "5", "5"}));
+    EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "5", "1", "5", "5", "5"}));
 }
 
 TEST_F(PlayerActionsTest, ABustedDoubleShowsOnTheWinsLine) {

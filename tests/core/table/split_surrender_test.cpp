@@ -238,6 +238,22 @@ TEST_F(SplitTest, SurrenderIsRefusedByTheHouseAndAfterASplit) {
     EXPECT_TRUE(engine().handInPlay());
 }
 
+// The strategy's test of whether a play can be made asks for the hand's bet at the table for a
+// surrender as for a split. A surrender costs nothing, so here it needs no money: with less
+// than the bet at the table the checker is told a split cannot be made and a surrender can.
+TEST_F(SplitTest, ASurrenderNeedsNoMoneyAtTheTableWhereASplitNeedsTheBet) {
+    rules.TrainingMode = true;
+    rules.Surrender = settings::SurrenderRule::Late;
+    deal({"8C", "10D", "8H", "7S"});
+    table::TableStaging::setTableMoney(engine(), 3);
+    engine().Surrender();
+    EXPECT_EQ(checker.asked, std::vector<std::string>{"R"});
+    EXPECT_FALSE(checker.lastSituation.maySplit);
+    EXPECT_TRUE(checker.lastSituation.maySurrender);
+    EXPECT_EQ(lastStatus(), "Surrendered");
+    EXPECT_EQ(engine().tableMoney(), 3 + 5);
+}
+
 TEST_F(SplitTest, SurrenderWithLetItRideKeepsTheHalfStakeAsTheNextBet) {
     rules.Surrender = settings::SurrenderRule::Late;
     rules.LetItRide = 1;

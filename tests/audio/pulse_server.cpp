@@ -79,12 +79,12 @@ PulseServer::~PulseServer() {
     }
 }
 
-bool PulseServer::startRecording(const QString& wavFile) {
+bool PulseServer::startRecording(const QString& wavFile, int pieceMs) {
     recorder_ = std::make_unique<QProcess>();
     recorder_->start(QStringLiteral("parec"),
                      {QStringLiteral("-d"), QStringLiteral("nullsink.monitor"),
-                      QStringLiteral("--latency-msec=50"), QStringLiteral("--file-format=wav"),
-                      wavFile});
+                      QStringLiteral("--latency-msec=%1").arg(pieceMs),
+                      QStringLiteral("--file-format=wav"), wavFile});
     if (!recorder_->waitForStarted(5000)) {
         return false;
     }

@@ -24,8 +24,9 @@ public:
     bool running() const { return running_; }
     const QString& why() const { return why_; }
 
-    // Records the output into a WAV file until stopRecording.
-    bool startRecording(const QString& wavFile);
+    // Records the output into a WAV file until stopRecording, handed over in pieces of
+    // `pieceMs` (the file grows by a piece at a time).
+    bool startRecording(const QString& wavFile, int pieceMs = 50);
     void stopRecording();
 
 private:

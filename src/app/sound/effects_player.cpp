@@ -1,12 +1,12 @@
 #include "app/sound/effects_player.h"
 
-#include "core/sound/wave_duration.h"
+#include "app/sound/effects_output.h"
+#include "core/sound/sound_conversion.h"
+#include "core/sound/wave_file.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <string>
@@ -15,33 +15,18 @@ namespace brelvan::app {
 
 namespace {
 
-constexpr int LoadTimeoutMs = 2000;
-// Lets the last samples reach the output before the next sound is asked for.
+// Lets the last samples reach the ear before the next sound is asked for.
 constexpr int EndMarginMs = 30;
+// More than the longest effect takes in any format we read; a longer file is read this far.
+constexpr std::size_t LargestFileBytes = 32 << 20;
 
-// Runs a local event loop until the effect has loaded (or failed to), or `timeoutMs` passed.
-void waitUntilLoaded(QSoundEffect& effect, int timeoutMs) {
-    const auto loaded = [&effect] {
-        return effect.status() == QSoundEffect::Ready || effect.status() == QSoundEffect::Error;
-    };
-    if (loaded()) {
-        return;
-    }
-    QEventLoop loop;
-    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
-        if (loaded()) {
-            loop.quit();
-        }
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
+float gainOf(int level) {
+    return static_cast<float>(level) / 100.0f;
 }
 
-// Runs a local event loop for `milliseconds`, or until the effect goes away.
-void waitWhilePlaying(QSoundEffect& effect, int milliseconds) {
+void waitFor(int milliseconds) {
     QEventLoop loop;
-    QObject::connect(&effect, &QObject::destroyed, &loop, &QEventLoop::quit);
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -68,59 +53,55 @@ void EffectsPlayer::play(std::string_view fileName) {
 }
 
 void EffectsPlayer::PlaySoundFile(const QString& path) {
-    if (!QFileInfo(path).isFile() || !hasOutput()) {
+    if (!QFileInfo(path).isFile()) {
         return;
     }
-    Effect* effect = loaded(path);
+    EffectsOutput* out = output();
+    const Effect* effect = out != nullptr ? loaded(path) : nullptr;
     if (effect == nullptr) {
         return;
     }
-    QSoundEffect* sound = effect->sound.get();
-    sound->play();
-    if (!sound->isPlaying()) {
-        return;
-    }
-    // The sound's own length is its end. This Qt's end signal cannot say it: it comes when
-    // the sound server has taken the last samples, which is well before they are heard when
-    // the server reads ahead, and up to two seconds after when it drains its buffer first.
-    waitWhilePlaying(*sound, effect->durationMs + EndMarginMs);
+    out->play(effect->sound);
+    waitFor(effect->durationMs + EndMarginMs);
 }
 
 void EffectsPlayer::setLevel(int level) {
     level_ = std::clamp(level, 0, 100);
-    for (auto& [path, effect] : effects_) {
-        effect.sound->setVolume(static_cast<float>(level_) / 100.0f);
+    if (output_) {
+        output_->setGain(gainOf(level_));
     }
 }
 
-EffectsPlayer::Effect* EffectsPlayer::loaded(const QString& path) {
+const EffectsPlayer::Effect* EffectsPlayer::loaded(const QString& path) {
     auto found = effects_.find(path);
-    if (found == effects_.end()) {
-        // A file without a sound's header is no sound: not handed to the player at all.
-        const auto duration = sound::waveDuration(std::filesystem::path(path.toStdString()));
-        if (!duration) {
-            return nullptr;
-        }
-        Effect effect{std::make_unique<QSoundEffect>(),
-                      std::min(LongestEffectMs, static_cast<int>(duration->count()))};
-        effect.sound->setVolume(static_cast<float>(level_) / 100.0f);
-        effect.sound->setSource(QUrl::fromLocalFile(path));
-        found = effects_.emplace(path, std::move(effect)).first;
+    if (found != effects_.end()) {
+        return &found->second;
     }
-    QSoundEffect* sound = found->second.sound.get();
-    waitUntilLoaded(*sound, LoadTimeoutMs);
-    if (sound->status() != QSoundEffect::Ready) {
-        effects_.erase(found); // tried again next time, in case the file is mended
+    const auto wave = sound::readWave(std::filesystem::path(path.toStdString()), LargestFileBytes);
+    if (!wave) {
+        return nullptr; // tried again next time, in case the file is mended
+    }
+    constexpr sound::MixFormat format = EffectsOutput::Format;
+    constexpr std::size_t longestFrames = std::size_t(LongestEffectMs) * format.sampleRate / 1000;
+    auto samples = std::make_shared<const std::vector<float>>(
+        sound::convertSound(*wave, format, longestFrames));
+    const auto frames = samples->size() / format.channels;
+    if (frames == 0) {
         return nullptr;
     }
-    return &found->second;
+    const int durationMs = static_cast<int>(frames * 1000 / format.sampleRate);
+    return &effects_.emplace(path, Effect{std::move(samples), durationMs}).first->second;
 }
 
-bool EffectsPlayer::hasOutput() {
+EffectsOutput* EffectsPlayer::output() {
     if (!hasOutput_) {
         hasOutput_ = audioOutput_ && audioOutput_();
     }
-    return *hasOutput_;
+    if (*hasOutput_ && !output_) {
+        output_ = std::make_unique<EffectsOutput>();
+        output_->setGain(gainOf(level_));
+    }
+    return output_.get();
 }
 
 } // namespace brelvan::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/program_folder.h"
+#include "core/sound/effect_mixer.h"
 
 #include <QObject>
 #include <QString>
@@ -11,15 +12,16 @@
 #include <optional>
 #include <string_view>
 
-class QSoundEffect;
-
 namespace brelvan::app {
+
+class EffectsOutput;
 
 // Plays the short sound effects of the Sounds folder ("\cardplac.wav", "\chips.wav" ...) and
 // returns when the effect has played to its end: the round engine paces itself on that.
-// While it waits, a local event loop keeps the window painting; no CPU is spent. A missing
-// file, a file that cannot be played and a system without an audio output are all silent and
-// return at once.
+// Every effect goes into one output stream, opened at the first effect and kept for the run;
+// the end is the effect's own length from the moment it starts. While it waits, a local event
+// loop keeps the window painting; no CPU is spent. A missing file, a file that cannot be
+// played and a system without an audio output are all silent and return at once.
 class EffectsPlayer : public QObject {
     Q_OBJECT
 
@@ -39,21 +41,22 @@ public:
     int level() const { return level_; }
     void setLevel(int level);
 
-    // The longest one effect holds the window, whatever its file says.
+    // The longest one effect plays and holds the window, whatever its file says.
     static constexpr int LongestEffectMs = 8000;
 
 private:
     struct Effect {
-        std::unique_ptr<QSoundEffect> sound;
-        int durationMs = LongestEffectMs;
+        sound::MixSound sound;
+        int durationMs = 0;
     };
 
-    Effect* loaded(const QString& path);
-    bool hasOutput();
+    const Effect* loaded(const QString& path);
+    EffectsOutput* output();
 
     settings::ProgramFolder folder_;
     std::function<bool()> audioOutput_;
     std::optional<bool> hasOutput_;
+    std::unique_ptr<EffectsOutput> output_;
     std::map<QString, Effect> effects_;
     int level_ = 100;
 };

@@ -2,6 +2,7 @@
 
 #include "app/guide/message_window.h"
 #include "app/presentation/felt_widget.h"
+#include "app/presentation/table_on_screen.h"
 #include "app/shell/menu_icons.h"
 #include "core/settings/ini_manager.h"
 #include "fake_screen.h"
@@ -403,6 +404,34 @@ TEST_F(MainWindowTest, AResizedTableWindowKeepsItsSizeAndShowingItWritesNothing)
     EXPECT_EQ(stored.GetSetting("Window", "Height"), "650");
     EXPECT_EQ(stored.GetSetting("Options", "AgentChar"), "1");
     EXPECT_GT(window->felt()->tableScale().percent, 130) << "the table grows with the window";
+}
+
+// The guide stands beside the table and points at its spot, on an enlarged window as at the
+// table's own size, not beside the window's edge.
+TEST_F(MainWindowTest, TheGuideIsPlacedByTheTableAsTheWindowShowsIt) {
+    screen.width = 1920;
+    screen.height = 1080;
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QRect frame = window->frameGeometry();
+    const guide::ScreenRect own = tableOnScreen(*window);
+    EXPECT_EQ(QRect(own.left, own.top, own.width, own.height), frame);
+    EXPECT_EQ(own.percent, 100);
+
+    window->resize(1900, 1000);
+    const FeltWidget& felt = *window->felt();
+    ASSERT_GT(felt.tableScale().percent, 200);
+    const QRect table(felt.mapToGlobal(felt.tableArea().topLeft()), felt.tableArea().size());
+    const guide::ScreenRect enlarged = tableOnScreen(*window);
+    EXPECT_EQ(enlarged.percent, felt.tableScale().percent);
+    const guide::ScreenPoint beside = guide::besideTable(enlarged, 128, 128);
+    // Just left of the table: as far from it as the window's frame, enlarged with the table.
+    EXPECT_LE(beside.x + 128, table.left());
+    EXPECT_GE(beside.x + 128, table.left() - 10);
+    const guide::ScreenPoint spot = guide::bettingSpot(enlarged);
+    EXPECT_TRUE(table.contains(spot.x, spot.y)) << spot.x << ", " << spot.y;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brelvan::app {
@@ -27,6 +28,7 @@ QPixmap CardRenderer::cached(Side side, int number, qreal devicePixelRatio) {
     const auto ratioKey = static_cast<std::uint64_t>(std::lround(devicePixelRatio * 100));
     const std::uint64_t key =
         (ratioKey << 16) | (static_cast<std::uint64_t>(side) << 8) | static_cast<unsigned>(number);
+    useRatio(ratioKey);
     if (const auto found = cache_.find(key); found != cache_.end()) {
         return found->second;
     }
@@ -45,6 +47,20 @@ QPixmap CardRenderer::cached(Side side, int number, qreal devicePixelRatio) {
     ++renderedCount_;
     cache_.emplace(key, pixmap);
     return pixmap;
+}
+
+void CardRenderer::useRatio(std::uint64_t ratioKey) {
+    if (!ratios_.empty() && ratios_.front() == ratioKey) {
+        return;
+    }
+    std::erase(ratios_, ratioKey);
+    ratios_.push_front(ratioKey);
+    if (ratios_.size() > KeptRatios) {
+        const std::uint64_t dropped = ratios_.back();
+        ratios_.pop_back();
+        std::erase_if(cache_,
+                      [dropped](const auto& entry) { return entry.first >> 16 == dropped; });
+    }
 }
 
 } // namespace brelvan::app

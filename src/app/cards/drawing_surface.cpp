@@ -45,7 +45,7 @@ void DrawingSurface::drawCardImage(int cardNumber, bool faceUp, int backNumber, 
         return operation.card && operation.card->topLeft == topLeft;
     });
     operations_.push_back({card.rect(), card, {}, {}});
-    update(card.rect());
+    updateArea(card.rect());
 }
 
 void DrawingSurface::drawPixmap(QPoint topLeft, const QPixmap& pixmap) {
@@ -54,7 +54,7 @@ void DrawingSurface::drawPixmap(QPoint topLeft, const QPixmap& pixmap) {
     }
     const QRect bounds = QRectF(topLeft, pixmap.deviceIndependentSize()).toAlignedRect();
     operations_.push_back({bounds, std::nullopt, pixmap, {}});
-    update(bounds);
+    updateArea(bounds);
 }
 
 void DrawingSurface::drawOperation(std::function<void(QPainter&)> operation, QRect bounds) {
@@ -84,7 +84,7 @@ std::vector<DrawnCard> DrawingSurface::drawnCards() const {
 int DrawingSurface::beginFlight(const DrawnCard& card) {
     const int id = nextFlightId_++;
     flights_.push_back({id, card});
-    update(card.rect());
+    updateArea(card.rect());
     return id;
 }
 
@@ -93,9 +93,9 @@ void DrawingSurface::moveFlight(int flightId, QPoint topLeft) {
         if (flight.id == flightId && flight.card.topLeft != topLeft) {
             // Two small rectangles, not their union: a long diagonal move would otherwise
             // repaint everything between them.
-            update(flight.card.rect());
+            updateArea(flight.card.rect());
             flight.card.topLeft = topLeft;
-            update(flight.card.rect());
+            updateArea(flight.card.rect());
         }
     }
 }
@@ -104,7 +104,7 @@ void DrawingSurface::endFlight(int flightId) {
     const auto flight = std::find_if(flights_.begin(), flights_.end(),
                                      [&](const Flight& f) { return f.id == flightId; });
     if (flight != flights_.end()) {
-        update(flight->card.rect());
+        updateArea(flight->card.rect());
         flights_.erase(flight);
     }
 }
@@ -117,15 +117,23 @@ std::vector<DrawnCard> DrawingSurface::cardsInFlight() const {
     return cards;
 }
 
+void DrawingSurface::setLayerScale(const LayerScale& scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        update();
+    }
+}
+
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    painter.setTransform(scale_.transform());
     painter.save();
     paintBackground(painter);
     painter.restore();
 
     const QRegion& dirty = event->region();
     for (const Operation& operation : operations_) {
-        if (!operation.bounds.isEmpty() && !dirty.intersects(operation.bounds)) {
+        if (!operation.bounds.isEmpty() && !dirty.intersects(scale_.toWidget(operation.bounds))) {
             continue;
         }
         if (operation.card) {
@@ -158,17 +166,17 @@ void DrawingSurface::paintCard(QPainter& painter, const DrawnCard& card) {
     if (!renderer_) {
         renderer_ = std::make_shared<CardRenderer>();
     }
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = pictureRatio(*this, scale_);
     const QPixmap picture = card.faceUp ? renderer_->facePixmap(card.cardNumber, ratio)
                                         : renderer_->backPixmap(card.backNumber, ratio);
-    painter.drawPixmap(card.topLeft, picture);
+    drawCrisp(painter, card.topLeft, picture);
 }
 
 void DrawingSurface::updateArea(const QRect& bounds) {
     if (bounds.isEmpty()) {
         update();
     } else {
-        update(bounds);
+        update(scale_.toWidget(bounds));
     }
 }
 

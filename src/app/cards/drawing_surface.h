@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/cards/layer_scale.h"
+
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -28,7 +30,9 @@ struct DrawnCard {
 // A surface that keeps what is drawn on it, the way a picture box with retained drawing
 // does: every drawing operation is recorded and painted again, in order, whenever the surface
 // needs painting. Each paint shows the background, the operations, the overlay and last any
-// card in flight; only what lies in the dirty rectangle is painted.
+// card in flight; only what lies in the dirty rectangle is painted. Everything is drawn in the
+// surface's layout pixels, which its scale enlarges, the pictures drawn afresh for the pixels
+// they cover.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +61,9 @@ public:
     std::vector<DrawnCard> drawnCards() const;
     int operationCount() const { return static_cast<int>(operations_.size()); }
 
+    virtual void setLayerScale(const LayerScale& scale);
+    const LayerScale& layerScale() const { return scale_; }
+
     // Cards moving over the surface during a deal, painted above everything else. Each flight
     // has its own id, so a deal started while another waits cannot move the other's card.
     int beginFlight(const DrawnCard& card);
@@ -71,6 +78,8 @@ protected:
     virtual void paintBackground(QPainter& painter);
     // Paints what lies over the drawing but under a card in flight; the default does nothing.
     virtual void paintOverlay(QPainter& painter);
+    // Repaints a rectangle of layout pixels; an empty one repaints the whole surface.
+    void updateArea(const QRect& bounds);
 
 private:
     struct Operation {
@@ -85,12 +94,12 @@ private:
     };
 
     void paintCard(QPainter& painter, const DrawnCard& card);
-    void updateArea(const QRect& bounds);
 
     std::vector<Operation> operations_;
     std::vector<Flight> flights_;
     int nextFlightId_ = 1;
     std::shared_ptr<CardRenderer> renderer_;
+    LayerScale scale_;
 };
 
 } // namespace brelvan::app

@@ -4,6 +4,7 @@
 #include "app/guide/character_component.h"
 #include "app/guide/guide_character.h"
 #include "app/guide/message_window.h"
+#include "app/presentation/table_on_screen.h"
 #include "app/shell/program_title.h"
 #include "app/shell/user_prompts.h"
 #include "core/guide/greetings.h"
@@ -173,7 +174,8 @@ void Guide::speak(const QString& text, const QString& animation, bool gesture) {
             pauseMusic_();
         }
         guide::QueueMessage(*character_, {text.toStdString(), animation.toStdString(), gesture},
-                            rules_.AgentChar, table_ ? outerRect(*table_) : guide::ScreenRect{});
+                            rules_.AgentChar,
+                            table_ ? tableOnScreen(*table_) : guide::ScreenRect{});
         WaitForWizard();
         if (resumeMusic_) {
             resumeMusic_();
@@ -201,7 +203,7 @@ bool Guide::LoadWizard(int number) {
     character_ = component_->character(id);
     if (character_ && table_) {
         const guide::ScreenPoint place =
-            guide::besideTable(outerRect(*table_), character_->width(), character_->height());
+            guide::besideTable(tableOnScreen(*table_), character_->width(), character_->height());
         character_->setLeft(place.x);
         character_->setTop(place.y);
     }

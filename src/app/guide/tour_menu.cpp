@@ -4,6 +4,7 @@
 #include "app/counting/counting_menu.h"
 #include "app/guide/guide.h"
 #include "app/guide/guide_character.h"
+#include "app/presentation/table_on_screen.h"
 #include "app/shell/table_menus.h"
 #include "app/table/table_session.h"
 #include "app/training/strategy_window.h"
@@ -46,10 +47,7 @@ public:
     explicit TableTourHost(const MenuServices& services)
         : services_(services) {}
 
-    guide::ScreenRect table() const override {
-        const QRect frame = services_.window->frameGeometry();
-        return {frame.left(), frame.top(), frame.width(), frame.height()};
-    }
+    guide::ScreenRect table() const override { return tableOnScreen(*services_.window); }
 
     guide::WaitEnd waitForCharacter() override {
         bool sentAway = false;

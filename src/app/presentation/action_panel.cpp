@@ -91,7 +91,7 @@ const QColor ActionPanel::RaisedDark(0x10, 0x10, 0x10);
 ActionPanel::ActionPanel(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("picAction"));
-    setFixedSize(PanelWidth, PanelHeight);
+    resize(PanelWidth, PanelHeight);
     setMouseTracking(true);
 }
 
@@ -102,7 +102,7 @@ void ActionPanel::setButtonState(int index, int state) {
     int& current = states_[static_cast<std::size_t>(index - 1)];
     if (current != state) {
         current = state;
-        update(ButtonRects[static_cast<std::size_t>(index - 1)]);
+        update(scale_.toWidget(ButtonRects[static_cast<std::size_t>(index - 1)]));
     }
 }
 
@@ -130,10 +130,18 @@ const QPixmap& ActionPanel::litPicture(qreal devicePixelRatio) {
     return lit_;
 }
 
+void ActionPanel::setLayerScale(const LayerScale& scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        update();
+    }
+}
+
 void ActionPanel::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = pictureRatio(*this, scale_);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, normalPicture(ratio));
+    painter.setTransform(scale_.transform());
+    drawCrisp(painter, QPointF(0, 0), normalPicture(ratio));
     const QPixmap& lit = litPicture(ratio);
     for (int i = 0; i < ButtonCount; ++i) {
         const int state = states_[static_cast<std::size_t>(i)];
@@ -142,9 +150,10 @@ void ActionPanel::paintEvent(QPaintEvent*) {
         }
         const QRect button = ButtonRects[static_cast<std::size_t>(i)];
         // Pressed, the lit button moves one pixel right and down.
-        const QPoint from = state == Pressed ? button.topLeft() - QPoint(1, 1) : button.topLeft();
-        const QRectF source(QPointF(from) * ratio, QSizeF(button.size()) * ratio);
-        painter.drawPixmap(QRectF(button), lit, source);
+        painter.save();
+        painter.setClipRect(button);
+        drawCrisp(painter, state == Pressed ? QPointF(1, 1) : QPointF(0, 0), lit);
+        painter.restore();
         const QColor topLeft = state == Lit ? RaisedLight : RaisedDark;
         const QColor bottomRight = state == Lit ? RaisedDark : RaisedLight;
         painter.fillRect(QRect(button.left(), button.top(), button.width(), 1), topLeft);
@@ -155,15 +164,15 @@ void ActionPanel::paintEvent(QPaintEvent*) {
 }
 
 void ActionPanel::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event->position().toPoint());
+    emit mouseMoved(scale_.toLayout(event->position()));
 }
 
 void ActionPanel::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(event->position().toPoint(), event->button(), event->modifiers());
+    emit mousePressed(scale_.toLayout(event->position()), event->button(), event->modifiers());
 }
 
 void ActionPanel::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event->position().toPoint(), event->button(), event->modifiers());
+    emit mouseReleased(scale_.toLayout(event->position()), event->button(), event->modifiers());
 }
 
 void ActionPanel::leaveEvent(QEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cards/layer_scale.h"
 #include "app/presentation/layout_geometry.h"
 
 #include <QPixmap>
@@ -42,6 +43,8 @@ public:
     const QPixmap& normalPicture(qreal devicePixelRatio);
     const QPixmap& litPicture(qreal devicePixelRatio);
 
+    void setLayerScale(const LayerScale& scale);
+
     static const QColor RaisedLight;
     static const QColor RaisedDark;
 
@@ -62,6 +65,7 @@ private:
     std::array<int, ButtonCount> states_{};
     QPixmap normal_;
     QPixmap lit_;
+    LayerScale scale_;
 };
 
 } // namespace brelvan::app

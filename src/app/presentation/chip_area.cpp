@@ -43,7 +43,7 @@ ChipArea::ChipArea(RandomSource& random, QWidget* parent)
     , currentBet_(new ShadowLabel(QStringLiteral("Bet: $0"), this))
     , handTotal_(new ShadowLabel(QStringLiteral("Player: 9/19 vs Dealer: 9/19"), this)) {
     setObjectName(QStringLiteral("picChipArea"));
-    setFixedSize(AreaWidth, AreaHeight);
+    resize(AreaWidth, AreaHeight);
     setMouseTracking(true); // the pointer shows which stacks take a click
     for (std::size_t i = 0; i < RackStacks.size(); ++i) {
         stackTops_[i] = RackStacks[i].base.y;
@@ -53,14 +53,19 @@ ChipArea::ChipArea(RandomSource& random, QWidget* parent)
     currentBet_->setFont(boldSans(11.25));
     currentBet_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     currentBet_->setToolTip(QStringLiteral("Left / Right click stack to adjust bet (or +/- Keys)"));
-    currentBet_->setGeometry(60, 137, 212, 20);
 
     handTotal_->setObjectName(QStringLiteral("lblHandTotal"));
     handTotal_->setFont(boldSans(9));
     handTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     handTotal_->setToolTip(QStringLiteral("Left / Right click stack to adjust bet"));
-    handTotal_->setGeometry(30, 121, 242, 16);
     handTotal_->hide();
+    setLayerScale({});
+}
+
+void ChipArea::setLayerScale(const LayerScale& scale) {
+    DrawingSurface::setLayerScale(scale);
+    currentBet_->setLayerScale(placeLayer(*currentBet_, QRect(60, 137, 212, 20), scale));
+    handTotal_->setLayerScale(placeLayer(*handTotal_, QRect(30, 121, 242, 16), scale));
 }
 
 void ChipArea::drawRack(const cChips& chips) {
@@ -104,7 +109,7 @@ const QPixmap& ChipArea::trayPicture(qreal ratio) {
     if (!tray_.isNull() && tray_.devicePixelRatio() == ratio) {
         return tray_;
     }
-    tray_ = QPixmap(size() * ratio);
+    tray_ = QPixmap(QSize(AreaWidth, AreaHeight) * ratio);
     tray_.setDevicePixelRatio(ratio);
     tray_.fill(Qt::transparent);
     QPainter painter(&tray_);
@@ -145,35 +150,37 @@ const QPixmap& ChipArea::trayPicture(qreal ratio) {
 }
 
 void ChipArea::paintBackground(QPainter& painter) {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = pictureRatio(*this, layerScale());
+    const QRect area(0, 0, AreaWidth, AreaHeight);
     // The felt continues under the chip area.
     if (const auto* felt = qobject_cast<const FeltWidget*>(parentWidget())) {
-        const QPixmap& table = felt->tablePicture(ratio);
-        const QRectF source(QPointF(pos()) * ratio, QSizeF(size()) * ratio);
-        painter.drawPixmap(QRectF(rect()), table, source);
-        const QRectF beyond = QRectF(rect()).adjusted(0, felt->height() - y(), 0, 0);
+        drawCrisp(painter, -QPointF(FeltWidget::ChipAreaOrigin), felt->tablePicture(ratio));
+        const QRect beyond =
+            area.adjusted(0, FeltWidget::FeltHeight - FeltWidget::ChipAreaOrigin.y(), 0, 0);
         if (!beyond.isEmpty()) {
             painter.fillRect(beyond, QColor(0x1a, 0x0e, 0x06));
         }
     } else {
-        painter.fillRect(rect(), QColor(0x16, 0x74, 0x3b));
+        painter.fillRect(area, QColor(0x16, 0x74, 0x3b));
     }
-    painter.drawPixmap(0, 0, trayPicture(ratio));
+    drawCrisp(painter, QPointF(0, 0), trayPicture(ratio));
     for (const PlacedChip& chip : rack_) {
-        painter.drawPixmap(chip.topLeft, rackChipPicture(chip.value, ratio));
+        drawCrisp(painter, chip.topLeft, rackChipPicture(chip.value, ratio));
     }
 }
 
 void ChipArea::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event->position().toPoint());
+    emit mouseMoved(layerScale().toLayout(event->position()));
 }
 
 void ChipArea::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(event->position().toPoint(), event->button(), event->modifiers());
+    emit mousePressed(layerScale().toLayout(event->position()), event->button(),
+                      event->modifiers());
 }
 
 void ChipArea::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event->position().toPoint(), event->button(), event->modifiers());
+    emit mouseReleased(layerScale().toLayout(event->position()), event->button(),
+                       event->modifiers());
 }
 
 } // namespace brelvan::app

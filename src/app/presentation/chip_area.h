@@ -53,6 +53,8 @@ public:
     ShadowLabel* lblCurrentBet() const { return currentBet_; }
     ShadowLabel* lblHandTotal() const { return handTotal_; }
 
+    void setLayerScale(const LayerScale& scale) override;
+
 signals:
     void mouseMoved(QPoint position);
     void mousePressed(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);

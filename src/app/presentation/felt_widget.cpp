@@ -39,20 +39,56 @@ FeltWidget::FeltWidget(QWidget* parent, RandomSource* random)
     , status_(new StatusWindow(this))
     , dealerRule_(QString::fromUtf8(presentation::dealerRuleText({}))) {
     setObjectName(QStringLiteral("picFelt"));
-    setFixedSize(FeltWidth, FeltHeight);
+    setMinimumSize(FeltWidth, FeltHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    resize(FeltWidth, FeltHeight);
     setMouseTracking(true);
 
     cutCard_->setObjectName(QStringLiteral("shpCutCard"));
-    cutCard_->setGeometry(CutCardRect);
     cutCard_->setAttribute(Qt::WA_TransparentForMouseEvents);
     cutCard_->hide();
 
-    chipArea_->move(ChipAreaOrigin);
-    actionPanel_->move(ActionOrigin);
-    superSevens_->move(SuperSevensOrigin);
-    overUnder_->move(OverUnderOrigin);
-    status_->move(StatusOrigin);
     status_->setShownWidth(FeltWidth - StatusOrigin.x());
+    placeLayers();
+}
+
+QRect FeltWidget::tableArea() const {
+    return {toQPoint(tableScale_.offset),
+            QSize(tableScale_.scaled(FeltWidth), tableScale_.scaled(FeltHeight))};
+}
+
+void FeltWidget::resizeEvent(QResizeEvent* event) {
+    DrawingSurface::resizeEvent(event);
+    const layout::TableScale fit = layout::fitTable(width(), height());
+    if (fit != tableScale_) {
+        tableScale_ = fit;
+        placeLayers();
+    }
+}
+
+// Every layer keeps its place on the table; whatever of a layer lies beyond the table's edge
+// stays hidden, as the window's edge hides it at the layout's own size.
+void FeltWidget::placeLayers() {
+    const LayerScale scale{tableScale_.factor(), QPointF(toQPoint(tableScale_.offset))};
+    setLayerScale(scale);
+    const QRect table(0, 0, FeltWidth, FeltHeight);
+    placeLayer(*cutCard_, CutCardRect, scale);
+    chipArea_->setLayerScale(placeLayer(
+        *chipArea_, QRect(ChipAreaOrigin, QSize(ChipArea::AreaWidth, ChipArea::AreaHeight)), scale,
+        table));
+    actionPanel_->setLayerScale(
+        placeLayer(*actionPanel_,
+                   QRect(ActionOrigin, QSize(ActionPanel::PanelWidth, ActionPanel::PanelHeight)),
+                   scale, table));
+    for (SideBetPlate* plate : {superSevens_, overUnder_}) {
+        const QPoint origin = plate == superSevens_ ? SuperSevensOrigin : OverUnderOrigin;
+        plate->setLayerScale(placeLayer(
+            *plate, QRect(origin, QSize(SideBetPlate::PlateWidth, SideBetPlate::PlateHeight)),
+            scale, table));
+    }
+    status_->setLayerScale(placeLayer(
+        *status_, QRect(StatusOrigin, QSize(StatusWindow::WindowWidth, StatusWindow::WindowHeight)),
+        scale, table));
 }
 
 FeltWidget::~FeltWidget() = default;
@@ -65,11 +101,11 @@ void FeltWidget::drawHandArrow(double x, int y) {
     const QPointF at(x, y);
     drawOperation(
         [this, at](QPainter& painter) {
-            const qreal ratio = devicePixelRatioF();
+            const qreal ratio = pictureRatio(*this, layerScale());
             if (arrow_.isNull() || arrow_.devicePixelRatio() != ratio) {
                 arrow_ = handArrowPicture(ratio);
             }
-            painter.drawPixmap(at, arrow_);
+            drawCrisp(painter, at, arrow_);
         },
         QRectF(at, QSizeF(32, 32)).toAlignedRect());
 }
@@ -77,7 +113,7 @@ void FeltWidget::drawHandArrow(double x, int y) {
 void FeltWidget::setCutCardVisible(bool visible) {
     if (visible != cutCardVisible()) {
         cutCard_->setVisible(visible);
-        update(CutCardRect);
+        updateArea(CutCardRect);
     }
 }
 
@@ -97,7 +133,7 @@ void FeltWidget::placeChips(std::vector<PlacedChip>& placed, const cChips& chips
     }
     const QRect changed = before | chipsBounds(placed);
     if (!changed.isEmpty()) {
-        update(changed);
+        updateArea(changed);
     }
 }
 
@@ -154,6 +190,7 @@ void FeltWidget::showDealerRule(const QString& text) {
 const QPixmap& FeltWidget::tablePicture(qreal devicePixelRatio) const {
     if (table_.isNull() || table_.devicePixelRatio() != devicePixelRatio) {
         table_ = app::tablePicture(devicePixelRatio, dealerRule_);
+        bareFelt_ = table_.copy(0, table_.height() / 2, 1, 1).toImage().pixelColor(0, 0);
     }
     return table_;
 }
@@ -167,31 +204,41 @@ void FeltWidget::paintEvent(QPaintEvent* event) {
 }
 
 void FeltWidget::paintBackground(QPainter& painter) {
-    painter.drawPixmap(0, 0, tablePicture(devicePixelRatioF()));
+    const QPixmap& table = tablePicture(pictureRatio(*this, layerScale()));
+    if (tableArea() != rect()) {
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRegion(QRegion(rect()).subtracted(tableArea()));
+        painter.fillRect(rect(), bareFelt_);
+        painter.restore();
+    }
+    drawCrisp(painter, QPointF(0, 0), table);
     if (cutCardVisible()) {
         paintCutCard(painter, QRectF(CutCardRect));
     }
 }
 
 void FeltWidget::paintOverlay(QPainter& painter) {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = pictureRatio(*this, layerScale());
     for (const auto* group : {&betChips_, &insuranceChips_}) {
         for (const PlacedChip& chip : *group) {
-            painter.drawPixmap(chip.topLeft, smallChipPicture(chip.value, ratio));
+            drawCrisp(painter, chip.topLeft, smallChipPicture(chip.value, ratio));
         }
     }
 }
 
 void FeltWidget::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event->position().toPoint());
+    emit mouseMoved(layerScale().toLayout(event->position()));
 }
 
 void FeltWidget::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(event->position().toPoint(), event->button(), event->modifiers());
+    emit mousePressed(layerScale().toLayout(event->position()), event->button(),
+                      event->modifiers());
 }
 
 void FeltWidget::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event->position().toPoint(), event->button(), event->modifiers());
+    emit mouseReleased(layerScale().toLayout(event->position()), event->button(),
+                       event->modifiers());
 }
 
 } // namespace brelvan::app

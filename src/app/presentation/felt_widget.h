@@ -5,6 +5,7 @@
 #include "app/cards/drawing_surface.h"
 #include "app/presentation/chip_art.h"
 #include "core/model/chips.h"
+#include "core/presentation/table_scale.h"
 #include "core/settings/rules_and_options.h"
 
 #include <QPixmap>
@@ -27,7 +28,9 @@ class StatusWindow;
 
 // The table felt: the surface on which the cards, the hand arrow and the cut card lie, under the
 // status window, the chip area, the action panel and the side-bet plates. The bet and insurance
-// chips lie above the cards.
+// chips lie above the cards. A felt larger than the table's layout shows the whole table
+// enlarged, centred on bare felt; every position it reports or is given stays in the layout's
+// pixels.
 class FeltWidget : public DrawingSurface {
     Q_OBJECT
 public:
@@ -78,6 +81,12 @@ public:
     // The printed felt at a pixel ratio, drawn once per ratio and dealer's rule.
     const QPixmap& tablePicture(qreal devicePixelRatio) const;
 
+    const layout::TableScale& tableScale() const { return tableScale_; }
+    // Where the table's layout lies on the felt, in the felt's pixels.
+    QRect tableArea() const;
+
+    QSize sizeHint() const override { return {FeltWidth, FeltHeight}; }
+
 signals:
     // Sent once, after the felt has first been painted.
     void firstPainted();
@@ -86,6 +95,7 @@ signals:
     void mouseReleased(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void paintBackground(QPainter& painter) override;
     void paintOverlay(QPainter& painter) override;
@@ -96,6 +106,7 @@ protected:
 private:
     void placeChips(std::vector<PlacedChip>& placed, const cChips& chips,
                     const std::array<layout::ChipStack, 5>& stacks);
+    void placeLayers();
 
     std::unique_ptr<RandomSource> ownRandom_;
     // Marks whether the cut card shows; the felt paints it, under the cards.
@@ -109,7 +120,10 @@ private:
     std::vector<PlacedChip> insuranceChips_;
     mutable QPixmap table_;
     QString dealerRule_;
+    // The felt's colour beyond the table, taken from the picture's edge.
+    mutable QColor bareFelt_;
     QPixmap arrow_;
+    layout::TableScale tableScale_;
     bool painted_ = false;
 };
 

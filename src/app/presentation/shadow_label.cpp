@@ -44,14 +44,22 @@ void ShadowLabel::setAlignment(Qt::Alignment alignment) {
     }
 }
 
+void ShadowLabel::setLayerScale(const LayerScale& scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        update();
+    }
+}
+
 void ShadowLabel::paintEvent(QPaintEvent*) {
     if (text_.isEmpty()) {
         return;
     }
     QPainter painter(this);
+    painter.setTransform(scale_.transform());
     painter.setFont(font());
     // One pixel is kept free on the right and below for the shadow.
-    const QRect area = rect().adjusted(0, 0, -1, -1);
+    const QRectF area = scale_.toLayout(rect()).adjusted(0, 0, -1, -1);
     if (shadowed_) {
         painter.setPen(ShadowColour);
         painter.drawText(area.translated(1, 1), int(alignment_), text_);

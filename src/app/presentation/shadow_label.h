@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/cards/layer_scale.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -27,6 +29,9 @@ public:
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return alignment_; }
 
+    // On the table the label shows at the table's scale.
+    void setLayerScale(const LayerScale& scale);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -38,6 +43,7 @@ private:
     QColor colour_{Qt::yellow};
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool shadowed_ = true;
+    LayerScale scale_;
 };
 
 // The dark green panel that shadowed captions are printed on in the dialogs.

@@ -57,29 +57,26 @@ SideBetPlate::SideBetPlate(Kind kind, QWidget* parent)
     const bool sevens = kind == Kind::SuperSevens;
     const QString suffix = sevens ? QStringLiteral("_S7") : QStringLiteral("_OU");
     setObjectName(sevens ? QStringLiteral("picS7") : QStringLiteral("PicOU"));
-    setFixedSize(PlateWidth, PlateHeight);
+    resize(PlateWidth, PlateHeight);
 
     amount_->setObjectName(QStringLiteral("lblBetAmount") + suffix);
     amount_->setFont(plateFont(12, true));
     amount_->setColour(Qt::white);
-    amount_->setGeometry(7, 23, sevens ? 50 : 66, 15);
     winner_->setObjectName(QStringLiteral("lblWinner") + suffix);
     lost_->setObjectName(QStringLiteral("lblLost") + suffix);
     for (ShadowLabel* light : {winner_, lost_}) {
         light->setFont(plateFont(11, true));
         light->setColour(IdleColour);
     }
-    winner_->setGeometry(7, 44, 26, 14);
-    lost_->setGeometry(33, 44, 32, 14);
     if (!sevens) {
         mark_ = new ShadowLabel(QStringLiteral("X"), this);
         mark_->setObjectName(QStringLiteral("lblOU_X"));
         mark_->setFont(plateFont(19, true));
         mark_->setColour(LitColour);
         mark_->setAlignment(Qt::AlignCenter);
-        mark_->setGeometry(QRect(toQPoint(layout::OverMark), QSize(15, 24)));
         mark_->hide();
     }
+    placeLabels();
     for (QWidget* label : findChildren<ShadowLabel*>()) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -99,13 +96,35 @@ void SideBetPlate::setOverUnderMark(bool visible, bool over) {
     if (!mark_) {
         return;
     }
-    mark_->move(toQPoint(over ? layout::OverMark : layout::UnderMark));
+    markOnOver_ = over;
+    placeLabels();
     mark_->setVisible(visible);
     update(); // the circle's name shows again or hides
 }
 
+void SideBetPlate::setLayerScale(const LayerScale& scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        placeLabels();
+        update();
+    }
+}
+
+void SideBetPlate::placeLabels() {
+    auto place = [this](ShadowLabel* label, const QRect& geometry) {
+        label->setLayerScale(placeLayer(*label, geometry, scale_));
+    };
+    place(amount_, QRect(7, 23, kind_ == Kind::SuperSevens ? 50 : 66, 15));
+    place(winner_, QRect(7, 44, 26, 14));
+    place(lost_, QRect(33, 44, 32, 14));
+    if (mark_) {
+        place(mark_,
+              QRect(toQPoint(markOnOver_ ? layout::OverMark : layout::UnderMark), QSize(15, 24)));
+    }
+}
+
 QPixmap SideBetPlate::platePicture(qreal ratio) const {
-    QPixmap picture(size() * ratio);
+    QPixmap picture(QSize(PlateWidth, PlateHeight) * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -156,16 +175,17 @@ QPixmap SideBetPlate::platePicture(qreal ratio) const {
 }
 
 void SideBetPlate::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = pictureRatio(*this, scale_);
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
         picture_ = platePicture(ratio);
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.setTransform(scale_.transform());
+    drawCrisp(painter, QPointF(0, 0), picture_);
     if (kind_ == Kind::OverUnder) {
         // Each circle's name, unless the mark covers it.
         const bool marked = mark_->isVisibleTo(this);
-        const bool overMarked = marked && mark_->y() < UnderCircle.top();
+        const bool overMarked = marked && markOnOver_;
         const bool underMarked = marked && !overMarked;
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setFont(plateFont(7, true));
@@ -180,7 +200,7 @@ void SideBetPlate::paintEvent(QPaintEvent*) {
 }
 
 void SideBetPlate::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event->position().toPoint(), event->button());
+    emit mouseReleased(scale_.toLayout(event->position()), event->button());
 }
 
 } // namespace brelvan::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cards/layer_scale.h"
 #include "core/presentation/table_layout.h"
 
 #include <QPixmap>
@@ -38,6 +39,9 @@ public:
     // Null on the Super 7's plate.
     ShadowLabel* markLabel() const { return mark_; }
 
+    void setLayerScale(const LayerScale& scale);
+    const LayerScale& layerScale() const { return scale_; }
+
 signals:
     void mouseReleased(QPoint position, Qt::MouseButton button);
 
@@ -47,13 +51,16 @@ protected:
 
 private:
     QPixmap platePicture(qreal ratio) const;
+    void placeLabels();
 
     Kind kind_;
     ShadowLabel* amount_;
     ShadowLabel* winner_;
     ShadowLabel* lost_;
     ShadowLabel* mark_ = nullptr;
+    bool markOnOver_ = true;
     QPixmap picture_;
+    LayerScale scale_;
 };
 
 } // namespace brelvan::app

@@ -72,8 +72,24 @@ DeckStatusBar::DeckStatusBar(QWidget* parent)
     QPalette palette = splitLine_->palette();
     palette.setColor(QPalette::Window, MarkerRed);
     splitLine_->setPalette(palette);
-    splitLine_->setGeometry(0, 0, 2, BarHeight);
     splitLine_->hide();
+    placeSplitLine();
+}
+
+void DeckStatusBar::setLayerScale(const LayerScale& scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        placeSplitLine();
+        update();
+    }
+}
+
+// A marker at the very end still shows, against the right edge.
+void DeckStatusBar::placeSplitLine() {
+    constexpr int LineWidth = 2;
+    placeLayer(*splitLine_,
+               QRect(std::clamp(markerX_, 0, BarWidth - LineWidth), 0, LineWidth, BarHeight),
+               scale_);
 }
 
 void DeckStatusBar::drawPercentBar(int percent) {
@@ -86,8 +102,7 @@ void DeckStatusBar::drawPercentBar(int percent) {
 
 void DeckStatusBar::setShufflePointMarker(double fraction) {
     markerX_ = roundHalfEven(BarWidth * fraction);
-    // A marker at the very end still shows, against the right edge.
-    splitLine_->move(std::clamp(markerX_, 0, BarWidth - splitLine_->width()), 0);
+    placeSplitLine();
 }
 
 void DeckStatusBar::setShufflePointMarkerVisible(bool visible) {
@@ -96,7 +111,8 @@ void DeckStatusBar::setShufflePointMarkerVisible(bool visible) {
 
 void DeckStatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), BarGround);
+    painter.setTransform(scale_.transform());
+    painter.fillRect(QRect(0, 0, BarWidth, BarHeight), BarGround);
     // A sunken edge: dark above and left, light below and right.
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawLine(0, 0, BarWidth - 1, 0);
@@ -150,7 +166,7 @@ StatusWindow::StatusWindow(QWidget* parent)
         normal.setBold(false);
         training_->setFont(normal);
     });
-    setFixedSize(WindowWidth, WindowHeight);
+    resize(WindowWidth, WindowHeight);
 
     status_->setObjectName(QStringLiteral("lblStatus"));
     status_->setFont(sansFont(12));
@@ -212,22 +228,35 @@ void StatusWindow::setShownWidth(int width) {
     }
 }
 
+void StatusWindow::setLayerScale(const LayerScale& scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        placeLabels();
+        update();
+    }
+}
+
 void StatusWindow::placeLabels() {
     const int width = shownWidth_;
-    status_->setGeometry(8, 7, width - 16, 22);
+    auto place = [this](ShadowLabel* label, const QRect& geometry) {
+        label->setLayerScale(placeLayer(*label, geometry, scale_));
+    };
+    place(status_, QRect(8, 7, width - 16, 22));
     constexpr int RowTop = 36;
     constexpr int RowStep = 15;
     constexpr int ValueLeft = 104;
     ShadowLabel* const rowValues[] = {wins_, count_, balance_, training_, gambler_};
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         const int top = RowTop + static_cast<int>(i) * RowStep;
-        captions_[i]->setGeometry(13, top, ValueLeft - 15, RowStep);
-        rowValues[i]->setGeometry(ValueLeft, top, width - ValueLeft - 9, RowStep);
+        place(captions_[i], QRect(13, top, ValueLeft - 15, RowStep));
+        place(rowValues[i], QRect(ValueLeft, top, width - ValueLeft - 9, RowStep));
     }
     constexpr int DecksTop = 119;
     const int barLeft = width - 13 - DeckStatusBar::BarWidth;
-    decks_->setGeometry(13, DecksTop, barLeft - 16, DeckStatusBar::BarHeight);
-    deckStatus_->move(barLeft, DecksTop);
+    place(decks_, QRect(13, DecksTop, barLeft - 16, DeckStatusBar::BarHeight));
+    deckStatus_->setLayerScale(placeLayer(
+        *deckStatus_, QRect(barLeft, DecksTop, DeckStatusBar::BarWidth, DeckStatusBar::BarHeight),
+        scale_));
 }
 
 void StatusWindow::setStatus(const QString& text) {
@@ -300,13 +329,14 @@ void StatusWindow::setTextColour(const QColor& colour) {
 }
 
 void StatusWindow::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = pictureRatio(*this, scale_);
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
         picture_ = framePicture(QSize(shownWidth_, WindowHeight), ratio);
     }
     // Not opaque: the felt shows round the lower corners.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.setTransform(scale_.transform());
+    drawCrisp(painter, QPointF(0, 0), picture_);
 }
 
 } // namespace brelvan::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/cards/layer_scale.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -36,14 +38,19 @@ public:
     int markerX() const { return markerX_; }
     QWidget* splitLine() const { return splitLine_; }
 
+    void setLayerScale(const LayerScale& scale);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void placeSplitLine();
+
     int percent_ = 0;
     int fillWidth_ = 0;
     int markerX_ = 0;
     QWidget* splitLine_;
+    LayerScale scale_;
 };
 
 // The status window over the top right of the felt: the round's status line, the wins and
@@ -82,6 +89,8 @@ public:
     // The status line, the five captions and the value labels share one colour.
     void setTextColour(const QColor& colour);
 
+    void setLayerScale(const LayerScale& scale);
+
     ShadowLabel* lblStatus() const { return status_; }
     ShadowLabel* lblWins() const { return wins_; }
     ShadowLabel* lblCount() const { return count_; }
@@ -119,6 +128,7 @@ private:
     QColor textColour_{Qt::yellow};
     int shownWidth_ = WindowWidth;
     QPixmap picture_;
+    LayerScale scale_;
 };
 
 } // namespace brelvan::app

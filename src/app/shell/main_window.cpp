@@ -22,13 +22,13 @@
 #include "core/counting/counting_system.h"
 #include "core/presentation/felt_texts.h"
 #include "core/settings/data_migration.h"
+#include "core/settings/table_window_size.h"
 #include "core/shell/fault.h"
 #include "core/sound/volume_word.h"
 #include "core/training/strategy_file.h"
 
 #include <QCloseEvent>
 #include <QDialog>
-#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,6 +42,7 @@ namespace {
 
 constexpr int MinimumScreenWidth = 800;
 constexpr int MinimumScreenHeight = 600;
+constexpr int SizeSaveDelay = 400; // milliseconds
 
 } // namespace
 
@@ -91,7 +92,7 @@ private:
 };
 
 MainWindow::MainWindow(Services services)
-    : QMainWindow(nullptr, FixedMainWindowFlags)
+    : QMainWindow(nullptr, TableWindowFlags)
     , services_(std::move(services))
     , felt_(new FeltWidget(this))
     , cards_(std::make_unique<CardLibrary>()) {
@@ -110,7 +111,9 @@ MainWindow::MainWindow(Services services)
     new TableKeyboardKeeper(*this, *felt_);
     setHelpOwner(this, [this] { return guide_->busy(); });
     installHelpKey(*this, help::HelpPage::Table);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    sizeSaveTimer_.setSingleShot(true);
+    sizeSaveTimer_.setInterval(SizeSaveDelay);
+    connect(&sizeSaveTimer_, &QTimer::timeout, this, &MainWindow::saveTableSize);
 }
 
 MainWindow::~MainWindow() = default;
@@ -234,6 +237,7 @@ bool MainWindow::Form_Load() {
             highColor_ = true;
         }
         SetMenuIcons();
+        restoreTableSize();
         CenterMainWindow();
         return true;
     } catch (const std::exception& error) {
@@ -275,11 +279,48 @@ bool MainWindow::tableFitsScreen() {
            this->width() <= width && this->height() <= height;
 }
 
+void MainWindow::restoreTableSize() {
+    const ScreenSettings& screen = services_.screen;
+    adjustSize();
+    const QSize table = size();
+    const std::optional<settings::TableWindowSize> stored = settings::readTableWindowSize(
+        stores_.main,
+        {table.width(), table.height(), screen.ScreenWidth(this), screen.ScreenHeight(this)});
+    keptSize_ = table;
+    if (stored) {
+        keptSize_ = QSize(stored->width, stored->height);
+        keptMaximised_ = stored->maximised;
+        resize(keptSize_);
+        if (keptMaximised_) {
+            setWindowState(windowState() | Qt::WindowMaximized);
+        }
+    }
+    sizeRestored_ = true;
+}
+
+void MainWindow::saveTableSize() {
+    const bool maximised = isMaximized();
+    // Maximised, the window keeps the size it goes back to.
+    const QSize normal = maximised && normalGeometry().isValid() ? normalGeometry().size() : size();
+    if (normal == keptSize_ && maximised == keptMaximised_) {
+        return;
+    }
+    keptSize_ = normal;
+    keptMaximised_ = maximised;
+    settings::saveTableWindowSize(stores_.main, {normal.width(), normal.height(), maximised});
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (sizeRestored_ && !terminated_) {
+        sizeSaveTimer_.start();
+    }
+}
+
 void MainWindow::CenterMainWindow() {
     const ScreenSettings& screen = services_.screen;
     const int screenWidth = screen.ScreenWidth(this);
     const int screenHeight = screen.ScreenHeight(this);
-    adjustSize();
     const QSize size = this->size();
     int left = (screenWidth - size.width()) / 2;
     const int top = (screenHeight - size.height()) / 2;
@@ -375,6 +416,10 @@ void MainWindow::Terminate() {
         return;
     }
     terminated_ = true;
+    if (sizeSaveTimer_.isActive()) {
+        sizeSaveTimer_.stop();
+        saveTableSize();
+    }
     if (services_.closeSplash) {
         services_.closeSplash();
     }

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -68,6 +69,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -79,6 +81,10 @@ private:
     void ReadLocaleFormats();
     bool refuseToRun(const QString& text, UserPrompts::Icon icon = UserPrompts::Icon::Warning);
     bool tableFitsScreen();
+    // The size the player last gave the window, within the screen; the table's own size when
+    // none was kept.
+    void restoreTableSize();
+    void saveTableSize();
     bool loadGuideCharacter();
     bool Form_Unload();
     void Terminate();
@@ -99,6 +105,12 @@ private:
     bool highColor_ = true;
     bool shuttingDown_ = false;
     bool terminated_ = false;
+    // A resize is kept once the window has stopped changing size for a moment.
+    QTimer sizeSaveTimer_;
+    bool sizeRestored_ = false;
+    // The size as restored or last kept: showing the window is no reason to write it.
+    QSize keptSize_;
+    bool keptMaximised_ = false;
 
     std::unique_ptr<TableMenus> menus_;
 };

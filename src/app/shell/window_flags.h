@@ -13,9 +13,9 @@ inline constexpr Qt::WindowFlags FixedDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-// The table: it may be minimised, never maximised.
-inline constexpr Qt::WindowFlags FixedMainWindowFlags =
+// The table: it may be minimised, and enlarged or maximised, which enlarges the whole table.
+inline constexpr Qt::WindowFlags TableWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 } // namespace brelvan::app

@@ -44,12 +44,13 @@ bool held(Qt::KeyboardModifiers modifiers) {
     return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
 }
 
-// Whether a click on a plate lies on one of its labels, which take clicks without the
-// circles' rules.
-bool onPlateLabel(const QWidget& plate, QPoint position) {
+// Whether a click on a plate (in its layout pixels) lies on one of its labels, which take clicks
+// without the circles' rules.
+bool onPlateLabel(const SideBetPlate& plate, QPoint position) {
+    const QPoint shown = plate.layerScale().transform().map(QPointF(position)).toPoint();
     for (const QWidget* label : plate.findChildren<QWidget*>()) {
         const QString name = label->objectName();
-        if (label->isVisible() && label->geometry().contains(position) &&
+        if (label->isVisible() && label->geometry().contains(shown) &&
             (name.startsWith(QLatin1String("lblBetAmount")) || name == QLatin1String("lblOU_X"))) {
             return true;
         }
@@ -234,7 +235,8 @@ bool TableSession::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* plate = qobject_cast<SideBetPlate*>(watched);
     if (plate && event->type() == QEvent::MouseMove) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QPoint at =
+            plate->layerScale().toLayout(static_cast<QMouseEvent*>(event)->position());
         const bool overUnder = plate == parts_.felt.overUnderPlate();
         plate->setCursor(input_->plateWantsHandPointer(overUnder, at.x(), at.y())
                              ? Qt::PointingHandCursor

@@ -19,7 +19,7 @@ ScreenPoint onDialog(const ScreenRect& dialog, HelpPlacement placement, int char
 }
 
 ScreenPoint bettingSpot(const ScreenRect& table) {
-    return {table.left + 205, table.top + 233};
+    return {table.left + 205 * table.percent / 100, table.top + 233 * table.percent / 100};
 }
 
 } // namespace brelvan::guide

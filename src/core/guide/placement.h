@@ -2,12 +2,14 @@
 
 namespace brelvan::guide {
 
-// A window's outer rectangle in screen pixels.
+// A window's outer rectangle in screen pixels; for the table, the scale (in hundredths) at which
+// the window shows it.
 struct ScreenRect {
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
+    int percent = 100;
 };
 
 struct ScreenPoint {
@@ -24,7 +26,7 @@ enum class HelpPlacement { Centred, RightEdgeOnCentre };
 ScreenPoint onDialog(const ScreenRect& dialog, HelpPlacement placement, int characterWidth,
                      int characterHeight);
 
-// The betting spot the character points at.
+// The betting spot the character points at, at the table's scale.
 ScreenPoint bettingSpot(const ScreenRect& table);
 
 } // namespace brelvan::guide

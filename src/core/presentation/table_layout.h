@@ -10,6 +10,7 @@ namespace brelvan::layout {
 struct Point {
     int x;
     int y;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rect {

@@ -119,6 +119,20 @@ TEST(CardArtwork, EachPictureIsDrawnOncePerPixelRatio) {
     EXPECT_NE(imageOf(renderer.facePixmap(5, 1)), imageOf(renderer.backPixmap(5, 1)));
 }
 
+// Resizing the table passes through many ratios: only the latest few stay drawn.
+TEST(CardArtwork, OnlyThePicturesOfTheLatestRatiosAreKept) {
+    CardRenderer renderer;
+    renderer.facePixmap(5, 1);
+    for (int step = 1; step <= static_cast<int>(CardRenderer::KeptRatios); ++step) {
+        renderer.facePixmap(5, 1 + step / 10.0);
+    }
+    const int drawn = renderer.renderedCount();
+    renderer.facePixmap(5, 1 + CardRenderer::KeptRatios / 10.0);
+    EXPECT_EQ(renderer.renderedCount(), drawn) << "the latest ratio is kept";
+    renderer.facePixmap(5, 1);
+    EXPECT_EQ(renderer.renderedCount(), drawn + 1) << "the oldest ratio was let go";
+}
+
 TEST(CardArtwork, NumbersOutsideTheDeckGiveNoPicture) {
     CardRenderer renderer;
     for (int number : {-1, 0, 53}) {

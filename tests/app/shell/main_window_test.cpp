@@ -1,6 +1,8 @@
 #include "app/shell/main_window.h"
 
 #include "app/guide/message_window.h"
+#include "app/presentation/felt_widget.h"
+#include "app/presentation/table_on_screen.h"
 #include "app/shell/menu_icons.h"
 #include "core/settings/ini_manager.h"
 #include "fake_screen.h"
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -232,13 +235,13 @@ TEST_F(MainWindowTest, TheColourPickerClosedWithoutAChoiceChangesNothing) {
     EXPECT_EQ(window->stores().main.GetSetting("Options", "ColorStatus"), "255");
 }
 
-TEST_F(MainWindowTest, TheFixedTableOffersNoMaximiseButton) {
+TEST_F(MainWindowTest, TheTableOffersItsMaximiseButton) {
     auto window = makeWindow();
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(MainWindowTest, SixteenColoursRefuseToRun) {
@@ -362,6 +365,74 @@ TEST_F(MainWindowTest, OldDataFilesAreMovedBeforeTheSettingsAreRead) {
     ASSERT_TRUE(window->Form_Load());
     EXPECT_EQ(window->rules().NumDecks, 6);
     EXPECT_FALSE(std::filesystem::exists(root / "KVQ.DAT"));
+}
+
+TEST_F(MainWindowTest, TheTableWindowOpensAtTheSizeItWasLeftAt) {
+    const struct {
+        const char* stored;
+        QSize expected;
+    } cases[] = {
+        {"", QSize()}, // the table's own size
+        {"[Window]\r\nWidth=1000\r\nHeight=700\r\n", QSize(1000, 700)},
+        {"[Window]\r\nWidth=5000\r\nHeight=4000\r\n", QSize(1024, 768)}, // the screen's
+        {"[Window]\r\nWidth=big\r\nHeight=700\r\n", QSize()},
+    };
+    for (const auto& c : cases) {
+        writeMain(c.stored);
+        auto window = makeWindow();
+        ASSERT_TRUE(window->Form_Load());
+        const QSize table = window->minimumSizeHint();
+        EXPECT_EQ(window->size(), c.expected.isValid() ? c.expected : table) << c.stored;
+    }
+}
+
+TEST_F(MainWindowTest, AResizedTableWindowKeepsItsSizeAndShowingItWritesNothing) {
+    writeMain("[Options]\r\nAgentChar=1\r\n");
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const settings::CIniManager stored(folder.mainSettingsFile());
+    QTest::qWait(600);
+    EXPECT_EQ(stored.GetSetting("Window", "Width"), "") << "only a change of size is kept";
+
+    window->resize(900, 650);
+    for (int waited = 0; waited < 3000 && stored.GetSetting("Window", "Width").empty();
+         waited += 50) {
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(stored.GetSetting("Window", "Width"), "900");
+    EXPECT_EQ(stored.GetSetting("Window", "Height"), "650");
+    EXPECT_EQ(stored.GetSetting("Options", "AgentChar"), "1");
+    EXPECT_GT(window->felt()->tableScale().percent, 130) << "the table grows with the window";
+}
+
+// The guide stands beside the table and points at its spot, on an enlarged window as at the
+// table's own size, not beside the window's edge.
+TEST_F(MainWindowTest, TheGuideIsPlacedByTheTableAsTheWindowShowsIt) {
+    screen.width = 1920;
+    screen.height = 1080;
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QRect frame = window->frameGeometry();
+    const guide::ScreenRect own = tableOnScreen(*window);
+    EXPECT_EQ(QRect(own.left, own.top, own.width, own.height), frame);
+    EXPECT_EQ(own.percent, 100);
+
+    window->resize(1900, 1000);
+    const FeltWidget& felt = *window->felt();
+    ASSERT_GT(felt.tableScale().percent, 200);
+    const QRect table(felt.mapToGlobal(felt.tableArea().topLeft()), felt.tableArea().size());
+    const guide::ScreenRect enlarged = tableOnScreen(*window);
+    EXPECT_EQ(enlarged.percent, felt.tableScale().percent);
+    const guide::ScreenPoint beside = guide::besideTable(enlarged, 128, 128);
+    // Just left of the table: as far from it as the window's frame, enlarged with the table.
+    EXPECT_LE(beside.x + 128, table.left());
+    EXPECT_GE(beside.x + 128, table.left() - 10);
+    const guide::ScreenPoint spot = guide::bettingSpot(enlarged);
+    EXPECT_TRUE(table.contains(spot.x, spot.y)) << spot.x << ", " << spot.y;
 }
 
 } // namespace

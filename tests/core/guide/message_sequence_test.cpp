@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace brelvan::guide {
 namespace {
@@ -55,6 +56,17 @@ TEST(PlacementTest, BesideTheTableRoundsTheCentre) {
     const ScreenPoint place = besideTable({10, 20, 647, 445}, 100, 128);
     EXPECT_EQ(place.x, -90);
     EXPECT_EQ(place.y, 20 + 223 - 64); // 222.5 rounds up
+}
+
+// On a table shown larger the spot lies as much further into it; at its own size where it was.
+TEST(PlacementTest, TheBettingSpotFollowsTheTablesScale) {
+    for (const auto& [percent, x, y] :
+         {std::tuple{100, 505, 333}, std::tuple{150, 607, 449}, std::tuple{241, 794, 661}}) {
+        const ScreenPoint spot =
+            bettingSpot({300, 100, 647 * percent / 100, 444 * percent / 100, percent});
+        EXPECT_EQ(spot.x, x) << percent;
+        EXPECT_EQ(spot.y, y) << percent;
+    }
 }
 
 } // namespace

@@ -15,8 +15,8 @@ constexpr const char* Section = "System";
 constexpr const char* LoadTag = "frmCardCounting.LoadCountingSystem";
 
 // The value of one key, or nothing when it lies outside -limit..limit (reported).
-std::optional<std::int16_t> readValue(const settings::CIniManager& file, const std::string& key,
-                                      int limit) {
+std::optional<std::int16_t> readValue(const settings::SettingsSnapshot& file,
+                                      const std::string& key, int limit) {
     const double value = text::leadingNumber(file.GetSetting(Section, key));
     // Checked before rounding, so that a huge number never reaches the conversion.
     const bool near = value >= -limit - 1 && value <= limit + 1;
@@ -33,7 +33,7 @@ std::optional<std::int16_t> readValue(const settings::CIniManager& file, const s
 } // namespace
 
 bool ReadCountingSystem(const std::filesystem::path& file, CountingSystem& system) {
-    const settings::CIniManager store(file);
+    const settings::SettingsSnapshot store = settings::CIniManager(file).snapshot();
     const auto start = readValue(store, "StartCount", CountingSystem::StartCountLimit);
     if (!start) {
         return false;
@@ -61,14 +61,13 @@ LoadResult LoadCountingSystem(const std::filesystem::path& file, CountingSystem&
 }
 
 bool WriteCountingSystem(const std::filesystem::path& file, const CountingSystem& system) {
-    const settings::CIniManager store(file);
-    bool written = store.SaveSetting(Section, "StartCount", system.StartCount);
+    // One write of every value, so that a kill leaves the old system or the new one.
+    settings::SettingChanges entries = {{"StartCount", system.StartCount}};
     for (int cardValue = 1; cardValue <= 10; ++cardValue) {
-        written = store.SaveSetting(Section, std::to_string(cardValue),
-                                    system.values[static_cast<std::size_t>(cardValue)]) &&
-                  written;
+        entries.push_back(
+            {std::to_string(cardValue), system.values[static_cast<std::size_t>(cardValue)]});
     }
-    return written;
+    return settings::CIniManager(file).SaveSettings(Section, entries);
 }
 
 std::string UseCountingSystem(const CountingSystem& system, CountState& count,
@@ -78,10 +77,11 @@ std::string UseCountingSystem(const CountingSystem& system, CountState& count,
     count.StartCount = system.StartCount;
     count.values = system.values;
     count.RunningCount = count.StartCount;
-    mainStore.SaveSetting("Options", "CountingMode", true);
-    mainStore.SaveSetting("Options", "CountingSystem",
-                          "\\DATA\\" + settings::FileBaseName(rules.CountingSystem.string()) +
-                              ".KVC");
+    // The mode and its file in one write.
+    mainStore.SaveSettings(
+        "Options", {{"CountingMode", true},
+                    {"CountingSystem",
+                     "\\DATA\\" + settings::FileBaseName(rules.CountingSystem.string()) + ".KVC"}});
     if (rules.LoggingMode) {
         return "Error Logging";
     }

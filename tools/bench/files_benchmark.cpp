@@ -32,7 +32,9 @@ void addFillerSections(std::string& contents, std::size_t size) {
     for (int number = 0; contents.size() < size; ++number) {
         contents += "\r\n[Filler " + std::to_string(number) + "]\r\n";
         for (int i = 0; i < 100; ++i) {
-            contents += "Entry" + std::to_string(i) + entryText;
+            contents += "Entry";
+            contents += std::to_string(i);
+            contents += entryText;
         }
     }
 }
@@ -48,7 +50,8 @@ std::string strategy() {
     for (const char* section : {"Soft", "Pairs", "Hard"}) {
         contents += "[" + std::string(section) + "]\r\n";
         for (int cell = 1; cell <= 100; ++cell) {
-            contents += std::to_string(cell) + "=H\r\n";
+            contents += std::to_string(cell);
+            contents += "=H\r\n";
         }
     }
     return contents;
@@ -100,68 +103,54 @@ private:
     long version_ = 0;
 };
 
-void setBytesProcessed(benchmark::State& state) {
+// Each iteration makes a new version of the file (untimed), then reads it with `read`.
+template <class Read>
+void readEachVersion(benchmark::State& state, LargeFileFolder& data, Read read) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.nextVersion(state.range(0) != 0);
+        state.ResumeTiming();
+        read();
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * LargeFileBytes));
 }
 
 // Start-up's reading of the main settings file, house rules and game options included.
 void BM_LargeMainSettingsFile(benchmark::State& state) {
     LargeFileFolder data("KVQ.DAT", mainSettings());
-    settings::LoadRulesHooks hooks;
-    for (auto _ : state) {
-        state.PauseTiming();
-        data.nextVersion(state.range(0) != 0);
+    readEachVersion(state, data, [&data] {
         settings::RulesAndOptions rules;
         settings::SettingsStores stores;
         stores.main.Init(data.file());
-        state.ResumeTiming();
+        settings::LoadRulesHooks hooks;
         settings::LoadRulesAndOptions(rules, stores, data.folder(), hooks);
         benchmark::DoNotOptimize(rules);
-    }
-    setBytesProcessed(state);
+    });
 }
-BENCHMARK(BM_LargeMainSettingsFile)
-    ->ArgName("justWritten")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 void BM_LargeStrategyFile(benchmark::State& state) {
     LargeFileFolder data("Large.KVS", strategy());
-    for (auto _ : state) {
-        state.PauseTiming();
-        data.nextVersion(state.range(0) != 0);
+    readEachVersion(state, data, [&data] {
         training::StrategyTables tables;
-        state.ResumeTiming();
         benchmark::DoNotOptimize(training::readStrategyFile(data.file(), tables));
-    }
-    setBytesProcessed(state);
+    });
 }
-BENCHMARK(BM_LargeStrategyFile)
-    ->ArgName("justWritten")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 void BM_LargeCountingSystemFile(benchmark::State& state) {
     LargeFileFolder data("Large.KVC", countingSystem());
-    for (auto _ : state) {
-        state.PauseTiming();
-        data.nextVersion(state.range(0) != 0);
+    readEachVersion(state, data, [&data] {
         counting::CountingSystem system;
-        state.ResumeTiming();
         benchmark::DoNotOptimize(counting::ReadCountingSystem(data.file(), system));
-    }
-    setBytesProcessed(state);
+    });
 }
-BENCHMARK(BM_LargeCountingSystemFile)
-    ->ArgName("justWritten")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+void largeFileRead(benchmark::internal::Benchmark* run) {
+    run->ArgName("justWritten")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_LargeMainSettingsFile)->Apply(largeFileRead);
+BENCHMARK(BM_LargeStrategyFile)->Apply(largeFileRead);
+BENCHMARK(BM_LargeCountingSystemFile)->Apply(largeFileRead);
 
 } // namespace
 

@@ -280,12 +280,15 @@ bool isEarlierTemporaryFile(const fs::path& folder, std::string_view name,
     }
     const std::size_t dot = name.size() - UniqueSuffixLength - 1;
     const std::string_view unique = name.substr(dot + 1);
-    const auto has = [unique](int (*kind)(int)) {
-        return std::any_of(unique.begin(), unique.end(),
-                           [kind](unsigned char c) { return kind(c) != 0; });
-    };
-    if (name[dot] != '.' || !isUniqueSuffix(unique) || !has(std::isupper) || !has(std::islower) ||
-        !has(std::isdigit)) {
+    bool upper = false;
+    bool lower = false;
+    bool digit = false;
+    for (const unsigned char c : unique) {
+        upper = upper || std::isupper(c) != 0;
+        lower = lower || std::islower(c) != 0;
+        digit = digit || std::isdigit(c) != 0;
+    }
+    if (name[dot] != '.' || !isUniqueSuffix(unique) || !upper || !lower || !digit) {
         return false;
     }
     const std::string target(name.substr(1, dot - 1));

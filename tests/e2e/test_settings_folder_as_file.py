@@ -1,7 +1,8 @@
 """A folder where the main settings file should be: the program starts with at most one
 message (which names the folder), reads it as a missing file, and shows the table. The
-temporary file a killed save left beside a settings file is gone after the start; a hidden
-file of the user's stays."""
+temporary files killed saves left in the Data folder are gone after the start (also one of the
+earlier naming beside the shipped file it was for); hidden files of the user's stay, also those
+that only look like temporary files."""
 
 import sys
 import time
@@ -12,10 +13,13 @@ from harness import Scenario, check, log
 with Scenario("settings_folder_as_file") as s:
     home = s.make_home()
     (home / "Data" / "KVQ.DAT").mkdir(parents=True)
-    stale = home / "Data" / ".Vegas.HRL.Ab12Cd"
-    stale.write_bytes(b"[House Ru")
-    notes = home / "Data" / ".notes"
-    notes.write_bytes(b"mine")
+    (home / "Data" / "Single Deck.HRL").write_bytes(b"[House Rules]\r\nSplitBase=2\r\n")
+    stale = [home / "Data" / ".brelvan-unsaved-Ab12Cd", home / "Data" / ".Single Deck.HRL.x4Yz9Q"]
+    for leftover in stale:
+        leftover.write_bytes(b"[House Ru")
+    notes = [home / "Data" / name for name in (".notes", ".notes.backup", ".strategy.old123")]
+    for note in notes:
+        note.write_bytes(b"mine")
     app = s.launch(home)
     message = app.wait_for_dialog("Attention", timeout=30)
     s.screenshot("the-one-message")
@@ -28,6 +32,8 @@ with Scenario("settings_folder_as_file") as s:
     s.screenshot("table")
     check(s.is_green(table.felt_pixel(600, 300)), "the felt is not green")
     check((home / "Data" / "KVQ.DAT").is_dir(), "the folder was replaced")
-    check(not stale.exists(), "the stale temporary file is still there")
-    check(notes.exists(), "the user's hidden file was removed")
+    for leftover in stale:
+        check(not leftover.exists(), f"the stale temporary file {leftover.name} is still there")
+    for note in notes:
+        check(note.exists(), f"the user's hidden file {note.name} was removed")
     log("one message, then the table")

@@ -354,8 +354,8 @@ void BankWindow::newPlayer() {
             throw Fault(fault_code::InvalidCall, "Invalid player name: " + name);
         }
         lstNames_->addItem(dialog.GamblersName);
-        parts_.stores.main.SaveSetting(CurrentGambler, CurrentGambler, name);
-        parts_.stores.main.SaveSetting(Gamblers, name, name);
+        parts_.stores.main.SaveSections(
+            {{CurrentGambler, {{CurrentGambler, name}}}, {Gamblers, {{name, name}}}});
         bindPlayer(name);
         writeNewPlayer(*parts_.stores.player, name, dialog.Balance, dialog.Stake);
         GetPlayerStats();

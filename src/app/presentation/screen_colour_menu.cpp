@@ -32,9 +32,9 @@ void chooseScreenColor(const MenuServices& services, int target) {
 }
 
 void restoreScreenColors(const MenuServices& services) {
-    for (const char* key : {"ColorHandCount", "ColorBet", "ColorStatus"}) {
-        services.stores.main.SaveSetting("Options", key, DefaultScreenColor);
-    }
+    services.stores.main.SaveSettings("Options", {{"ColorHandCount", DefaultScreenColor},
+                                                  {"ColorBet", DefaultScreenColor},
+                                                  {"ColorStatus", DefaultScreenColor}});
     for (int target = 0; target < 3; ++target) {
         services.felt.SetScreenColor(DefaultScreenColor, target);
     }

@@ -43,7 +43,8 @@ void tell(const std::filesystem::path& file, const std::string& what) {
 } // namespace
 
 bool ReadCountingSystem(const std::filesystem::path& file, CountingSystem& system) {
-    const settings::CIniManager store(file);
+    // Every value from one version of the file, read once.
+    const settings::SettingsSnapshot store = settings::CIniManager(file).snapshot();
     int numbers = 0;
     const auto read = [&](const std::string& key, int limit, std::int16_t& field) {
         const std::string stored = store.GetSetting(Section, key);
@@ -87,14 +88,13 @@ LoadResult LoadCountingSystem(const std::filesystem::path& file, CountingSystem&
 }
 
 bool WriteCountingSystem(const std::filesystem::path& file, const CountingSystem& system) {
-    const settings::CIniManager store(file);
-    bool written = store.SaveSetting(Section, "StartCount", system.StartCount);
+    // One write of every value, so that a kill leaves the old system or the new one.
+    settings::SettingChanges entries = {{"StartCount", system.StartCount}};
     for (int cardValue = 1; cardValue <= 10; ++cardValue) {
-        written = store.SaveSetting(Section, std::to_string(cardValue),
-                                    system.values[static_cast<std::size_t>(cardValue)]) &&
-                  written;
+        entries.push_back(
+            {std::to_string(cardValue), system.values[static_cast<std::size_t>(cardValue)]});
     }
-    return written;
+    return settings::CIniManager(file).SaveSettings(Section, entries);
 }
 
 std::string UseCountingSystem(const CountingSystem& system, CountState& count,
@@ -104,10 +104,11 @@ std::string UseCountingSystem(const CountingSystem& system, CountState& count,
     count.StartCount = system.StartCount;
     count.values = system.values;
     count.RunningCount = count.StartCount;
-    mainStore.SaveSetting("Options", "CountingMode", true);
-    mainStore.SaveSetting("Options", "CountingSystem",
-                          "\\DATA\\" + settings::FileBaseName(rules.CountingSystem.string()) +
-                              ".KVC");
+    // The mode and its file in one write.
+    mainStore.SaveSettings(
+        "Options", {{"CountingMode", true},
+                    {"CountingSystem",
+                     "\\DATA\\" + settings::FileBaseName(rules.CountingSystem.string()) + ".KVC"}});
     if (rules.LoggingMode) {
         return "Error Logging";
     }

@@ -1,5 +1,8 @@
 #include "core/settings/atomic_file.h"
 
+#include "core/settings/file_ops.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
@@ -12,20 +15,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The length of the unique part mkstemp puts at the end of a temporary file's name.
+// How the writer's temporary files start, and the length of the unique part mkstemp puts at
+// their end.
+constexpr std::string_view TemporaryPrefix = ".brelvan-unsaved-";
 constexpr std::size_t UniqueSuffixLength = 6;
 // Links deeper than this are taken for a loop, as the system itself does.
 constexpr int MaxLinkHops = 40;
 
-class FileKindCategory : public std::error_category {
+enum class FileRefusal { NotAPlainFile = 1, LinkLeavesFolder };
+
+class FileRefusalCategory : public std::error_category {
 public:
     const char* name() const noexcept override { return "brelvan.file"; }
-    std::string message(int) const override { return "Not a plain file"; }
+    std::string message(int code) const override {
+        return static_cast<FileRefusal>(code) == FileRefusal::LinkLeavesFolder
+                   ? "Links to a file outside the data folder"
+                   : "Not a plain file";
+    }
 };
 
-std::error_code notAPlainFile() {
-    static const FileKindCategory category;
-    return {1, category};
+std::error_code refusal(FileRefusal why) {
+    static const FileRefusalCategory category;
+    return {static_cast<int>(why), category};
 }
 
 std::error_code lastSystemError() {
@@ -38,7 +49,7 @@ std::error_code kindError(mode_t mode) {
     if (S_ISDIR(mode)) {
         return std::make_error_code(std::errc::is_a_directory);
     }
-    return S_ISREG(mode) ? std::error_code() : notAPlainFile();
+    return S_ISREG(mode) ? std::error_code() : refusal(FileRefusal::NotAPlainFile);
 }
 
 FileStamp stampFrom(const struct stat& info) {
@@ -92,6 +103,30 @@ fs::path writeTarget(const fs::path& path, std::error_code& error) {
     return {};
 }
 
+// Whether `file` (a link's end) lies in `folder` or below it, both with every link resolved.
+bool liesIn(const fs::path& folder, const fs::path& file) {
+    std::error_code error;
+    const fs::path base = fs::weakly_canonical(folder, error);
+    const fs::path resolved = error ? fs::path() : fs::weakly_canonical(file, error);
+    if (error) {
+        return false;
+    }
+    const fs::path relative = resolved.lexically_relative(base);
+    return !relative.empty() && relative != "." && *relative.begin() != "..";
+}
+
+bool mayWriteThroughLink(const fs::path& link, const fs::path& target,
+                         const OutsideLinkTargetCheck& mayReplaceOutside) {
+    if (liesIn(link.has_parent_path() ? link.parent_path() : fs::path("."), target)) {
+        return true;
+    }
+    if (!mayReplaceOutside) {
+        return false;
+    }
+    const auto contents = readWholeFile(target);
+    return contents && mayReplaceOutside(*contents);
+}
+
 bool replaceWith(const fs::path& path, std::string_view contents, std::error_code& error) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -112,7 +147,7 @@ bool replaceWith(const fs::path& path, std::string_view contents, std::error_cod
     }
 
     const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string pattern = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (directory / (std::string(TemporaryPrefix) + "XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         error = lastSystemError();
@@ -212,34 +247,72 @@ bool writeFileAtomically(const fs::path& path, std::string_view contents) {
     return writeFileAtomically(path, contents, ignored);
 }
 
-bool writeFileAtomically(const fs::path& path, std::string_view contents, std::error_code& error) {
+bool writeFileAtomically(const fs::path& path, std::string_view contents, std::error_code& error,
+                         const OutsideLinkTargetCheck& mayReplaceOutside) {
     error.clear();
     const fs::path target = writeTarget(path, error);
-    return !error && replaceWith(target, contents, error);
+    if (error) {
+        return false;
+    }
+    if (target != path && !mayWriteThroughLink(path, target, mayReplaceOutside)) {
+        error = refusal(FileRefusal::LinkLeavesFolder);
+        return false;
+    }
+    return replaceWith(target, contents, error);
 }
 
-bool isTemporaryFileName(std::string_view name) {
+namespace {
+
+bool isUniqueSuffix(std::string_view unique) {
+    return unique.size() == UniqueSuffixLength &&
+           std::all_of(unique.begin(), unique.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// A temporary file of the earlier naming: "." + the target's name + "." + six characters.
+// Hidden files of users can have that form too (".notes.backup"), so only one whose target is
+// a file of the program's beside it, and whose six characters mix upper case, lower case
+// and digits as mkstemp's do and words do not, counts as the writer's.
+bool isEarlierTemporaryFile(const fs::path& folder, std::string_view name,
+                            std::span<const std::string_view> ownFiles) {
     if (name.size() < UniqueSuffixLength + 3 || name.front() != '.') {
         return false;
     }
     const std::size_t dot = name.size() - UniqueSuffixLength - 1;
-    if (name[dot] != '.') {
+    const std::string_view unique = name.substr(dot + 1);
+    bool upper = false;
+    bool lower = false;
+    bool digit = false;
+    for (const unsigned char c : unique) {
+        upper = upper || std::isupper(c) != 0;
+        lower = lower || std::islower(c) != 0;
+        digit = digit || std::isdigit(c) != 0;
+    }
+    if (name[dot] != '.' || !isUniqueSuffix(unique) || !upper || !lower || !digit) {
         return false;
     }
-    for (const char c : name.substr(dot + 1)) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            return false;
-        }
-    }
-    return true;
+    const std::string target(name.substr(1, dot - 1));
+    const bool ownFile =
+        std::any_of(ownFiles.begin(), ownFiles.end(), [&target](std::string_view pattern) {
+            return matchesPattern(target, pattern);
+        });
+    std::error_code error;
+    return ownFile && fs::symlink_status(folder / target, error).type() == fs::file_type::regular;
 }
 
-int removeStaleTemporaryFiles(const fs::path& folder) {
+} // namespace
+
+bool isTemporaryFileName(std::string_view name) {
+    return name.starts_with(TemporaryPrefix) && isUniqueSuffix(name.substr(TemporaryPrefix.size()));
+}
+
+int removeStaleTemporaryFiles(const fs::path& folder, std::span<const std::string_view> ownFiles) {
     int removed = 0;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
         std::error_code entryError;
-        if (isTemporaryFileName(it->path().filename().string()) &&
+        if ((isTemporaryFileName(name) || isEarlierTemporaryFile(folder, name, ownFiles)) &&
             it->symlink_status(entryError).type() == fs::file_type::regular &&
             fs::remove(it->path(), entryError)) {
             ++removed;

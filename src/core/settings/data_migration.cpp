@@ -106,7 +106,7 @@ void MoveDataFile(const ProgramFolder& folder, std::string_view theMask,
 
 void MoveDataFiles(const ProgramFolder& folder, const MigrationStep& beforeEachChange) {
     guarded("frmMain.MoveDataFiles", [&] {
-        for (const char* mask : {"*.DAT", "*.GAM", "*.SET", "*.OPT", "*.KVS", "*.KVC", "*.HRL"}) {
+        for (const std::string_view mask : DataFilePatterns) {
             MoveDataFile(folder, mask, "Data", beforeEachChange);
         }
         if (beforeEachChange) {

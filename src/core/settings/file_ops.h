@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brelvan::settings {
+
+// The kinds of file the program keeps in the Data folder.
+inline constexpr std::array<std::string_view, 7> DataFilePatterns = {
+    "*.DAT", "*.GAM", "*.SET", "*.OPT", "*.KVS", "*.KVC", "*.HRL"};
 
 // True when a plain, visible file exists at the path (not a folder, not a dot-file).
 // Never throws.

@@ -3,8 +3,10 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -37,15 +39,47 @@ struct SettingEntry {
     std::string value;
 };
 
+using SettingChanges = std::vector<std::pair<std::string, SettingValue>>;
+
+// Changes to one section of a file.
+struct SectionChanges {
+    std::string section;
+    SettingChanges entries;
+};
+
+class IniDocument;
+
+// One version of a settings file, read once: for a caller that reads many values together
+// (the 300 cells of a strategy), so that they all come from the same version and the file is
+// read and parsed once. Reads as CIniManager's do; a file that could not be read reads empty.
+class SettingsSnapshot {
+public:
+    std::string GetSetting(std::string_view theSection, std::string_view theKey) const;
+    std::string GetSetting(std::string_view theSection, std::string_view theKey,
+                           const SettingValue& theDefault) const;
+
+private:
+    friend class CIniManager;
+    explicit SettingsSnapshot(std::shared_ptr<const IniDocument> document)
+        : document_(std::move(document)) {}
+
+    std::shared_ptr<const IniDocument> document_;
+};
+
 // One INI-format settings file. Every call reads the file afresh and every change is on disk
-// (written atomically) when the call returns, so several instances bound to the same file
-// always agree. Reads of a missing file give defaults; failed writes leave the file whole.
+// (written atomically, the whole new file at once) when the call returns, so several instances
+// bound to the same file always agree. Reads of a missing file give defaults; failed writes
+// leave the file whole. A save through a symbolic link to a file outside the link's folder
+// is refused unless that file has the form of a settings file written by the program.
 class CIniManager {
 public:
     // The longest value a read returns, in characters.
     static constexpr std::size_t MaxValueLength = 254;
     // The most entry text that listing a section returns, in characters.
     static constexpr std::size_t MaxSectionText = 8192;
+    // The largest file read, in bytes: thousands of times any the program writes. A larger
+    // one is reported, reads as missing and is never replaced.
+    static constexpr off_t MaxFileBytes = off_t{128} << 20;
 
     CIniManager() = default;
     explicit CIniManager(std::filesystem::path theInifile)
@@ -68,8 +102,12 @@ public:
                               bool value) const;
     // Several entries of one section in one write, so that the file holds all of them or
     // none; entries are changed in place or added in the order given.
-    bool SaveSettings(std::string_view theSection,
-                      const std::vector<std::pair<std::string, SettingValue>>& entries) const;
+    bool SaveSettings(std::string_view theSection, const SettingChanges& entries) const;
+    // Entries of several sections in one write, likewise all or none.
+    bool SaveSections(const std::vector<SectionChanges>& sections) const;
+
+    // The file as it is now, for many reads of one version.
+    SettingsSnapshot snapshot() const;
 
     // The section's entries in file order; an entry with an empty value is listed as "True".
     // Returns the number of entries; for a missing file or section 0, leaving theArray alone.

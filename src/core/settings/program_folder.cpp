@@ -4,6 +4,7 @@
 #include "core/settings/file_ops.h"
 #include "core/util/text.h"
 
+#include <array>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const SeededListName = ".seeded";
+constexpr std::string_view SeededListName = ".seeded";
 
 std::set<std::string> readSeededList(const fs::path& root) {
     std::set<std::string> seeded;
@@ -113,8 +114,8 @@ bool ProgramFolder::prepare(const fs::path& shippedFiles) const {
 }
 
 void ProgramFolder::removeStaleTemporaryFiles() const {
-    settings::removeStaleTemporaryFiles(root_);
-    settings::removeStaleTemporaryFiles(data());
+    settings::removeStaleTemporaryFiles(root_, std::array{SeededListName});
+    settings::removeStaleTemporaryFiles(data(), DataFilePatterns);
 }
 
 } // namespace brelvan::settings

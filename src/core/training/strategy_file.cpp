@@ -23,7 +23,8 @@ constexpr std::array<std::pair<const char*, StrategyTable>, 3> Sections = {{
 } // namespace
 
 StrategyFileRead readStrategyFile(const std::filesystem::path& file, StrategyTables& tables) {
-    const settings::CIniManager ini(file);
+    // All 300 cells from one version of the file, read once.
+    const settings::SettingsSnapshot ini = settings::CIniManager(file).snapshot();
     StrategyFileRead read;
     for (const auto& [section, table] : Sections) {
         for (int k = 1; k <= StrategyCells; ++k) {
@@ -69,16 +70,15 @@ void LoadStrategy(const std::filesystem::path& file, StrategyTables& tables) {
 }
 
 bool writeStrategyFile(const std::filesystem::path& file, const StrategyTables& tables) {
-    const settings::CIniManager ini(file);
-    bool written = true;
+    // One write of all three sections, so that a kill leaves the old strategy or the new one.
+    std::vector<settings::SectionChanges> sections;
     for (const auto& [section, table] : Sections) {
-        std::vector<std::pair<std::string, settings::SettingValue>> entries;
+        settings::SettingChanges& entries = sections.emplace_back(section).entries;
         for (int k = 1; k <= StrategyCells; ++k) {
             entries.push_back({std::to_string(k), tables.cell(table, k)});
         }
-        written = ini.SaveSettings(section, entries) && written;
     }
-    return written;
+    return settings::CIniManager(file).SaveSections(sections);
 }
 
 } // namespace brelvan::training

@@ -11,9 +11,9 @@ std::optional<std::string> UseStrategy(settings::RulesAndOptions& rules,
         return std::nullopt;
     }
     rules.TrainingMode = true;
-    // The strategy is always stored as a file of the Data folder.
-    stores.main.SaveSetting("Options", "TrainingMode", true);
-    stores.main.SaveSetting("Options", "BasicStrategy", "\\DATA\\" + title + ".KVS");
+    // The strategy is always stored as a file of the Data folder; both in one write.
+    stores.main.SaveSettings(
+        "Options", {{"TrainingMode", true}, {"BasicStrategy", "\\DATA\\" + title + ".KVS"}});
     if (rules.LoggingMode) {
         return "Error Logging";
     }

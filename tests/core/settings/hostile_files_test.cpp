@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,6 +118,66 @@ TEST_F(HostileFilesTest, ASaveThroughALinkChangesTheTargetAndKeepsTheLink) {
     EXPECT_EQ(namesIn(folder / "elsewhere"), std::vector<std::string>{"real.DAT"});
 }
 
+// A link in the data folder to a file elsewhere that the program did not write: a save would
+// turn the file into a settings file (every line re-ended, settings added), so it is refused
+// and the file stays as it was. Reading through the link is harmless and goes on.
+struct ForeignLinkTarget {
+    const char* name;
+    const char* contents; // nothing: the link leads nowhere
+};
+
+class ForeignLinkTargetTest : public HostileFilesTest,
+                              public ::testing::WithParamInterface<ForeignLinkTarget> {};
+
+TEST_P(ForeignLinkTargetTest, ASaveIsRefusedAndTheFileStaysAsItWas) {
+    const ForeignLinkTarget& target = GetParam();
+    const fs::path outside = folder / "home" / target.name;
+    fs::create_directories(outside.parent_path());
+    if (target.contents) {
+        folder.write(("home/" + std::string(target.name)), target.contents);
+    }
+    fs::create_directory(folder / "Data");
+    fs::create_symlink(outside, folder / "Data" / "KVQ.DAT");
+    const CIniManager store(folder / "Data" / "KVQ.DAT");
+
+    EXPECT_FALSE(store.SaveSetting("Options", "NumDecks", 2));
+    EXPECT_FALSE(store.SaveSections({{"Soft", {{"1", "H"}}}, {"Hard", {{"1", "S"}}}}));
+    EXPECT_TRUE(fs::is_symlink(folder / "Data" / "KVQ.DAT"));
+    if (target.contents) {
+        EXPECT_EQ(test::readFile(outside), target.contents);
+    } else {
+        EXPECT_FALSE(fs::exists(outside));
+    }
+    EXPECT_EQ(namesIn(outside.parent_path()).size(), target.contents ? 1u : 0u);
+    EXPECT_EQ(namesIn(folder / "Data"), std::vector<std::string>{"KVQ.DAT"});
+
+    ASSERT_EQ(problems.problems().size(), 1u);
+    EXPECT_EQ(problems.problems()[0].file, store.path());
+    EXPECT_EQ(problems.problems()[0].kind, StoreProblem::Kind::NotSaved);
+    EXPECT_EQ(problems.problems()[0].reason, "Links to a file outside the data folder");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotWrittenByTheProgram, ForeignLinkTargetTest,
+    ::testing::Values(
+        ForeignLinkTarget{"bashrc",
+                          "# ~/.bashrc\nexport PATH=\"$HOME/bin:$PATH\"\nalias ll='ls -l'\n"},
+        ForeignLinkTarget{"profile", "PATH=\"$HOME/bin:$PATH\"\r\n"},
+        ForeignLinkTarget{"passwd", "root:x:0:0:root:/root:/bin/bash\n"},
+        ForeignLinkTarget{"gitconfig", "[user]\n\tname = Someone\n\temail = someone@example.org\n"},
+        ForeignLinkTarget{"desktop", "[Desktop Entry]\r\nName=Tool\r\nExec=tool %f\r\n# mine\r\n"},
+        ForeignLinkTarget{"settingsOfAnEditor", "[Options]\nNumDecks=1\n"},
+        ForeignLinkTarget{"empty", ""}, ForeignLinkTarget{"missing", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostileFilesTest, ALinkToAnyFileInsideTheDataFolderIsWrittenThrough) {
+    const fs::path kept = folder.write("Data/Kept/settings.txt", "[Options]\nNumDecks=1\n");
+    fs::create_symlink("Kept/settings.txt", folder / "Data" / "KVQ.DAT");
+    EXPECT_TRUE(CIniManager(folder / "Data" / "KVQ.DAT").SaveSetting("Options", "NumDecks", 2));
+    EXPECT_EQ(test::readFile(kept), "[Options]\r\nNumDecks=2\r\n");
+    EXPECT_TRUE(problems.problems().empty());
+}
+
 TEST_F(HostileFilesTest, AChainOfLinksIsFollowedToItsEnd) {
     const fs::path real = folder.write("real.DAT", "[A]\r\nk=1\r\n");
     fs::create_symlink(real, folder / "one");
@@ -157,6 +218,28 @@ TEST_F(HostileFilesTest, ALargeFileReadManyTimesGivesItsValuesAndAChangeIsReadAf
     folder.write("KVQ.DAT", "[Options]\r\nNumDecks=2\r\n");
     EXPECT_EQ(store.GetSetting("Options", "NumDecks"), "2");
     EXPECT_EQ(store.GetSetting("Last", "DealSpeed"), "");
+}
+
+// A file far larger than any the program writes is not read: it is reported once, reads as a
+// missing file and is never replaced, so that nothing it holds is lost.
+TEST_F(HostileFilesTest, AFileFarTooLargeIsReportedAndLeftAsItIs) {
+    const fs::path file = folder.write("KVQ.DAT", "[Options]\r\nNumDecks=2\r\n");
+    fs::resize_file(file, CIniManager::MaxFileBytes + 1); // the rest reads as zeros
+    const CIniManager store(file);
+
+    EXPECT_EQ(store.GetSetting("Options", "NumDecks", 6), "6");
+    EXPECT_FALSE(store.SaveSetting("Options", "NumDecks", 4));
+    EXPECT_FALSE(store.SaveSections({{"Options", {{"NumDecks", 4}}}}));
+    EXPECT_TRUE(store.DeleteSection("Options"));
+    EXPECT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(CIniManager::MaxFileBytes + 1));
+    std::ifstream start(file, std::ios::binary);
+    std::string firstLine;
+    std::getline(start, firstLine);
+    EXPECT_EQ(firstLine, "[Options]\r");
+
+    ASSERT_EQ(problems.problems().size(), 1u);
+    EXPECT_EQ(problems.problems()[0].kind, StoreProblem::Kind::Unreadable);
+    EXPECT_EQ(problems.problems()[0].reason, "File too large");
 }
 
 TEST_F(HostileFilesTest, AnEditInPlaceIsSeenByItsModificationTime) {
@@ -204,14 +287,14 @@ TEST_F(HostileFilesTest, AByteOrderMarkIsSkippedAndKept) {
 // ---- temporary files of writes cut short ----
 
 TEST(TemporaryFileNames, OnlyTheWritersOwnFormIsRecognised) {
-    EXPECT_TRUE(isTemporaryFileName(".KVQ.DAT.a1B2c3"));
-    EXPECT_TRUE(isTemporaryFileName(".Single Deck.KVS.XXXXXX"));
-    EXPECT_TRUE(isTemporaryFileName("..seeded.000000"));
-    EXPECT_FALSE(isTemporaryFileName("KVQ.DAT.a1B2c3")) << "not hidden";
-    EXPECT_FALSE(isTemporaryFileName(".KVQ.DAT.a1B2c")) << "five characters";
-    EXPECT_FALSE(isTemporaryFileName(".KVQ.DAT.a1B2c3d"));
-    EXPECT_FALSE(isTemporaryFileName(".KVQ.DAT.a1-2c3"));
-    EXPECT_FALSE(isTemporaryFileName("..a1B2c3")) << "no target name";
+    EXPECT_TRUE(isTemporaryFileName(".brelvan-unsaved-a1B2c3"));
+    EXPECT_TRUE(isTemporaryFileName(".brelvan-unsaved-XXXXXX"));
+    EXPECT_FALSE(isTemporaryFileName("brelvan-unsaved-a1B2c3")) << "not hidden";
+    EXPECT_FALSE(isTemporaryFileName(".brelvan-unsaved-a1B2c")) << "five characters";
+    EXPECT_FALSE(isTemporaryFileName(".brelvan-unsaved-a1B2c3d"));
+    EXPECT_FALSE(isTemporaryFileName(".brelvan-unsaved-a1-2c3"));
+    EXPECT_FALSE(isTemporaryFileName(".KVQ.DAT.a1B2c3")) << "the earlier naming";
+    EXPECT_FALSE(isTemporaryFileName(".notes.backup"));
     EXPECT_FALSE(isTemporaryFileName(".brelvan.lock"));
     EXPECT_FALSE(isTemporaryFileName(".seeded"));
 }
@@ -219,19 +302,52 @@ TEST(TemporaryFileNames, OnlyTheWritersOwnFormIsRecognised) {
 TEST_F(HostileFilesTest, StaleTemporaryFilesAreRemovedAndNothingElse) {
     const ProgramFolder program(folder.path());
     folder.write("Data/KVQ.DAT", "[Options]\r\n");
-    folder.write("Data/.KVQ.DAT.Ab12Cd", "[Opt");
-    folder.write("Data/.Vegas.HRL.zzzzzz", "");
-    folder.write("..seeded.123456", "Data/");
+    folder.write("Data/.brelvan-unsaved-Ab12Cd", "[Opt");
+    folder.write("Data/.brelvan-unsaved-zzzzzz", "");
+    folder.write(".brelvan-unsaved-123456", "Data/");
     folder.write(".brelvan.lock", "");
     folder.write("Data/.hidden-notes", "mine");
-    fs::create_directory(folder / "Data" / ".folder.abcdef");
-    fs::create_symlink(folder / "Data" / "KVQ.DAT", folder / "Data" / ".link.abcdef");
+    fs::create_directory(folder / "Data" / ".brelvan-unsaved-abcdef");
+    fs::create_symlink(folder / "Data" / "KVQ.DAT", folder / "Data" / ".brelvan-unsaved-ghijkl");
 
     program.removeStaleTemporaryFiles();
 
-    EXPECT_EQ(namesIn(folder / "Data"), (std::vector<std::string>{".folder.abcdef", ".hidden-notes",
-                                                                  ".link.abcdef", "KVQ.DAT"}));
+    EXPECT_EQ(namesIn(folder / "Data"),
+              (std::vector<std::string>{".brelvan-unsaved-abcdef", ".brelvan-unsaved-ghijkl",
+                                        ".hidden-notes", "KVQ.DAT"}));
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{".brelvan.lock", "Data"}));
+}
+
+// Hidden files of users that merely look like temporary files stay, beside the files they
+// name too; of the earlier naming only what is unmistakably the writer's goes.
+TEST_F(HostileFilesTest, HiddenFilesOfUsersStayAndOnlyUnmistakableLeftoversGo) {
+    const ProgramFolder program(folder.path());
+    for (const char* name : {"notes", "strategy", "KVQ.DAT", "Vegas.HRL", "Mine.KVS"}) {
+        folder.write("Data/" + std::string(name), "[A]\r\n");
+    }
+    folder.write(".seeded", "Data/KVQ.DAT\n");
+    const std::vector<std::string> kept = {
+        ".notes.backup",    ".strategy.old123", ".KVQ.DAT.backup",
+        ".KVQ.DAT.old123",  ".KVQ.DAT.Backup",  ".KVQ.DAT.OLD123",
+        ".Gone.KVS.a1B2c3", ".notes.a1B2c3",    ".Vegas.HRL.zzzzzz",
+    };
+    for (const std::string& name : kept) {
+        folder.write("Data/" + name, "mine");
+    }
+    folder.write("Data/.KVQ.DAT.Ab12Cd", "[Opt");
+    folder.write("Data/.Mine.KVS.9xYz0q", "[Soft]\r\n1=H");
+    folder.write("Data/.Vegas.HRL.k3Jm2P", "");
+    folder.write("..seeded.a1B2c3", "Data/");
+
+    program.removeStaleTemporaryFiles();
+
+    std::vector<std::string> expected = kept;
+    for (const char* name : {"notes", "strategy", "KVQ.DAT", "Vegas.HRL", "Mine.KVS"}) {
+        expected.push_back(name);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(folder / "Data"), expected);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{".seeded", "Data"}));
 }
 
 // A writer killed at random points leaves the old file or the new one, never a mix, and the

@@ -482,6 +482,18 @@ class PlayTable:
                                   f"{self.over_under_mark(self.s.grab())!r}, expected {expected!r}"
                                   ) from None
 
+    def bet_and_deal(self, what: str) -> list:
+        """Commits the bet of 5 with B and deals with a click on the open felt; returns the
+        cards dealt."""
+        mark = self.log.mark()
+        self.key("b")
+        self.wait_for(mark, ["bet spot 5", ANY_RACK, ANY_BALANCE], f"the bet of {what}")
+        mark = self.log.mark()
+        self.click_open_felt()
+        self.wait_for(mark, ["status Playing...", ANY_CARD, ANY_CARD, ANY_CARD, ANY_CARD,
+                             ANY_WINS], f"the deal of {what}")
+        return [card for card, _, _ in cards_in(self.log.since(mark))]
+
     # -- waiting ---------------------------------------------------------------------------
 
     def wait_for(self, mark: int, steps: Sequence[str | re.Pattern], what: str,

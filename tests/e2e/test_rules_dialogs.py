@@ -12,8 +12,8 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Image, Scenario, ScenarioFailure, log, wait_until
-from table_play import (ANY_BALANCE, ANY_CARD, ANY_RACK, ANY_WINS, CARD_HEIGHT, CARD_WIDTH,
-                        DEALER_HOLE, GREETING, ROUND_OVER, start_play, strategy_window)
+from table_play import (CARD_HEIGHT, CARD_WIDTH, DEALER_HOLE, GREETING, ROUND_OVER, start_play,
+                        strategy_window)
 
 HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 0, "DealerPeeks": 1, "SplitBase": 2,
                "DoubleDown": 1, "HitSoft17": 0, "DoubleDownAfterSplit": 1,
@@ -59,16 +59,6 @@ def tick_hits_soft_17(window) -> None:
     window.key("alt+g")                     # General Rules: the first check box
     window.key("Tab", "Tab", "Tab")         # ... to "Dealer Hits Soft 17"
     window.key("space")
-
-
-def deal(t, tl, what: str) -> None:
-    mark = tl.mark()
-    t.key("b")
-    t.wait_for(mark, ["bet spot 5", ANY_RACK, ANY_BALANCE], f"the bet of {what}")
-    mark = tl.mark()
-    t.click_open_felt()
-    t.wait_for(mark, ["status Playing...", ANY_CARD, ANY_CARD, ANY_CARD, ANY_CARD, ANY_WINS],
-               f"the deal of {what}")
 
 
 def stand(t, tl, what: str) -> None:
@@ -126,7 +116,7 @@ with Scenario("rules_dialogs") as s:
     expect(house_rule(data, "HitSoft17") == "1", "OK did not write the rule")
 
     # ---- with a hand in play the rules are only shown -----------------------------------------
-    deal(t, tl, "round 1")
+    t.bet_and_deal("round 1")
     hole_back = felt_area(s, table, HOLE_CARD)
     window = house_rules(app)
     s.screenshot("house-rules-in-a-round")
@@ -150,7 +140,7 @@ with Scenario("rules_dialogs") as s:
     s.screenshot("game-options-red-back")
     window.key("Escape")
     window.wait_closed()
-    deal(t, tl, "round 2")
+    t.bet_and_deal("round 2")
     s.screenshot("round-2-dealt")
     expect(felt_area(s, table, HOLE_CARD) == hole_back,
           "the hole card shows the card back chosen in a cancelled window")

@@ -9,8 +9,7 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Image, Scenario, check, log, wait_until
-from table_play import (ANY_BALANCE, ANY_CARD, ANY_RACK, ANY_WINS, GREETING, ROUND_OVER,
-                        cards_in, cards_text, start_logging, start_play,
+from table_play import (GREETING, ROUND_OVER, cards_in, cards_text, start_logging, start_play,
                         strategy_window)
 
 HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 1, "DealerPeeks": 1, "SplitBase": 2,
@@ -38,16 +37,9 @@ def training_line_red(t, image: Image) -> int:
                if r > 200 and g < 80 and b < 80)
 
 
-def deal_round(t, tl, what: str) -> list:
+def deal_round(t, what: str) -> list:
     """Commits the bet with B, deals with a click on the felt; returns the cards dealt."""
-    mark = tl.mark()
-    t.key("b")
-    t.wait_for(mark, ["bet spot 5", ANY_RACK, ANY_BALANCE], f"the bet of {what} committed")
-    mark = tl.mark()
-    t.click_open_felt()
-    t.wait_for(mark, ["status Playing...", ANY_CARD, ANY_CARD, ANY_CARD, ANY_CARD, ANY_WINS],
-               f"the deal of {what}")
-    dealt = [card for card, _, _ in cards_in(tl.since(mark))]
+    dealt = t.bet_and_deal(what)
     log(f"{what}: dealt {cards_text(dealt)}")
     return dealt
 
@@ -62,7 +54,7 @@ with Scenario("training_advice") as s:
     t.message(mark, GREETING, "new-game-greeting")
 
     # ---- round 1: Stand on hard 12 against a ten is refused, Shift+S stands ------------------
-    deal_round(t, tl, "round 1")
+    deal_round(t, "round 1")
     t.shot("round-1-dealt")
     mark = tl.mark()
     t.key("s")
@@ -86,7 +78,7 @@ with Scenario("training_advice") as s:
     start_logging(app, s)
     t.shot("logging-on")
     check(training_line_red(t, s.grab()) == 0, "the Training line is red before any mistake")
-    deal_round(t, tl, "round 2")
+    deal_round(t, "round 2")
     mark = tl.mark()
     t.key("s")
     pressed = time.monotonic()

@@ -91,7 +91,7 @@ def check_dependencies(package: Path, artifacts: Path) -> None:
     # The libraries come from dpkg-shlibdeps, what is only read at run time from the package's
     # own list.
     for name in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                 "timgm6mb-soundfont", "espeak-ng-data", "fonts-liberation2"):
+                 "fluid-soundfont-gm", "espeak-ng-data", "fonts-liberation2"):
         check(name in names, f"the package does not depend on {name}: {depends}")
 
 

@@ -64,7 +64,9 @@ protected:
     }
 
     // What the player's file holds.
-    std::int32_t storedBalance() const { return readPlayerRecord(*stores.player).CurrentBalance; }
+    std::int32_t storedBalance() const {
+        return readPlayerRecord(*stores.player).value().CurrentBalance;
+    }
 
     // All the player's money: the bank away from the table and everything at and on it.
     std::int32_t allTheMoney() const { return awayFromTable + wealth(); }

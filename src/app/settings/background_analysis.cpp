@@ -37,7 +37,8 @@ void BackgroundAnalysis::start(const analysis::Rules& rules, long estimateRounds
 }
 
 bool BackgroundAnalysis::running() const {
-    return watcher_->isRunning();
+    // Until the result is handed on: the worker's end is only queued to this thread.
+    return wanted_;
 }
 
 } // namespace brelvan::app

@@ -25,6 +25,7 @@ public:
     void start(const analysis::Rules& rules, long estimateRounds);
     // Stops the run under way; its result is not handed on.
     void stop();
+    // Whether a run's result is still to be handed on.
     bool running() const;
 
 private:

@@ -67,7 +67,8 @@ TEST(TableScaleTest, EveryPixelOfAScaledTargetNamesThatTarget) {
             return offset + (layout * scale.percent + 99) / 100;
         };
         for (const Rect target : {BettingSpot, ActionButtons[0], ActionButtons[4]}) {
-            const Point topLeft{from(target.left, scale.offset.x), from(target.top, scale.offset.y)};
+            const Point topLeft{from(target.left, scale.offset.x),
+                                from(target.top, scale.offset.y)};
             const Point bottomRight = scale.toFelt({target.right, target.bottom});
             ASSERT_GT(bottomRight.x - topLeft.x, target.right - target.left);
             for (int y = topLeft.y; y < bottomRight.y; ++y) {

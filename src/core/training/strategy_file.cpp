@@ -73,7 +73,8 @@ bool writeStrategyFile(const std::filesystem::path& file, const StrategyTables& 
     // One write of all three sections, so that a kill leaves the old strategy or the new one.
     std::vector<settings::SectionChanges> sections;
     for (const auto& [section, table] : Sections) {
-        settings::SettingChanges& entries = sections.emplace_back(section).entries;
+        settings::SettingChanges& entries =
+            sections.emplace_back(settings::SectionChanges{section, {}}).entries;
         for (int k = 1; k <= StrategyCells; ++k) {
             entries.push_back({std::to_string(k), tables.cell(table, k)});
         }

@@ -3,7 +3,7 @@
 // The program's shoe draws from brelvan::StandardRandom(seed), and with the shuffle point
 // "After Every Round" nothing else at the table draws from it: one shuffle at New Game, then a
 // fresh shuffle at the first card of every round. This program runs the very same shoe
-// (brelvan::cDeck) on the same stream and prints the first seed, from --start on, for which
+// (brelvan::Shoe) on the same stream and prints the first seed, from --start on, for which
 // round 1 matches the first --round pattern, round 2 the second, and so on.
 //
 //   brelvan_e2e_seed_finder [--decks N] [--start S] [--limit L] [--show K]
@@ -46,8 +46,8 @@
 // 1. A bad command line: exit status 2.
 
 #include "core/model/card.h"
-#include "core/model/deck.h"
 #include "core/model/random_source.h"
+#include "core/model/shoe.h"
 #include "core/settings/rules_and_options.h"
 
 #include <algorithm>
@@ -60,7 +60,7 @@
 
 namespace {
 
-using brelvan::cCard;
+using brelvan::Card;
 
 struct Range {
     int low = -1000;
@@ -71,7 +71,7 @@ struct Range {
 // One card word: a set of the thirteen ranks it takes.
 struct CardTest {
     unsigned ranks = 0; // bit r (1..13) set: rank r matches
-    bool matches(const cCard& card) const { return (ranks >> card.FaceValue) & 1U; }
+    bool matches(const Card& card) const { return (ranks >> card.FaceValue) & 1U; }
 };
 
 enum class Outcome { Win = 1, Lose = 2, Push = 4 };
@@ -352,24 +352,24 @@ RoundPattern parsePattern(const std::string& text) {
 
 // ---- totals ----
 
-int hardTotal(const std::vector<const cCard*>& cards) {
+int hardTotal(const std::vector<const Card*>& cards) {
     int total = 0;
-    for (const cCard* card : cards) {
+    for (const Card* card : cards) {
         total += card->Value;
     }
     return total;
 }
 
-int bestTotal(const std::vector<const cCard*>& cards) {
+int bestTotal(const std::vector<const Card*>& cards) {
     const int hard = hardTotal(cards);
     const bool ace =
-        std::any_of(cards.begin(), cards.end(), [](const cCard* card) { return card->Value == 1; });
+        std::any_of(cards.begin(), cards.end(), [](const Card* card) { return card->Value == 1; });
     return ace && hard + 10 <= 21 ? hard + 10 : hard;
 }
 
 // The dealer stands on 17 or more, a soft 17 included; nothing when the round has too few cards.
-std::optional<int> dealerTotal(const std::vector<cCard>& round, const Condition& condition) {
-    std::vector<const cCard*> hand;
+std::optional<int> dealerTotal(const std::vector<Card>& round, const Condition& condition) {
+    std::vector<const Card*> hand;
     for (int position : condition.dealer) {
         if (position > static_cast<int>(round.size())) {
             return std::nullopt;
@@ -387,16 +387,16 @@ std::optional<int> dealerTotal(const std::vector<cCard>& round, const Condition&
     return bestTotal(hand);
 }
 
-std::vector<const cCard*> cardsAt(const std::vector<cCard>& round,
-                                  const std::vector<int>& positions) {
-    std::vector<const cCard*> cards;
+std::vector<const Card*> cardsAt(const std::vector<Card>& round,
+                                 const std::vector<int>& positions) {
+    std::vector<const Card*> cards;
     for (int position : positions) {
         cards.push_back(&round[static_cast<std::size_t>(position - 1)]);
     }
     return cards;
 }
 
-bool holds(const Condition& condition, const std::vector<cCard>& round) {
+bool holds(const Condition& condition, const std::vector<Card>& round) {
     switch (condition.kind) {
     case Condition::Kind::Total:
         return condition.range.contains(bestTotal(cardsAt(round, condition.player)));
@@ -405,7 +405,7 @@ bool holds(const Condition& condition, const std::vector<cCard>& round) {
     case Condition::Kind::Same: {
         const auto cards = cardsAt(round, condition.player);
         return std::all_of(cards.begin(), cards.end(),
-                           [&](const cCard* card) { return card->Value == cards.front()->Value; });
+                           [&](const Card* card) { return card->Value == cards.front()->Value; });
     }
     case Condition::Kind::Dealer: {
         const auto dealer = dealerTotal(round, condition);
@@ -429,7 +429,7 @@ bool holds(const Condition& condition, const std::vector<cCard>& round) {
     return false;
 }
 
-bool matches(const RoundPattern& pattern, const std::vector<cCard>& round) {
+bool matches(const RoundPattern& pattern, const std::vector<Card>& round) {
     if (static_cast<int>(round.size()) < pattern.cardsNeeded) {
         return false;
     }
@@ -454,9 +454,9 @@ public:
 
     // The next round's first `count` cards in dealing order: the table's first Deal of a
     // round finds the reshuffle pending ("After Every Round") and builds a fresh, shuffled shoe.
-    std::vector<cCard> nextRound(std::size_t count) {
+    std::vector<Card> nextRound(std::size_t count) {
         shoe_.ReshufflePending = true;
-        std::vector<cCard> cards;
+        std::vector<Card> cards;
         cards.reserve(count);
         if (auto first = shoe_.Deal(0, 0, 1, true)) {
             cards.push_back(std::move(*first));
@@ -469,14 +469,14 @@ public:
 
 private:
     brelvan::StandardRandom random_;
-    brelvan::cDeck shoe_;
+    brelvan::Shoe shoe_;
 };
 
 void printRounds(unsigned long long seed, int decks, std::size_t rounds, int show) {
     std::printf("seed %llu\n", seed);
     Table table(seed, decks);
     for (std::size_t round = 1; round <= rounds; ++round) {
-        const std::vector<cCard> cards = table.nextRound(static_cast<std::size_t>(show));
+        const std::vector<Card> cards = table.nextRound(static_cast<std::size_t>(show));
         std::printf("round %zu:", round);
         for (int i = 0; i < show && i < static_cast<int>(cards.size()); ++i) {
             std::printf(" %d", cards[static_cast<std::size_t>(i)].Absolute);

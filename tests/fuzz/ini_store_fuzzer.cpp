@@ -1,7 +1,7 @@
 // Fuzzes the INI store: any bytes as a settings file, read and changed through every call.
 // The first line of the input names the section and key asked for, so that the fuzzer can
 // find names that match what the file holds.
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "fuzz_folder.h"
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using brelvan::settings::CIniManager;
+using brelvan::settings::IniFile;
 
 std::string_view takeLine(std::string_view& input) {
     const auto newline = input.find('\n');
@@ -33,17 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto file = fuzz::scratchFolder() / "store.ini";
     fuzz::writeFile(file, input);
-    const CIniManager store(file);
+    const IniFile store(file);
 
     const std::string value = store.GetSetting(section, key, 5);
-    if (value.size() > CIniManager::MaxValueLength * 4) { // UTF-8 characters, at most 4 bytes
+    if (value.size() > IniFile::MaxValueLength * 4) { // UTF-8 characters, at most 4 bytes
         __builtin_trap();
     }
     store.GetTrueFalseSetting(section, key, true);
     std::vector<settings::SettingEntry> entries;
     store.GetSectionEntries(section, entries);
     store.SectExist(section);
-    CIniManager::StripComment(input.substr(0, 300));
+    IniFile::StripComment(input.substr(0, 300));
 
     // A value written is read back as written (cut to the longest value a read returns).
     if (store.SaveSetting(section, key, "fuzz value") &&

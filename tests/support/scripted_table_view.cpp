@@ -41,15 +41,15 @@ void ScriptedTableView::drawHandArrow(double x, int y) {
     log.push_back("arrow " + std::to_string(x) + "," + std::to_string(y));
 }
 
-void ScriptedTableView::drawRackChips(const cChips& chips) {
+void ScriptedTableView::drawRackChips(const Chips& chips) {
     rack = chips;
 }
 
-void ScriptedTableView::drawBetChips(const cChips& chips) {
+void ScriptedTableView::drawBetChips(const Chips& chips) {
     betSpot = chips;
 }
 
-void ScriptedTableView::drawInsuranceChips(const cChips& chips) {
+void ScriptedTableView::drawInsuranceChips(const Chips& chips) {
     insurance = chips;
 }
 

@@ -33,9 +33,9 @@ public:
     void setShufflePointMarker(double fraction) override { marker = fraction; }
     void setShufflePointMarkerVisible(bool visible) override { markerVisible = visible; }
     void DrawPercentBar(int percent) override { this->percent = percent; }
-    void drawRackChips(const cChips& rack) override;
-    void drawBetChips(const cChips& bet) override;
-    void drawInsuranceChips(const cChips& insurance) override;
+    void drawRackChips(const Chips& rack) override;
+    void drawBetChips(const Chips& bet) override;
+    void drawInsuranceChips(const Chips& insurance) override;
     void UpdateStatus(const std::string& text) override;
     void UpdateWins(const std::string& text) override { wins = text; }
     void UpdateCurrentBalance(std::int32_t amount) override { balance = amount; }
@@ -83,9 +83,9 @@ public:
     // Runs at every pause, while the round's cards still lie on the table.
     std::function<void()> onPause;
     std::vector<int> dealt; // card numbers dealt onto the felt, in order
-    cChips rack;
-    cChips betSpot;
-    cChips insurance;
+    Chips rack;
+    Chips betSpot;
+    Chips insurance;
     std::string wins;
     std::string gambler;
     std::string decks;

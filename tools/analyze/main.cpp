@@ -3,7 +3,7 @@
 
 #include "core/analysis/analyser.h"
 #include "core/analysis/settings_rules.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 
 #include <chrono>
 #include <cstdio>
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     analysis::Rules rules;
     try {
         settings::RulesAndOptions record;
-        analysis::readHouseRules(settings::CIniManager(rulesFile), record);
+        analysis::readHouseRules(settings::IniFile(rulesFile), record);
         record.NumDecks = static_cast<std::int16_t>(decks);
         rules = analysis::rulesFromSettings(record);
         if (argc == 7) {

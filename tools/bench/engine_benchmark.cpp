@@ -41,7 +41,7 @@ void BM_RoundsOnSixDecks(benchmark::State& state) {
         }
         engine.NewHand();
         while (engine.handInPlay()) {
-            const cHand* hand = engine.playerHands().Item(engine.currentHandIndex());
+            const Hand* hand = engine.playerHands().Item(engine.currentHandIndex());
             if (hand && hand->bestTotal() < 17) {
                 engine.DealToPlayer();
             } else {
@@ -57,7 +57,7 @@ BENCHMARK(BM_RoundsOnSixDecks)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildAndShuffleEightDecks(benchmark::State& state) {
     StandardRandom random(7);
-    cDeck shoe(ShoeRules{"1/3 Cards Remaining"}, random);
+    Shoe shoe(ShoeRules{"1/3 Cards Remaining"}, random);
     for (auto _ : state) {
         shoe.Init(8);
         benchmark::DoNotOptimize(shoe.Count());

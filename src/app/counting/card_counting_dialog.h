@@ -16,7 +16,7 @@ class QPushButton;
 class QScrollBar;
 
 namespace brelvan::settings {
-class CIniManager;
+class IniFile;
 } // namespace brelvan::settings
 
 namespace brelvan::counting {
@@ -37,7 +37,7 @@ public:
         UserPrompts& prompts;
         settings::RulesAndOptions& rules;
         CountState& count;
-        const settings::CIniManager& mainStore;
+        const settings::IniFile& mainStore;
         std::filesystem::path dataFolder;
         // Tells the player something through the guide.
         std::function<void(const QString& text)> showMessage;

@@ -247,12 +247,12 @@ void FlashCardsDialog::SetCardStatus(int cardNumber, int faceState) {
     parts_.cards.SetCardStatus(cardNumber, faceState);
 }
 
-void FlashCardsDialog::DealCard(const cCard& card, int x, int y) {
+void FlashCardsDialog::DealCard(const Card& card, int x, int y) {
     // Drawn at once: a flip never waits, so a timer tick cannot start one inside another.
     parts_.cards.DrawCard(*surface_, card.Absolute, x, y);
 }
 
-void FlashCardsDialog::cardDealt(const cCard& card) {
+void FlashCardsDialog::cardDealt(const Card& card) {
     practiceCount_.onRoundEvent(table::event::CardDealt{card, card.FACEUP});
 }
 

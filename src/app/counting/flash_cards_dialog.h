@@ -3,8 +3,8 @@
 #include "app/guide/help_image.h"
 #include "core/counting/count_state.h"
 #include "core/counting/table_count.h"
-#include "core/model/deck.h"
 #include "core/model/random_source.h"
+#include "core/model/shoe.h"
 #include "core/model/shoe_view.h"
 #include "core/settings/rules_and_options.h"
 
@@ -50,7 +50,7 @@ public:
     void toggleAutoFlip();
     void toggleShowCount();
 
-    const cDeck& practiceShoe() const { return shoe_; }
+    const Shoe& practiceShoe() const { return shoe_; }
     int flipInterval() const;
     bool autoFlipping() const;
 
@@ -69,8 +69,8 @@ public:
 private:
     // The practice shoe deals onto this window's own surface.
     void SetCardStatus(int cardNumber, int faceState) override;
-    void DealCard(const cCard& card, int x, int y) override;
-    void cardDealt(const cCard& card) override;
+    void DealCard(const Card& card, int x, int y) override;
+    void cardDealt(const Card& card) override;
     void shuffled() override;
     void DrawPercentBar(int percent) override;
     // The table's count line stays as it is while the practice count moves.
@@ -84,7 +84,7 @@ private:
     Parts parts_;
     std::int32_t tableRunningCount_;
     StandardRandom random_;
-    cDeck shoe_;
+    Shoe shoe_;
     counting::TableCount practiceCount_;
     int cardsPerFlip_ = 1;
     bool countShown_ = false;

@@ -11,7 +11,7 @@
 #include "core/guide/message_sequence.h"
 #include "core/guide/split_text.h"
 #include "core/guide/tour_run.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/rules_and_options.h"
 #include "core/shell/fault.h"
 
@@ -125,8 +125,8 @@ const QString LoadFailure =
 
 } // namespace
 
-Guide::Guide(UserPrompts& prompts, settings::CIniManager& mainStore,
-             settings::RulesAndOptions& rules, QWidget* table)
+Guide::Guide(UserPrompts& prompts, settings::IniFile& mainStore, settings::RulesAndOptions& rules,
+             QWidget* table)
     : prompts_(prompts)
     , mainStore_(mainStore)
     , rules_(rules)

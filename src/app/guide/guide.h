@@ -17,7 +17,7 @@ class TourHost;
 }
 
 namespace brelvan::settings {
-class CIniManager;
+class IniFile;
 struct RulesAndOptions;
 } // namespace brelvan::settings
 
@@ -37,7 +37,7 @@ public:
     static constexpr int CharacterWidth = 128;
     static constexpr int CharacterHeight = 128;
 
-    Guide(UserPrompts& prompts, settings::CIniManager& mainStore, settings::RulesAndOptions& rules,
+    Guide(UserPrompts& prompts, settings::IniFile& mainStore, settings::RulesAndOptions& rules,
           QWidget* table);
     ~Guide();
 
@@ -91,7 +91,7 @@ private:
     void speak(const QString& text, const QString& animation, bool gesture);
 
     UserPrompts& prompts_;
-    settings::CIniManager& mainStore_;
+    settings::IniFile& mainStore_;
     settings::RulesAndOptions& rules_;
     QWidget* table_;
     StandardRandom random_;

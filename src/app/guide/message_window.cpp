@@ -4,7 +4,7 @@
 #include "app/shell/artwork.h"
 #include "app/shell/program_title.h"
 #include "app/shell/window_flags.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/rules_and_options.h"
 
 #include <QCheckBox>
@@ -41,7 +41,7 @@ const char* noticeKey(int messageId) {
     return (messageId >= 1 && messageId <= 5) ? keys[messageId - 1] : nullptr;
 }
 
-MessageWindow::MessageWindow(settings::CIniManager& mainStore, settings::RulesAndOptions& rules,
+MessageWindow::MessageWindow(settings::IniFile& mainStore, settings::RulesAndOptions& rules,
                              QWidget* parent)
     : QDialog(parent, FixedDialogFlags)
     , mainStore_(mainStore)

@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 
 namespace brelvan::settings {
-class CIniManager;
+class IniFile;
 struct RulesAndOptions;
 } // namespace brelvan::settings
 
@@ -20,7 +20,7 @@ class MessageWindow : public QDialog {
 public:
     // `MessageID` names the notice shown (1 Tours, 2 Colors, 3 Resolution, 4 NoSoundCard,
     // 5 NoCurrentPlayer), 0 for a plain message.
-    MessageWindow(settings::CIniManager& mainStore, settings::RulesAndOptions& rules,
+    MessageWindow(settings::IniFile& mainStore, settings::RulesAndOptions& rules,
                   QWidget* parent = nullptr);
 
     void showText(const QString& text, int messageId, bool allowDontShow);
@@ -33,7 +33,7 @@ public:
 private:
     void cmdOKClicked();
 
-    settings::CIniManager& mainStore_;
+    settings::IniFile& mainStore_;
     settings::RulesAndOptions& rules_;
     QLabel* lblMessage_;
     QCheckBox* chkDontShow_;

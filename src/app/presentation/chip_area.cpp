@@ -68,7 +68,7 @@ void ChipArea::setLayerScale(const LayerScale& scale) {
     handTotal_->setLayerScale(placeLayer(*handTotal_, QRect(30, 121, 242, 16), scale));
 }
 
-void ChipArea::drawRack(const cChips& chips) {
+void ChipArea::drawRack(const Chips& chips) {
     rack_.clear();
     for (std::size_t i = 0; i < RackStacks.size(); ++i) {
         const layout::ChipStack& stack = RackStacks[i];

@@ -38,7 +38,7 @@ public:
 
     // Draws the rack for the chips; each chip lies one or two pixels left of its stack's line,
     // chosen afresh at every call, so that the stacks look stacked by hand.
-    void drawRack(const cChips& chips);
+    void drawRack(const Chips& chips);
     // The top of a stack as last drawn (base - 6 x chips): what a click on the rack is measured
     // against. An unknown value gives 0.
     int rackStackTop(int value) const;

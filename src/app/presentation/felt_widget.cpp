@@ -121,7 +121,7 @@ bool FeltWidget::cutCardVisible() const {
     return cutCard_->isVisibleTo(this);
 }
 
-void FeltWidget::placeChips(std::vector<PlacedChip>& placed, const cChips& chips,
+void FeltWidget::placeChips(std::vector<PlacedChip>& placed, const Chips& chips,
                             const std::array<layout::ChipStack, 5>& stacks) {
     const QRect before = chipsBounds(placed);
     placed.clear();
@@ -137,11 +137,11 @@ void FeltWidget::placeChips(std::vector<PlacedChip>& placed, const cChips& chips
     }
 }
 
-void FeltWidget::drawBetChips(const cChips& chips) {
+void FeltWidget::drawBetChips(const Chips& chips) {
     placeChips(betChips_, chips, layout::BetStacks);
 }
 
-void FeltWidget::drawInsuranceChips(const cChips& chips) {
+void FeltWidget::drawInsuranceChips(const Chips& chips) {
     placeChips(insuranceChips_, chips, layout::InsuranceStacks);
 }
 

@@ -61,8 +61,8 @@ public:
     bool cutCardVisible() const;
 
     // Each replaces what its group showed before; an empty group shows nothing.
-    void drawBetChips(const cChips& chips);
-    void drawInsuranceChips(const cChips& chips);
+    void drawBetChips(const Chips& chips);
+    void drawInsuranceChips(const Chips& chips);
     const std::vector<PlacedChip>& betChips() const { return betChips_; }
     const std::vector<PlacedChip>& insuranceChips() const { return insuranceChips_; }
 
@@ -104,7 +104,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void placeChips(std::vector<PlacedChip>& placed, const cChips& chips,
+    void placeChips(std::vector<PlacedChip>& placed, const Chips& chips,
                     const std::array<layout::ChipStack, 5>& stacks);
     void placeLayers();
 

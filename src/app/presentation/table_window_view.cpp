@@ -82,17 +82,17 @@ void TableWindowView::DrawPercentBar(int percent) {
     felt_.status()->drawPercentBar(percent);
 }
 
-void TableWindowView::drawRackChips(const cChips& rack) {
+void TableWindowView::drawRackChips(const Chips& rack) {
     record("rack " + std::to_string(rack.TotalValue()));
     felt_.chipArea()->drawRack(rack);
 }
 
-void TableWindowView::drawBetChips(const cChips& bet) {
+void TableWindowView::drawBetChips(const Chips& bet) {
     record("bet spot " + std::to_string(bet.TotalValue()));
     felt_.drawBetChips(bet);
 }
 
-void TableWindowView::drawInsuranceChips(const cChips& insurance) {
+void TableWindowView::drawInsuranceChips(const Chips& insurance) {
     record("insurance " + std::to_string(insurance.TotalValue()));
     felt_.drawInsuranceChips(insurance);
 }

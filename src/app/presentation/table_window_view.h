@@ -60,9 +60,9 @@ public:
     void setShufflePointMarkerVisible(bool visible) override;
     void DrawPercentBar(int percent) override;
 
-    void drawRackChips(const cChips& rack) override;
-    void drawBetChips(const cChips& bet) override;
-    void drawInsuranceChips(const cChips& insurance) override;
+    void drawRackChips(const Chips& rack) override;
+    void drawBetChips(const Chips& bet) override;
+    void drawInsuranceChips(const Chips& insurance) override;
 
     void UpdateStatus(const std::string& text) override;
     void UpdateWins(const std::string& text) override;

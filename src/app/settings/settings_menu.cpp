@@ -35,7 +35,7 @@ fileChooser(const MenuServices& services, const QString& kind, const QString& pa
 
 // The decks of the shoe the table deals from; 0 before the first game.
 int decksDealt(const MenuServices& services) {
-    const cDeck* shoe = services.table.engine().shoe();
+    const Shoe* shoe = services.table.engine().shoe();
     return shoe ? shoe->NumDecks() : 0;
 }
 

@@ -50,7 +50,7 @@ constexpr int SizeSaveDelay = 400; // milliseconds
 class MainWindow::LoadHooks : public settings::LoadRulesHooks {
 public:
     LoadHooks(FeltWidget& felt, TableSession& table, settings::RulesAndOptions& rules,
-              const settings::CIniManager& mainStore)
+              const settings::IniFile& mainStore)
         : felt_(felt)
         , table_(table)
         , rules_(rules)
@@ -86,7 +86,7 @@ private:
     FeltWidget& felt_;
     TableSession& table_;
     settings::RulesAndOptions& rules_;
-    const settings::CIniManager& mainStore_;
+    const settings::IniFile& mainStore_;
     // The system read at start-up, as the counting window would hold it.
     counting::CountingSystem countingSystem_;
 };

@@ -99,7 +99,7 @@ TableSession::TableSession(Parts parts)
     callbacks.guideBusy = [&guide] { return guide.busy(); };
     callbacks.tourRunning = [&guide] { return guide.tourRunning(); };
     callbacks.currentCount = [this] {
-        const cDeck* shoe = engine_ ? engine_->shoe() : nullptr;
+        const Shoe* shoe = engine_ ? engine_->shoe() : nullptr;
         return counting::CountLineText(count_.RunningCount, shoe ? shoe->CardsRemaining() : 0);
     };
     callbacks.record = tableLog();

@@ -61,7 +61,7 @@ bool paysAsUsual(const Rules& rules) {
            rules.surrenderLoses == Rules{}.surrenderLoses;
 }
 
-void readHouseRules(const settings::CIniManager& file, settings::RulesAndOptions& r) {
+void readHouseRules(const settings::IniFile& file, settings::RulesAndOptions& r) {
     const char* section = "House Rules";
     auto read = [&](const char* key, int fallback, int lowest, int highest) {
         return checked(key, text::toInt16(file.GetSetting(section, key, fallback)), lowest,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/rules.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/rules_and_options.h"
 
 #include <cstdint>
@@ -29,6 +29,6 @@ bool paysAsUsual(const Rules& rules);
 
 // Reads section "House Rules" of a house-rules file into the record's house-rule fields;
 // absent keys take the house defaults. A value that is not a number throws.
-void readHouseRules(const settings::CIniManager& file, settings::RulesAndOptions& record);
+void readHouseRules(const settings::IniFile& file, settings::RulesAndOptions& record);
 
 } // namespace brelvan::analysis

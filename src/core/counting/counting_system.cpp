@@ -44,7 +44,7 @@ void tell(const std::filesystem::path& file, const std::string& what) {
 
 bool ReadCountingSystem(const std::filesystem::path& file, CountingSystem& system) {
     // Every value from one version of the file, read once.
-    const settings::SettingsSnapshot store = settings::CIniManager(file).snapshot();
+    const settings::SettingsSnapshot store = settings::IniFile(file).snapshot();
     int numbers = 0;
     const auto read = [&](const std::string& key, int limit, std::int16_t& field) {
         const std::string stored = store.GetSetting(Section, key);
@@ -94,12 +94,12 @@ bool WriteCountingSystem(const std::filesystem::path& file, const CountingSystem
         entries.push_back(
             {std::to_string(cardValue), system.values[static_cast<std::size_t>(cardValue)]});
     }
-    return settings::CIniManager(file).SaveSettings(Section, entries);
+    return settings::IniFile(file).SaveSettings(Section, entries);
 }
 
 std::string UseCountingSystem(const CountingSystem& system, CountState& count,
                               settings::RulesAndOptions& rules,
-                              const settings::CIniManager& mainStore) {
+                              const settings::IniFile& mainStore) {
     rules.CountingMode = true;
     count.StartCount = system.StartCount;
     count.values = system.values;
@@ -116,7 +116,7 @@ std::string UseCountingSystem(const CountingSystem& system, CountState& count,
 }
 
 std::string StopCounting(CountState& count, settings::RulesAndOptions& rules,
-                         const settings::CIniManager& mainStore) {
+                         const settings::IniFile& mainStore) {
     count.RunningCount = 0;
     rules.CountingMode = false;
     rules.CountingSystem.clear();

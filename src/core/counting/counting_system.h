@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/counting/count_state.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/rules_and_options.h"
 
 #include <array>
@@ -46,12 +46,11 @@ bool WriteCountingSystem(const std::filesystem::path& file, const CountingSystem
 // count, and the main settings remember the file (by its name in the Data folder). Returns the
 // Training line's new text.
 std::string UseCountingSystem(const CountingSystem& system, CountState& count,
-                              settings::RulesAndOptions& rules,
-                              const settings::CIniManager& mainStore);
+                              settings::RulesAndOptions& rules, const settings::IniFile& mainStore);
 
 // Switches Counting Mode off and forgets the current file; the stored file name stays for a
 // later start. Returns the Training line's new text.
 std::string StopCounting(CountState& count, settings::RulesAndOptions& rules,
-                         const settings::CIniManager& mainStore);
+                         const settings::IniFile& mainStore);
 
 } // namespace brelvan::counting

@@ -24,8 +24,8 @@ std::string rankName(int rank) {
     }
 }
 
-cCard makeCard(int rank, int suit) {
-    cCard card;
+Card makeCard(int rank, int suit) {
+    Card card;
     card.Name = rankName(rank);
     card.FaceValue = static_cast<std::int16_t>(rank);
     card.Value = static_cast<std::int16_t>(std::min(rank, 10));

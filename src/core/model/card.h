@@ -6,7 +6,7 @@
 namespace brelvan {
 
 // One playing card of a shoe.
-struct cCard {
+struct Card {
     std::string Name;           // "Ace", "2".."10", "Jack", "Queen", "King"
     std::int16_t Value = 0;     // blackjack value: Ace 1, court cards 10
     std::int16_t Suit = 0;      // 1 Clubs, 2 Diamonds, 3 Hearts, 4 Spades
@@ -25,6 +25,6 @@ std::string SuitName(int suit);
 std::string rankName(int rank);
 
 // A card of the given rank and suit, as a shoe builds it (no shoe key).
-cCard makeCard(int rank, int suit);
+Card makeCard(int rank, int suit);
 
 } // namespace brelvan

@@ -9,22 +9,22 @@ namespace brelvan {
 // The chip denominations, largest first.
 inline constexpr std::array<std::int32_t, 5> ChipValues = {1000, 100, 25, 5, 1};
 
-struct cChip {
+struct Chip {
     std::int16_t Value = 0;
     std::int32_t CurX = 0;
     std::int32_t CurY = 0;
 };
 
 // A stack or group of chips, in the order they were added.
-class cChips {
+class Chips {
 public:
-    cChip& Add();
+    Chip& Add();
     // Adds a chip of the given value.
-    cChip& Add(std::int32_t value);
+    Chip& Add(std::int32_t value);
     // Removes the first chip of that value; nothing when there is none.
     void Remove(std::int32_t value);
     // The chip at a 1-based position; a missing one is reported and gives nothing.
-    const cChip* Item(int position) const;
+    const Chip* Item(int position) const;
     int Count() const { return static_cast<int>(chips_.size()); }
     std::int32_t TotalValue() const;
     // How many chips of one value the group holds.
@@ -34,7 +34,7 @@ public:
     auto end() const { return chips_.end(); }
 
 private:
-    std::vector<cChip> chips_;
+    std::vector<Chip> chips_;
 };
 
 } // namespace brelvan

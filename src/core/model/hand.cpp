@@ -7,7 +7,7 @@
 
 namespace brelvan {
 
-void cHand::Add(const cCard& card) {
+void Hand::Add(const Card& card) {
     cards_.push_back(card);
     if (card.Name == "Ace") {
         hasAce_ = true;
@@ -15,36 +15,36 @@ void cHand::Add(const cCard& card) {
     ComputeTotals();
 }
 
-void cHand::Remove(int position) {
+void Hand::Remove(int position) {
     if (position >= 1 && position <= Count()) {
         cards_.erase(cards_.begin() + (position - 1));
     }
     ComputeTotals();
 }
 
-cCard* cHand::Item(int position) {
-    return const_cast<cCard*>(static_cast<const cHand&>(*this).Item(position));
+Card* Hand::Item(int position) {
+    return const_cast<Card*>(static_cast<const Hand&>(*this).Item(position));
 }
 
-const cCard* cHand::Item(int position) const {
+const Card* Hand::Item(int position) const {
     if (position >= 1 && position <= Count()) {
         return &cards_[static_cast<std::size_t>(position - 1)];
     }
-    ReportFault("cHand.Item", fault_code::SubscriptOutOfRange, "Subscript out of range");
+    ReportFault("Hand.Item", fault_code::SubscriptOutOfRange, "Subscript out of range");
     return nullptr;
 }
 
-void cHand::ComputeTotals() {
+void Hand::ComputeTotals() {
     hardTotal_ = 0;
     softTotal_ = 0;
-    for (const cCard& card : cards_) {
+    for (const Card& card : cards_) {
         hardTotal_ = static_cast<std::int16_t>(hardTotal_ + card.Value);
     }
     if (!hasAce_) {
         return;
     }
     bool firstAce = true;
-    for (const cCard& card : cards_) {
+    for (const Card& card : cards_) {
         if (card.Name == "Ace") {
             softTotal_ = static_cast<std::int16_t>(softTotal_ + (firstAce ? 11 : 1));
             firstAce = false;
@@ -54,7 +54,7 @@ void cHand::ComputeTotals() {
     }
 }
 
-std::int16_t cHand::bestTotal() const {
+std::int16_t Hand::bestTotal() const {
     return (softTotal_ > hardTotal_ && softTotal_ <= 21) ? softTotal_ : hardTotal_;
 }
 
@@ -78,11 +78,11 @@ std::int32_t clampedStake(std::int64_t stake) {
 
 } // namespace
 
-std::int32_t cHand::Bet() const {
+std::int32_t Hand::Bet() const {
     return clampedStake(wholeUnits(bet_, StakeFraction));
 }
 
-void cHand::Payout(bool blackJack) {
+void Hand::Payout(bool blackJack) {
     const std::int64_t stake = Bet();
     if (!blackJack) {
         setBet(clampedStake(2 * stake));
@@ -94,7 +94,7 @@ void cHand::Payout(bool blackJack) {
     setBet(clampedStake(stake < 0 ? -paid : paid));
 }
 
-void cHand::PayIn(int type) {
+void Hand::PayIn(int type) {
     switch (type) {
     case 1:
         bet_ = 0;
@@ -107,24 +107,24 @@ void cHand::PayIn(int type) {
     }
 }
 
-cHand& cHands::Add() {
-    hands_.push_back(std::make_unique<cHand>());
+Hand& Hands::Add() {
+    hands_.push_back(std::make_unique<Hand>());
     return *hands_.back();
 }
 
-cHand* cHands::Item(int position) {
+Hand* Hands::Item(int position) {
     return (position >= 1 && position <= Count())
                ? hands_[static_cast<std::size_t>(position - 1)].get()
                : nullptr;
 }
 
-const cHand* cHands::Item(int position) const {
+const Hand* Hands::Item(int position) const {
     return (position >= 1 && position <= Count())
                ? hands_[static_cast<std::size_t>(position - 1)].get()
                : nullptr;
 }
 
-void cHands::Remove(int position) {
+void Hands::Remove(int position) {
     if (position >= 1 && position <= Count()) {
         hands_.erase(hands_.begin() + (position - 1));
     }

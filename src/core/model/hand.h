@@ -11,15 +11,15 @@ namespace brelvan {
 
 // One blackjack hand: its cards, its two totals and its stake. Settling a hand changes only
 // its stake; the round engine moves the money.
-class cHand {
+class Hand {
 public:
     // Appends the card and recomputes the totals. An Ace marks the hand as holding one for
     // good, also when the card is removed again (a split Ace hand keeps its soft total).
-    void Add(const cCard& card);
+    void Add(const Card& card);
     void Remove(int position);
     // The card at a 1-based position; a missing one is reported and gives nothing.
-    cCard* Item(int position);
-    const cCard* Item(int position) const;
+    Card* Item(int position);
+    const Card* Item(int position) const;
     int Count() const { return static_cast<int>(cards_.size()); }
 
     std::int16_t HardTotal() const { return hardTotal_; }
@@ -50,7 +50,7 @@ public:
 private:
     void ComputeTotals();
 
-    std::vector<cCard> cards_;
+    std::vector<Card> cards_;
     std::int16_t hardTotal_ = 0;
     std::int16_t softTotal_ = 0;
     bool hasAce_ = false;
@@ -60,12 +60,12 @@ private:
 };
 
 // The player's hands of a round: one, or more after splits, in the order they were made.
-class cHands {
+class Hands {
 public:
-    cHand& Add();
+    Hand& Add();
     // The hand at a 1-based position, or nothing (no fault) when there is none.
-    cHand* Item(int position);
-    const cHand* Item(int position) const;
+    Hand* Item(int position);
+    const Hand* Item(int position) const;
     int Count() const { return static_cast<int>(hands_.size()); }
     void Remove(int position);
 
@@ -73,7 +73,7 @@ public:
     auto end() const { return hands_.end(); }
 
 private:
-    std::vector<std::unique_ptr<cHand>> hands_;
+    std::vector<std::unique_ptr<Hand>> hands_;
 };
 
 } // namespace brelvan

@@ -15,11 +15,11 @@ public:
     // The card library: face state per card number (1 up, 0 down), then the animated deal,
     // which returns when the card has arrived.
     virtual void SetCardStatus(int cardNumber, int faceState) = 0;
-    virtual void DealCard(const cCard& card, int x, int y) = 0;
+    virtual void DealCard(const Card& card, int x, int y) = 0;
     // A card is about to be dealt; `quiet` deals make no sound.
     virtual void cardLeavesShoe(bool /*quiet*/) {}
     // A card has arrived where it was dealt, face up or down as its FACEUP says.
-    virtual void cardDealt(const cCard& /*card*/) {}
+    virtual void cardDealt(const Card& /*card*/) {}
     // The shoe was built anew and shuffled.
     virtual void shuffled() {}
 

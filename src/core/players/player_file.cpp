@@ -12,7 +12,7 @@ constexpr const char* Section = "Gambler";
 
 } // namespace
 
-PlayerFile::PlayerFile(std::optional<settings::CIniManager>& store)
+PlayerFile::PlayerFile(std::optional<settings::IniFile>& store)
     : store_(store) {}
 
 std::string PlayerFile::name() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/table/player_account.h"
 
 #include <optional>
@@ -14,7 +14,7 @@ namespace brelvan::players {
 class PlayerFile : public table::PlayerAccount {
 public:
     // Bound to the store the settings loader binds to the current player's file.
-    explicit PlayerFile(std::optional<settings::CIniManager>& store);
+    explicit PlayerFile(std::optional<settings::IniFile>& store);
 
     bool selected() const override { return store_.has_value(); }
     std::string name() const override;
@@ -28,7 +28,7 @@ public:
 private:
     std::int32_t amount(const char* key, std::int32_t fallback) const;
 
-    std::optional<settings::CIniManager>& store_;
+    std::optional<settings::IniFile>& store_;
 };
 
 } // namespace brelvan::players

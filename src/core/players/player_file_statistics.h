@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/players/player_statistics.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/rules_and_options.h"
 #include "core/sound/table_sounds.h"
 
@@ -31,7 +31,7 @@ class PlayerFileStatistics : public PlayerStatistics {
 public:
     struct Dependencies {
         // The current player's file; none without a player.
-        const std::optional<settings::CIniManager>& player;
+        const std::optional<settings::IniFile>& player;
         const settings::RulesAndOptions& rules;
         const TableMoney& money;
         sound::SoundOutput& sounds;

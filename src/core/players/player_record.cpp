@@ -16,7 +16,7 @@ using Entries = std::vector<std::pair<std::string, settings::SettingValue>>;
 
 // The number under `key`; 0 when it is missing, or when it is not a whole number from 0 to
 // `max` (then noted in `problems`).
-std::int32_t readNumber(const settings::CIniManager& file, const char* key, std::int32_t max,
+std::int32_t readNumber(const settings::IniFile& file, const char* key, std::int32_t max,
                         std::string& problems) {
     const std::string stored = file.GetSetting(PlayerSection, key);
     if (stored.empty()) {
@@ -41,7 +41,7 @@ std::int32_t readNumber(const settings::CIniManager& file, const char* key, std:
 
 } // namespace
 
-std::optional<PlayerRecord> readPlayerRecord(const settings::CIniManager& file) {
+std::optional<PlayerRecord> readPlayerRecord(const settings::IniFile& file) {
     std::string problems;
     PlayerRecord r;
     r.Name = file.GetSetting(PlayerSection, "Name");
@@ -81,7 +81,7 @@ std::optional<PlayerRecord> readPlayerRecord(const settings::CIniManager& file) 
     return r;
 }
 
-bool writeStatistics(const settings::CIniManager& file, const PlayerRecord& r) {
+bool writeStatistics(const settings::IniFile& file, const PlayerRecord& r) {
     return file.SaveSettings(PlayerSection, Entries{
                                                 {"Hands", r.Hands},
                                                 {"Wins", r.Wins},
@@ -104,8 +104,8 @@ bool writeStatistics(const settings::CIniManager& file, const PlayerRecord& r) {
                                             });
 }
 
-bool writeNewPlayer(const settings::CIniManager& file, const std::string& name,
-                    std::int32_t balance, std::int32_t stake) {
+bool writeNewPlayer(const settings::IniFile& file, const std::string& name, std::int32_t balance,
+                    std::int32_t stake) {
     return file.SaveSettings(PlayerSection, Entries{
                                                 {"Name", name},
                                                 {"CurrentBalance", balance},
@@ -115,7 +115,7 @@ bool writeNewPlayer(const settings::CIniManager& file, const std::string& name,
                                             });
 }
 
-bool writeResetPlayer(const settings::CIniManager& file, const std::string& name) {
+bool writeResetPlayer(const settings::IniFile& file, const std::string& name) {
     Entries entries{
         {"Name", name},
         {"CurrentBalance", ResetBalance},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,18 +45,18 @@ inline constexpr std::int32_t MaxCount = 500'000'000;
 // are not whole numbers, or are out of range, are told in one message that names the file and
 // each such key (once per file in a run), and nothing is read: the file is left for the user
 // to mend.
-std::optional<PlayerRecord> readPlayerRecord(const settings::CIniManager& file);
+std::optional<PlayerRecord> readPlayerRecord(const settings::IniFile& file);
 
 // The statistics and balances, in the order the recording writes them, in one write: the
 // file holds either all of them or its previous contents. False when nothing was written.
-bool writeStatistics(const settings::CIniManager& file, const PlayerRecord& record);
+bool writeStatistics(const settings::IniFile& file, const PlayerRecord& record);
 
 // A new player: its name, and balance, high and low all at the opening balance, in one write.
-bool writeNewPlayer(const settings::CIniManager& file, const std::string& name,
-                    std::int32_t balance, std::int32_t stake);
+bool writeNewPlayer(const settings::IniFile& file, const std::string& name, std::int32_t balance,
+                    std::int32_t stake);
 
 // A player starts again: balance 1000, stake 100, every count 0.
-bool writeResetPlayer(const settings::CIniManager& file, const std::string& name);
+bool writeResetPlayer(const settings::IniFile& file, const std::string& name);
 
 // What a reset player holds.
 inline constexpr std::int32_t ResetBalance = 1000;

@@ -6,13 +6,13 @@ namespace brelvan {
 
 namespace {
 
-void addChips(cChips& chips, std::int32_t value, std::int32_t count) {
+void addChips(Chips& chips, std::int32_t value, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) {
         chips.Add(value);
     }
 }
 
-void addGreedy(cChips& chips, std::int32_t amount) {
+void addGreedy(Chips& chips, std::int32_t amount) {
     for (const std::int32_t value : ChipValues) {
         addChips(chips, value, amount / value);
         amount %= value;
@@ -21,14 +21,14 @@ void addGreedy(cChips& chips, std::int32_t amount) {
 
 } // namespace
 
-cChips greedyChips(std::int32_t amount) {
-    cChips chips;
+Chips greedyChips(std::int32_t amount) {
+    Chips chips;
     addGreedy(chips, std::max(amount, 0));
     return chips;
 }
 
-cChips rackChips(std::int32_t tableMoney) {
-    cChips chips;
+Chips rackChips(std::int32_t tableMoney) {
+    Chips chips;
     if (tableMoney <= 5) {
         addChips(chips, 1, tableMoney);
     } else if (tableMoney <= 99) {

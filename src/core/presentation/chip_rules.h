@@ -7,10 +7,10 @@
 namespace brelvan {
 
 // The fewest chips for an amount, largest first: the bet and the insurance bet.
-cChips greedyChips(std::int32_t amount);
+Chips greedyChips(std::int32_t amount);
 
 // The player's rack for the money at the table: always some small chips on show (five 1s,
 // nine 5s and two 25s once there are 100), the rest as few chips as possible.
-cChips rackChips(std::int32_t tableMoney);
+Chips rackChips(std::int32_t tableMoney);
 
 } // namespace brelvan

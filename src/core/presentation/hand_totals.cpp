@@ -4,7 +4,7 @@ namespace brelvan {
 
 namespace {
 
-std::string totalText(const cHand& hand) {
+std::string totalText(const Hand& hand) {
     const int soft = hand.SoftTotal();
     if (soft != 0 && soft <= 20) {
         return std::to_string(hand.HardTotal()) + "/" + std::to_string(soft);
@@ -17,12 +17,12 @@ std::string totalText(const cHand& hand) {
 
 } // namespace
 
-std::string PlayerTotalText(const cHands& hands, int currentHand) {
-    const cHand* hand = hands.Item(currentHand);
+std::string PlayerTotalText(const Hands& hands, int currentHand) {
+    const Hand* hand = hands.Item(currentHand);
     return hand ? totalText(*hand) : std::string();
 }
 
-std::string DealerTotalText(const cHand& dealer) {
+std::string DealerTotalText(const Hand& dealer) {
     if (dealer.Count() == 0) {
         return {};
     }
@@ -32,7 +32,7 @@ std::string DealerTotalText(const cHand& dealer) {
     return totalText(dealer);
 }
 
-std::string handTotalsText(const cHands& hands, int currentHand, const cHand& dealer) {
+std::string handTotalsText(const Hands& hands, int currentHand, const Hand& dealer) {
     return "Player: " + PlayerTotalText(hands, currentHand) +
            " vs Dealer: " + DealerTotalText(dealer);
 }

@@ -2,7 +2,7 @@
 
 #include "core/settings/atomic_file.h"
 #include "core/settings/file_ops.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/shell/fault.h"
 #include "core/util/string_replace.h"
 #include "core/util/text.h"
@@ -26,7 +26,7 @@ struct StoredPathKey {
 // the values are compared, becomes the folder-relative form.
 void rewriteStoredPaths(const ProgramFolder& folder, const fs::path& file,
                         std::initializer_list<StoredPathKey> keys, const MigrationStep& step) {
-    const CIniManager store(file);
+    const IniFile store(file);
     const std::string root = text::upper(folder.root().string());
     for (const StoredPathKey& entry : keys) {
         std::string value = text::upper(store.GetSetting(entry.section, entry.key));

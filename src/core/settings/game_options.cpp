@@ -33,7 +33,7 @@ int flag(bool on) {
 
 } // namespace
 
-void readGameOptions(RulesAndOptions& rules, const CIniManager& store, const ProgramFolder& folder,
+void readGameOptions(RulesAndOptions& rules, const IniFile& store, const ProgramFolder& folder,
                      SettingSteps& steps, std::int32_t tableMaxDefault) {
     steps.ranged(store, Options, "NumDecks", 1, 1, 8, rules.NumDecks);
     rules.NumDecks = mapDeckCount(rules.NumDecks);
@@ -77,7 +77,7 @@ void readGameOptions(RulesAndOptions& rules, const CIniManager& store, const Pro
     steps.flag(store, Options, "LetItRide", false, rules.LetItRide);
 }
 
-bool writeGameOptions(const RulesAndOptions& rules, const CIniManager& store) {
+bool writeGameOptions(const RulesAndOptions& rules, const IniFile& store) {
     const std::string musicFile = rules.MusicFile.empty()
                                       ? std::string()
                                       : "\\Sounds\\" + rules.MusicFile.filename().string();

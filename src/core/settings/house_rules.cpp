@@ -41,7 +41,7 @@ double byDecks(int decks, double one, double two, double four, double sixOrEight
 
 } // namespace
 
-void readHouseRuleKeys(SettingSteps& step, const CIniManager& house, RulesAndOptions& rules) {
+void readHouseRuleKeys(SettingSteps& step, const IniFile& house, RulesAndOptions& rules) {
     const char* section = HouseRulesSection;
     step.choice(house, section, "SplitBase", SplitRule::SameRank, SplitRule::SameValue,
                 SplitRule::SameRank, rules.SplitBase);
@@ -66,7 +66,7 @@ void readHouseRuleKeys(SettingSteps& step, const CIniManager& house, RulesAndOpt
     step.flag(house, section, "Insurance", true, rules.Insurance);
 }
 
-bool writeHouseRuleKeys(const CIniManager& store, const RulesAndOptions& r) {
+bool writeHouseRuleKeys(const IniFile& store, const RulesAndOptions& r) {
     const std::vector<std::pair<std::string, SettingValue>> entries = {
         {"SplitBase", static_cast<int>(r.SplitBase)},
         {"NumSplits", r.NumSplits},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/rules_and_options.h"
 
 #include <filesystem>
@@ -15,11 +15,11 @@ inline constexpr const char* HouseRulesSection = "House Rules";
 
 // Reads every house-rule key of the store into the record: an absent key gives the house
 // default, a value out of range is noted on `steps` and gives the default too.
-void readHouseRuleKeys(SettingSteps& steps, const CIniManager& store, RulesAndOptions& rules);
+void readHouseRuleKeys(SettingSteps& steps, const IniFile& store, RulesAndOptions& rules);
 
 // Writes every house-rule key in the order house-rules files keep them, with the three keys
 // the table never uses written as 0. Returns whether the file holds them.
-bool writeHouseRuleKeys(const CIniManager& store, const RulesAndOptions& rules);
+bool writeHouseRuleKeys(const IniFile& store, const RulesAndOptions& rules);
 
 // The player's estimated advantage under the record's house rules and deck count, in percent,
 // kept in single precision as it is worked out, one rule at a time.

@@ -30,7 +30,7 @@ std::string trainingLabel(const RulesAndOptions& rules, const char* otherMode, b
 void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
                          const ProgramFolder& folder, LoadRulesHooks& hooks) {
     SettingSteps step(FaultTag);
-    const CIniManager& main = stores.main;
+    const IniFile& main = stores.main;
 
     // Training mode defaults on when the single-deck strategy is there to train with.
     const std::string singleDeck = "\\DATA\\Single Deck.KVS";
@@ -87,7 +87,7 @@ void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
 
     // House rules likewise.
     stores.houseRules.Init(folder.chosenOrMain(rules.HouseRules));
-    const CIniManager& house = stores.houseRules;
+    const IniFile& house = stores.houseRules;
     readHouseRuleKeys(step, house, rules);
     step([&] { hooks.showSideBetAreas(rules.Sidebet); });
     step([&] { hooks.showHouseRules(rules); });

@@ -66,7 +66,7 @@ std::string_view playSetExtension(PlaySetPart part) {
     return ".KVS";
 }
 
-PlaySetFiles readPlaySet(const CIniManager& store, const ProgramFolder& folder) {
+PlaySetFiles readPlaySet(const IniFile& store, const ProgramFolder& folder) {
     PlaySetFiles files;
     if (store.path().empty()) {
         return files;
@@ -77,7 +77,7 @@ PlaySetFiles readPlaySet(const CIniManager& store, const ProgramFolder& folder) 
     return files;
 }
 
-bool writePlaySet(const CIniManager& store, const PlaySetFiles& files) {
+bool writePlaySet(const IniFile& store, const PlaySetFiles& files) {
     return store.SaveSettings(
         PlaySetSection, {{keyOf(PlaySetPart::Strategy), storedOrEmpty(files.strategy)},
                          {keyOf(PlaySetPart::CountingSystem), storedOrEmpty(files.countingSystem)},
@@ -153,7 +153,7 @@ void applyPlaySet(RulesAndOptions& rules, const PlaySetFiles& files) {
     }
 }
 
-bool recordPlaySetChoice(const CIniManager& mainStore, const RulesAndOptions& rules) {
+bool recordPlaySetChoice(const IniFile& mainStore, const RulesAndOptions& rules) {
     return mainStore.SaveSettings("Options",
                                   {{"TrainingMode", rules.TrainingMode},
                                    {"CountingMode", rules.CountingMode},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/program_folder.h"
 #include "core/settings/rules_and_options.h"
 
@@ -33,9 +33,9 @@ struct PlaySetFiles {
 std::string_view playSetExtension(PlaySetPart part);
 
 // The play set `store` is bound to (section "Play Set"); a missing file names no files.
-PlaySetFiles readPlaySet(const CIniManager& store, const ProgramFolder& folder);
+PlaySetFiles readPlaySet(const IniFile& store, const ProgramFolder& folder);
 // Writes the four keys in the files' order: strategy, counting system, house rules, options.
-bool writePlaySet(const CIniManager& store, const PlaySetFiles& files);
+bool writePlaySet(const IniFile& store, const PlaySetFiles& files);
 
 // The first file named that does not exist, in the window's order.
 std::optional<PlaySetPart> firstMissingFile(const PlaySetFiles& files);
@@ -53,6 +53,6 @@ std::string_view selectFileRequest(PlaySetPart part);
 void applyPlaySet(RulesAndOptions& rules, const PlaySetFiles& files);
 // Records the record's choice of files and modes in the main settings file, for the next
 // settings load and the next start.
-bool recordPlaySetChoice(const CIniManager& mainStore, const RulesAndOptions& rules);
+bool recordPlaySetChoice(const IniFile& mainStore, const RulesAndOptions& rules);
 
 } // namespace brelvan::settings

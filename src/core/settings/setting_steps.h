@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/store_problems.h"
 #include "core/shell/fault.h"
 #include "core/util/text.h"
@@ -34,7 +34,7 @@ public:
     }
 
     // A whole number of 16 bits; anything else is noted and gives the default.
-    void int16(const CIniManager& store, const char* section, const char* key, int fallback,
+    void int16(const IniFile& store, const char* section, const char* key, int fallback,
                std::int16_t& field) {
         ranged(store, section, key, fallback, std::numeric_limits<std::int16_t>::min(),
                std::numeric_limits<std::int16_t>::max(), field);
@@ -42,8 +42,8 @@ public:
 
     // A whole number from `low` to `high`; anything else is noted and gives the default.
     template <class Int>
-    void ranged(const CIniManager& store, const char* section, const char* key, int fallback,
-                int low, int high, Int& field) {
+    void ranged(const IniFile& store, const char* section, const char* key, int fallback, int low,
+                int high, Int& field) {
         (*this)([&] {
             const std::string stored = store.GetSetting(section, key, fallback);
             std::int32_t value = 0;
@@ -66,7 +66,7 @@ public:
 
     // A mode stored as "True"/"False" (or a number: 0 is false); anything else is noted and
     // gives the default.
-    void trueFalse(const CIniManager& store, const char* section, const char* key, bool fallback,
+    void trueFalse(const IniFile& store, const char* section, const char* key, bool fallback,
                    bool& field) {
         (*this)([&] {
             const std::string stored = store.GetSetting(section, key, fallback);
@@ -81,7 +81,7 @@ public:
     }
 
     // A check box stored as 0 or 1.
-    void flag(const CIniManager& store, const char* section, const char* key, bool fallback,
+    void flag(const IniFile& store, const char* section, const char* key, bool fallback,
               bool& field) {
         std::int16_t value = fallback ? 1 : 0;
         ranged(store, section, key, fallback ? 1 : 0, 0, 1, value);
@@ -90,7 +90,7 @@ public:
 
     // One of an option group's stored numbers, each a value of `Enum`.
     template <class Enum>
-    void choice(const CIniManager& store, const char* section, const char* key, Enum fallback,
+    void choice(const IniFile& store, const char* section, const char* key, Enum fallback,
                 Enum first, Enum last, Enum& field) {
         std::int16_t value = static_cast<std::int16_t>(fallback);
         ranged(store, section, key, static_cast<int>(fallback), static_cast<int>(first),
@@ -98,7 +98,7 @@ public:
         field = static_cast<Enum>(value);
     }
 
-    void outOfRange(const CIniManager& store, const char* key, std::int32_t value, int fallback,
+    void outOfRange(const IniFile& store, const char* key, std::int32_t value, int fallback,
                     int low, int high) {
         note(store, std::string(key) + "=" + std::to_string(value) + " is out of range (" +
                         std::to_string(low) + " to " + std::to_string(high) + "); " +
@@ -106,7 +106,7 @@ public:
     }
 
     // One thing `store`'s file holds that cannot be used, and what is used instead.
-    void note(const CIniManager& store, const std::string& line) {
+    void note(const IniFile& store, const std::string& line) {
         for (auto& [file, lines] : problems_) {
             if (file == store.path()) {
                 lines += "\n" + line;

@@ -24,8 +24,7 @@ std::optional<int> wholeNumber(const std::string& text) {
 
 } // namespace
 
-std::optional<TableWindowSize> readTableWindowSize(const CIniManager& store,
-                                                   const SizeLimits& limits) {
+std::optional<TableWindowSize> readTableWindowSize(const IniFile& store, const SizeLimits& limits) {
     const std::optional<int> width = wholeNumber(store.GetSetting(WindowSection, WidthKey));
     const std::optional<int> height = wholeNumber(store.GetSetting(WindowSection, HeightKey));
     if (!width || !height) {
@@ -40,7 +39,7 @@ std::optional<TableWindowSize> readTableWindowSize(const CIniManager& store,
                            store.GetTrueFalseSetting(WindowSection, MaximizedKey, false)};
 }
 
-bool saveTableWindowSize(const CIniManager& store, const TableWindowSize& size) {
+bool saveTableWindowSize(const IniFile& store, const TableWindowSize& size) {
     return store.SaveSettings(WindowSection, {{std::string(WidthKey), size.width},
                                               {std::string(HeightKey), size.height},
                                               {std::string(MaximizedKey), size.maximised}});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 
 #include <optional>
 
@@ -25,10 +25,9 @@ struct SizeLimits {
 // The stored size, each side kept within the limits (a window smaller than the table's own
 // size, or larger than the screen, is never restored). Nothing when no size was stored or
 // the stored one is not a pair of whole numbers.
-std::optional<TableWindowSize> readTableWindowSize(const CIniManager& store,
-                                                   const SizeLimits& limits);
+std::optional<TableWindowSize> readTableWindowSize(const IniFile& store, const SizeLimits& limits);
 
 // Writes the size in one atomic write; false when the file could not be written.
-bool saveTableWindowSize(const CIniManager& store, const TableWindowSize& size);
+bool saveTableWindowSize(const IniFile& store, const TableWindowSize& size);
 
 } // namespace brelvan::settings

@@ -32,9 +32,9 @@ void TableEngine::NewGame() {
         }
 
         // A fresh shoe and empty hands.
-        shoe_ = std::make_unique<cDeck>(ShoeRules{rules_.ShufflePointText}, random_);
-        DealerHand = cHand();
-        PlayerHands = cHands();
+        shoe_ = std::make_unique<Shoe>(ShoeRules{rules_.ShufflePointText}, random_);
+        DealerHand = Hand();
+        PlayerHands = Hands();
         GameActive = true;
         HandInProgress = false;
         BetCommitted = false;
@@ -86,7 +86,7 @@ void TableEngine::NewGame() {
         shoe_->setPictureBox(feltShoeView());
         shoe_->setTableCards(this);
         shoe_->Init(rules_.NumDecks);
-        PlayerHands = cHands();
+        PlayerHands = Hands();
         felt_.setDecksLabel(shoe_->NumDecks() == 1 ? "1 Deck"
                                                    : std::to_string(shoe_->NumDecks()) + " Decks");
 

@@ -33,7 +33,7 @@ void TableEngine::PlayOutDealerHand(bool revealOnly, bool insuranceHandled) {
 
             if (!revealOnly) {
                 while (!dealerStands(DealerHand, rules_.HitSoft17)) {
-                    const cCard* last = DealerHand.Item(DealerHand.Count());
+                    const Card* last = DealerHand.Item(DealerHand.Count());
                     const auto card = dealFaceUp(last->CurX + layout::DealerCardStep, last->CurY);
                     if (!card) {
                         break;
@@ -52,7 +52,7 @@ void TableEngine::PlayOutDealerHand(bool revealOnly, bool insuranceHandled) {
                         ArrowShown = true;
                         Repaint();
                     }
-                    cHand& hand = *PlayerHands.Item(index);
+                    Hand& hand = *PlayerHands.Item(index);
                     HandRecord& record = handRecords_[static_cast<std::size_t>(index - 1)];
                     const int player = hand.bestTotal();
                     const bool playerBlackjack = player == 21 && singleTwoCardHand;

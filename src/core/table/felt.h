@@ -30,9 +30,9 @@ public:
     virtual void DrawPercentBar(int percent) = 0;
 
     // Chips: the rack in the chip area, the bet spot and the insurance line.
-    virtual void drawRackChips(const cChips& rack) = 0;
-    virtual void drawBetChips(const cChips& bet) = 0;
-    virtual void drawInsuranceChips(const cChips& insurance) = 0;
+    virtual void drawRackChips(const Chips& rack) = 0;
+    virtual void drawBetChips(const Chips& bet) = 0;
+    virtual void drawInsuranceChips(const Chips& insurance) = 0;
 
     // The status window and the chip-area labels.
     virtual void UpdateStatus(const std::string& text) = 0;

@@ -28,9 +28,9 @@ public:
     void setShufflePointMarker(double) override {}
     void setShufflePointMarkerVisible(bool) override {}
     void DrawPercentBar(int) override {}
-    void drawRackChips(const cChips&) override {}
-    void drawBetChips(const cChips&) override {}
-    void drawInsuranceChips(const cChips&) override {}
+    void drawRackChips(const Chips&) override {}
+    void drawBetChips(const Chips&) override {}
+    void drawInsuranceChips(const Chips&) override {}
     void UpdateStatus(const std::string&) override {}
     void UpdateWins(const std::string&) override {}
     void UpdateCurrentBalance(std::int32_t) override {}

@@ -61,7 +61,7 @@ void TableEngine::NewHand() {
     step([&] {
         const int remaining = shoe_->CardsRemaining();
         const int point = shoe_->ShufflePoint();
-        shoe_->ReshufflePending = remaining < point || point == cDeck::EveryRound;
+        shoe_->ReshufflePending = remaining < point || point == Shoe::EveryRound;
         if (remaining == point) {
             shoe_->ReshufflePending = true;
             felt_.setCutCardVisible(true);
@@ -77,10 +77,10 @@ void TableEngine::NewHand() {
         return;
     }
 
-    cHand* first = nullptr;
+    Hand* first = nullptr;
     step([&] {
-        PlayerHands = cHands();
-        DealerHand = cHand();
+        PlayerHands = Hands();
+        DealerHand = Hand();
         handRecords_.clear();
         first = &addPlayerHand();
         felt_.setHandTotalsVisible(rules_.ShowHandTotals);
@@ -92,7 +92,7 @@ void TableEngine::NewHand() {
 
     // The opening deal: player, dealer, player, dealer's hole card.
     step([&] {
-        auto deal = [&](cHand& hand, layout::Point at, int face, const std::string& rank = {}) {
+        auto deal = [&](Hand& hand, layout::Point at, int face, const std::string& rank = {}) {
             const auto card = rank.empty() ? shoe_->Deal(at.x, at.y, face)
                                            : shoe_->DealSpecific(rank, at.x, at.y, face);
             if (card) {
@@ -274,7 +274,7 @@ void TableEngine::NewHand() {
         }
         felt_.UpdateStatus("Dealer Wins");
         ++GameLosses;
-        if (cHand* hand = PlayerHands.Item(1)) {
+        if (Hand* hand = PlayerHands.Item(1)) {
             hand->setBet(0);
             handRecords_[0].settled = true;
         }

@@ -14,8 +14,8 @@ char actionCode(Play play);
 // Everything a check needs to know of the moment of the play: the hand, the dealer's up-card,
 // and which plays the house rules and the money allow on this hand.
 struct PlaySituation {
-    const cHand& hand;
-    const cCard& dealerUpCard;
+    const Hand& hand;
+    const Card& dealerUpCard;
     int handCount = 1;
     bool mayDouble = false;
     bool maySplit = false;

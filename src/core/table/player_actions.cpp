@@ -6,7 +6,7 @@
 
 namespace brelvan::table {
 
-bool TableEngine::isSixCardWin(const cHand& hand) const {
+bool TableEngine::isSixCardWin(const Hand& hand) const {
     return rules_.SixCardPlayerWin && hand.Count() == 6 && hand.HardTotal() <= 21;
 }
 
@@ -60,7 +60,7 @@ void TableEngine::DealToPlayer() {
         if (!AutoDeal && !checkPlay(table::Play::Hit)) {
             return;
         }
-        cHand* hand = currentHand();
+        Hand* hand = currentHand();
         if (!hand) {
             return;
         }
@@ -161,7 +161,7 @@ void TableEngine::settleDoubledBust(int handIndex) {
 void TableEngine::DoubleDown() {
     ActionRefused = false;
     guarded("frmMain.DoubleDown", [&] {
-        cHand* hand = currentHand();
+        Hand* hand = currentHand();
         if (!HandInProgress || !hand) {
             return;
         }

@@ -22,12 +22,12 @@ struct CardLeavingShoe {
 };
 // A card arrived on the table, face up or down; `faceUp` cards are seen.
 struct CardDealt {
-    cCard card;
+    Card card;
     bool faceUp = true;
 };
 // The dealer's hole card was turned face up for the first time.
 struct HoleCardTurned {
-    cCard card;
+    Card card;
 };
 // The bet went onto the spot and left the table money.
 struct BetCommitted {

@@ -6,7 +6,7 @@ using settings::DoublingRule;
 using settings::SplitRule;
 using settings::SurrenderRule;
 
-bool dealerStands(const cHand& dealer, bool hitSoft17) {
+bool dealerStands(const Hand& dealer, bool hitSoft17) {
     const int hard = dealer.HardTotal();
     const int soft = dealer.SoftTotal();
     if (hard >= 21) {
@@ -18,17 +18,17 @@ bool dealerStands(const cHand& dealer, bool hitSoft17) {
     return hard >= 17;
 }
 
-bool isBlackjack(const cHand& hand) {
+bool isBlackjack(const Hand& hand) {
     if (hand.Count() < 2) {
         return false;
     }
-    const cCard& first = *hand.Item(1);
-    const cCard& second = *hand.Item(2);
+    const Card& first = *hand.Item(1);
+    const Card& second = *hand.Item(2);
     return (first.Name == "Ace" && second.Value == 10) ||
            (second.Name == "Ace" && first.Value == 10);
 }
 
-bool isSplitAceHand(const settings::RulesAndOptions& rules, const cHand& hand, int handCount) {
+bool isSplitAceHand(const settings::RulesAndOptions& rules, const Hand& hand, int handCount) {
     return !rules.DrawToSplitAce && handCount >= 2 && hand.Count() >= 2 &&
            hand.Item(1)->Name == "Ace";
 }
@@ -63,8 +63,7 @@ HandSettlement settleHand(const settings::RulesAndOptions& rules, int playerTota
     return {Settlement::Push};
 }
 
-Refusal doubleDownRefusal(const settings::RulesAndOptions& rules, const cHand& hand,
-                          int handCount) {
+Refusal doubleDownRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount) {
     const int total = hand.HardTotal();
     if (rules.DoubleDown == DoublingRule::NineTenOrEleven && (total < 9 || total > 11)) {
         return Refusal::DoubleOnlyOnNineTenOrEleven;
@@ -87,7 +86,7 @@ Refusal doubleDownRefusal(const settings::RulesAndOptions& rules, const cHand& h
     return Refusal::None;
 }
 
-Refusal splitRefusal(const settings::RulesAndOptions& rules, const cHand& hand, int handCount) {
+Refusal splitRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount) {
     if (rules.NumSplits < handCount) {
         return Refusal::SplitLimitReached;
     }
@@ -97,8 +96,8 @@ Refusal splitRefusal(const settings::RulesAndOptions& rules, const cHand& hand, 
     if (hand.Count() < 2) {
         return Refusal::SplitOnlyPairs;
     }
-    const cCard& first = *hand.Item(1);
-    const cCard& second = *hand.Item(2);
+    const Card& first = *hand.Item(1);
+    const Card& second = *hand.Item(2);
     if (rules.SplitBase == SplitRule::SameRank && first.Name != second.Name) {
         return Refusal::SplitOnlyPairs;
     }
@@ -108,7 +107,7 @@ Refusal splitRefusal(const settings::RulesAndOptions& rules, const cHand& hand, 
     return Refusal::None;
 }
 
-Refusal resplitRefusal(const settings::RulesAndOptions& rules, const cHand& hand, int handCount) {
+Refusal resplitRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount) {
     // A hand made by a split may not be split again on Aces.
     if (!rules.ResplitAces && handCount > 1 && hand.Count() > 0 && hand.Item(1)->Name == "Ace") {
         return Refusal::NoResplittingAces;
@@ -116,7 +115,7 @@ Refusal resplitRefusal(const settings::RulesAndOptions& rules, const cHand& hand
     return Refusal::None;
 }
 
-Refusal surrenderRefusal(const settings::RulesAndOptions& rules, const cHand& firstHand,
+Refusal surrenderRefusal(const settings::RulesAndOptions& rules, const Hand& firstHand,
                          int handCount) {
     // The card rule is told over the house rule when both apply.
     if (handCount >= 2 || firstHand.Count() > 2) {

@@ -9,13 +9,13 @@ namespace brelvan::table {
 // engine, the play checker, the drills and the analysis.
 
 // The dealer draws to 17, and hits a soft 17 only when the house says so.
-bool dealerStands(const cHand& dealer, bool hitSoft17);
+bool dealerStands(const Hand& dealer, bool hitSoft17);
 
 // Two cards: an Ace and a card of value 10, in either order.
-bool isBlackjack(const cHand& hand);
+bool isBlackjack(const Hand& hand);
 
 // A hand made by splitting Aces, where the house deals one card and no more.
-bool isSplitAceHand(const settings::RulesAndOptions& rules, const cHand& hand, int handCount);
+bool isSplitAceHand(const settings::RulesAndOptions& rules, const Hand& hand, int handCount);
 
 // How a finished player hand ends against the dealer's final hand.
 enum class Settlement {
@@ -66,11 +66,11 @@ enum class Refusal {
 };
 
 // In the order the table checks them, so that the first rule broken is the one told.
-Refusal doubleDownRefusal(const settings::RulesAndOptions& rules, const cHand& hand, int handCount);
+Refusal doubleDownRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount);
 // Splitting, up to the money check, which comes before the check on resplitting Aces.
-Refusal splitRefusal(const settings::RulesAndOptions& rules, const cHand& hand, int handCount);
-Refusal resplitRefusal(const settings::RulesAndOptions& rules, const cHand& hand, int handCount);
-Refusal surrenderRefusal(const settings::RulesAndOptions& rules, const cHand& firstHand,
+Refusal splitRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount);
+Refusal resplitRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount);
+Refusal surrenderRefusal(const settings::RulesAndOptions& rules, const Hand& firstHand,
                          int handCount);
 
 } // namespace brelvan::table

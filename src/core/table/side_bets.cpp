@@ -117,7 +117,7 @@ void TableEngine::chooseOverUnder(bool over) {
     felt_.setOverUnderMark(true, over);
 }
 
-void TableEngine::settleSuperSevens(cHand& hand) {
+void TableEngine::settleSuperSevens(Hand& hand) {
     // The prize is added without returning the stake. The bank gives the stake once, with the
     // first prize; a first card other than a seven lost it at the deal.
     auto win = [&](std::int32_t prize) {
@@ -133,8 +133,8 @@ void TableEngine::settleSuperSevens(cHand& hand) {
         if (sevensPaidOnTwoCards_) {
             return;
         }
-        const cCard& first = *hand.Item(1);
-        const cCard& second = *hand.Item(2);
+        const Card& first = *hand.Item(1);
+        const Card& second = *hand.Item(2);
         if (first.Value != 7) {
             return;
         }
@@ -150,9 +150,9 @@ void TableEngine::settleSuperSevens(cHand& hand) {
             return;
         }
         sevensSettledOnThreeCards_ = true;
-        const cCard& a = *hand.Item(1);
-        const cCard& b = *hand.Item(2);
-        const cCard& c = *hand.Item(3);
+        const Card& a = *hand.Item(1);
+        const Card& b = *hand.Item(2);
+        const Card& c = *hand.Item(3);
         if (a.Value != 7 || b.Value != 7 || c.Value != 7) {
             SideBetStake = 0;
             return;
@@ -198,7 +198,7 @@ void TableEngine::SideBet_Handle() {
     guarded("frmMain.SideBet_Handle", [&] {
         lights_ = {};
         felt_.setSideBetLights(lights_);
-        cHand* first = PlayerHands.Item(1);
+        Hand* first = PlayerHands.Item(1);
         if (first && SideBetStake != 0) {
             if (roundSideBet_ == settings::SideBetRule::SuperSevens) {
                 settleSuperSevens(*first);

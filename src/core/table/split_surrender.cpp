@@ -11,7 +11,7 @@ namespace brelvan::table {
 void TableEngine::Split() {
     ActionRefused = false;
     guarded("frmMain.Split", [&] {
-        cHand* hand = currentHand();
+        Hand* hand = currentHand();
         if (!HandInProgress || !hand) {
             return;
         }
@@ -20,7 +20,7 @@ void TableEngine::Split() {
             refuse(refusalMessage(refusal));
             return;
         }
-        const cCard* secondCard = hand->Item(2);
+        const Card* secondCard = hand->Item(2);
         if (TableMoney < hand->Bet()) {
             const TopUp topUp = offerBankTopUp("You don't have enough money to split this hand.");
             if (topUp == TopUp::Declined) {
@@ -45,7 +45,7 @@ void TableEngine::Split() {
         const int x = layout::splitHandX(SplitPositionCounter);
         ++SplitPositionCounter;
 
-        cHand& newHand = addPlayerHand();
+        Hand& newHand = addPlayerHand();
         const std::int32_t stake = hand->Bet();
         newHand.setBet(stake);
         DrawBettedChips();
@@ -56,7 +56,7 @@ void TableEngine::Split() {
         RebuildRack();
         publish(event::ChipsMoved{});
 
-        cCard moved = *secondCard;
+        Card moved = *secondCard;
         hand->Remove(2);
         felt_.SetCardStatus(moved.Absolute, 1);
         felt_.drawCardOnFelt(moved.Absolute, x, layout::SplitCardY);
@@ -72,10 +72,10 @@ void TableEngine::Split() {
         if (!HandInProgress) {
             return; // the new cards ended the round
         }
-        if (const cHand* split = PlayerHands.Item(splitIndex); split && split->SoftTotal() < 21) {
+        if (const Hand* split = PlayerHands.Item(splitIndex); split && split->SoftTotal() < 21) {
             CurrentHand = splitIndex;
         }
-        const cHand* current = currentHand();
+        const Hand* current = currentHand();
         if (current && current->Item(1)->Name == "Ace" && newHand.Item(1)->Name == "Ace" &&
             !rules_.DrawToSplitAce) {
             prompts_.pause(rules_.DrawPause + rules_.ResultPause);
@@ -97,7 +97,7 @@ void TableEngine::Surrender() {
         if (!HandInProgress) {
             return;
         }
-        const cHand* first = PlayerHands.Item(1);
+        const Hand* first = PlayerHands.Item(1);
         if (!first) {
             return;
         }
@@ -112,7 +112,7 @@ void TableEngine::Surrender() {
         if (InsuranceTaken && !insuranceSettled_) {
             HandleInsurance(true);
         }
-        cHand& hand = *PlayerHands.Item(1);
+        Hand& hand = *PlayerHands.Item(1);
         hand.setBet(halfOfAmount(hand.Bet()));
         payIn(1, 2);
         felt_.UpdateStatus("Surrendered");

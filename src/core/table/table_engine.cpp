@@ -20,7 +20,7 @@ public:
         engine_.felt_.SetCardStatus(cardNumber, faceState);
     }
     void cardLeavesShoe(bool quiet) override { engine_.publish(event::CardLeavingShoe{quiet}); }
-    void DealCard(const cCard& card, int x, int y) override {
+    void DealCard(const Card& card, int x, int y) override {
         engine_.felt_.dealCardOnFelt(card.Absolute, x, y);
         if (layout::reachesChipArea(x, y)) {
             engine_.felt_.drawCardOnChipArea(card.Absolute, x - layout::ChipAreaOrigin.x,
@@ -28,7 +28,7 @@ public:
             engine_.CardOverChipArea = true;
         }
     }
-    void cardDealt(const cCard& card) override {
+    void cardDealt(const Card& card) override {
         engine_.publish(event::CardDealt{card, card.FACEUP});
     }
     void shuffled() override { engine_.publish(event::ShoeShuffled{}); }
@@ -61,11 +61,11 @@ ShoeView* TableEngine::feltShoeView() {
 std::vector<std::string> TableEngine::cardsOnTable() const {
     std::vector<std::string> keys;
     for (const auto& hand : PlayerHands) {
-        for (const cCard& card : *hand) {
+        for (const Card& card : *hand) {
             keys.push_back(card.AbsoluteIndex);
         }
     }
-    for (const cCard& card : DealerHand) {
+    for (const Card& card : DealerHand) {
         keys.push_back(card.AbsoluteIndex);
     }
     return keys;
@@ -90,26 +90,26 @@ bool TableEngine::betRides() const {
 
 // ---- hands and cards ----
 
-cHand& TableEngine::addPlayerHand() {
-    cHand& hand = PlayerHands.Add();
+Hand& TableEngine::addPlayerHand() {
+    Hand& hand = PlayerHands.Add();
     handRecords_.resize(static_cast<std::size_t>(PlayerHands.Count()));
     publish(event::HandOpened{});
     return hand;
 }
 
-void TableEngine::addCard(cHand& hand, const cCard& card) {
+void TableEngine::addCard(Hand& hand, const Card& card) {
     hand.Add(card);
     UpdateHandTotals();
 }
 
-std::optional<cCard> TableEngine::dealFaceUp(int x, int y) {
+std::optional<Card> TableEngine::dealFaceUp(int x, int y) {
     return shoe_ ? shoe_->Deal(x, y, 1) : std::nullopt;
 }
 
 // A further card fans down and right from the hand's last card, turning where it would
 // reach the action panel or a plate.
-void TableEngine::dealToHand(cHand& hand) {
-    const cCard* last = hand.Count() > 0 ? hand.Item(hand.Count()) : nullptr;
+void TableEngine::dealToHand(Hand& hand) {
+    const Card* last = hand.Count() > 0 ? hand.Item(hand.Count()) : nullptr;
     const layout::Point at =
         last ? layout::nextPlayerCard({last->CurX, last->CurY}) : layout::PlayerFirstCard;
     if (const auto card = dealFaceUp(at.x, at.y)) {
@@ -135,12 +135,12 @@ bool TableEngine::earlierHandStanding() const {
     return false;
 }
 
-bool TableEngine::isSplitAceHand(const cHand& hand) const {
+bool TableEngine::isSplitAceHand(const Hand& hand) const {
     return table::isSplitAceHand(rules_, hand, PlayerHands.Count());
 }
 
 void TableEngine::turnHoleCardUp() {
-    cCard* hole = DealerHand.Item(2);
+    Card* hole = DealerHand.Item(2);
     if (!hole) {
         return;
     }
@@ -159,7 +159,7 @@ void TableEngine::turnHoleCardUp() {
 // ---- settlement ----
 
 void TableEngine::payout(int handIndex, bool blackJack) {
-    cHand* hand = PlayerHands.Item(handIndex);
+    Hand* hand = PlayerHands.Item(handIndex);
     if (!hand) {
         return;
     }
@@ -174,8 +174,8 @@ void TableEngine::payout(int handIndex, bool blackJack) {
 }
 
 void TableEngine::payIn(int handIndex, int type) {
-    guarded("cHand.Payin", [&] {
-        cHand* hand = PlayerHands.Item(handIndex);
+    guarded("Hand.Payin", [&] {
+        Hand* hand = PlayerHands.Item(handIndex);
         if (!hand) {
             return;
         }
@@ -208,13 +208,13 @@ std::string TableEngine::houseRulesMessage(const std::string& lead, const std::s
 }
 
 bool TableEngine::checkPlay(table::Play play) {
-    const cHand* hand = currentHand();
-    const cCard* upCard = DealerHand.Item(1);
+    const Hand* hand = currentHand();
+    const Card* upCard = DealerHand.Item(1);
     if (!rules_.TrainingMode || !hand || !upCard) {
         return true;
     }
     const int hands = PlayerHands.Count();
-    const cHand& first = *PlayerHands.Item(1);
+    const Hand& first = *PlayerHands.Item(1);
     const table::PlaySituation situation{
         .hand = *hand,
         .dealerUpCard = *upCard,
@@ -307,8 +307,8 @@ void TableEngine::clearFinishedRound() {
 
 void TableEngine::ResetFelt() {
     guarded("frmMain.ResetFelt", [&] {
-        PlayerHands = cHands();
-        DealerHand = cHand();
+        PlayerHands = Hands();
+        DealerHand = Hand();
         handRecords_.clear();
         BetPlaced = BetSpotChips.Count() > 0;
         ArrowShown = false;
@@ -341,16 +341,16 @@ void TableEngine::abandonGame() {
 
 void TableEngine::Repaint() {
     felt_.clearFelt();
-    const cHand* first = PlayerHands.Item(1);
+    const Hand* first = PlayerHands.Item(1);
     if (!first || first->Count() == 0) {
         return;
     }
-    auto draw = [this](const cCard& card) {
+    auto draw = [this](const Card& card) {
         felt_.SetCardStatus(card.Absolute, card.FACEUP ? 1 : 0);
         felt_.drawCardOnFelt(card.Absolute, card.CurX, card.CurY);
     };
     for (const auto& hand : PlayerHands) {
-        for (const cCard& card : *hand) {
+        for (const Card& card : *hand) {
             draw(card);
             if (layout::reachesChipArea(card.CurX, card.CurY)) {
                 felt_.drawCardOnChipArea(card.Absolute, card.CurX - layout::ChipAreaOrigin.x,
@@ -359,14 +359,14 @@ void TableEngine::Repaint() {
             }
         }
     }
-    for (const cCard& card : DealerHand) {
+    for (const Card& card : DealerHand) {
         draw(card);
     }
     if (shoe_) {
         felt_.setCutCardVisible(shoe_->ShufflePoint() >= shoe_->CardsRemaining());
     }
     if (ArrowShown) {
-        if (const cHand* hand = PlayerHands.Item(CurrentHand); hand && hand->Count() > 0) {
+        if (const Hand* hand = PlayerHands.Item(CurrentHand); hand && hand->Count() > 0) {
             felt_.drawHandArrow(layout::arrowLeft(hand->Item(1)->CurX),
                                 layout::arrowTop(hand->Item(1)->CurX, hand->Item(1)->CurY));
         }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/model/chips.h"
-#include "core/model/deck.h"
 #include "core/model/hand.h"
 #include "core/model/random_source.h"
+#include "core/model/shoe.h"
 #include "core/settings/rules_and_options.h"
 #include "core/table/felt.h"
 #include "core/table/play_checker.h"
@@ -149,17 +149,17 @@ public:
     int gameLosses() const { return GameLosses; }
     int gamePushes() const { return GamePushes; }
 
-    const cHands& playerHands() const { return PlayerHands; }
-    const cHand& dealerHand() const { return DealerHand; }
+    const Hands& playerHands() const { return PlayerHands; }
+    const Hand& dealerHand() const { return DealerHand; }
     // 1-based; the hand the player is playing.
     int currentHandIndex() const { return CurrentHand; }
-    const cHand* currentHandOrNull() const { return PlayerHands.Item(CurrentHand); }
+    const Hand* currentHandOrNull() const { return PlayerHands.Item(CurrentHand); }
     // The chips on the betting spot and in the rack, as drawn.
-    const cChips& chipsOnSpot() const { return BetSpotChips; }
-    const cChips& chipsInRack() const { return RackChips; }
+    const Chips& chipsOnSpot() const { return BetSpotChips; }
+    const Chips& chipsInRack() const { return RackChips; }
     // The chips of the bet, placed or not yet.
     std::int32_t betChipsTotal() const { return BetChips ? BetChips->TotalValue() : 0; }
-    const cDeck* shoe() const { return shoe_.get(); }
+    const Shoe* shoe() const { return shoe_.get(); }
     bool playerSelected() const { return player_.selected(); }
 
 private:
@@ -194,14 +194,14 @@ private:
     bool CardOverChipArea = false;
     bool NoFinishHandPrompt = false;
 
-    cHands PlayerHands;
-    cHand DealerHand;
-    std::optional<cChips> BetChips;
+    Hands PlayerHands;
+    Hand DealerHand;
+    std::optional<Chips> BetChips;
     // The chips shown on the betting spot: the bet's group as it was last drawn. Chips added
     // to the bet before it is committed are not on the spot yet.
-    cChips BetSpotChips;
-    cChips RackChips;
-    cChips InsuranceChips;
+    Chips BetSpotChips;
+    Chips RackChips;
+    Chips InsuranceChips;
 
     // What the round remembers of each player hand, by position.
     struct HandRecord {
@@ -222,20 +222,20 @@ private:
     void payIn(int handIndex, int type);
     void countLoss(int handIndex);
     void settleDoubledBust(int handIndex);
-    bool isSixCardWin(const cHand& hand) const;
+    bool isSixCardWin(const Hand& hand) const;
     void settleSixCardWin(int handIndex);
 
-    cHand& addPlayerHand();
-    cHand* currentHand() { return PlayerHands.Item(CurrentHand); }
-    void addCard(cHand& hand, const cCard& card);
-    std::optional<cCard> dealFaceUp(int x, int y);
-    void dealToHand(cHand& hand);
+    Hand& addPlayerHand();
+    Hand* currentHand() { return PlayerHands.Item(CurrentHand); }
+    void addCard(Hand& hand, const Card& card);
+    std::optional<Card> dealFaceUp(int x, int y);
+    void dealToHand(Hand& hand);
     void moveToNextHand();
     bool onLastHand() const { return CurrentHand >= PlayerHands.Count(); }
     bool singleHand() const { return PlayerHands.Count() == 1; }
     bool earlierHandStanding() const;
     void turnHoleCardUp();
-    bool isSplitAceHand(const cHand& hand) const;
+    bool isSplitAceHand(const Hand& hand) const;
     enum class TopUp { NotOffered, Declined, Taken };
     TopUp offerBankTopUp(const std::string& shortOf);
     void refuse(const std::string& message);
@@ -247,7 +247,7 @@ private:
     void moneyMoved() { publish(event::BalancesChanged{}); }
     void settled(event::HandResult result) { publish(event::HandSettled{result}); }
     void settleSideBet(bool won, std::int32_t prize, std::int32_t netToBank);
-    void settleSuperSevens(cHand& hand);
+    void settleSuperSevens(Hand& hand);
     void settleOverUnder();
     void refreshSideBetLabels();
     // The chip group on the bet spot, created empty when there is none.
@@ -266,7 +266,7 @@ private:
     RoundEvents& events_;
     table::PlayChecker& checker_;
     std::unique_ptr<FeltShoeView> shoeView_;
-    std::unique_ptr<cDeck> shoe_;
+    std::unique_ptr<Shoe> shoe_;
     std::vector<HandRecord> handRecords_;
     Felt::SideBetLights lights_;
     // The side bet of the round under way: the rule in force when its cards were dealt.

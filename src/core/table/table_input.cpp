@@ -284,11 +284,11 @@ bool TableInput::onCurrentCard(int x, int y) const {
     if (!engine_.handInPlay()) {
         return false;
     }
-    const cHand* hand = engine_.currentHandOrNull();
+    const Hand* hand = engine_.currentHandOrNull();
     if (!hand || hand->Count() == 0) {
         return false;
     }
-    const cCard& card = *hand->Item(hand->Count());
+    const Card& card = *hand->Item(hand->Count());
     return x >= card.CurX && x <= card.CurX + layout::CardWidth && y >= card.CurY &&
            y <= card.CurY + layout::CardHeight;
 }

@@ -8,7 +8,7 @@
 namespace brelvan::training {
 
 bool drillPlayPossible(const std::string& code, const settings::RulesAndOptions& rules,
-                       const cHand& hand) {
+                       const Hand& hand) {
     using table::Refusal;
     constexpr int OnlyHand = 1;
     const AllowedPlays allowed{
@@ -39,10 +39,10 @@ DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& acti
     DrillVerdict verdict;
     verdict.right = false;
     guarded("frmDrills.CheckPlay", [&] {
-        cHand hand;
+        Hand hand;
         hand.Add(drill[0]);
         hand.Add(drill[1]);
-        const cCard& upCard = drill[2];
+        const Card& upCard = drill[2];
         const StrategyLookup lookup = lookUpHand(tables_, hand, upCard, rules_.SplitBase);
         const bool firstPossible = drillPlayPossible(lookup.code, rules_, hand);
         recommended_ = recommendedPlay(lookup.code, firstPossible);

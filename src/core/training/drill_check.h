@@ -15,7 +15,7 @@ namespace brelvan::training {
 // judged as the only hand of a fresh round, with nothing staked, whatever the table is doing
 // meanwhile.
 bool drillPlayPossible(const std::string& code, const settings::RulesAndOptions& rules,
-                       const cHand& hand);
+                       const Hand& hand);
 
 // What a check found, and what the player is to be told of it.
 struct DrillVerdict {

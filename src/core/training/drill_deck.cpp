@@ -4,8 +4,8 @@
 
 namespace brelvan::training {
 
-cCard drillCard(int value) {
-    cCard card;
+Card drillCard(int value) {
+    Card card;
     card.Value = static_cast<std::int16_t>(value);
     card.Name = value == 1 ? "Ace" : std::to_string(value);
     return card;

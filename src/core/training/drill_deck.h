@@ -8,11 +8,11 @@
 namespace brelvan::training {
 
 // One drill: the player's two cards and the dealer's up-card.
-using DrillHand = std::array<cCard, 3>;
+using DrillHand = std::array<Card, 3>;
 
 // A drill card of blackjack value 1 (Ace) to 10, named "Ace" or "2" to "10"; every ten-valued
 // card is named "10". No picture is chosen yet.
-cCard drillCard(int value);
+Card drillCard(int value);
 
 // Every two-card player hand but a blackjack against every up-card, once each, in the drill
 // order: first cards 2 to 9 with each second card from the same value up to 10 and then the

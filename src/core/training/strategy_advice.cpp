@@ -212,10 +212,10 @@ std::optional<std::string> hardAdvice(const WrongAction& wrong) {
 
 } // namespace
 
-std::string errorLogLine(const cHand& hand, const cCard& upCard, const std::string& action,
+std::string errorLogLine(const Hand& hand, const Card& upCard, const std::string& action,
                          const std::string& recommended) {
     std::string line = "Player ";
-    for (const cCard& card : hand) {
+    for (const Card& card : hand) {
         line += card.Name + " ";
     }
     return line + " vs Dealer's " + upCard.Name + "     You " + PlayWord(action) +

@@ -15,8 +15,8 @@ enum class AdviceWording { Table, Drills };
 // A wrong action and what the strategy recommended instead.
 struct WrongAction {
     const StrategyTables& tables;
-    const cHand& hand;
-    const cCard& upCard;
+    const Hand& hand;
+    const Card& upCard;
     const StrategyLookup& lookup;
     bool firstPossible = true; // whether the looked-up code's first play could be made
     std::string recommended;
@@ -30,7 +30,7 @@ struct WrongAction {
 std::optional<std::string> adviceFor(const WrongAction& wrong);
 
 // The error log's line for a wrong action, ending in CR LF.
-std::string errorLogLine(const cHand& hand, const cCard& upCard, const std::string& action,
+std::string errorLogLine(const Hand& hand, const Card& upCard, const std::string& action,
                          const std::string& recommended);
 
 } // namespace brelvan::training

@@ -35,7 +35,7 @@ std::string accuracyText(std::optional<double> accuracy) {
     return std::string(text.data(), written.ptr) + "%";
 }
 
-cCard withPicture(cCard card, RandomSource& random) {
+Card withPicture(Card card, RandomSource& random) {
     const int rank = card.Value == 10 ? random.between(10, 13) : card.Value;
     const int suit = random.between(1, 4);
     card.FaceValue = static_cast<std::int16_t>(rank);
@@ -72,7 +72,7 @@ bool StrategyDrills::Deal() {
                            static_cast<std::size_t>(std::floor(static_cast<double>(deck_.size()) *
                                                                deps_.random.uniform())));
         DrillHand hand = deck_[position];
-        for (cCard& card : hand) {
+        for (Card& card : hand) {
             card = withPicture(card, deps_.random);
         }
         current_ = hand;

@@ -31,7 +31,7 @@ std::string accuracyText(std::optional<double> accuracy);
 
 // The picture of a drill card: a ten-valued card shows a Ten, Jack, Queen or King, any card
 // any suit, each chosen afresh.
-cCard withPicture(cCard card, RandomSource& random);
+Card withPicture(Card card, RandomSource& random);
 
 enum class DrillOrder { Ordered, Random };
 

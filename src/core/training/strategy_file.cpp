@@ -1,7 +1,7 @@
 #include "core/training/strategy_file.h"
 
 #include "core/settings/file_ops.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/store_problems.h"
 
 #include <array>
@@ -24,7 +24,7 @@ constexpr std::array<std::pair<const char*, StrategyTable>, 3> Sections = {{
 
 StrategyFileRead readStrategyFile(const std::filesystem::path& file, StrategyTables& tables) {
     // All 300 cells from one version of the file, read once.
-    const settings::SettingsSnapshot ini = settings::CIniManager(file).snapshot();
+    const settings::SettingsSnapshot ini = settings::IniFile(file).snapshot();
     StrategyFileRead read;
     for (const auto& [section, table] : Sections) {
         for (int k = 1; k <= StrategyCells; ++k) {
@@ -79,7 +79,7 @@ bool writeStrategyFile(const std::filesystem::path& file, const StrategyTables& 
             entries.push_back({std::to_string(k), tables.cell(table, k)});
         }
     }
-    return settings::CIniManager(file).SaveSections(sections);
+    return settings::IniFile(file).SaveSections(sections);
 }
 
 } // namespace brelvan::training

@@ -5,18 +5,18 @@
 
 namespace brelvan::training {
 
-bool holdsAce(const cHand& hand) {
+bool holdsAce(const Hand& hand) {
     return std::any_of(hand.begin(), hand.end(),
-                       [](const cCard& card) { return card.Name == "Ace"; });
+                       [](const Card& card) { return card.Name == "Ace"; });
 }
 
-StrategyLookup lookUpHand(const StrategyTables& tables, const cHand& hand, const cCard& upCard,
+StrategyLookup lookUpHand(const StrategyTables& tables, const Hand& hand, const Card& upCard,
                           settings::SplitRule splitBase) {
     StrategyLookup found;
     const int column = upCardColumn(upCard.Value);
     if (hand.Count() == 2) {
-        const cCard& first = *hand.Item(1);
-        const cCard& second = *hand.Item(2);
+        const Card& first = *hand.Item(1);
+        const Card& second = *hand.Item(2);
         if (first.Value == second.Value &&
             (first.Name == second.Name || splitBase == settings::SplitRule::SameValue)) {
             found.kind = HandKind::Pair;

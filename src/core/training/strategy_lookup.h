@@ -21,11 +21,11 @@ struct StrategyLookup {
     std::string code; // the cell's code, or "H" / "S" for a hand without a row
 };
 
-bool holdsAce(const cHand& hand);
+bool holdsAce(const Hand& hand);
 
 // A pair is two cards of equal value with the same name, or of any name when the house
 // splits by value; otherwise a hand with an Ace whose soft total is at most 21 is soft.
-StrategyLookup lookUpHand(const StrategyTables& tables, const cHand& hand, const cCard& upCard,
+StrategyLookup lookUpHand(const StrategyTables& tables, const Hand& hand, const Card& upCard,
                           settings::SplitRule splitBase);
 
 // The play a code recommends: its first letter when that play is possible, else its second.

@@ -48,7 +48,7 @@ protected:
     test::TempFolder root;
     test::ScriptedPrompts prompts;
     test::FaultRecorder faults;
-    settings::CIniManager mainStore;
+    settings::IniFile mainStore;
     settings::RulesAndOptions rules;
     CountState count;
     QStringList messages;

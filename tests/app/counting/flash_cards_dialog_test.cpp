@@ -40,7 +40,7 @@ protected:
     // The count of the practice shoe's dealt cards, from the start count.
     int dealtCount(const FlashCardsDialog& dialog) const {
         int total = 0;
-        for (const cCard& card : dialog.practiceShoe()) {
+        for (const Card& card : dialog.practiceShoe()) {
             total += count.valueOf(card.Value);
         }
         return count.StartCount - total; // a whole deck of Hi-Lo counts 0

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/guide/guide.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/rules_and_options.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
@@ -22,7 +22,7 @@ protected:
     }
 
     test::TempFolder folder;
-    settings::CIniManager mainStore{folder / "KVQ.DAT"};
+    settings::IniFile mainStore{folder / "KVQ.DAT"};
     settings::RulesAndOptions rules;
     test::ScriptedPrompts prompts;
     QWidget table;

@@ -10,7 +10,7 @@
 #include "app/shell/about_dialog.h"
 #include "app/shell/main_window.h"
 #include "app/training/error_log_window.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/training/error_log.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"

@@ -39,8 +39,8 @@ private:
     double fallback_;
 };
 
-cChips chipsOf(std::initializer_list<std::pair<int, int>> countsByValue) {
-    cChips chips;
+Chips chipsOf(std::initializer_list<std::pair<int, int>> countsByValue) {
+    Chips chips;
     for (const auto& [value, count] : countsByValue) {
         for (int i = 0; i < count; ++i) {
             chips.Add(value);
@@ -175,8 +175,8 @@ TEST(BetSpot, EachGroupReplacesOnlyItselfAndAnEmptyGroupShowsNothing) {
     felt.drawBetChips(greedyChips(5));
     EXPECT_EQ(felt.betChips(), (std::vector<PlacedChip>{{5, {235, 230}}}));
     EXPECT_EQ(felt.insuranceChips().size(), 6u);
-    felt.drawBetChips(cChips());
-    felt.drawInsuranceChips(cChips());
+    felt.drawBetChips(Chips());
+    felt.drawInsuranceChips(Chips());
     EXPECT_TRUE(felt.betChips().empty());
     EXPECT_TRUE(felt.insuranceChips().empty());
 }
@@ -191,7 +191,7 @@ TEST(BetSpot, ChipsLieAboveTheCards) {
     const QColor chip = felt.grab().toImage().pixelColor(onChip);
     EXPECT_NE(chip, card);
     EXPECT_EQ(chip, smallChipPicture(5, 1).toImage().pixelColor(8, 6));
-    felt.drawBetChips(cChips());
+    felt.drawBetChips(Chips());
     EXPECT_EQ(felt.grab().toImage().pixelColor(onChip), card);
 }
 

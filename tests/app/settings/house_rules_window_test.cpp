@@ -4,7 +4,7 @@
 #include "app/presentation/side_bet_plate.h"
 #include "app/settings/data_file_chooser.h"
 #include "app/settings/house_rules_window.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
@@ -65,7 +65,7 @@ protected:
     }
 
     std::string mainSetting(const char* section, const char* key) {
-        return settings::CIniManager(folder.mainSettingsFile()).GetSetting(section, key);
+        return settings::IniFile(folder.mainSettingsFile()).GetSetting(section, key);
     }
 
     test::TempFolder root;
@@ -171,8 +171,7 @@ TEST_F(HouseRulesWindowTest, SaveAsWritesANamedFileInItsKeyOrder) {
     EXPECT_EQ(rules.HouseRules, folder.data() / "Strip Six.HRL");
     EXPECT_EQ(mainSetting("Options", "HouseRules"), "\\DATA\\Strip Six.HRL");
     std::vector<settings::SettingEntry> entries;
-    settings::CIniManager(folder.data() / "Strip Six.HRL")
-        .GetSectionEntries("House Rules", entries);
+    settings::IniFile(folder.data() / "Strip Six.HRL").GetSectionEntries("House Rules", entries);
     std::vector<std::string> keys;
     for (const auto& entry : entries) {
         keys.push_back(entry.key);
@@ -207,7 +206,7 @@ TEST_F(HouseRulesWindowTest, OpenPutsTheFilesRulesInForceAndCancellingChangesNot
         },
         {QString(), QStringLiteral("Downtown.HRL")});
     EXPECT_EQ(mainSetting("Options", "HouseRules"), "\\DATA\\Downtown.HRL");
-    settings::CIniManager saved(folder.data() / "Downtown.HRL");
+    settings::IniFile saved(folder.data() / "Downtown.HRL");
     EXPECT_EQ(saved.GetSetting("House Rules", "DealerNoHoleCard"), "0");
     EXPECT_EQ(saved.GetSetting("House Rules", "ResplitAces"), "1");
 }

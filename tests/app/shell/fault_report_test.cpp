@@ -14,12 +14,12 @@ TEST(FaultReportTest, ShowsTheReportAndCopiesItToTheClipboard) {
     test::ScriptedPrompts prompts;
     int splashClosed = 0;
     FaultReporter reporter(prompts, {[&] { ++splashClosed; }, {}});
-    reporter(FaultReport{"cDeck.Item", 9, "Subscript out of range"});
+    reporter(FaultReport{"Shoe.Item", 9, "Subscript out of range"});
 
     const QString expected = "Error # 9\n"
                              "Subscript out of range\n"
                              "This error occurred in Brelvan Version 1.0.0\n"
-                             "Module cDeck.Item.\n"
+                             "Module Shoe.Item.\n"
                              "\n"
                              "Please inform the author of this error at...\n"
                              "support@brelvan.org\n"

@@ -4,7 +4,7 @@
 #include "app/presentation/felt_widget.h"
 #include "app/presentation/table_on_screen.h"
 #include "app/shell/menu_icons.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, ACharacterThatCannotBeLoadedFallsBackToMerlin) {
     EXPECT_EQ(prompts.messages[0].title, "Attention");
     EXPECT_GE(splashClosed, 1) << "before the message";
     EXPECT_EQ(window->rules().AgentChar, 1);
-    settings::CIniManager stored(folder.mainSettingsFile());
+    settings::IniFile stored(folder.mainSettingsFile());
     EXPECT_EQ(stored.GetSetting("Options", "AgentChar"), "1");
 }
 
@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, WithoutASoundCardSoundsAndMusicStayOffForTheRun) {
     EXPECT_EQ(window->rules().Sounds, 0);
     EXPECT_EQ(window->rules().Music, 0);
     EXPECT_EQ(prompts.dialogs, QStringList{"frmMessage"});
-    EXPECT_EQ(settings::CIniManager(folder.mainSettingsFile()).GetSetting("Options", "Sounds"), "")
+    EXPECT_EQ(settings::IniFile(folder.mainSettingsFile()).GetSetting("Options", "Sounds"), "")
         << "not stored";
 }
 
@@ -318,7 +318,7 @@ TEST_F(MainWindowTest, TickingDontShowAgainStoresTheChoice) {
         notice.cmdOK()->click();
     });
     window->ShowStartupNotices();
-    const settings::CIniManager main(folder.mainSettingsFile());
+    const settings::IniFile main(folder.mainSettingsFile());
     EXPECT_EQ(main.GetSetting("Messages", "Tours"), "False");
     EXPECT_FALSE(window->rules().Tours);
 
@@ -392,7 +392,7 @@ TEST_F(MainWindowTest, AResizedTableWindowKeepsItsSizeAndShowingItWritesNothing)
     ASSERT_TRUE(window->Form_Load());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    const settings::CIniManager stored(folder.mainSettingsFile());
+    const settings::IniFile stored(folder.mainSettingsFile());
     QTest::qWait(600);
     EXPECT_EQ(stored.GetSetting("Window", "Width"), "") << "only a change of size is kept";
 

@@ -7,7 +7,7 @@
 #include "app/presentation/shadow_label.h"
 #include "app/presentation/side_bet_plate.h"
 #include "app/shell/main_window.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/table/table_input.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
@@ -187,7 +187,7 @@ TEST_F(TableSessionTest, TheScreenColoursAreChosenAndStored) {
     });
     QMenu* tools = window->menuBar()->actions()[2]->menu();
     tools->actions()[1]->menu()->actions()[1]->trigger(); // Current Bet
-    const settings::CIniManager main(folder.mainSettingsFile());
+    const settings::IniFile main(folder.mainSettingsFile());
     EXPECT_EQ(main.GetSetting("Options", "ColorBet"), "65535");
     prompts.onNextDialog([](QDialog& dialog) { dialog.reject(); });
     tools->actions()[1]->menu()->actions()[0]->trigger(); // Status Window, closed

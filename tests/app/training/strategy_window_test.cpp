@@ -3,7 +3,7 @@
 #include "app/settings/data_file_chooser.h"
 #include "app/table/table_session.h"
 #include "app/training/strategy_window.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
@@ -90,7 +90,7 @@ TEST_F(StrategyWindowTest, ClicksCycleTheCellAndTheTablesKeepTheEdit) {
 
 TEST_F(StrategyWindowTest, StopUsingEmptiesTheTablesAndForgetsTheName) {
     openStrategyWindow([](StrategyWindow& strategy) { press(strategy, "cmdDontUse"); });
-    const settings::CIniManager main(folder.mainSettingsFile());
+    const settings::IniFile main(folder.mainSettingsFile());
     EXPECT_EQ(main.GetSetting("Options", "TrainingMode"), "False");
     openStrategyWindow([](StrategyWindow& strategy) {
         EXPECT_EQ(strategy.nameLine()->text(), "Name: None");
@@ -101,7 +101,7 @@ TEST_F(StrategyWindowTest, StopUsingEmptiesTheTablesAndForgetsTheName) {
 
 TEST_F(StrategyWindowTest, ErrorLoggingStartsOnlyInTrainingModeAndIsRemembered) {
     QMenu* logging = window->menuBar()->actions()[3]->menu()->actions()[4]->menu();
-    const settings::CIniManager main(folder.mainSettingsFile());
+    const settings::IniFile main(folder.mainSettingsFile());
     logging->actions()[0]->trigger();
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(main.GetSetting("Options", "LoggingMode"), "TRUE");
@@ -182,7 +182,7 @@ TEST_F(StrategyWindowTest, UseOffersToSaveAComputedStrategyAndUsesItOnceSaved) {
     const std::filesystem::path saved = folder.data() / (offered.toStdString() + ".KVS");
     EXPECT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(window->rules().BasicStrategy, saved);
-    const settings::CIniManager main(folder.mainSettingsFile());
+    const settings::IniFile main(folder.mainSettingsFile());
     EXPECT_EQ(main.GetSetting("Options", "BasicStrategy"),
               "\\DATA\\" + offered.toStdString() + ".KVS");
     EXPECT_TRUE(prompts.messages.empty()) << "no refusal";

@@ -11,7 +11,7 @@ namespace {
 
 settings::RulesAndOptions recordFrom(const std::filesystem::path& file) {
     settings::RulesAndOptions record;
-    readHouseRules(settings::CIniManager(file), record);
+    readHouseRules(settings::IniFile(file), record);
     record.NumDecks = 6;
     return record;
 }

@@ -157,7 +157,7 @@ protected:
 
     std::string option(const char* key) const { return mainStore.GetSetting("Options", key); }
 
-    settings::CIniManager mainStore;
+    settings::IniFile mainStore;
     settings::RulesAndOptions rules;
     CountState count;
 };

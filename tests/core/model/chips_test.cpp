@@ -7,16 +7,16 @@
 namespace brelvan {
 namespace {
 
-std::vector<int> valuesOf(const cChips& chips) {
+std::vector<int> valuesOf(const Chips& chips) {
     std::vector<int> values;
-    for (const cChip& chip : chips) {
+    for (const Chip& chip : chips) {
         values.push_back(chip.Value);
     }
     return values;
 }
 
-cChips chipsOf(std::initializer_list<int> values) {
-    cChips chips;
+Chips chipsOf(std::initializer_list<int> values) {
+    Chips chips;
     for (const int value : values) {
         chips.Add(value);
     }
@@ -24,7 +24,7 @@ cChips chipsOf(std::initializer_list<int> values) {
 }
 
 TEST(ChipsTest, RemoveTakesTheFirstChipOfThatValue) {
-    cChips chips = chipsOf({1, 25, 5, 25});
+    Chips chips = chipsOf({1, 25, 5, 25});
     chips.Remove(25);
     EXPECT_EQ(valuesOf(chips), (std::vector<int>{1, 5, 25}));
     chips.Remove(100);
@@ -33,8 +33,8 @@ TEST(ChipsTest, RemoveTakesTheFirstChipOfThatValue) {
 
 TEST(ChipsTest, TotalValue) {
     EXPECT_EQ(chipsOf({1000, 100, 25, 5, 1}).TotalValue(), 1131);
-    EXPECT_EQ(cChips().TotalValue(), 0);
-    cChips many;
+    EXPECT_EQ(Chips().TotalValue(), 0);
+    Chips many;
     for (int i = 0; i < 100; ++i) {
         many.Add(1000);
     }
@@ -44,7 +44,7 @@ TEST(ChipsTest, TotalValue) {
 TEST(ChipsTest, AMissingChipIsReported) {
     test::FaultRecorder faults;
     EXPECT_EQ(chipsOf({5}).Item(2), nullptr);
-    EXPECT_EQ(faults.tags(), std::vector<std::string>{"cChips.Item"});
+    EXPECT_EQ(faults.tags(), std::vector<std::string>{"Chips.Item"});
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 namespace brelvan {
 namespace {
 
-cHand handOf(std::initializer_list<int> ranks) {
-    cHand hand;
+Hand handOf(std::initializer_list<int> ranks) {
+    Hand hand;
     for (const int rank : ranks) {
         hand.Add(makeCard(rank, 1));
     }
@@ -25,7 +25,7 @@ struct TotalsCase {
 class HandTotalsTest : public ::testing::TestWithParam<TotalsCase> {};
 
 TEST_P(HandTotalsTest, Totals) {
-    cHand hand;
+    Hand hand;
     for (const int rank : GetParam().ranks) {
         hand.Add(makeCard(rank, 2));
     }
@@ -43,11 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TotalsCase{{}, 0, 0, 0}));
 
 TEST(HandTest, TheAceMarkOutlivesTheAce) {
-    cHand hand = handOf({1, 1});
+    Hand hand = handOf({1, 1});
     hand.Remove(2);
     EXPECT_EQ(hand.HardTotal(), 1);
     EXPECT_EQ(hand.SoftTotal(), 11) << "a split Ace hand keeps its soft total";
-    cHand other = handOf({1, 5});
+    Hand other = handOf({1, 5});
     other.Remove(1);
     EXPECT_EQ(other.SoftTotal(), 5) << "the mark stays even without an Ace left";
 }
@@ -67,7 +67,7 @@ struct StakeCase {
 class StakeTest : public ::testing::TestWithParam<StakeCase> {};
 
 TEST_P(StakeTest, Settles) {
-    cHand hand;
+    Hand hand;
     hand.setBet(GetParam().stake);
     const std::string settlement = GetParam().settlement;
     if (settlement == "bj") {
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Stakes, StakeTest,
                                            StakeCase{2000000000, "win", 2147483647}));
 
 TEST(HandTest, AHalvedOddStakeKeepsItsHalf) {
-    cHand hand;
+    Hand hand;
     hand.setBet(5);
     hand.PayIn(3);
     hand.PayIn(2);
@@ -104,14 +104,14 @@ TEST(HandTest, AHalvedOddStakeKeepsItsHalf) {
 
 TEST(HandTest, AMissingCardIsReported) {
     test::FaultRecorder faults;
-    cHand hand = handOf({5});
+    Hand hand = handOf({5});
     EXPECT_EQ(hand.Item(2), nullptr);
-    EXPECT_EQ(faults.tags(), std::vector<std::string>{"cHand.Item"});
+    EXPECT_EQ(faults.tags(), std::vector<std::string>{"Hand.Item"});
 }
 
 TEST(HandsTest, AMissingHandIsNothingWithoutAFault) {
     test::FaultRecorder faults;
-    cHands hands;
+    Hands hands;
     hands.Add();
     hands.Add();
     EXPECT_EQ(hands.Item(3), nullptr);

@@ -76,7 +76,7 @@ TEST(PlayerFileCrashSafety, AKilledTableLeavesTheLastCommittedBalance) {
     std::filesystem::create_directories(root / "Data");
     root.write("Data/Ann.GAM", "[Gambler]\r\nName=Ann\r\nCurrentBalance=500000\r\n"
                                "CurrentStake=100\r\n");
-    const settings::CIniManager file(root / "Data/Ann.GAM");
+    const settings::IniFile file(root / "Data/Ann.GAM");
     std::mt19937 dice(20261213);
     std::int32_t expected = 500000;
     // Made before the first fork, so that its folder is removed by this process.

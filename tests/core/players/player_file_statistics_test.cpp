@@ -40,7 +40,7 @@ protected:
     test::TempFolder folder;
     test::FaultRecorder faults;
     test::StoreProblemRecorder problems;
-    std::optional<settings::CIniManager> player;
+    std::optional<settings::IniFile> player;
     settings::RulesAndOptions rules;
     FakeMoney money;
     RecordedSounds sounds;

@@ -9,9 +9,9 @@ namespace {
 
 using Breakdown = std::map<int, int>; // value -> number of chips
 
-Breakdown breakdownOf(const cChips& chips) {
+Breakdown breakdownOf(const Chips& chips) {
     Breakdown result;
-    for (const cChip& chip : chips) {
+    for (const Chip& chip : chips) {
         ++result[chip.Value];
     }
     return result;
@@ -25,7 +25,7 @@ struct RackCase {
 class RackChipsTest : public ::testing::TestWithParam<RackCase> {};
 
 TEST_P(RackChipsTest, BreaksTheMoneyDown) {
-    const cChips rack = rackChips(GetParam().money);
+    const Chips rack = rackChips(GetParam().money);
     EXPECT_EQ(breakdownOf(rack), GetParam().chips);
     EXPECT_EQ(rack.TotalValue(), std::max(GetParam().money, 0));
 }
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RackCase{1234, {{1, 9}, {5, 10}, {25, 3}, {100, 1}, {1000, 1}}}));
 
 TEST(ChipRulesTest, TheRackAddsSmallChipsFirst) {
-    const cChips rack = rackChips(30);
+    const Chips rack = rackChips(30);
     EXPECT_EQ(rack.Item(1)->Value, 1);
     EXPECT_EQ(rack.Item(6)->Value, 25);
 }
@@ -48,7 +48,7 @@ TEST(ChipRulesTest, GreedyBreakdownOfBets) {
     EXPECT_EQ(breakdownOf(greedyChips(37)), (Breakdown{{25, 1}, {5, 2}, {1, 2}}));
     EXPECT_EQ(breakdownOf(greedyChips(1000)), (Breakdown{{1000, 1}}));
     EXPECT_EQ(breakdownOf(greedyChips(0)), Breakdown{});
-    const cChips chips = greedyChips(1131);
+    const Chips chips = greedyChips(1131);
     EXPECT_EQ(chips.Item(1)->Value, 1000);
     EXPECT_EQ(chips.Item(5)->Value, 1);
 }

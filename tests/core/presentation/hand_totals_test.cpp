@@ -5,8 +5,8 @@
 namespace brelvan {
 namespace {
 
-cCard card(int rank, bool faceUp = true) {
-    cCard result = makeCard(rank, 3);
+Card card(int rank, bool faceUp = true) {
+    Card result = makeCard(rank, 3);
     result.FACEUP = faceUp;
     return result;
 }
@@ -19,8 +19,8 @@ struct PlayerCase {
 class PlayerTotalTest : public ::testing::TestWithParam<PlayerCase> {};
 
 TEST_P(PlayerTotalTest, Shows) {
-    cHands hands;
-    cHand& hand = hands.Add();
+    Hands hands;
+    Hand& hand = hands.Add();
     for (const int rank : GetParam().ranks) {
         hand.Add(card(rank));
     }
@@ -33,13 +33,13 @@ INSTANTIATE_TEST_SUITE_P(Hands, PlayerTotalTest,
                                            PlayerCase{{1, 5, 5}, "21"}, PlayerCase{{1}, "1/11"}));
 
 TEST(HandTotalsTest, NoCurrentHandShowsNothing) {
-    cHands hands;
+    Hands hands;
     hands.Add().Add(card(5));
     EXPECT_EQ(PlayerTotalText(hands, 0), "");
 }
 
 TEST(HandTotalsTest, TheHoleCardStaysHidden) {
-    cHand dealer;
+    Hand dealer;
     dealer.Add(card(13));
     EXPECT_EQ(DealerTotalText(dealer), "10");
     dealer.Add(card(1, false));
@@ -49,9 +49,9 @@ TEST(HandTotalsTest, TheHoleCardStaysHidden) {
 }
 
 TEST(HandTotalsTest, BeforeTheDealersFirstCardTheDealerSideIsEmpty) {
-    cHands hands;
+    Hands hands;
     hands.Add().Add(card(5));
-    EXPECT_EQ(handTotalsText(hands, 1, cHand()), "Player: 5 vs Dealer: ");
+    EXPECT_EQ(handTotalsText(hands, 1, Hand()), "Player: 5 vs Dealer: ");
 }
 
 } // namespace

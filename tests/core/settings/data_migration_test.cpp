@@ -1,6 +1,6 @@
 #include "core/settings/data_migration.h"
 
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "fault_recorder.h"
 #include "temp_folder.h"
 
@@ -33,7 +33,7 @@ TEST_F(DataMigrationTest, AnOldMainFileReplacesTheOneInDataWithRelativePaths) {
     MoveDataFiles(folder);
 
     EXPECT_FALSE(std::filesystem::exists(root / "KVQ.DAT"));
-    const CIniManager moved(folder.mainSettingsFile());
+    const IniFile moved(folder.mainSettingsFile());
     EXPECT_EQ(moved.GetSetting("Options", "HouseRules"), "\\DATA\\VEGAS.HRL");
     EXPECT_EQ(moved.GetSetting("Options", "MusicFile"), "\\SOUNDS\\ECHOES.MID");
     EXPECT_EQ(moved.GetSetting("Options", "BasicStrategy"), "\\DATA\\SINGLE DECK.KVS");
@@ -49,14 +49,13 @@ TEST_F(DataMigrationTest, OptionAndPlaySetFilesHaveTheirPathsRewritten) {
     root.write("chips.WAV", "sound");
     MoveDataFiles(folder);
 
-    EXPECT_EQ(CIniManager(folder.data() / "Casino.opt").GetSetting("Options", "MusicFile"),
+    EXPECT_EQ(IniFile(folder.data() / "Casino.opt").GetSetting("Options", "MusicFile"),
               "\\SOUNDS\\ECHOES.MID");
-    const CIniManager set(folder.data() / "Night.SET");
+    const IniFile set(folder.data() / "Night.SET");
     EXPECT_EQ(set.GetSetting("Play Set", "Strategy"), "\\DATA\\BASIC.KVS");
     EXPECT_EQ(set.GetSetting("Play Set", "CountingSystem"), "\\DATA\\HILO.KVC");
     EXPECT_EQ(set.GetSetting("Play Set", "HouseRules"), "");
-    EXPECT_EQ(CIniManager(folder.data() / "Basic.KVS").GetSetting("Hard", "x"),
-              oldPath("untouched"));
+    EXPECT_EQ(IniFile(folder.data() / "Basic.KVS").GetSetting("Hard", "x"), oldPath("untouched"));
     EXPECT_EQ(test::readFile(folder.sounds() / "chips.WAV"), "sound");
 }
 

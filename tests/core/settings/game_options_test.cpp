@@ -32,7 +32,7 @@ protected:
 
     test::TempFolder root;
     ProgramFolder folder;
-    CIniManager store;
+    IniFile store;
     test::FaultRecorder faults;
     test::StoreProblemRecorder problems;
 };

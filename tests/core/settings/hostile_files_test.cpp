@@ -1,7 +1,7 @@
 // Settings files under hostile conditions: a folder or a link in a file's place, a huge file,
 // writes that fail or are killed half-way.
 #include "core/settings/atomic_file.h"
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/program_folder.h"
 
 #include "store_problem_recorder.h"
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(HostileFilesTest, AFolderReadsAsAMissingFileAndIsReportedOnce) {
     fs::create_directory(folder / "KVQ.DAT");
-    const CIniManager store(folder / "KVQ.DAT");
+    const IniFile store(folder / "KVQ.DAT");
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(store.GetSetting("Options", "NumDecks", 6), "6");
     }
@@ -69,7 +69,7 @@ TEST_F(HostileFilesTest, AFolderReadsAsAMissingFileAndIsReportedOnce) {
 
 TEST_F(HostileFilesTest, APipeIsNeverWaitedFor) {
     ASSERT_EQ(::mkfifo((folder / "KVQ.DAT").c_str(), 0644), 0);
-    const CIniManager store(folder / "KVQ.DAT");
+    const IniFile store(folder / "KVQ.DAT");
     EXPECT_EQ(store.GetSetting("Options", "NumDecks", 2), "2");
     EXPECT_FALSE(store.SaveSetting("Options", "NumDecks", 1));
     ASSERT_EQ(problems.problems().size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(HostileFilesTest, APipeIsNeverWaitedFor) {
 }
 
 TEST_F(HostileFilesTest, AMissingFileIsNoProblem) {
-    const CIniManager store(folder / "Missing.DAT");
+    const IniFile store(folder / "Missing.DAT");
     EXPECT_EQ(store.GetSetting("Options", "NumDecks", 6), "6");
     EXPECT_TRUE(problems.problems().empty());
 }
@@ -85,9 +85,9 @@ TEST_F(HostileFilesTest, AMissingFileIsNoProblem) {
 // ---- failed saves ----
 
 TEST_F(HostileFilesTest, ASaveThatCannotBeMadeIsReportedOncePerFileWithItsReason) {
-    const CIniManager readOnly(folder.write("KVQ.DAT", "[Options]\r\nColorBet=1\r\n"));
+    const IniFile readOnly(folder.write("KVQ.DAT", "[Options]\r\nColorBet=1\r\n"));
     ::chmod(readOnly.path().c_str(), 0444);
-    const CIniManager nowhere(folder / "gone" / "Player.GAM");
+    const IniFile nowhere(folder / "gone" / "Player.GAM");
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(readOnly.SaveSetting("Options", "ColorBet", i));
         EXPECT_FALSE(nowhere.SaveTrueFalseSetting("Gambler", "Active", true));
@@ -109,7 +109,7 @@ TEST_F(HostileFilesTest, ASaveThroughALinkChangesTheTargetAndKeepsTheLink) {
         folder.write("elsewhere/real.DAT", "[Options]\r\n; mine\r\nNumDecks=1\r\n");
     fs::create_directory(folder / "Data");
     fs::create_symlink("../elsewhere/real.DAT", folder / "Data" / "KVQ.DAT");
-    const CIniManager store(folder / "Data" / "KVQ.DAT");
+    const IniFile store(folder / "Data" / "KVQ.DAT");
 
     EXPECT_TRUE(store.SaveSetting("Options", "NumDecks", 2));
     EXPECT_TRUE(fs::is_symlink(folder / "Data" / "KVQ.DAT"));
@@ -138,7 +138,7 @@ TEST_P(ForeignLinkTargetTest, ASaveIsRefusedAndTheFileStaysAsItWas) {
     }
     fs::create_directory(folder / "Data");
     fs::create_symlink(outside, folder / "Data" / "KVQ.DAT");
-    const CIniManager store(folder / "Data" / "KVQ.DAT");
+    const IniFile store(folder / "Data" / "KVQ.DAT");
 
     EXPECT_FALSE(store.SaveSetting("Options", "NumDecks", 2));
     EXPECT_FALSE(store.SaveSections({{"Soft", {{"1", "H"}}}, {"Hard", {{"1", "S"}}}}));
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostileFilesTest, ALinkToAnyFileInsideTheDataFolderIsWrittenThrough) {
     const fs::path kept = folder.write("Data/Kept/settings.txt", "[Options]\nNumDecks=1\n");
     fs::create_symlink("Kept/settings.txt", folder / "Data" / "KVQ.DAT");
-    EXPECT_TRUE(CIniManager(folder / "Data" / "KVQ.DAT").SaveSetting("Options", "NumDecks", 2));
+    EXPECT_TRUE(IniFile(folder / "Data" / "KVQ.DAT").SaveSetting("Options", "NumDecks", 2));
     EXPECT_EQ(test::readFile(kept), "[Options]\r\nNumDecks=2\r\n");
     EXPECT_TRUE(problems.problems().empty());
 }
@@ -182,7 +182,7 @@ TEST_F(HostileFilesTest, AChainOfLinksIsFollowedToItsEnd) {
     const fs::path real = folder.write("real.DAT", "[A]\r\nk=1\r\n");
     fs::create_symlink(real, folder / "one");
     fs::create_symlink("one", folder / "two");
-    EXPECT_TRUE(CIniManager(folder / "two").SaveSetting("A", "k", 3));
+    EXPECT_TRUE(IniFile(folder / "two").SaveSetting("A", "k", 3));
     EXPECT_TRUE(fs::is_symlink(folder / "two"));
     EXPECT_TRUE(fs::is_symlink(folder / "one"));
     EXPECT_EQ(test::readFile(real), "[A]\r\nk=3\r\n");
@@ -191,7 +191,7 @@ TEST_F(HostileFilesTest, AChainOfLinksIsFollowedToItsEnd) {
 TEST_F(HostileFilesTest, ALinkLoopIsReportedAndNothingIsWritten) {
     fs::create_symlink("b", folder / "a");
     fs::create_symlink("a", folder / "b");
-    EXPECT_FALSE(CIniManager(folder / "a").SaveSetting("A", "k", 1));
+    EXPECT_FALSE(IniFile(folder / "a").SaveSetting("A", "k", 1));
     EXPECT_TRUE(fs::is_symlink(folder / "a"));
     ASSERT_EQ(problems.problems().size(), 1u);
 }
@@ -204,7 +204,7 @@ TEST_F(HostileFilesTest, ALargeFileReadManyTimesGivesItsValuesAndAChangeIsReadAf
         contents += "[Filler " + std::to_string(i) + "]\r\nkey=" + std::string(100, 'x') + "\r\n";
     }
     contents += "[Last]\r\nDealSpeed=Slow\r\n";
-    const CIniManager store(folder.write("KVQ.DAT", contents));
+    const IniFile store(folder.write("KVQ.DAT", contents));
     ageByAnHour(store.path());
     for (int i = 0; i < 60; ++i) {
         ASSERT_EQ(store.GetSetting("Options", "NumDecks"), "6");
@@ -212,7 +212,7 @@ TEST_F(HostileFilesTest, ALargeFileReadManyTimesGivesItsValuesAndAChangeIsReadAf
     }
 
     // Another instance's write replaces the file; an editor changes it in place.
-    const CIniManager other(store.path());
+    const IniFile other(store.path());
     ASSERT_TRUE(other.SaveSetting("Last", "DealSpeed", "Fast"));
     EXPECT_EQ(store.GetSetting("Last", "DealSpeed"), "Fast");
     folder.write("KVQ.DAT", "[Options]\r\nNumDecks=2\r\n");
@@ -224,14 +224,14 @@ TEST_F(HostileFilesTest, ALargeFileReadManyTimesGivesItsValuesAndAChangeIsReadAf
 // missing file and is never replaced, so that nothing it holds is lost.
 TEST_F(HostileFilesTest, AFileFarTooLargeIsReportedAndLeftAsItIs) {
     const fs::path file = folder.write("KVQ.DAT", "[Options]\r\nNumDecks=2\r\n");
-    fs::resize_file(file, CIniManager::MaxFileBytes + 1); // the rest reads as zeros
-    const CIniManager store(file);
+    fs::resize_file(file, IniFile::MaxFileBytes + 1); // the rest reads as zeros
+    const IniFile store(file);
 
     EXPECT_EQ(store.GetSetting("Options", "NumDecks", 6), "6");
     EXPECT_FALSE(store.SaveSetting("Options", "NumDecks", 4));
     EXPECT_FALSE(store.SaveSections({{"Options", {{"NumDecks", 4}}}}));
     EXPECT_TRUE(store.DeleteSection("Options"));
-    EXPECT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(CIniManager::MaxFileBytes + 1));
+    EXPECT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(IniFile::MaxFileBytes + 1));
     std::ifstream start(file, std::ios::binary);
     std::string firstLine;
     std::getline(start, firstLine);
@@ -245,7 +245,7 @@ TEST_F(HostileFilesTest, AFileFarTooLargeIsReportedAndLeftAsItIs) {
 TEST_F(HostileFilesTest, AnEditInPlaceIsSeenByItsModificationTime) {
     const fs::path file = folder.write("x.ini", "[A]\r\nk=1\r\n");
     ageByAnHour(file);
-    const CIniManager store(file);
+    const IniFile store(file);
     ASSERT_EQ(store.GetSetting("A", "k"), "1");
     struct stat before {};
     ::stat(file.c_str(), &before);
@@ -266,8 +266,8 @@ TEST_F(HostileFilesTest, AnEditInPlaceIsSeenByItsModificationTime) {
 // Two versions written within one tick of the file clock may share size and time, and a
 // replaced file's number may be reused: nothing that changed just now is served from a parse.
 TEST_F(HostileFilesTest, QuickSuccessiveChangesOfTheSameSizeAreAllSeen) {
-    const CIniManager store(folder.write("x.ini", "[A]\r\nk=0\r\n"));
-    const CIniManager other(store.path());
+    const IniFile store(folder.write("x.ini", "[A]\r\nk=0\r\n"));
+    const IniFile other(store.path());
     for (int value = 1; value <= 9; ++value) {
         ASSERT_TRUE(other.SaveSetting("A", "k", value));
         ASSERT_EQ(store.GetSetting("A", "k"), std::to_string(value));
@@ -277,7 +277,7 @@ TEST_F(HostileFilesTest, QuickSuccessiveChangesOfTheSameSizeAreAllSeen) {
 }
 
 TEST_F(HostileFilesTest, AByteOrderMarkIsSkippedAndKept) {
-    const CIniManager store(folder.write("x.ini", "\xEF\xBB\xBF[Options]\r\nNumDecks=4\r\n"));
+    const IniFile store(folder.write("x.ini", "\xEF\xBB\xBF[Options]\r\nNumDecks=4\r\n"));
     EXPECT_EQ(store.GetSetting("Options", "NumDecks"), "4");
     EXPECT_TRUE(store.SectExist("options"));
     ASSERT_TRUE(store.SaveSetting("Options", "NumDecks", 8));
@@ -363,7 +363,7 @@ TEST_F(HostileFilesTest, AWriterKilledAtRandomLeavesTheOldOrTheNewFile) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            const CIniManager store(file);
+            const IniFile store(file);
             for (int value = 2;; value = 3 - value) {
                 store.SaveSetting("Options", "ColorBet", value);
             }

@@ -166,7 +166,7 @@ TEST(HouseRulesFileTest, WritesEveryKeyInOrderWithTheUnusedKeysZero) {
     rules.Sidebet = SideBetRule::SuperSevens;
     rules.HitSoft17 = true;
     rules.DealerNoHoleCard = true;
-    ASSERT_TRUE(writeHouseRuleKeys(CIniManager(folder / "Strip.HRL"), rules));
+    ASSERT_TRUE(writeHouseRuleKeys(IniFile(folder / "Strip.HRL"), rules));
     EXPECT_EQ(folder.read("Strip.HRL"), "[House Rules]\r\n"
                                         "SplitBase=2\r\n"
                                         "NumSplits=4\r\n"
@@ -195,13 +195,13 @@ TEST(HouseRulesFileTest, AFileLackingKeysReadsTheDefaults) {
     folder.write("Few.HRL", "[House Rules]\r\nHitSoft17=1\r\nSideBet=3\r\n");
     RulesAndOptions rules;
     SettingSteps steps("test");
-    readHouseRuleKeys(steps, CIniManager(folder / "Few.HRL"), rules);
+    readHouseRuleKeys(steps, IniFile(folder / "Few.HRL"), rules);
     steps.reportProblems();
     RulesAndOptions expected = defaults(0);
     expected.HitSoft17 = true;
     expected.Sidebet = SideBetRule::OverUnder;
-    EXPECT_EQ(writeHouseRuleKeys(CIniManager(folder / "a.HRL"), rules), true);
-    EXPECT_EQ(writeHouseRuleKeys(CIniManager(folder / "b.HRL"), expected), true);
+    EXPECT_EQ(writeHouseRuleKeys(IniFile(folder / "a.HRL"), rules), true);
+    EXPECT_EQ(writeHouseRuleKeys(IniFile(folder / "b.HRL"), expected), true);
     EXPECT_EQ(folder.read("a.HRL"), folder.read("b.HRL"));
     EXPECT_TRUE(faults.reports().empty());
 }
@@ -213,7 +213,7 @@ TEST(HouseRulesFileTest, ValuesOutOfRangeGiveTheDefaultsInOneReport) {
     folder.write("Bad.HRL", "[House Rules]\r\nNumSplits=9\r\nDoubleDown=0\r\nHitSoft17=2\r\n");
     RulesAndOptions rules;
     SettingSteps steps("frmHouseRules.LoadValues");
-    readHouseRuleKeys(steps, CIniManager(folder / "Bad.HRL"), rules);
+    readHouseRuleKeys(steps, IniFile(folder / "Bad.HRL"), rules);
     steps.reportProblems();
     EXPECT_EQ(rules.NumSplits, 4);
     EXPECT_EQ(rules.DoubleDown, DoublingRule::AnyTotal);
@@ -265,8 +265,8 @@ TEST(CopyHouseRulesTest, CopiesEveryRuleAndTheFileButNothingElse) {
     copy.TableMin = 25;
     copy.AgentChar = 3;
     copyHouseRules(changed, copy);
-    ASSERT_TRUE(writeHouseRuleKeys(CIniManager(folder / "changed.HRL"), changed));
-    ASSERT_TRUE(writeHouseRuleKeys(CIniManager(folder / "copy.HRL"), copy));
+    ASSERT_TRUE(writeHouseRuleKeys(IniFile(folder / "changed.HRL"), changed));
+    ASSERT_TRUE(writeHouseRuleKeys(IniFile(folder / "copy.HRL"), copy));
     EXPECT_EQ(folder.read("copy.HRL"), folder.read("changed.HRL"));
     EXPECT_EQ(copy.HouseRules, changed.HouseRules);
     EXPECT_EQ(copy.NumDecks, 1) << "the deck count is a game option";

@@ -25,7 +25,7 @@ protected:
 
     test::TempFolder root;
     ProgramFolder folder;
-    CIniManager store;
+    IniFile store;
 };
 
 TEST_F(PlaySetTest, WritesTheFourKeysInTheFilesOrderAndReadsThemBack) {
@@ -42,7 +42,7 @@ TEST_F(PlaySetTest, WritesTheFourKeysInTheFilesOrderAndReadsThemBack) {
 }
 
 TEST_F(PlaySetTest, NoPlaySetNamesNoFiles) {
-    const PlaySetFiles none = readPlaySet(CIniManager(), folder);
+    const PlaySetFiles none = readPlaySet(IniFile(), folder);
     for (const PlaySetPart part : PlaySetParts) {
         EXPECT_TRUE(none[part].empty());
     }
@@ -85,7 +85,7 @@ TEST_F(PlaySetTest, AppliedFilesTurnTheirModesOnAndNoneLeavesAModeAsItWas) {
     EXPECT_TRUE(rules.CountingMode) << "no counting system leaves counting mode alone";
     EXPECT_TRUE(rules.CountingSystem.empty());
 
-    CIniManager main(folder.mainSettingsFile());
+    IniFile main(folder.mainSettingsFile());
     ASSERT_TRUE(recordPlaySetChoice(main, rules));
     EXPECT_EQ(root.read("Data/KVQ.DAT"), "[Options]\r\n"
                                          "TrainingMode=True\r\n"
@@ -101,14 +101,14 @@ class ShippedPlaySetTest : public ::testing::TestWithParam<const char*> {};
 // Each shipped play set names four shipped files, and is written as the window writes it.
 TEST_P(ShippedPlaySetTest, NamesFourShippedFilesInTheWindowsForm) {
     const ProgramFolder shipped(std::filesystem::path(BRELVAN_SHIPPED_DATA).parent_path());
-    const CIniManager file(shipped.data() / GetParam());
+    const IniFile file(shipped.data() / GetParam());
     const PlaySetFiles files = readPlaySet(file, shipped);
     for (const PlaySetPart part : PlaySetParts) {
         EXPECT_FALSE(files[part].empty());
     }
     EXPECT_FALSE(firstMissingFile(files));
     const test::TempFolder root;
-    const CIniManager again(root / "Again.SET");
+    const IniFile again(root / "Again.SET");
     ASSERT_TRUE(writePlaySet(again, files));
     EXPECT_EQ(root.read("Again.SET"), test::readFile(file.path()));
 }

@@ -24,7 +24,7 @@ protected:
     void writeStore(const std::string& text) { folder.write("KVQ.DAT", text); }
 
     test::TempFolder folder;
-    CIniManager store;
+    IniFile store;
 };
 
 TEST_F(TableWindowSizeTest, ASavedSizeIsReadBack) {

@@ -13,7 +13,7 @@ protected:
 
     std::vector<std::string> dealerCards() const {
         std::vector<std::string> names;
-        for (const cCard& card : engine().dealerHand()) {
+        for (const Card& card : engine().dealerHand()) {
             names.push_back(card.Name);
         }
         return names;

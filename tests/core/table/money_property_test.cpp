@@ -18,7 +18,7 @@ namespace brelvan::test {
 namespace {
 
 struct HandSnapshot {
-    std::vector<cCard> cards;
+    std::vector<Card> cards;
     bool doubled = false;
     int hard = 0;
     int best = 0;
@@ -103,7 +103,7 @@ protected:
         }
         hands.clear();
         std::set<std::string> keys;
-        auto check = [&](const cCard& card) {
+        auto check = [&](const Card& card) {
             EXPECT_TRUE(keys.insert(card.AbsoluteIndex).second)
                 << "card " << card.AbsoluteIndex << " twice on the table";
         };
@@ -112,16 +112,16 @@ protected:
                                   hand->DoubleDown,
                                   hand->HardTotal(),
                                   hand->bestTotal()};
-            for (const cCard& card : *hand) {
+            for (const Card& card : *hand) {
                 check(card);
             }
             hands.push_back(snapshot);
         }
         dealer.assign(e.dealerHand().begin(), e.dealerHand().end());
-        for (const cCard& card : dealer) {
+        for (const Card& card : dealer) {
             check(card);
         }
-        for (const cCard& card : *e.shoe()) {
+        for (const Card& card : *e.shoe()) {
             EXPECT_EQ(keys.count(card.AbsoluteIndex), 0u)
                 << "card " << card.AbsoluteIndex << " on the table and in the shoe";
         }
@@ -136,8 +136,8 @@ protected:
                              std::int32_t superSevens, std::int32_t overUnder, bool over,
                              std::ostringstream& why) const {
         const int n = static_cast<int>(hands.size());
-        cHand dealerHand;
-        for (const cCard& card : dealer) {
+        Hand dealerHand;
+        for (const Card& card : dealer) {
             dealerHand.Add(card);
         }
         const bool dealerBlackjack =
@@ -156,7 +156,7 @@ protected:
                 const int p = hand.best;
                 const bool playerBlackjack = n == 1 && hand.cards.size() == 2 && p == 21;
                 auto half = [&] {
-                    cHand halved;
+                    Hand halved;
                     halved.setBet(stake);
                     halved.PayIn(3);
                     return halved.Bet();
@@ -274,7 +274,7 @@ protected:
         auto& e = engine();
         for (int step = 0; step < 40 && e.handInPlay(); ++step) {
             const int hand = e.currentHandIndex();
-            const cHand* current = e.playerHands().Item(hand);
+            const Hand* current = e.playerHands().Item(hand);
             const std::int32_t money = e.tableMoney();
             const std::int32_t handBet = current ? current->Bet() : 0;
             const int balanceReports = statistics.count(5);
@@ -306,7 +306,7 @@ protected:
 
     StandardRandom dice;
     std::vector<HandSnapshot> hands;
-    std::vector<cCard> dealer;
+    std::vector<Card> dealer;
     StoredBalanceWatch watch{engine()};
     players::StatisticsRecorder storing{watch};
 };

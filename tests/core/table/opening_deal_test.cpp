@@ -110,7 +110,7 @@ TEST_F(OpeningDealTest, AShoeAtItsShufflePointShowsTheCutCardAndIsRebuilt) {
     newGame();
     placeBet(10);
     // Empty the shoe down to exactly 69 cards through the test's own deals.
-    cDeck* shoe = const_cast<cDeck*>(engine().shoe());
+    Shoe* shoe = const_cast<Shoe*>(engine().shoe());
     while (shoe->CardsRemaining() > 69) {
         shoe->Deal(0, 0, 1);
     }
@@ -125,7 +125,7 @@ TEST_F(OpeningDealTest, AShoeAboveItsShufflePointIsNotRebuilt) {
     rules.ShufflePointText = "1/3 Cards Remaining";
     newGame();
     placeBet(10);
-    cDeck* shoe = const_cast<cDeck*>(engine().shoe());
+    Shoe* shoe = const_cast<Shoe*>(engine().shoe());
     while (shoe->CardsRemaining() > 70) {
         shoe->Deal(0, 0, 1);
     }
@@ -138,7 +138,7 @@ TEST_F(OpeningDealTest, ToughHandsDealAnAceOrAPair) {
     rules.Insurance = 0;
     for (int round = 0; round < 40; ++round) {
         deal({});
-        const cHand* hand = engine().playerHands().Item(1);
+        const Hand* hand = engine().playerHands().Item(1);
         if (hand && hand->Count() >= 2) {
             const bool ace = hand->Item(1)->Name == "Ace";
             const bool pair = hand->Item(1)->Name == hand->Item(2)->Name;
@@ -163,7 +163,7 @@ TEST_F(OpeningDealTest, ToughHandsKindsComeFromTheRandomSource) {
     random.stackShoe(1, {"5C", "AD", "3H", "2S"});
     random.queue(0.3); // the small card: Int(8 * 0.3 + 1) = 3
     engine().NewHand();
-    const cHand* hand = engine().playerHands().Item(1);
+    const Hand* hand = engine().playerHands().Item(1);
     ASSERT_TRUE(hand);
     EXPECT_EQ(hand->Item(1)->Name, "Ace");
     EXPECT_EQ(hand->Item(2)->Name, "3");

@@ -15,7 +15,7 @@ TEST_F(PlayerActionsTest, HitFansTheCardDownAndRight) {
     deal({"5C", "9D", "3H", "8S", "2C"});
     engine().DealToPlayer();
     EXPECT_EQ(view.log.back().rfind("status", 0), std::string::npos);
-    const cHand* hand = engine().playerHands().Item(1);
+    const Hand* hand = engine().playerHands().Item(1);
     ASSERT_EQ(hand->Count(), 3);
     EXPECT_EQ(std::pair(hand->Item(3)->CurX, hand->Item(3)->CurY), std::pair(44, 194));
     EXPECT_TRUE(engine().handInPlay());

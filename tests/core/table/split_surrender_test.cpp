@@ -26,8 +26,8 @@ TEST_F(SplitTest, APairBecomesTwoHandsWithEqualStakes) {
     engine().Split();
     ASSERT_EQ(engine().playerHands().Count(), 2);
     EXPECT_EQ(engine().currentHandIndex(), 1);
-    const cHand& first = *engine().playerHands().Item(1);
-    const cHand& second = *engine().playerHands().Item(2);
+    const Hand& first = *engine().playerHands().Item(1);
+    const Hand& second = *engine().playerHands().Item(2);
     EXPECT_EQ(first.Count(), 2) << "the first hand got its second card";
     EXPECT_EQ(first.Item(2)->Name, "3");
     EXPECT_EQ(second.Count(), 1);

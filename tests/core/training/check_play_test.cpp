@@ -37,8 +37,8 @@ struct Case {
     const char* advice; // nullptr: nothing is said
 };
 
-cHand handOf(const std::vector<int>& ranks) {
-    cHand hand;
+Hand handOf(const std::vector<int>& ranks) {
+    Hand hand;
     int suit = 1;
     for (int rank : ranks) {
         hand.Add(makeCard(rank, suit++ % 4 + 1));
@@ -48,7 +48,7 @@ cHand handOf(const std::vector<int>& ranks) {
 
 class CheckPlayTest : public ::testing::Test {
 protected:
-    bool check(const cHand& hand, const cCard& up, int handCount, Play play) {
+    bool check(const Hand& hand, const Card& up, int handCount, Play play) {
         const PlaySituation situation{
             .hand = hand,
             .dealerUpCard = up,
@@ -274,7 +274,7 @@ TEST_P(CheckPlayCases, AdviceAndResult) {
     if (c.house) {
         c.house(rules);
     }
-    const cHand hand = handOf(c.ranks);
+    const Hand hand = handOf(c.ranks);
     EXPECT_EQ(check(hand, makeCard(c.upRank, 1), c.handCount, c.play), c.result);
     if (c.advice) {
         ASSERT_EQ(output.messages.size(), 1u);
@@ -322,7 +322,7 @@ TEST_F(CheckPlayTest, LoggingModeRefusesWhenTheCodesFirstPlayWasImpossible) {
 TEST_F(CheckPlayTest, OverrideLetsOnePlayThroughAndIsUsedUp) {
     bool playOverride = true;
     checker.watchOverride(playOverride);
-    const cHand hand = handOf({10, 2});
+    const Hand hand = handOf({10, 2});
     EXPECT_TRUE(check(hand, makeCard(10, 1), 1, Play::Stand));
     EXPECT_FALSE(playOverride);
     EXPECT_TRUE(output.messages.empty());

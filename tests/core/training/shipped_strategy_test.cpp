@@ -100,7 +100,7 @@ TEST(ShippedStrategy, SingleDeckMatchesThePublishedChartOnAll540DrillHands) {
     ASSERT_EQ(deck.size(), 540u);
     const AllowedPlays firstTwoCards{.doubleDown = true, .split = true, .surrender = false};
     for (const DrillHand& drill : deck) {
-        cHand hand;
+        Hand hand;
         hand.Add(drill[0]);
         hand.Add(drill[1]);
         const StrategyLookup lookup =
@@ -364,7 +364,7 @@ TEST_P(ShippedPairTest, StrategyMatchesThePublishedChartOnAll540DrillHands) {
     const auto deck = CreateTableOrdered();
     ASSERT_EQ(deck.size(), 540u);
     for (const DrillHand& drill : deck) {
-        cHand hand;
+        Hand hand;
         hand.Add(drill[0]);
         hand.Add(drill[1]);
         const StrategyLookup lookup = lookUpHand(tables, hand, drill[2], rules.SplitBase);

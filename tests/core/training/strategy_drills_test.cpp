@@ -312,7 +312,7 @@ TEST(DrillFigures, PicturesOfDrillCards) {
         for (double r : c.draws) {
             random.queue(r);
         }
-        const cCard card = withPicture(drillCard(c.value), random);
+        const Card card = withPicture(drillCard(c.value), random);
         EXPECT_EQ(card.Absolute, c.absolute) << c.value;
         EXPECT_EQ(card.Value, c.value);
         EXPECT_EQ(card.Name, c.value == 1 ? "Ace" : std::to_string(c.value))

@@ -21,12 +21,12 @@ struct ShoeRules {
 
 // A shoe of one or more 52-card decks: built, shuffled and dealt one card at a time onto its
 // view, marking its shuffle point.
-class cDeck {
+class Shoe {
 public:
     // A shuffle point meaning "after every round".
     static constexpr std::int16_t EveryRound = -1;
 
-    cDeck(ShoeRules rules, RandomSource& random);
+    Shoe(ShoeRules rules, RandomSource& random);
 
     // Rules changed during a game take effect with the next new shoe.
     void setRules(ShoeRules rules) { rules_ = std::move(rules); }
@@ -37,14 +37,14 @@ public:
     void Shuffle();
 
     // The dealt card, or nothing when the deal faulted (the fault is reported).
-    std::optional<cCard> Deal(int x, int y, int face, std::optional<bool> noSound = {});
+    std::optional<Card> Deal(int x, int y, int face, std::optional<bool> noSound = {});
     // The first card of that rank in shoe order; the top card when none has that name.
-    std::optional<cCard> DealSpecific(std::string_view rankName, int x, int y, int face,
-                                      std::optional<bool> noSound = {});
+    std::optional<Card> DealSpecific(std::string_view rankName, int x, int y, int face,
+                                     std::optional<bool> noSound = {});
 
     // A card still in the shoe by 1-based position or by key; a missing one is reported.
-    const cCard* Item(int index) const;
-    const cCard* Item(std::string_view key) const;
+    const Card* Item(int index) const;
+    const Card* Item(std::string_view key) const;
 
     int Count() const { return static_cast<int>(cards_.size()); }
     int CardsRemaining() const { return Count(); }
@@ -65,8 +65,8 @@ public:
     auto end() const { return cards_.end(); }
 
 private:
-    std::optional<cCard> dealAt(std::deque<cCard>::iterator position, int x, int y, int face,
-                                std::optional<bool> noSound);
+    std::optional<Card> dealAt(std::deque<Card>::iterator position, int x, int y, int face,
+                               std::optional<bool> noSound);
     void setShufflePoint();
     void rebuildIfDue(bool emptyOnly);
 
@@ -74,7 +74,7 @@ private:
     RandomSource& random_;
     ShoeView* view_ = nullptr;
     const TableCards* tableCards_ = nullptr;
-    std::deque<cCard> cards_;
+    std::deque<Card> cards_;
     std::vector<std::int16_t> shuffleOrder_;
     int numDecks_ = 0;
     int totalCards_ = 0;

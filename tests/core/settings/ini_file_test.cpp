@@ -1,4 +1,4 @@
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 
 #include "core/shell/fault.h"
 #include "fault_recorder.h"
@@ -16,11 +16,11 @@ namespace {
 using test::readFile;
 using test::TempFolder;
 
-class IniManagerTest : public ::testing::Test {
+class IniFileTest : public ::testing::Test {
 protected:
     // Binds a store to a settings file holding the given lines (CR LF line ends).
-    CIniManager storeWith(std::string_view contents) {
-        return CIniManager(folder.write("test.ini", contents));
+    IniFile storeWith(std::string_view contents) {
+        return IniFile(folder.write("test.ini", contents));
     }
     std::string fileText() const { return folder.read("test.ini"); }
 
@@ -37,7 +37,7 @@ struct ReadCase {
     const char* expected;
 };
 
-class GetSettingTest : public IniManagerTest, public ::testing::WithParamInterface<ReadCase> {};
+class GetSettingTest : public IniFileTest, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(GetSettingTest, ReadsTheValue) {
     const ReadCase& c = GetParam();
@@ -64,13 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyValue", "[A]\r\nk=\r\n", "A", "k", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(IniManagerTest, BinaryGarbageAroundAnEntryIsIgnored) {
+TEST_F(IniFileTest, BinaryGarbageAroundAnEntryIsIgnored) {
     using namespace std::string_literals;
     const auto store = storeWith("\x01\x02\xff\0\x7f[A]\0\r\n\xfe=\x01\r\n[A]\r\nk=ok\r\n"s);
     EXPECT_EQ(store.GetSetting("A", "k"), "ok");
 }
 
-TEST_F(IniManagerTest, EmptyValueYieldsTheDefault) {
+TEST_F(IniFileTest, EmptyValueYieldsTheDefault) {
     const auto store = storeWith("[Options]\r\nTableMin=\r\n");
     EXPECT_EQ(store.GetSetting("Options", "TableMin", 5), "5");
     EXPECT_EQ(store.GetSetting("Options", "Missing", true), "True");
@@ -78,31 +78,31 @@ TEST_F(IniManagerTest, EmptyValueYieldsTheDefault) {
     EXPECT_EQ(store.GetSetting("Options", "Missing", -5), "-5");
 }
 
-TEST_F(IniManagerTest, LongValuesAreCutTo254Characters) {
+TEST_F(IniFileTest, LongValuesAreCutTo254Characters) {
     const std::string longValue(300, 'x');
     const auto store = storeWith("[A]\r\nk=" + longValue + "\r\n");
     EXPECT_EQ(store.GetSetting("A", "k"), std::string(254, 'x'));
 }
 
-TEST_F(IniManagerTest, CutNeverSplitsACharacter) {
+TEST_F(IniFileTest, CutNeverSplitsACharacter) {
     std::string value(253, 'x');
     value += "\xc3\xa9\xc3\xa9"; // two two-byte characters: 255 characters in all
     const auto store = storeWith("[A]\r\nk=" + value + "\r\n");
     EXPECT_EQ(store.GetSetting("A", "k"), std::string(253, 'x') + "\xc3\xa9");
 }
 
-TEST_F(IniManagerTest, AHundredKilobyteLineIsReadWithoutHarm) {
+TEST_F(IniFileTest, AHundredKilobyteLineIsReadWithoutHarm) {
     const std::string huge(100 * 1024, 'y');
     const auto store = storeWith("[A]\r\nhuge=" + huge + "\r\nk=1\r\n");
     EXPECT_EQ(store.GetSetting("A", "k"), "1");
     EXPECT_EQ(store.GetSetting("A", "huge").size(), 254u);
 }
 
-TEST_F(IniManagerTest, MissingFileAndUnboundStoreGiveDefaults) {
-    const CIniManager missing(folder / "none.ini");
+TEST_F(IniFileTest, MissingFileAndUnboundStoreGiveDefaults) {
+    const IniFile missing(folder / "none.ini");
     EXPECT_EQ(missing.GetSetting("A", "k", 7), "7");
     EXPECT_TRUE(missing.GetTrueFalseSetting("A", "k", true));
-    const CIniManager unbound;
+    const IniFile unbound;
     EXPECT_EQ(unbound.GetSetting("A", "k"), "");
     EXPECT_FALSE(unbound.GetTrueFalseSetting("A", "k"));
 }
@@ -112,7 +112,7 @@ struct YesNoCase {
     bool expected;
 };
 
-class TrueFalseTest : public IniManagerTest, public ::testing::WithParamInterface<YesNoCase> {};
+class TrueFalseTest : public IniFileTest, public ::testing::WithParamInterface<YesNoCase> {};
 
 TEST_P(TrueFalseTest, Interprets) {
     const auto store = storeWith(std::string("[A]\r\nk=") + GetParam().stored + "\r\n");
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       YesNoCase{"FALSE", false}, YesNoCase{"f", false}, YesNoCase{"off", false},
                       YesNoCase{"0", false}, YesNoCase{"maybe", false}, YesNoCase{"2", false}));
 
-TEST_F(IniManagerTest, TrueFalseOfMissingKeyIsTheDefault) {
+TEST_F(IniFileTest, TrueFalseOfMissingKeyIsTheDefault) {
     const auto store = storeWith("[A]\r\nk=\r\n");
     EXPECT_TRUE(store.GetTrueFalseSetting("A", "k", true));
     EXPECT_TRUE(store.GetTrueFalseSetting("A", "missing", true));
@@ -137,14 +137,14 @@ TEST_F(IniManagerTest, TrueFalseOfMissingKeyIsTheDefault) {
 
 // ---- writing ----
 
-TEST_F(IniManagerTest, SavingToAMissingFileCreatesIt) {
-    const CIniManager store(folder / "new.ini");
+TEST_F(IniFileTest, SavingToAMissingFileCreatesIt) {
+    const IniFile store(folder / "new.ini");
     EXPECT_TRUE(store.SaveSetting("Options", "NumDecks", 6));
     EXPECT_EQ(readFile(folder / "new.ini"), "[Options]\r\nNumDecks=6\r\n");
 }
 
-TEST_F(IniManagerTest, ValuesAreWrittenInTheirStoredForms) {
-    const CIniManager store(folder / "new.ini");
+TEST_F(IniFileTest, ValuesAreWrittenInTheirStoredForms) {
+    const IniFile store(folder / "new.ini");
     store.SaveSetting("A", "number", -5);
     store.SaveSetting("A", "yes", true);
     store.SaveSetting("A", "no", false);
@@ -156,7 +156,7 @@ TEST_F(IniManagerTest, ValuesAreWrittenInTheirStoredForms) {
               "upperYes=TRUE\r\nupperNo=FALSE\r\ntext=Single Deck\r\n");
 }
 
-TEST_F(IniManagerTest, RewritingKeepsCommentsBlankLinesAndOrder) {
+TEST_F(IniFileTest, RewritingKeepsCommentsBlankLinesAndOrder) {
     const auto store = storeWith("; Brelvan settings\r\n"
                                  "[Options]\r\n"
                                  "NumDecks=1\r\n"
@@ -182,21 +182,21 @@ TEST_F(IniManagerTest, RewritingKeepsCommentsBlankLinesAndOrder) {
                           "Insurance=1\r\n");
 }
 
-TEST_F(IniManagerTest, ANewSectionIsAppendedAfterABlankLine) {
+TEST_F(IniFileTest, ANewSectionIsAppendedAfterABlankLine) {
     const auto store = storeWith("[A]\r\nk=1\r\n");
     store.SaveSetting("B", "j", 2);
     EXPECT_EQ(fileText(), "[A]\r\nk=1\r\n\r\n[B]\r\nj=2\r\n");
 }
 
-TEST_F(IniManagerTest, RewritingOnlyChangesTheFirstOccurrence) {
+TEST_F(IniFileTest, RewritingOnlyChangesTheFirstOccurrence) {
     const auto store = storeWith("[A]\r\nk = 1\r\nk=2\r\n");
     store.SaveSetting("A", "K", 9);
     EXPECT_EQ(fileText(), "[A]\r\nk =9\r\nk=2\r\n");
     EXPECT_EQ(store.GetSetting("A", "k"), "9");
 }
 
-TEST_F(IniManagerTest, SeveralKeysOfASectionInOneWrite) {
-    const CIniManager store = storeWith("[Hard]\r\n2=Old\r\n; kept\r\n[Other]\r\nx=1\r\n");
+TEST_F(IniFileTest, SeveralKeysOfASectionInOneWrite) {
+    const IniFile store = storeWith("[Hard]\r\n2=Old\r\n; kept\r\n[Other]\r\nx=1\r\n");
     EXPECT_TRUE(store.SaveSettings("Hard", {{"1", "H"}, {"2", ""}, {"3", "Ds"}}));
     EXPECT_EQ(store.GetSetting("Hard", "1"), "H");
     EXPECT_EQ(store.GetSetting("Hard", "2"), "");
@@ -208,22 +208,22 @@ TEST_F(IniManagerTest, SeveralKeysOfASectionInOneWrite) {
     EXPECT_EQ(store.GetSetting("New", "1"), "S");
 }
 
-TEST_F(IniManagerTest, SeveralKeysWithOneUnsafeNameWriteNothing) {
-    const CIniManager store = storeWith("[Hard]\r\n");
+TEST_F(IniFileTest, SeveralKeysWithOneUnsafeNameWriteNothing) {
+    const IniFile store = storeWith("[Hard]\r\n");
     EXPECT_FALSE(store.SaveSettings("Hard", {{"1", "H"}, {"a=b", "S"}}));
     EXPECT_EQ(fileText(), "[Hard]\r\n");
 }
 
-TEST_F(IniManagerTest, InstancesOnTheSameFileSeeEachOthersWrites) {
-    const CIniManager first(folder / "shared.ini");
-    const CIniManager second(folder / "shared.ini");
+TEST_F(IniFileTest, InstancesOnTheSameFileSeeEachOthersWrites) {
+    const IniFile first(folder / "shared.ini");
+    const IniFile second(folder / "shared.ini");
     first.SaveSetting("A", "k", 1);
     EXPECT_EQ(second.GetSetting("A", "k"), "1");
     second.SaveSetting("A", "k", 2);
     EXPECT_EQ(first.GetSetting("A", "k"), "2");
 }
 
-TEST_F(IniManagerTest, AStructureChangingKeyOrSectionIsNeverWritten) {
+TEST_F(IniFileTest, AStructureChangingKeyOrSectionIsNeverWritten) {
     const std::string before = "[A]\r\nk=1\r\n";
     const auto store = storeWith(before);
     for (const char* key : {"a=b", "[B]", ";x", "line\nbreak", "cr\rkey", "", "   "}) {
@@ -236,7 +236,7 @@ TEST_F(IniManagerTest, AStructureChangingKeyOrSectionIsNeverWritten) {
     EXPECT_EQ(fileText(), before);
 }
 
-TEST_F(IniManagerTest, LineBreaksInAValueAreStoredAsSpaces) {
+TEST_F(IniFileTest, LineBreaksInAValueAreStoredAsSpaces) {
     const auto store = storeWith("[A]\r\nk=1\r\n");
     EXPECT_TRUE(store.SaveSetting("A", "k", "one\r\ntwo\nthree\rfour"));
     EXPECT_TRUE(store.SaveSetting("A", "evil", "x\r\n[Options]\r\nTableMin=0"));
@@ -245,7 +245,7 @@ TEST_F(IniManagerTest, LineBreaksInAValueAreStoredAsSpaces) {
     EXPECT_FALSE(store.SectExist("Options"));
 }
 
-TEST_F(IniManagerTest, AReadOnlyFileIsLeftWhole) {
+TEST_F(IniFileTest, AReadOnlyFileIsLeftWhole) {
     const std::string before = "[A]\r\nk=1\r\n";
     const auto store = storeWith(before);
     ::chmod(store.path().c_str(), 0444);
@@ -254,13 +254,13 @@ TEST_F(IniManagerTest, AReadOnlyFileIsLeftWhole) {
     EXPECT_EQ(fileText(), before);
 }
 
-TEST_F(IniManagerTest, AWriteIntoAMissingFolderIsIgnored) {
-    const CIniManager store(folder / "missing" / "x.ini");
+TEST_F(IniFileTest, AWriteIntoAMissingFolderIsIgnored) {
+    const IniFile store(folder / "missing" / "x.ini");
     EXPECT_FALSE(store.SaveSetting("A", "k", 1));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 
-TEST_F(IniManagerTest, AFailingWriteLeavesTheOldFileWhole) {
+TEST_F(IniFileTest, AFailingWriteLeavesTheOldFileWhole) {
     // Simulates a full disk: the file size limit makes every write past it fail.
     std::string before = "[A]\r\nk=1\r\n" + std::string(2000, ';') + "\r\n";
     const auto store = storeWith(before);
@@ -281,7 +281,7 @@ TEST_F(IniManagerTest, AFailingWriteLeavesTheOldFileWhole) {
     }
 }
 
-TEST_F(IniManagerTest, RewritingKeepsTheFilesPermissions) {
+TEST_F(IniFileTest, RewritingKeepsTheFilesPermissions) {
     const auto store = storeWith("[A]\r\nk=1\r\n");
     ::chmod(store.path().c_str(), 0600);
     store.SaveSetting("A", "k", 2);
@@ -292,32 +292,32 @@ TEST_F(IniManagerTest, RewritingKeepsTheFilesPermissions) {
 
 // ---- deleting ----
 
-TEST_F(IniManagerTest, DeleteSettingRemovesOnlyThatEntry) {
+TEST_F(IniFileTest, DeleteSettingRemovesOnlyThatEntry) {
     const auto store = storeWith("[A]\r\n; c\r\nk=1\r\nj=2\r\n[B]\r\nk=3\r\n");
     store.DeleteSetting("a", "K");
     EXPECT_EQ(fileText(), "[A]\r\n; c\r\nj=2\r\n[B]\r\nk=3\r\n");
 }
 
-TEST_F(IniManagerTest, DeleteSectionRemovesHeaderAndLinesUpToTheNextHeader) {
+TEST_F(IniFileTest, DeleteSectionRemovesHeaderAndLinesUpToTheNextHeader) {
     const auto store = storeWith("[A]\r\nk=1\r\n\r\n; about B\r\n[B]\r\nk=2\r\n[C]\r\nk=3\r\n");
     store.DeleteSection("b");
     EXPECT_EQ(fileText(), "[A]\r\nk=1\r\n\r\n; about B\r\n[C]\r\nk=3\r\n");
 }
 
-TEST_F(IniManagerTest, DeletingWhatIsNotThereChangesNothing) {
+TEST_F(IniFileTest, DeletingWhatIsNotThereChangesNothing) {
     const std::string before = "[A]\r\nk=1\n"; // an LF line end shows that nothing was rewritten
     const auto store = storeWith(before);
     store.DeleteSetting("A", "missing");
     store.DeleteSetting("Missing", "k");
     store.DeleteSection("Missing");
     EXPECT_EQ(fileText(), before);
-    CIniManager(folder / "none.ini").DeleteSection("A");
+    IniFile(folder / "none.ini").DeleteSection("A");
     EXPECT_FALSE(std::filesystem::exists(folder / "none.ini"));
 }
 
 // ---- listing and testing sections ----
 
-TEST_F(IniManagerTest, SectionEntriesListKeysAndValuesInOrder) {
+TEST_F(IniFileTest, SectionEntriesListKeysAndValuesInOrder) {
     const auto store = storeWith("[Gamblers]\r\nAnn=Ann\r\n; note\r\nbob=\r\nCy = Cy \r\n"
                                  "[Other]\r\nx=1\r\n");
     std::vector<SettingEntry> entries;
@@ -330,23 +330,23 @@ TEST_F(IniManagerTest, SectionEntriesListKeysAndValuesInOrder) {
     EXPECT_EQ(entries[2].value, "Cy");
 }
 
-TEST_F(IniManagerTest, SectionEntriesOfADuplicatedKeyShowTheFirstValue) {
+TEST_F(IniFileTest, SectionEntriesOfADuplicatedKeyShowTheFirstValue) {
     const auto store = storeWith("[A]\r\nk=1\r\nk=2\r\n");
     std::vector<SettingEntry> entries;
     ASSERT_EQ(store.GetSectionEntries("A", entries), 2);
     EXPECT_EQ(entries[1].value, "1");
 }
 
-TEST_F(IniManagerTest, SectionEntriesOfAMissingSectionLeaveTheArrayAlone) {
+TEST_F(IniFileTest, SectionEntriesOfAMissingSectionLeaveTheArrayAlone) {
     const auto store = storeWith("[A]\r\nk=1\r\n");
     std::vector<SettingEntry> entries{{"keep", "me"}};
     EXPECT_EQ(store.GetSectionEntries("B", entries), 0);
-    EXPECT_EQ(CIniManager(folder / "none.ini").GetSectionEntries("A", entries), 0);
+    EXPECT_EQ(IniFile(folder / "none.ini").GetSectionEntries("A", entries), 0);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].key, "keep");
 }
 
-TEST_F(IniManagerTest, SectionEntriesStopAt8192Characters) {
+TEST_F(IniFileTest, SectionEntriesStopAt8192Characters) {
     std::string file = "[A]\r\n";
     for (int i = 0; i < 1000; ++i) {
         file += "key" + std::to_string(1000 + i) + "=value\r\n"; // 13 characters and a separator
@@ -357,15 +357,15 @@ TEST_F(IniManagerTest, SectionEntriesStopAt8192Characters) {
     EXPECT_EQ(entries.back().key, "key" + std::to_string(1000 + 8192 / 14 - 1));
 }
 
-TEST_F(IniManagerTest, SectExistIgnoresCaseAndComments) {
+TEST_F(IniFileTest, SectExistIgnoresCaseAndComments) {
     const auto store = storeWith("; [Hidden]\r\n[House Rules]  ; the rules\r\nk=1\r\n");
     EXPECT_TRUE(store.SectExist("house rules"));
     EXPECT_FALSE(store.SectExist("Hidden"));
     EXPECT_FALSE(storeWith("k=1\r\n").SectExist("A"));
 }
 
-TEST_F(IniManagerTest, SectExistOfAMissingFileRaisesFileNotFound) {
-    const CIniManager store(folder / "none.ini");
+TEST_F(IniFileTest, SectExistOfAMissingFileRaisesFileNotFound) {
+    const IniFile store(folder / "none.ini");
     try {
         store.SectExist("A");
         FAIL() << "no fault raised";
@@ -382,7 +382,7 @@ struct StripCase {
 class StripCommentTest : public ::testing::TestWithParam<StripCase> {};
 
 TEST_P(StripCommentTest, Strips) {
-    EXPECT_EQ(CIniManager::StripComment(GetParam().line), GetParam().expected);
+    EXPECT_EQ(IniFile::StripComment(GetParam().line), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, StripCommentTest,
@@ -394,15 +394,15 @@ INSTANTIATE_TEST_SUITE_P(Lines, StripCommentTest,
 
 // ---- several entries at once ----
 
-TEST_F(IniManagerTest, SaveSettingsChangesAndAddsEntriesInOneWrite) {
-    const CIniManager store = storeWith("[Gambler]\r\nWins=1\r\n; kept\r\n[Other]\r\nA=1\r\n");
+TEST_F(IniFileTest, SaveSettingsChangesAndAddsEntriesInOneWrite) {
+    const IniFile store = storeWith("[Gambler]\r\nWins=1\r\n; kept\r\n[Other]\r\nA=1\r\n");
     ASSERT_TRUE(store.SaveSettings("Gambler", {{"Losses", 2}, {"Wins", 3}, {"Name", "Ann"}}));
     EXPECT_EQ(fileText(),
               "[Gambler]\r\nWins=3\r\nLosses=2\r\nName=Ann\r\n; kept\r\n[Other]\r\nA=1\r\n");
 }
 
-TEST_F(IniManagerTest, SaveSettingsWithOneUnsafeKeyWritesNothing) {
-    const CIniManager store = storeWith("[Gambler]\r\nWins=1\r\n");
+TEST_F(IniFileTest, SaveSettingsWithOneUnsafeKeyWritesNothing) {
+    const IniFile store = storeWith("[Gambler]\r\nWins=1\r\n");
     EXPECT_FALSE(store.SaveSettings("Gambler", {{"Wins", 2}, {"Bad=Key", 1}}));
     EXPECT_EQ(fileText(), "[Gambler]\r\nWins=1\r\n");
 }

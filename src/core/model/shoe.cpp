@@ -1,4 +1,4 @@
-#include "core/model/deck.h"
+#include "core/model/shoe.h"
 
 #include "core/model/rounding.h"
 #include "core/shell/fault.h"
@@ -24,17 +24,17 @@ constexpr ShufflePointRule ShufflePointRules[] = {
 
 } // namespace
 
-cDeck::cDeck(ShoeRules rules, RandomSource& random)
+Shoe::Shoe(ShoeRules rules, RandomSource& random)
     : rules_(std::move(rules))
     , random_(random) {}
 
-void cDeck::Init(int numDecks) {
+void Shoe::Init(int numDecks) {
     numDecks_ = std::clamp(numDecks, 1, 8); // a damaged settings file never empties the shoe
     totalCards_ = 52 * numDecks_;
     NewDeck();
 }
 
-void cDeck::setShufflePoint() {
+void Shoe::setShufflePoint() {
     for (const ShufflePointRule& rule : ShufflePointRules) {
         if (!text::iequals(text::trim(rules_.ShufflePointText), rule.text)) {
             continue;
@@ -57,7 +57,7 @@ void cDeck::setShufflePoint() {
     }
 }
 
-void cDeck::NewDeck(bool exclude) {
+void Shoe::NewDeck(bool exclude) {
     try {
         if (view_) {
             view_->setCutCardVisible(false);
@@ -70,7 +70,7 @@ void cDeck::NewDeck(bool exclude) {
         for (int deck = 1; deck <= numDecks_; ++deck) {
             for (int suit = 1; suit <= 4; ++suit) {
                 for (int rank = 1; rank <= 13; ++rank) {
-                    cCard card = makeCard(rank, suit);
+                    Card card = makeCard(rank, suit);
                     card.AbsoluteIndex = std::to_string(++sequence) + "C";
                     cards_.push_back(std::move(card));
                 }
@@ -84,7 +84,7 @@ void cDeck::NewDeck(bool exclude) {
 
         if (exclude && tableCards_) {
             for (const std::string& key : tableCards_->cardsOnTable()) {
-                const auto found = std::find_if(cards_.begin(), cards_.end(), [&](const cCard& c) {
+                const auto found = std::find_if(cards_.begin(), cards_.end(), [&](const Card& c) {
                     return c.AbsoluteIndex == key;
                 });
                 if (found != cards_.end()) {
@@ -96,17 +96,17 @@ void cDeck::NewDeck(bool exclude) {
             view_->DrawPercentBar(PercentDelt());
         }
     } catch (const std::exception& error) {
-        ReportFault("cDeck.NewDeck", error);
+        ReportFault("Shoe.NewDeck", error);
     }
 }
 
-void cDeck::Shuffle() {
+void Shoe::Shuffle() {
     for (int i = totalCards_; i >= 1; --i) {
         const int j = random_.between(1, i);
         std::swap(shuffleOrder_[static_cast<std::size_t>(i)],
                   shuffleOrder_[static_cast<std::size_t>(j)]);
     }
-    std::deque<cCard> shuffled;
+    std::deque<Card> shuffled;
     for (int i = 1; i <= totalCards_; ++i) {
         shuffled.push_back(
             cards_[static_cast<std::size_t>(shuffleOrder_[static_cast<std::size_t>(i)] - 1)]);
@@ -117,7 +117,7 @@ void cDeck::Shuffle() {
     }
 }
 
-void cDeck::rebuildIfDue(bool emptyOnly) {
+void Shoe::rebuildIfDue(bool emptyOnly) {
     if (cards_.empty() || (!emptyOnly && !built_)) {
         NewDeck(true);
     }
@@ -127,38 +127,38 @@ void cDeck::rebuildIfDue(bool emptyOnly) {
     }
 }
 
-std::optional<cCard> cDeck::Deal(int x, int y, int face, std::optional<bool> noSound) {
+std::optional<Card> Shoe::Deal(int x, int y, int face, std::optional<bool> noSound) {
     try {
         rebuildIfDue(false);
         return dealAt(cards_.begin(), x, y, face, noSound);
     } catch (const std::exception& error) {
-        ReportFault("cDeck.Deal", error);
+        ReportFault("Shoe.Deal", error);
         return std::nullopt;
     }
 }
 
-std::optional<cCard> cDeck::DealSpecific(std::string_view rankName, int x, int y, int face,
-                                         std::optional<bool> noSound) {
+std::optional<Card> Shoe::DealSpecific(std::string_view rankName, int x, int y, int face,
+                                       std::optional<bool> noSound) {
     try {
         rebuildIfDue(true);
         auto position = std::find_if(cards_.begin(), cards_.end(),
-                                     [&](const cCard& card) { return card.Name == rankName; });
+                                     [&](const Card& card) { return card.Name == rankName; });
         if (position == cards_.end()) {
             position = cards_.begin();
         }
         return dealAt(position, x, y, face, noSound);
     } catch (const std::exception& error) {
-        ReportFault("cDeck.DealSpecific", error);
+        ReportFault("Shoe.DealSpecific", error);
         return std::nullopt;
     }
 }
 
-std::optional<cCard> cDeck::dealAt(std::deque<cCard>::iterator position, int x, int y, int face,
-                                   std::optional<bool> noSound) {
+std::optional<Card> Shoe::dealAt(std::deque<Card>::iterator position, int x, int y, int face,
+                                 std::optional<bool> noSound) {
     if (position == cards_.end()) {
         throw Fault(fault_code::SubscriptOutOfRange, "The shoe has no cards");
     }
-    cCard card = std::move(*position);
+    Card card = std::move(*position);
     cards_.erase(position);
     card.FACEUP = face != 0;
     if (view_) {
@@ -178,25 +178,25 @@ std::optional<cCard> cDeck::dealAt(std::deque<cCard>::iterator position, int x, 
     return card;
 }
 
-const cCard* cDeck::Item(int index) const {
+const Card* Shoe::Item(int index) const {
     if (index >= 1 && index <= Count()) {
         return &cards_[static_cast<std::size_t>(index - 1)];
     }
-    ReportFault("cDeck.Item", fault_code::SubscriptOutOfRange, "Subscript out of range");
+    ReportFault("Shoe.Item", fault_code::SubscriptOutOfRange, "Subscript out of range");
     return nullptr;
 }
 
-const cCard* cDeck::Item(std::string_view key) const {
+const Card* Shoe::Item(std::string_view key) const {
     const auto found = std::find_if(cards_.begin(), cards_.end(),
-                                    [&](const cCard& card) { return card.AbsoluteIndex == key; });
+                                    [&](const Card& card) { return card.AbsoluteIndex == key; });
     if (found != cards_.end()) {
         return &*found;
     }
-    ReportFault("cDeck.Item", fault_code::InvalidCall, "Invalid procedure call or argument");
+    ReportFault("Shoe.Item", fault_code::InvalidCall, "Invalid procedure call or argument");
     return nullptr;
 }
 
-int cDeck::PercentDelt() const {
+int Shoe::PercentDelt() const {
     if (totalCards_ == 0 || cards_.empty()) {
         return 0;
     }

@@ -1,4 +1,4 @@
-#include "core/settings/ini_manager.h"
+#include "core/settings/ini_file.h"
 
 #include "core/settings/atomic_file.h"
 #include "core/settings/ini_document.h"
@@ -20,7 +20,7 @@ namespace {
 
 std::string entryValue(const IniLine& line) {
     const std::string_view raw = line.text.substr(line.text.find('=') + 1);
-    const std::string_view cut = text::leftChars(text::trim(raw), CIniManager::MaxValueLength);
+    const std::string_view cut = text::leftChars(text::trim(raw), IniFile::MaxValueLength);
     return std::string(text::trimSpaces(cut));
 }
 
@@ -93,7 +93,7 @@ SharedDocument load(const std::filesystem::path& path) {
     }
     std::error_code error;
     const auto stamp = stampOf(path, error);
-    if (stamp && stamp->size > CIniManager::MaxFileBytes) {
+    if (stamp && stamp->size > IniFile::MaxFileBytes) {
         error = std::make_error_code(std::errc::file_too_large);
     }
     if (error || !stamp) {
@@ -155,19 +155,19 @@ bool hasLineBreak(std::string_view s) {
 
 } // namespace
 
-bool CIniManager::isSafeSection(std::string_view theSection) {
+bool IniFile::isSafeSection(std::string_view theSection) {
     const std::string_view name = text::trim(theSection);
     return !name.empty() && !hasLineBreak(name) &&
            name.find_first_of("];") == std::string_view::npos;
 }
 
-bool CIniManager::isSafeKey(std::string_view theKey) {
+bool IniFile::isSafeKey(std::string_view theKey) {
     const std::string_view key = text::trim(theKey);
     return !key.empty() && !hasLineBreak(key) && key.find('=') == std::string_view::npos &&
            key.front() != '[' && key.front() != ';';
 }
 
-std::string CIniManager::safeValue(std::string_view value) {
+std::string IniFile::safeValue(std::string_view value) {
     std::string result;
     result.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -184,7 +184,7 @@ std::string CIniManager::safeValue(std::string_view value) {
     return result;
 }
 
-std::string CIniManager::StripComment(std::string_view StrIn) {
+std::string IniFile::StripComment(std::string_view StrIn) {
     const auto semicolon = StrIn.find(';');
     if (semicolon == 0) {
         return {};
@@ -194,7 +194,7 @@ std::string CIniManager::StripComment(std::string_view StrIn) {
 
 std::string SettingsSnapshot::GetSetting(std::string_view theSection,
                                          std::string_view theKey) const {
-    if (!document_ || !CIniManager::isSafeSection(theSection) || !CIniManager::isSafeKey(theKey)) {
+    if (!document_ || !IniFile::isSafeSection(theSection) || !IniFile::isSafeKey(theKey)) {
         return {};
     }
     const auto section = document_->findSection(text::trim(theSection));
@@ -211,29 +211,29 @@ std::string SettingsSnapshot::GetSetting(std::string_view theSection, std::strin
     return value.empty() ? theDefault.text() : value;
 }
 
-SettingsSnapshot CIniManager::snapshot() const {
+SettingsSnapshot IniFile::snapshot() const {
     return SettingsSnapshot(load(path_));
 }
 
-std::string CIniManager::GetSetting(std::string_view theSection, std::string_view theKey) const {
+std::string IniFile::GetSetting(std::string_view theSection, std::string_view theKey) const {
     if (!isSafeSection(theSection) || !isSafeKey(theKey)) {
         return {};
     }
     return snapshot().GetSetting(theSection, theKey);
 }
 
-std::string CIniManager::GetSetting(std::string_view theSection, std::string_view theKey,
-                                    const SettingValue& theDefault) const {
+std::string IniFile::GetSetting(std::string_view theSection, std::string_view theKey,
+                                const SettingValue& theDefault) const {
     std::string value = GetSetting(theSection, theKey);
     return value.empty() ? theDefault.text() : value;
 }
 
-bool CIniManager::GetTrueFalseSetting(std::string_view theSection, std::string_view theKey) const {
+bool IniFile::GetTrueFalseSetting(std::string_view theSection, std::string_view theKey) const {
     return GetTrueFalseSetting(theSection, theKey, false);
 }
 
-bool CIniManager::GetTrueFalseSetting(std::string_view theSection, std::string_view theKey,
-                                      bool theDefault) const {
+bool IniFile::GetTrueFalseSetting(std::string_view theSection, std::string_view theKey,
+                                  bool theDefault) const {
     const std::string value = text::upper(GetSetting(theSection, theKey));
     if (value.empty()) {
         return theDefault;
@@ -246,16 +246,16 @@ bool CIniManager::GetTrueFalseSetting(std::string_view theSection, std::string_v
     return false;
 }
 
-bool CIniManager::SaveSetting(std::string_view theSection, std::string_view theKey,
-                              const SettingValue& value) const {
+bool IniFile::SaveSetting(std::string_view theSection, std::string_view theKey,
+                          const SettingValue& value) const {
     return SaveSettings(theSection, {{std::string(theKey), value}});
 }
 
-bool CIniManager::SaveSettings(std::string_view theSection, const SettingChanges& entries) const {
+bool IniFile::SaveSettings(std::string_view theSection, const SettingChanges& entries) const {
     return SaveSections({{std::string(theSection), entries}});
 }
 
-bool CIniManager::SaveSections(const std::vector<SectionChanges>& sections) const {
+bool IniFile::SaveSections(const std::vector<SectionChanges>& sections) const {
     const bool safe = std::all_of(sections.begin(), sections.end(), [](const auto& changes) {
         return isSafeSection(changes.section) &&
                std::all_of(changes.entries.begin(), changes.entries.end(),
@@ -277,13 +277,13 @@ bool CIniManager::SaveSections(const std::vector<SectionChanges>& sections) cons
     return store(path_, *document);
 }
 
-bool CIniManager::SaveTrueFalseSetting(std::string_view theSection, std::string_view theKey,
-                                       bool value) const {
+bool IniFile::SaveTrueFalseSetting(std::string_view theSection, std::string_view theKey,
+                                   bool value) const {
     return SaveSetting(theSection, theKey, value ? "TRUE" : "FALSE");
 }
 
-int CIniManager::GetSectionEntries(std::string_view theSection,
-                                   std::vector<SettingEntry>& theArray) const {
+int IniFile::GetSectionEntries(std::string_view theSection,
+                               std::vector<SettingEntry>& theArray) const {
     if (!isSafeSection(theSection)) {
         return 0;
     }
@@ -319,7 +319,7 @@ int CIniManager::GetSectionEntries(std::string_view theSection,
     return static_cast<int>(theArray.size());
 }
 
-bool CIniManager::SectExist(std::string_view theSection) const {
+bool IniFile::SectExist(std::string_view theSection) const {
     const auto document = load(path_);
     if (!document) {
         throw Fault(fault_code::FileNotFound, "File not found");
@@ -327,7 +327,7 @@ bool CIniManager::SectExist(std::string_view theSection) const {
     return document->findSection(text::trim(theSection)).has_value();
 }
 
-bool CIniManager::DeleteSection(std::string_view theSection) const {
+bool IniFile::DeleteSection(std::string_view theSection) const {
     if (!isSafeSection(theSection)) {
         return true;
     }
@@ -343,7 +343,7 @@ bool CIniManager::DeleteSection(std::string_view theSection) const {
     return store(path_, *document);
 }
 
-bool CIniManager::DeleteSetting(std::string_view theSection, std::string_view theKey) const {
+bool IniFile::DeleteSetting(std::string_view theSection, std::string_view theKey) const {
     if (!isSafeSection(theSection) || !isSafeKey(theKey)) {
         return true;
     }

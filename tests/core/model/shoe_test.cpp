@@ -1,4 +1,4 @@
-#include "core/model/deck.h"
+#include "core/model/shoe.h"
 
 #include "fault_recorder.h"
 #include "stacked_random.h"
@@ -17,12 +17,12 @@ public:
     void SetCardStatus(int cardNumber, int faceState) override {
         calls.push_back("status " + std::to_string(cardNumber) + " " + std::to_string(faceState));
     }
-    void DealCard(const cCard& card, int x, int y) override {
+    void DealCard(const Card& card, int x, int y) override {
         calls.push_back("deal " + std::to_string(card.Absolute) + " at " + std::to_string(x) + "," +
                         std::to_string(y));
     }
     void cardLeavesShoe(bool quiet) override { quietDeals.push_back(quiet); }
-    void cardDealt(const cCard& card) override { arrived.push_back(card.FACEUP); }
+    void cardDealt(const Card& card) override { arrived.push_back(card.FACEUP); }
     void shuffled() override { ++shuffles; }
     void setCutCardVisible(bool visible) override { cutCardVisible = visible; }
     void setShufflePointMarker(double fraction) override { marker = fraction; }
@@ -54,7 +54,7 @@ protected:
 
     test::StackedRandom random;
     RecordingShoeView view;
-    cDeck deck{ShoeRules{"1/3 Cards Remaining"}, random};
+    Shoe deck{ShoeRules{"1/3 Cards Remaining"}, random};
 };
 
 TEST_F(DeckTest, ASingleDeckHoldsEachCardOnce) {
@@ -62,7 +62,7 @@ TEST_F(DeckTest, ASingleDeckHoldsEachCardOnce) {
     EXPECT_EQ(deck.TotalCards(), 52);
     std::set<std::string> keys;
     std::set<int> absolutes;
-    for (const cCard& card : deck) {
+    for (const Card& card : deck) {
         keys.insert(card.AbsoluteIndex);
         absolutes.insert(card.Absolute);
         EXPECT_EQ(card.Absolute, (card.Suit - 1) * 13 + card.FaceValue);
@@ -77,7 +77,7 @@ TEST_F(DeckTest, SixDecksHoldSixAcesOfEachSuit) {
     deck.Init(6);
     EXPECT_EQ(deck.Count(), 312);
     std::map<int, int> acesByAbsolute;
-    for (const cCard& card : deck) {
+    for (const Card& card : deck) {
         if (card.Name == "Ace") {
             ++acesByAbsolute[card.Absolute];
         }
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Options, ShufflePointTest,
 
 TEST_F(DeckTest, ASeededShoeAlwaysComesOutTheSame) {
     StandardRandom seeded(2026);
-    cDeck golden(ShoeRules{"1/3 Cards Remaining"}, seeded);
+    Shoe golden(ShoeRules{"1/3 Cards Remaining"}, seeded);
     golden.Init(1);
     std::vector<std::string> top;
     for (int i = 1; i <= 6; ++i) {
@@ -179,7 +179,7 @@ TEST_F(DeckTest, AnEmptyShoeIsRebuiltWithoutTheCardsOnTheTable) {
     EXPECT_EQ(deck.PercentDelt(), 0);
     ASSERT_TRUE(deck.Deal(20, 170, 1));
     EXPECT_EQ(deck.Count(), 52 - 3 - 1);
-    for (const cCard& card : deck) {
+    for (const Card& card : deck) {
         EXPECT_EQ(std::count(table.keys.begin(), table.keys.end(), card.AbsoluteIndex), 0);
     }
 }
@@ -244,7 +244,7 @@ TEST_F(DeckTest, AMissingItemIsReported) {
     deck.Init(1);
     EXPECT_EQ(deck.Item("53C"), nullptr);
     EXPECT_EQ(deck.Item(53), nullptr);
-    EXPECT_EQ(faults.tags(), (std::vector<std::string>{"cDeck.Item", "cDeck.Item"}));
+    EXPECT_EQ(faults.tags(), (std::vector<std::string>{"Shoe.Item", "Shoe.Item"}));
     EXPECT_NE(deck.Item("52C"), nullptr);
 }
 

@@ -51,7 +51,7 @@ class IniDocument;
 
 // One version of a settings file, read once: for a caller that reads many values together
 // (the 300 cells of a strategy), so that they all come from the same version and the file is
-// read and parsed once. Reads as CIniManager's do; a file that could not be read reads empty.
+// read and parsed once. Reads as IniFile's do; a file that could not be read reads empty.
 class SettingsSnapshot {
 public:
     std::string GetSetting(std::string_view theSection, std::string_view theKey) const;
@@ -59,7 +59,7 @@ public:
                            const SettingValue& theDefault) const;
 
 private:
-    friend class CIniManager;
+    friend class IniFile;
     explicit SettingsSnapshot(std::shared_ptr<const IniDocument> document)
         : document_(std::move(document)) {}
 
@@ -71,7 +71,7 @@ private:
 // bound to the same file always agree. Reads of a missing file give defaults; failed writes
 // leave the file whole. A save through a symbolic link to a file outside the link's folder
 // is refused unless that file has the form of a settings file written by the program.
-class CIniManager {
+class IniFile {
 public:
     // The longest value a read returns, in characters.
     static constexpr std::size_t MaxValueLength = 254;
@@ -81,8 +81,8 @@ public:
     // one is reported, reads as missing and is never replaced.
     static constexpr off_t MaxFileBytes = off_t{128} << 20;
 
-    CIniManager() = default;
-    explicit CIniManager(std::filesystem::path theInifile)
+    IniFile() = default;
+    explicit IniFile(std::filesystem::path theInifile)
         : path_(std::move(theInifile)) {}
 
     void Init(std::filesystem::path theInifile) { path_ = std::move(theInifile); }

@@ -93,7 +93,13 @@ private:
     const bool& playOverride_;
 };
 
-TEST_F(TableInputTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCheck) {
+// The spy lives as long as the fixture whose checker points at it.
+class TableInputOverrideTest : public TableInputTest {
+protected:
+    OverrideSpy spy{input.PlayOverride};
+};
+
+TEST_F(TableInputOverrideTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCheck) {
     struct Case {
         bool atPress;
         bool atRelease;
@@ -105,7 +111,6 @@ TEST_F(TableInputTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCheck) {
         {false, false, false, false}, {true, false, true, true},
     };
     rules.TrainingMode = true;
-    OverrideSpy spy(input.PlayOverride);
     checker.judge = &spy;
     for (const Case& c : cases) {
         placeBet(10);

@@ -14,10 +14,11 @@ BRELVAN_BUILD_PACKAGES=(
 
 # What the tests, benchmarks and sanitizer runs need besides: the test libraries, a sound
 # server and tools to record it, a private X display and tools to drive it and take pictures,
-# and the validators and packaging tools of the install test.
+# the validators and packaging tools of the install test, and the formatter the layout check
+# runs.
 BRELVAN_TEST_PACKAGES=(
     python3
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox fluidsynth
     xvfb xauth xdotool imagemagick x11-utils

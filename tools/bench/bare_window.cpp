@@ -62,8 +62,9 @@ int main(int argc, char* argv[]) {
     addMenu(bar, "&File", {"&New Game", "B&ank && Players", "E&xit"});
     addMenu(bar, "&Options", {"&House Rules", "&Game Options", "&Play Sets"});
     addMenu(bar, "Too&ls", {"&Play Stake Calculator...", "Screen Colors..."});
-    addMenu(bar, "&Training", {"Character Tours...", "Select/Create &Basic Strategies",
-                               "Strategy &Drills", "&Card Counting", "Error  Logging"});
+    addMenu(bar, "&Training",
+            {"Character Tours...", "Select/Create &Basic Strategies", "Strategy &Drills",
+             "&Card Counting", "Error  Logging"});
     addMenu(bar, "&Help", {"&Contents...", "About"});
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     window.show();

@@ -77,3 +77,30 @@ brelvan_build() {
     brelvan_configure "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
+
+# Runs one phase of a run (the command after the name) and, when BRELVAN_PHASE_LOG names a
+# file, notes there how long it took and whether it passed; .ci/run prints the notes at its end.
+brelvan_phase() {
+    local name=$1
+    shift
+    local started=$SECONDS
+    local status=0
+    "$@" || status=$?
+    if [ -n "${BRELVAN_PHASE_LOG:-}" ]; then
+        printf '%s\t%s\t%s\n' "$((SECONDS - started))" "$([ "$status" -eq 0 ] && echo ok || echo FAILED)" \
+            "$name" >>"$BRELVAN_PHASE_LOG"
+    fi
+    return "$status"
+}
+
+# The phases noted in the file given, one a line, and their total.
+brelvan_print_phases() {
+    local seconds status name total=0
+    echo "== Phases"
+    while IFS=$'\t' read -r seconds status name; do
+        printf '%6d s  %2d:%02d  %-6s  %s\n' "$seconds" "$((seconds / 60))" "$((seconds % 60))" \
+            "$status" "$name"
+        total=$((total + seconds))
+    done <"$1"
+    printf '%6d s  %2d:%02d          total\n' "$total" "$((total / 60))" "$((total % 60))"
+}

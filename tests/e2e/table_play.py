@@ -168,28 +168,49 @@ def seed_finder_path(program: Path) -> Path:
     return program.parent.parent / "tests" / "e2e" / "brelvan_e2e_seed_finder"
 
 
-def find_seed(program: Path, rounds: Sequence[str], decks: int = 1, start: int = 1,
-              limit: int = 20_000_000) -> Deal:
-    """The first seed from `start` on whose rounds match `rounds` (seed_finder.cpp's
-    patterns), with the first 20 cards of each round."""
+def run_seed_finder(program: Path, rounds: Sequence[str], options: list[str]):
+    """The seed finder's answer for `rounds` with `options`: the seed and each round's first
+    20 cards, or None when no seed matches."""
     finder = seed_finder_path(program)
     check(finder.is_file(), f"no seed finder at {finder} (set BRELVAN_E2E_SEED_FINDER)")
-    args = [str(finder), "--decks", str(decks), "--start", str(start), "--limit", str(limit),
-            "--show", "20"]
+    args = [str(finder), *options, "--show", "20"]
     for pattern in rounds:
         args += ["--round", pattern]
-    started = time.monotonic()
     done = subprocess.run(args, capture_output=True, text=True, timeout=300 * TIMEOUT_SCALE)
+    if done.returncode == 1:
+        return None
     check(done.returncode == 0, f"the seed finder failed ({done.returncode}): {done.stderr.strip()}")
     lines = done.stdout.split("\n")
     seed = int(lines[0].split()[1])
     dealt = [[Card(int(word)) for word in line.split(":", 1)[1].split()]
              for line in lines[1:] if line.startswith("round ")]
     check(len(dealt) == len(rounds), f"the seed finder printed {done.stdout!r}")
-    log(f"seed {seed} found in {time.monotonic() - started:.1f} s")
-    for number, (pattern, cards) in enumerate(zip(rounds, dealt), 1):
-        log(f"  round {number} ({pattern}): {cards_text(cards[:10])} ...")
     return Deal(seed, dealt)
+
+
+def find_seed(program: Path, rounds: Sequence[str], seed: Optional[int] = None, decks: int = 1,
+              start: int = 1, limit: int = 20_000_000) -> Deal:
+    """A seed whose rounds match `rounds` (seed_finder.cpp's patterns), with the first 20 cards
+    of each round. The scenario's `seed` is only checked, which takes no time; the search, from
+    `start` on, runs when there is none or it no longer deals those rounds (a change to the
+    patterns or to the shoe), and says which seed to keep in the scenario instead."""
+    started = time.monotonic()
+    deal = None
+    if seed is not None:
+        deal = run_seed_finder(program, rounds, ["--decks", str(decks), "--seed", str(seed)])
+        if deal is None:
+            log(f"seed {seed} no longer deals these rounds; searching again")
+    if deal is None:
+        deal = run_seed_finder(program, rounds, ["--decks", str(decks), "--start", str(start),
+                                                 "--limit", str(limit)])
+        check(deal is not None, f"no seed from {start} within {limit} deals these rounds")
+        log(f"seed {deal.seed} found in {time.monotonic() - started:.1f} s: "
+            f"keep it in the scenario (seed={deal.seed})")
+    else:
+        log(f"seed {seed} verified")
+    for number, (pattern, cards) in enumerate(zip(rounds, deal.rounds), 1):
+        log(f"  round {number} ({pattern}): {cards_text(cards[:10])} ...")
+    return deal
 
 
 # ---- the table log --------------------------------------------------------------------------
@@ -613,10 +634,12 @@ WIN_STATUSES = {"Player Wins", "Dealer Busts"}
 
 
 def start_play(scenario: Scenario, rounds: Sequence[str], house_rules: dict[str, object],
-               options: Optional[dict[str, object]] = None) -> tuple["Deal", PlayTable, TableLog]:
-    """Finds a shoe with the rounds wanted, and starts the program on it with its table log;
-    `options` as for write_table_settings."""
-    deal = find_seed(scenario.program, rounds)
+               options: Optional[dict[str, object]] = None,
+               seed: Optional[int] = None) -> tuple["Deal", PlayTable, TableLog]:
+    """Finds a shoe with the rounds wanted (checking the scenario's `seed` first, see
+    find_seed), and starts the program on it with its table log; `options` as for
+    write_table_settings."""
+    deal = find_seed(scenario.program, rounds, seed)
     home = scenario.make_home()
     write_table_settings(home, house_rules, options)
     log_path = scenario.artifacts / "table.log"

@@ -19,6 +19,7 @@ HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 1, "DealerPeeks": 1, "
 
 # No Ace anywhere: no blackjack ends the round at the deal, and the player stands.
 ROUNDS = ["-A -A -A -A -A -A -A -A"]
+SEED = 1  # deals ROUNDS: only checked, searched again if it no longer does
 
 COUNT_LINE = (419 + 110, 36 + 15 + 7)  # felt pixels: the status window's count value
 HI_LO = {2: 1, 3: 1, 4: 1, 5: 1, 6: 1, 7: 0, 8: 0, 9: 0, 10: -1, 1: -1}
@@ -36,7 +37,7 @@ def count_lines(lines) -> list[str]:
 
 
 with Scenario("counting") as s:
-    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES)
+    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES, seed=SEED)
     app, table = t.app, t.table
 
     def open_counting_item(key: str) -> None:

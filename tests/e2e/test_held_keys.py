@@ -19,6 +19,7 @@ HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 0, "DealerPeeks": 1, "
 
 # Low cards for the player, so that two hits cannot bust the hand; no Ace for the dealer.
 ROUNDS = ["2..4 -A 2..4 -A 2..4 2..4"]
+SEED = 917  # deals ROUNDS: only checked, searched again if it no longer does
 
 HOLD_SECONDS = 3
 
@@ -29,7 +30,7 @@ def hold(s, key: str, seconds: float = HOLD_SECONDS) -> None:
 
 
 with Scenario("held_keys") as s:
-    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES)
+    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES, seed=SEED)
     app, table = t.app, t.table
 
     mark = tl.mark()

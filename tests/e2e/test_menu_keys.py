@@ -19,10 +19,11 @@ HOUSE_RULES = {"SideBet": 3, "Surrender": 1, "Insurance": 0, "DealerPeeks": 1, "
 
 # Two rounds that a stand settles, without a blackjack and without a push.
 ROUNDS = ["-A -A -A -A sum(1,3)=..20 vs(1,3/2,4,5+)=win|lose"] * 2
+SEED = 1  # deals ROUNDS: only checked, searched again if it no longer does
 
 
 with Scenario("menu_keys") as s:
-    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES)
+    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES, seed=SEED)
     app, display = t.app, s.display
 
     def no_menu_open(after: str) -> None:

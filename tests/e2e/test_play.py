@@ -44,6 +44,7 @@ ROUNDS = [
     #    second card that is not one; the player stands and wins or loses.
     "7 -A -7 -A vs(1,3/2,4,5+)=win|lose",
 ]
+SEED = 514377  # deals ROUNDS: only checked, searched again if it no longer does
 
 # The second insurance question; its line breaks are "\r\n", of which the log keeps the "\r".
 SURE_ABOUT_INSURANCE = re.compile(r"question Insurance is a Sucker Bet\. .*Unless you are counting "
@@ -61,7 +62,7 @@ def totals_text(cards) -> str:
 
 
 with Scenario("play") as s:
-    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES)
+    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES, seed=SEED)
     app, table = t.app, t.table
     score = Score()
 

@@ -38,6 +38,7 @@ ROUNDS = [
     # 6: whatever a bet that was never committed deals.
     "-A -A -A -A",
 ]
+SEED = 842929  # deals ROUNDS: only checked, searched again if it no longer does
 
 SURE_ABOUT_INSURANCE = re.compile(r"question Insurance is a Sucker Bet\. .*Are you SURE you want "
                                   r"Insurance\?")
@@ -45,7 +46,7 @@ SURE_ABOUT_INSURANCE = re.compile(r"question Insurance is a Sucker Bet\. .*Are y
 
 
 with Scenario("play_over_under") as s:
-    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES)
+    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES, seed=SEED)
     app, table = t.app, t.table
     score = Score()
 

@@ -20,6 +20,7 @@ HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 0, "DealerPeeks": 1, "
                "PlayerLosesTie": 0, "PlayerBlackJackAutoWin": 0, "SixCardPlayerWin": 0}
 # Two rounds of a ten and a two against a seven, each stood on.
 ROUNDS = ["T 7 2 -A", "T 7 2 -A"]
+SEED = 475513  # deals ROUNDS: only checked, searched again if it no longer does
 
 # The printed dealer's rule: the arc below the dealer's cards, left of the status window.
 RULE_AREA = [(x, y) for x in range(170, 418, 2) for y in range(128, 164, 2)]
@@ -68,7 +69,7 @@ def stand(t, tl, what: str) -> None:
 
 
 with Scenario("rules_dialogs") as s:
-    _, t, tl = start_play(s, ROUNDS, HOUSE_RULES)
+    _, t, tl = start_play(s, ROUNDS, HOUSE_RULES, seed=SEED)
     app, table = t.app, t.table
     data = app.home / "Data"
 

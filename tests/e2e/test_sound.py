@@ -21,6 +21,7 @@ HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 1, "DealerPeeks": 1, "
                "DoubleDown": 1, "HitSoft17": 0, "PlayerLosesTie": 0, "PlayerBlackJackAutoWin": 0,
                "SixCardPlayerWin": 0}
 ROUNDS = ["-A -A -A -A -A -A -A -A"]  # no blackjack ends the round at the deal
+SEED = 1  # deals ROUNDS: only checked, searched again if it no longer does
 # A 16-bit sample louder than this is sound; the null output's silence is exactly 0.
 LOUD = 300
 
@@ -76,7 +77,7 @@ for tool in ("pulseaudio", "parec"):
 with Scenario("sound") as s:
     server = SoundServer(s._temp)
     try:
-        deal = find_seed(s.program, ROUNDS)
+        deal = find_seed(s.program, ROUNDS, SEED)
         home = s.make_home()
         write_table_settings(home, HOUSE_RULES,
                              {"Sounds": 1, "Music": 0, "RandomizeTracks": 0,

@@ -22,7 +22,7 @@ TOTALS = re.compile(r"hand totals Player: \S+ vs Dealer: \S+")
 
 with Scenario("table_clearing") as s:
     # Two small cards against a small up-card: no blackjack and no insurance question.
-    deal, t, tl = start_play(s, ["x 2..9 x *"], {})
+    deal, t, tl = start_play(s, ["x 2..9 x *"], {}, seed=7)
     app = t.app
     mark = tl.mark()
     app.choose_menu_item("f", "n")

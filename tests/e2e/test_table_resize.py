@@ -17,6 +17,7 @@ HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 1, "DealerPeeks": 1, "
                "PlayerLosesTie": 0, "PlayerBlackJackAutoWin": 0, "SixCardPlayerWin": 0}
 # Two rounds without an Ace, so no insurance question and no blackjack; neither pushes.
 ROUNDS = ["-A -A -A -A vs(1,3/2,4,5+)=win|lose"] * 2
+SEED = 1  # deals ROUNDS: only checked, searched again if it no longer does
 
 
 class ScaledTable(TableWindow):
@@ -47,7 +48,7 @@ class ScaledTable(TableWindow):
 
 
 with Scenario("table_resize", screen=(1920, 1080, 24)) as s:
-    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES)
+    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES, seed=SEED)
     app = t.app
     menu_bar = t.table.menu_bar_height
     home = app.home

@@ -19,13 +19,14 @@ HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 1, "DealerPeeks": 1, "
 # Round 1: a ten and a two against a seven, then a hit to 17 or more; round 2 a ten and a
 # two against a seven to nine, stood on (wrongly) while the mistakes are logged.
 ROUNDS = ["T 7 2 -A 5..9", "T 7..9 2 -A"]
+SEED = 532259  # deals ROUNDS: only checked, searched again if it no longer does
 
 MUST_HIT = ("You must hit on 12 with a 7 showing. The Dealer has a Strong card so hitting will "
             "increase your chance of winning the hand.")
 
 
 with Scenario("training") as s:
-    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES)
+    deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES, seed=SEED)
     app, table = t.app, t.table
 
     # ---- the one-deck strategy opened in the strategy window and used ----------------------

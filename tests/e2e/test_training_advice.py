@@ -20,6 +20,7 @@ HOUSE_RULES = {"SideBet": 1, "Surrender": 1, "Insurance": 1, "DealerPeeks": 1, "
 # under a ten at this table, so a blackjack there would end the round only at the dealer's
 # play.
 ROUNDS = ["T 10 2 -A", "T 10 2 -A"]
+SEED = 473687  # deals ROUNDS: only checked, searched again if it no longer does
 
 MUST_HIT = ("You must hit on 12 with a 10 showing. The Dealer has a Strong card so hitting "
             "will increase your chance of winning the hand.")
@@ -47,7 +48,8 @@ def deal_round(t, what: str) -> list:
 with Scenario("training_advice") as s:
     # Training Mode with the shipped one-deck strategy, as a new install starts.
     deal, t, tl = start_play(s, ROUNDS, HOUSE_RULES,
-                             {"TrainingMode": True, "BasicStrategy": "\\DATA\\Single Deck.KVS"})
+                             {"TrainingMode": True, "BasicStrategy": "\\DATA\\Single Deck.KVS"},
+                             seed=SEED)
     app = t.app
     mark = tl.mark()
     t.key("ctrl+n")

@@ -1,7 +1,7 @@
 #include "app/settings/exact_edge_label.h"
 
 #include "app/settings/background_analysis.h"
-#include "core/analysis/settings_rules.h"
+#include "core/analysis/rules.h"
 
 #include <stdexcept>
 
@@ -52,7 +52,7 @@ void ExactEdgeLabel::recompute(const settings::Settings& rules) {
     std::optional<analysis::Rules> usual;
     std::optional<analysis::Rules> atBet;
     try {
-        usual = analysis::rulesFromSettings(rules);
+        usual = analysis::rulesFor(rules.houseRules, rules.options.decks);
         atBet = usual;
         analysis::roundPayoutsForBet(*atBet, rules.options.tableMin);
     } catch (const std::invalid_argument&) {

@@ -5,7 +5,7 @@
 #include "app/help/help_key.h"
 #include "app/settings/background_analysis.h"
 #include "app/settings/form_helpers.h"
-#include "core/analysis/settings_rules.h"
+#include "core/analysis/rules.h"
 #include "core/analysis/training_strategy.h"
 #include "core/training/strategy_file.h"
 #include "core/training/training_mode.h"
@@ -284,7 +284,8 @@ void StrategyWindow::saveTablesAs(const std::filesystem::path& file) {
 void StrategyWindow::computeStrategy() {
     try {
         // The strategy for the game as it is usually paid, whatever the table's minimum bet.
-        analysis_->start(analysis::rulesFromSettings(parts_.rules), 0);
+        analysis_->start(analysis::rulesFor(parts_.rules.houseRules, parts_.rules.options.decks),
+                         0);
     } catch (const std::invalid_argument&) {
         showComputed(std::nullopt);
         return;

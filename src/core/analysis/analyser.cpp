@@ -36,7 +36,7 @@ struct DealtHand {
 // The share of two-ten hands whose cards are of one rank, which is all that a split by rank
 // may split.
 double sameRankShare(const Rules& rules, int up) {
-    if (rules.splitBy == SplitBy::Value) {
+    if (rules.splitBy == SplitRule::SameValue) {
         return 1.0;
     }
     const double ownRank = rules.decks * 4.0 - 1.0 - (up == TenIndex ? 0.25 : 0.0);
@@ -244,7 +244,7 @@ std::vector<std::string> notesFor(const Rules& rules) {
     if (rules.resplitAces && !rules.drawToSplitAces) {
         notes.emplace_back("With one card to each split Ace this table never resplits Aces.");
     }
-    if (rules.peek != Peek::UnderAceAndTen) {
+    if (rules.peek != PeekRule::UnderAceOrTen) {
         notes.emplace_back("Under an up card the dealer does not check, a blackjack takes only "
                            "the first bet and a surrender keeps half the bet.");
     }

@@ -1,7 +1,7 @@
 #include "app/settings/exact_edge_label.h"
 
 #include "core/analysis/analyser.h"
-#include "core/analysis/settings_rules.h"
+#include "core/analysis/rules.h"
 
 #include <QSignalSpy>
 
@@ -30,7 +30,7 @@ TEST(ExactEdgeLabel, ShowsTheAnalysersFigureOnceItIsWorkedOut) {
     EXPECT_EQ(label.text(), "Exact: working out...") << "the window does not wait for it";
     ASSERT_TRUE(shown.wait(20000));
 
-    analysis::Rules analysed = analysis::rulesFromSettings(rules);
+    analysis::Rules analysed = analysis::rulesFor(rules.houseRules, rules.options.decks);
     analysis::roundPayoutsForBet(analysed, rules.options.tableMin);
     EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({analysis::Analyse(analysed), {}, 6, 10}));
     EXPECT_TRUE(
@@ -50,7 +50,7 @@ TEST(ExactEdgeLabel, ABetNotPaidThreeToTwoSaysWhatItPaysAndTheFigureAtThreeToTwo
     ASSERT_TRUE(shown.wait(40000));
     EXPECT_FALSE(label.working());
 
-    const analysis::Rules usual = analysis::rulesFromSettings(rules);
+    const analysis::Rules usual = analysis::rulesFor(rules.houseRules, rules.options.decks);
     analysis::Rules atBet = usual;
     analysis::roundPayoutsForBet(atBet, rules.options.tableMin);
     const auto paid = analysis::Analyse(atBet);
@@ -75,7 +75,7 @@ TEST(ExactEdgeLabel, ARuleChangedMidWayShowsOnlyTheLastRulesFigure) {
     while (label.working()) {
         ASSERT_TRUE(shown.wait(20000));
     }
-    analysis::Rules analysed = analysis::rulesFromSettings(rules);
+    analysis::Rules analysed = analysis::rulesFor(rules.houseRules, rules.options.decks);
     analysis::roundPayoutsForBet(analysed, rules.options.tableMin);
     EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({analysis::Analyse(analysed), {}, 6, 10}));
 }

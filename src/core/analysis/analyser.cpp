@@ -162,7 +162,7 @@ void UpCardAnalysis::fillColumn(const std::vector<DealtHand>& hands, StrategyTab
                 }
             };
             consider(true, hit, Play::Hit);
-            consider(mayDouble, doubled, Play::Double);
+            consider(mayDouble, doubled, Play::DoubleDown);
             consider(withSurrender && maySurrender, surrender, Play::Surrender);
             consider(withSplit && maySplit, split, Play::Split);
             return playCode(play, hit > stand);
@@ -214,7 +214,7 @@ double UpCardAnalysis::tableValue(const std::vector<DealtHand>& hands,
             switch (tablePlay(tables, hand, up_, choices)) {
             case Play::Hit:
                 return values.hit(hand);
-            case Play::Double:
+            case Play::DoubleDown:
                 return values.doubleDown(hand);
             case Play::Surrender:
                 return dealt.surrender;

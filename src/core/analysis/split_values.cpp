@@ -42,7 +42,7 @@ double SplitValues::playSecondCard(int card, int second, int pairCardsOut) {
     switch (tablePlay(*tables_, hand, dealer_.upCard(), Choices{mayDouble, false, false})) {
     case Play::Hit:
         return values.hit(hand);
-    case Play::Double:
+    case Play::DoubleDown:
         return values.doubleDown(hand);
     default:
         return values.stand(hand);

@@ -57,7 +57,7 @@ void TableEngine::DealToPlayer() {
             NewHand();
             return;
         }
-        if (!AutoDeal && !checkPlay(table::Play::Hit)) {
+        if (!AutoDeal && !checkPlay(Play::Hit)) {
             return;
         }
         Hand* hand = currentHand();
@@ -135,7 +135,7 @@ void TableEngine::DealToPlayer() {
 void TableEngine::Stand() {
     ActionRefused = false;
     guarded("frmMain.Stand", [&] {
-        if (!HandInProgress || !checkPlay(table::Play::Stand)) {
+        if (!HandInProgress || !checkPlay(Play::Stand)) {
             return;
         }
         if (singleHand() || onLastHand()) {
@@ -170,7 +170,7 @@ void TableEngine::DoubleDown() {
             refuse(refusalMessage(refusal));
             return;
         }
-        if (!checkPlay(table::Play::DoubleDown) || !BetChips) {
+        if (!checkPlay(Play::DoubleDown) || !BetChips) {
             return;
         }
 

@@ -37,7 +37,7 @@ void TableEngine::Split() {
             refuse(refusalMessage(refusal));
             return;
         }
-        if (!checkPlay(table::Play::Split)) {
+        if (!checkPlay(Play::Split)) {
             return;
         }
 
@@ -106,7 +106,7 @@ void TableEngine::Surrender() {
             refuse(refusalMessage(refusal));
             return;
         }
-        if (!checkPlay(table::Play::Surrender)) {
+        if (!checkPlay(Play::Surrender)) {
             return;
         }
         if (InsuranceTaken && !insuranceSettled_) {

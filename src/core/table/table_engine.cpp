@@ -210,7 +210,7 @@ std::string TableEngine::houseRulesMessage(const std::string& lead, const std::s
     return lead + "House Rules" + (name.empty() ? "" : " for " + name) + " " + tail;
 }
 
-bool TableEngine::checkPlay(table::Play play) {
+bool TableEngine::checkPlay(Play play) {
     const Hand* hand = currentHand();
     const Card* upCard = DealerHand.Item(1);
     if (!selections_.trainingMode || !hand || !upCard) {

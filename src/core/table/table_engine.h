@@ -244,7 +244,7 @@ private:
     void refuse(const std::string& message);
     // lead + "House Rules" + " for " + the house-rules file's name when one is chosen + " " + tail.
     std::string houseRulesMessage(const std::string& lead, const std::string& tail) const;
-    bool checkPlay(table::Play play);
+    bool checkPlay(Play play);
     std::string refusalMessage(Refusal refusal) const;
     void publish(const RoundEvent& event) { events_.publish(event); }
     void moneyMoved() { publish(event::BalancesChanged{}); }

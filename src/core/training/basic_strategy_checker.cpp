@@ -17,7 +17,7 @@ BasicStrategyChecker::BasicStrategyChecker(const StrategyTables& tables, const H
     , log_(log)
     , output_(output) {}
 
-bool BasicStrategyChecker::CheckPlay(table::Play play, const table::PlaySituation& situation) {
+bool BasicStrategyChecker::CheckPlay(Play play, const table::PlaySituation& situation) {
     if (playOverride_ && *playOverride_) {
         *playOverride_ = false;
         return true;
@@ -27,7 +27,7 @@ bool BasicStrategyChecker::CheckPlay(table::Play play, const table::PlaySituatio
     }
     bool result = false;
     guarded("frmMain.CheckPlay", [&] {
-        const std::string action(1, table::actionCode(play));
+        const std::string action(1, playLetter(play));
         const StrategyLookup lookup =
             lookUpHand(tables_, situation.hand, situation.dealerUpCard, rules_.splitBy);
         const AllowedPlays allowed{situation.mayDouble, situation.maySplit, situation.maySurrender};

@@ -22,7 +22,7 @@ public:
     // that play goes through unchecked, and the flag is cleared.
     void watchOverride(bool& playOverride) { playOverride_ = &playOverride; }
 
-    bool CheckPlay(table::Play play, const table::PlaySituation& situation) override;
+    bool CheckPlay(Play play, const table::PlaySituation& situation) override;
 
 private:
     bool logMistake(const table::PlaySituation& situation, const std::string& action,

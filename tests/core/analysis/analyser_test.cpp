@@ -21,8 +21,8 @@ TEST(StrategyLayout, CellsFollowTheStrategyFilesKeys) {
 }
 
 TEST(StrategyLayout, CodesCarryTheBetterOfHitAndStand) {
-    EXPECT_EQ(playCode(Play::Double, true), "Dh");
-    EXPECT_EQ(playCode(Play::Double, false), "Ds");
+    EXPECT_EQ(playCode(Play::DoubleDown, true), "Dh");
+    EXPECT_EQ(playCode(Play::DoubleDown, false), "Ds");
     EXPECT_EQ(playCode(Play::Surrender, true), "Rh");
     EXPECT_EQ(playCode(Play::Split, false), "Ps");
     EXPECT_EQ(playCode(Play::Hit, false), "H");

@@ -83,7 +83,7 @@ class OverrideSpy : public table::PlayChecker {
 public:
     explicit OverrideSpy(const bool& playOverride)
         : playOverride_(playOverride) {}
-    bool CheckPlay(table::Play, const table::PlaySituation&) override {
+    bool CheckPlay(Play, const table::PlaySituation&) override {
         seen.push_back(playOverride_);
         return true;
     }

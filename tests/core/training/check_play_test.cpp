@@ -12,7 +12,6 @@ namespace brelvan::training {
 namespace {
 
 using settings::Settings;
-using table::Play;
 using table::PlaySituation;
 
 using RecordingOutput = test::RecordingTrainingOutput;

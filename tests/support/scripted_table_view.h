@@ -125,8 +125,8 @@ public:
 // judgement to the checker it is given; it remembers what it was asked.
 class ScriptedChecker : public table::PlayChecker {
 public:
-    bool CheckPlay(table::Play play, const table::PlaySituation& situation) override {
-        const char code = table::actionCode(play);
+    bool CheckPlay(Play play, const table::PlaySituation& situation) override {
+        const char code = playLetter(play);
         asked.emplace_back(1, code);
         lastSituation = {situation.handCount, situation.mayDouble, situation.maySplit,
                          situation.maySurrender};

@@ -2,7 +2,7 @@
 // file, as JSON on standard output.
 
 #include "core/analysis/analyser.h"
-#include "core/analysis/settings_rules.h"
+#include "core/analysis/rules.h"
 #include "core/settings/ini_file.h"
 
 #include <chrono>
@@ -76,10 +76,9 @@ int main(int argc, char** argv) {
 
     analysis::Rules rules;
     try {
-        settings::RulesAndOptions record;
-        analysis::readHouseRules(settings::IniFile(rulesFile), record);
-        record.NumDecks = static_cast<std::int16_t>(decks);
-        rules = analysis::rulesFromSettings(record);
+        HouseRules house;
+        analysis::readHouseRules(settings::IniFile(rulesFile), house);
+        rules = analysis::rulesFor(house, decks);
         if (argc == 7) {
             analysis::roundPayoutsForBet(rules, bet);
         }

@@ -1,7 +1,7 @@
 #include "app/settings/exact_edge_label.h"
 
 #include "app/settings/background_analysis.h"
-#include "core/analysis/settings_rules.h"
+#include "core/analysis/rules.h"
 
 #include <stdexcept>
 
@@ -45,16 +45,16 @@ ExactEdgeLabel::ExactEdgeLabel(QWidget* parent)
 
 ExactEdgeLabel::~ExactEdgeLabel() = default;
 
-void ExactEdgeLabel::recompute(const settings::RulesAndOptions& rules) {
-    figures_ = Figures{std::nullopt, std::nullopt, rules.NumDecks, rules.TableMin};
+void ExactEdgeLabel::recompute(const settings::Settings& rules) {
+    figures_ = Figures{std::nullopt, std::nullopt, rules.options.decks, rules.options.tableMin};
     setText(QStringLiteral("Exact: working out..."));
     setToolTip({});
     std::optional<analysis::Rules> usual;
     std::optional<analysis::Rules> atBet;
     try {
-        usual = analysis::rulesFromSettings(rules);
+        usual = analysis::rulesFor(rules.houseRules, rules.options.decks);
         atBet = usual;
-        analysis::roundPayoutsForBet(*atBet, rules.TableMin);
+        analysis::roundPayoutsForBet(*atBet, rules.options.tableMin);
     } catch (const std::invalid_argument&) {
         atBet_->stop();
         atUsualPay_->stop();

@@ -36,7 +36,7 @@ struct DealtHand {
 // The share of two-ten hands whose cards are of one rank, which is all that a split by rank
 // may split.
 double sameRankShare(const Rules& rules, int up) {
-    if (rules.splitBy == SplitBy::Value) {
+    if (rules.splitBy == SplitRule::SameValue) {
         return 1.0;
     }
     const double ownRank = rules.decks * 4.0 - 1.0 - (up == TenIndex ? 0.25 : 0.0);
@@ -162,7 +162,7 @@ void UpCardAnalysis::fillColumn(const std::vector<DealtHand>& hands, StrategyTab
                 }
             };
             consider(true, hit, Play::Hit);
-            consider(mayDouble, doubled, Play::Double);
+            consider(mayDouble, doubled, Play::DoubleDown);
             consider(withSurrender && maySurrender, surrender, Play::Surrender);
             consider(withSplit && maySplit, split, Play::Split);
             return playCode(play, hit > stand);
@@ -214,7 +214,7 @@ double UpCardAnalysis::tableValue(const std::vector<DealtHand>& hands,
             switch (tablePlay(tables, hand, up_, choices)) {
             case Play::Hit:
                 return values.hit(hand);
-            case Play::Double:
+            case Play::DoubleDown:
                 return values.doubleDown(hand);
             case Play::Surrender:
                 return dealt.surrender;
@@ -244,7 +244,7 @@ std::vector<std::string> notesFor(const Rules& rules) {
     if (rules.resplitAces && !rules.drawToSplitAces) {
         notes.emplace_back("With one card to each split Ace this table never resplits Aces.");
     }
-    if (rules.peek != Peek::UnderAceAndTen) {
+    if (rules.peek != PeekRule::UnderAceOrTen) {
         notes.emplace_back("Under an up card the dealer does not check, a blackjack takes only "
                            "the first bet and a surrender keeps half the bet.");
     }

@@ -26,7 +26,7 @@ int pairCard(const Hand& hand) {
 
 Play resolve(const std::string& code, const Choices& choices) {
     const Play first = firstPlay(code);
-    const bool possible = (first == Play::Double && choices.doubleDown) ||
+    const bool possible = (first == Play::DoubleDown && choices.doubleDown) ||
                           (first == Play::Split && choices.split) ||
                           (first == Play::Surrender && choices.surrender) || first == Play::Hit ||
                           first == Play::Stand;
@@ -166,7 +166,7 @@ PlayerValues::Best PlayerValues::bestWithoutSplit(const Hand& hand, bool mayDoub
         const double doubled = doubleDown(hand);
         if (doubled > best.value) {
             best.value = doubled;
-            best.play = Play::Double;
+            best.play = Play::DoubleDown;
         }
     }
     if (maySurrender && surrenderValue > best.value) {

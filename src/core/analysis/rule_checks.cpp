@@ -6,11 +6,11 @@ namespace brelvan::analysis {
 
 bool peeksUnder(const Rules& rules, int upCard) {
     switch (rules.peek) {
-    case Peek::Never:
+    case PeekRule::Never:
         return false;
-    case Peek::UnderAce:
+    case PeekRule::UnderAce:
         return upCard == AceIndex;
-    case Peek::UnderAceAndTen:
+    case PeekRule::UnderAceOrTen:
         return upCard == AceIndex || upCard == TenIndex;
     }
     return false;
@@ -36,11 +36,11 @@ bool doublingAllowed(const Rules& rules, const Hand& hand, bool afterSplit) {
         return false;
     }
     switch (rules.doubleOn) {
-    case DoubleOn::AnyTwoCards:
+    case DoublingRule::AnyTotal:
         return true;
-    case DoubleOn::NineToEleven:
+    case DoublingRule::NineTenOrEleven:
         return hand.hard >= 9 && hand.hard <= 11;
-    case DoubleOn::TenOrEleven:
+    case DoublingRule::TenOrEleven:
         return hand.hard == 10 || hand.hard == 11;
     }
     return false;

@@ -1,35 +1,35 @@
 #pragma once
 
+#include "core/rules/house_rules.h"
+
+#include <cstdint>
+
+namespace brelvan::settings {
+class IniFile;
+}
+
 namespace brelvan::analysis {
 
-// Which two-card hard totals may be doubled. The table tests the hard total (every Ace 1),
-// so A,8 counts as 9 and A,9 as 10.
-enum class DoubleOn { AnyTwoCards, NineToEleven, TenOrEleven };
-
-// Two ten-valued cards of different ranks are a pair only when splitting goes by value.
-enum class SplitBy { Rank, Value };
-
-// The up cards under which the dealer checks for blackjack before the player acts. Under an
-// unchecked up card the player loses only the first bet to a blackjack found late, and a
-// surrender keeps half the bet whatever the hole card.
-enum class Peek { Never, UnderAce, UnderAceAndTen };
-
-// The house rules the analyser works from: a plain value, free of the settings record, so
-// that an analysis can run on any thread.
+// The analyser's own form of the house rules, built by rulesFor: a plain value that an
+// analysis can read on any thread. Doubling tests the hard total (every Ace 1), so A,8 counts
+// as 9 and A,9 as 10. Two ten-valued cards of different ranks are a pair only when splitting
+// goes by value. Under an up card the dealer does not peek under, the player loses only the
+// first bet to a blackjack found late, and a surrender keeps half the bet whatever the hole
+// card.
 struct Rules {
     int decks = 6;
     bool hitSoft17 = false;
-    DoubleOn doubleOn = DoubleOn::AnyTwoCards;
+    DoublingRule doubleOn = DoublingRule::AnyTotal;
     bool doubleAfterSplit = true;
     bool doubleSoft = true;
     // Hands a round may grow to by splitting (the table allows one split more than hands
-    // counted from one: NumSplits 3 gives four hands).
+    // counted from one: three splits give four hands).
     int maxHands = 4;
-    SplitBy splitBy = SplitBy::Rank;
+    SplitRule splitBy = SplitRule::SameRank;
     bool resplitAces = false;
     bool drawToSplitAces = false;
     bool lateSurrender = false;
-    Peek peek = Peek::UnderAceAndTen;
+    PeekRule peek = PeekRule::UnderAceOrTen;
     bool playerLosesTies = false;
     bool blackjackAutoWin = false;
     // What a blackjack wins per unit bet. The table pays 3 to 2 rounded to whole units, so
@@ -42,5 +42,28 @@ struct Rules {
     bool doubleAnyNumberOfCards = false;
     bool sixCardWin = false;
 };
+
+// The analyser's rules from the house rules with `decks` decks. A value outside its legal
+// range throws std::invalid_argument naming the key.
+Rules rulesFor(const HouseRules& house, int decks);
+
+// The table settles in whole units: a blackjack on an odd bet wins its 3 to 2 rounded up (a
+// bet of 5 wins 8), a surrender keeps half the bet rounded half to even (a bet of 5 keeps 2).
+// Sets what a blackjack wins and a surrender loses per unit for a bet of that size.
+void roundPayoutsForBet(Rules& rules, std::int32_t bet);
+
+// What the table pays on a bet, in whole units.
+struct WholePayouts {
+    std::int32_t blackjackWins = 0;
+    std::int32_t surrenderKeeps = 0;
+};
+WholePayouts wholePayoutsForBet(std::int32_t bet);
+
+// Whether a blackjack pays exactly 3 to 2 and a surrender keeps exactly half the bet.
+bool paysAsUsual(const Rules& rules);
+
+// Reads section "House Rules" of a house-rules file; absent keys take the house defaults. A
+// value that is not a number throws.
+void readHouseRules(const settings::IniFile& file, HouseRules& rules);
 
 } // namespace brelvan::analysis

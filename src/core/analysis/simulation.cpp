@@ -120,7 +120,7 @@ void Round::playHand(std::size_t at) {
         case Play::Hit:
             current.hand.add(shoe_.deal());
             break;
-        case Play::Double:
+        case Play::DoubleDown:
             current.stake *= 2.0;
             current.hand.add(shoe_.deal());
             return;

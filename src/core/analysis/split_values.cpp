@@ -42,7 +42,7 @@ double SplitValues::playSecondCard(int card, int second, int pairCardsOut) {
     switch (tablePlay(*tables_, hand, dealer_.upCard(), Choices{mayDouble, false, false})) {
     case Play::Hit:
         return values.hit(hand);
-    case Play::Double:
+    case Play::DoubleDown:
         return values.doubleDown(hand);
     default:
         return values.stand(hand);
@@ -65,7 +65,7 @@ double SplitValues::pending(int card, int hands, int handsSoFar, int pairCardsOu
     // tens, less those already out (the up card's rank is unknown, so a quarter of it).
     double pairChance = left[card] / total;
     double otherTens = 0.0;
-    if (card == TenIndex && rules_.splitBy == SplitBy::Rank) {
+    if (card == TenIndex && rules_.splitBy == SplitRule::SameRank) {
         const double ownRank =
             rules_.decks * 4.0 - pairCardsOut - (dealer_.upCard() == TenIndex ? 0.25 : 0.0);
         pairChance = ownRank / total;

@@ -8,7 +8,7 @@ std::string playCode(Play play, bool hitBeatsStand) {
         return "S";
     case Play::Hit:
         return "H";
-    case Play::Double:
+    case Play::DoubleDown:
         return hitBeatsStand ? "Dh" : "Ds";
     case Play::Split:
         return hitBeatsStand ? "Ph" : "Ps";
@@ -26,7 +26,7 @@ Play firstPlay(const std::string& code) {
     case 'H':
         return Play::Hit;
     case 'D':
-        return Play::Double;
+        return Play::DoubleDown;
     case 'P':
         return Play::Split;
     case 'R':

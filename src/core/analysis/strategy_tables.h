@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/analysis/shoe.h"
+#include "core/rules/play.h"
 
 #include <array>
 #include <string>
 
 namespace brelvan::analysis {
-
-enum class Play { Stand, Hit, Double, Split, Surrender };
 
 // The three strategy tables as the strategy window and the ".KVS" files hold them: 100 cells
 // each, row by row from the top, columns the dealer's up card 2 to 10 then Ace.

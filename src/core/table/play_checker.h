@@ -2,14 +2,9 @@
 
 #include "core/model/card.h"
 #include "core/model/hand.h"
+#include "core/rules/play.h"
 
 namespace brelvan::table {
-
-// The player's choices at the table.
-enum class Play { Hit, Stand, DoubleDown, Split, Surrender };
-
-// The one-letter action code of a play: "H", "S", "D", "P" or "R".
-char actionCode(Play play);
 
 // Everything a check needs to know of the moment of the play: the hand, the dealer's up-card,
 // and which plays the house rules and the money allow on this hand.

@@ -21,8 +21,8 @@ TEST(StrategyLayout, CellsFollowTheStrategyFilesKeys) {
 }
 
 TEST(StrategyLayout, CodesCarryTheBetterOfHitAndStand) {
-    EXPECT_EQ(playCode(Play::Double, true), "Dh");
-    EXPECT_EQ(playCode(Play::Double, false), "Ds");
+    EXPECT_EQ(playCode(Play::DoubleDown, true), "Dh");
+    EXPECT_EQ(playCode(Play::DoubleDown, false), "Ds");
     EXPECT_EQ(playCode(Play::Surrender, true), "Rh");
     EXPECT_EQ(playCode(Play::Split, false), "Ps");
     EXPECT_EQ(playCode(Play::Hit, false), "H");
@@ -73,8 +73,8 @@ TEST(Analyse, RuleChangesMoveTheFigureTheRightWay) {
 TEST(Analyse, ALateBlackjackTakesOnlyTheFirstBetAndSurrenderIsEarly) {
     Rules checked;
     checked.decks = 1;
-    checked.peek = Peek::UnderAceAndTen;
-    for (Peek peek : {Peek::UnderAce, Peek::Never}) {
+    checked.peek = PeekRule::UnderAceOrTen;
+    for (PeekRule peek : {PeekRule::UnderAce, PeekRule::Never}) {
         Rules unchecked = checked;
         unchecked.peek = peek;
         const auto withCheck = Analyse(checked);
@@ -93,7 +93,7 @@ TEST(Analyse, SaysWhereTheTableDiffersFromTheUsualGame) {
     rules.decks = 1;
     rules.resplitAces = true;
     rules.drawToSplitAces = false;
-    rules.peek = Peek::UnderAce;
+    rules.peek = PeekRule::UnderAce;
     rules.sixCardWin = true;
     const auto analysis = Analyse(rules, {}, 20'000);
     ASSERT_TRUE(analysis);

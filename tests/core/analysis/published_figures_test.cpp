@@ -25,7 +25,7 @@ Rules appendixNine(int decks, bool hitSoft17, bool doubleAfterSplit) {
     rules.resplitAces = false;
     rules.drawToSplitAces = false;
     rules.lateSurrender = false;
-    rules.peek = Peek::UnderAceAndTen;
+    rules.peek = PeekRule::UnderAceOrTen;
     return rules;
 }
 

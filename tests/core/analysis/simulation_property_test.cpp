@@ -18,15 +18,15 @@ Rules randomRules(std::mt19937& random) {
     Rules rules;
     rules.decks = deckCounts[pick(5)];
     rules.hitSoft17 = pick(2) == 1;
-    rules.doubleOn = static_cast<DoubleOn>(pick(3));
+    rules.doubleOn = static_cast<DoublingRule>(1 + pick(3));
     rules.doubleAfterSplit = pick(2) == 1;
     rules.doubleSoft = pick(2) == 1;
     rules.maxHands = 2 + pick(4);
-    rules.splitBy = pick(2) == 1 ? SplitBy::Value : SplitBy::Rank;
+    rules.splitBy = pick(2) == 1 ? SplitRule::SameValue : SplitRule::SameRank;
     rules.resplitAces = pick(2) == 1;
     rules.drawToSplitAces = pick(2) == 1;
     rules.lateSurrender = pick(2) == 1;
-    rules.peek = static_cast<Peek>(pick(3));
+    rules.peek = static_cast<PeekRule>(pick(3));
     rules.playerLosesTies = pick(4) == 0;
     rules.blackjackAutoWin = pick(4) == 0;
     return rules;

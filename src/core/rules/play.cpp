@@ -1,8 +1,8 @@
-#include "core/table/play_checker.h"
+#include "core/rules/play.h"
 
-namespace brelvan::table {
+namespace brelvan {
 
-char actionCode(Play play) {
+char playLetter(Play play) {
     switch (play) {
     case Play::Hit:
         return 'H';
@@ -18,4 +18,4 @@ char actionCode(Play play) {
     return '?';
 }
 
-} // namespace brelvan::table
+} // namespace brelvan

@@ -1,4 +1,5 @@
-#include "core/analysis/settings_rules.h"
+#include "core/analysis/rules.h"
+#include "core/settings/ini_file.h"
 
 #include "temp_folder.h"
 
@@ -9,22 +10,21 @@
 namespace brelvan::analysis {
 namespace {
 
-settings::RulesAndOptions recordFrom(const std::filesystem::path& file) {
-    settings::RulesAndOptions record;
-    readHouseRules(settings::IniFile(file), record);
-    record.NumDecks = 6;
-    return record;
+Rules sixDeckRulesFrom(const std::filesystem::path& file) {
+    HouseRules house;
+    readHouseRules(settings::IniFile(file), house);
+    return rulesFor(house, 6);
 }
 
-TEST(SettingsRules, AnEmptyFileGivesTheHouseDefaults) {
+TEST(AnalysisRules, AnEmptyFileGivesTheHouseDefaults) {
     test::TempFolder folder;
     const auto file = folder.write("Empty.HRL", "[House Rules]\n");
-    const Rules rules = rulesFromSettings(recordFrom(file));
+    const Rules rules = sixDeckRulesFrom(file);
     EXPECT_EQ(rules.decks, 6);
-    EXPECT_EQ(rules.splitBy, SplitBy::Rank);
+    EXPECT_EQ(rules.splitBy, SplitRule::SameRank);
     EXPECT_EQ(rules.maxHands, 5); // four splits
-    EXPECT_EQ(rules.doubleOn, DoubleOn::AnyTwoCards);
-    EXPECT_EQ(rules.peek, Peek::UnderAce);
+    EXPECT_EQ(rules.doubleOn, DoublingRule::AnyTotal);
+    EXPECT_EQ(rules.peek, PeekRule::UnderAce);
     EXPECT_FALSE(rules.lateSurrender);
     EXPECT_TRUE(rules.doubleAfterSplit);
     EXPECT_TRUE(rules.doubleSoft);
@@ -33,7 +33,7 @@ TEST(SettingsRules, AnEmptyFileGivesTheHouseDefaults) {
     EXPECT_FALSE(rules.drawToSplitAces);
 }
 
-TEST(SettingsRules, EveryKeyReachesItsRule) {
+TEST(AnalysisRules, EveryKeyReachesItsRule) {
     test::TempFolder folder;
     const auto file =
         folder.write("Strip.HRL", "[House Rules]\nSplitBase=1\nNumSplits=3\nDoubleDown=3\n"
@@ -41,11 +41,11 @@ TEST(SettingsRules, EveryKeyReachesItsRule) {
                                   "DoubleDownSoft=0\nHitSoft17=1\nResplitAces=0\nDrawToSplitAce=1\n"
                                   "PlayerLosesTie=1\nPlayerBlackJackAutoWin=1\nSixCardPlayerWin=1\n"
                                   "DoubleDownAnyNumber=1\n");
-    const Rules rules = rulesFromSettings(recordFrom(file));
-    EXPECT_EQ(rules.splitBy, SplitBy::Value);
+    const Rules rules = sixDeckRulesFrom(file);
+    EXPECT_EQ(rules.splitBy, SplitRule::SameValue);
     EXPECT_EQ(rules.maxHands, 4);
-    EXPECT_EQ(rules.doubleOn, DoubleOn::TenOrEleven);
-    EXPECT_EQ(rules.peek, Peek::UnderAceAndTen);
+    EXPECT_EQ(rules.doubleOn, DoublingRule::TenOrEleven);
+    EXPECT_EQ(rules.peek, PeekRule::UnderAceOrTen);
     EXPECT_TRUE(rules.lateSurrender);
     EXPECT_FALSE(rules.doubleAfterSplit);
     EXPECT_FALSE(rules.doubleSoft);
@@ -59,19 +59,17 @@ TEST(SettingsRules, EveryKeyReachesItsRule) {
 }
 
 // The typed record can hold only valid option groups; the counts are checked.
-TEST(SettingsRules, CountsOutOfRangeAreRefused) {
-    settings::RulesAndOptions record;
-    record.NumDecks = 6;
-    record.NumSplits = 4;
-    EXPECT_NO_THROW(rulesFromSettings(record));
-    record.NumSplits = 9;
-    EXPECT_THROW(rulesFromSettings(record), std::invalid_argument);
-    record.NumSplits = 4;
-    record.NumDecks = 0;
-    EXPECT_THROW(rulesFromSettings(record), std::invalid_argument);
+TEST(AnalysisRules, CountsOutOfRangeAreRefused) {
+    HouseRules house;
+    house.maxSplits = 4;
+    EXPECT_NO_THROW(rulesFor(house, 6));
+    house.maxSplits = 9;
+    EXPECT_THROW(rulesFor(house, 6), std::invalid_argument);
+    house.maxSplits = 4;
+    EXPECT_THROW(rulesFor(house, 0), std::invalid_argument);
 }
 
-TEST(SettingsRules, PayoutsAreRoundedForTheBet) {
+TEST(AnalysisRules, PayoutsAreRoundedForTheBet) {
     struct Case {
         std::int32_t bet;
         double blackjackPays;
@@ -88,7 +86,7 @@ TEST(SettingsRules, PayoutsAreRoundedForTheBet) {
     EXPECT_THROW(roundPayoutsForBet(rules, 0), std::invalid_argument);
 }
 
-TEST(SettingsRules, WholePayoutsSayWhatTheTablePaysAndWhetherThatIsTheUsualPay) {
+TEST(AnalysisRules, WholePayoutsSayWhatTheTablePaysAndWhetherThatIsTheUsualPay) {
     struct Case {
         std::int32_t bet;
         std::int32_t blackjackWins;

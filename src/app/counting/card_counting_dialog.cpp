@@ -2,9 +2,9 @@
 
 #include "app/help/help_key.h"
 #include "app/presentation/shadow_label.h"
+#include "app/services/user_prompts.h"
 #include "app/settings/data_file_chooser.h"
 #include "app/settings/form_helpers.h"
-#include "app/shell/user_prompts.h"
 #include "core/counting/counting_system.h"
 #include "core/settings/file_ops.h"
 #include "core/shell/fault.h"

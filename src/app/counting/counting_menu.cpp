@@ -5,12 +5,12 @@
 #include "app/guide/guide.h"
 #include "app/presentation/felt_widget.h"
 #include "app/presentation/status_window.h"
-#include "app/shell/user_prompts.h"
+#include "app/services/user_prompts.h"
 #include "app/table/table_session.h"
 #include "core/settings/program_folder.h"
 #include "core/settings/settings_stores.h"
 
-#include "app/shell/table_menus.h"
+#include "app/services/table_menus.h"
 #include "core/settings/rules_and_options.h"
 
 namespace brelvan::app {

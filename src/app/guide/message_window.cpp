@@ -1,9 +1,9 @@
 #include "app/guide/message_window.h"
 
 #include "app/help/help_key.h"
-#include "app/shell/artwork.h"
-#include "app/shell/program_title.h"
-#include "app/shell/window_flags.h"
+#include "app/services/artwork.h"
+#include "app/services/program_title.h"
+#include "app/services/window_flags.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/rules_and_options.h"
 

@@ -1,9 +1,9 @@
 #include "app/players/gambler_dialog.h"
 
 #include "app/help/help_key.h"
+#include "app/services/user_prompts.h"
 #include "app/settings/form_helpers.h"
 #include "app/settings/key_filter_box.h"
-#include "app/shell/user_prompts.h"
 #include "core/players/player_names.h"
 #include "core/settings/player_name_rules.h"
 #include "core/shell/fault.h"

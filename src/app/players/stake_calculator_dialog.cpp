@@ -3,9 +3,9 @@
 #include "app/help/help_key.h"
 #include "app/players/currency_text.h"
 #include "app/presentation/shadow_label.h"
+#include "app/services/user_prompts.h"
 #include "app/settings/form_helpers.h"
 #include "app/settings/key_filter_box.h"
-#include "app/shell/user_prompts.h"
 #include "core/players/stake_calculator.h"
 #include "core/shell/fault.h"
 

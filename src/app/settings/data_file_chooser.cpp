@@ -1,7 +1,7 @@
 #include "app/settings/data_file_chooser.h"
 
 #include "app/help/help_key.h"
-#include "app/shell/user_prompts.h"
+#include "app/services/user_prompts.h"
 #include "core/settings/file_name_rules.h"
 #include "core/settings/file_ops.h"
 #include "core/shell/fault.h"

@@ -1,10 +1,10 @@
 #include "app/shell/about_dialog.h"
 
 #include "app/help/help_key.h"
-#include "app/shell/artwork.h"
-#include "app/shell/program_title.h"
-#include "app/shell/user_prompts.h"
-#include "app/shell/window_flags.h"
+#include "app/services/artwork.h"
+#include "app/services/program_title.h"
+#include "app/services/user_prompts.h"
+#include "app/services/window_flags.h"
 #include "build_info.h"
 
 #include <QFrame>

@@ -9,14 +9,15 @@
 #include "app/presentation/felt_widget.h"
 #include "app/presentation/screen_colour_menu.h"
 #include "app/presentation/status_window.h"
+#include "app/services/program_title.h"
+#include "app/services/table_menus.h"
+#include "app/services/user_prompts.h"
+#include "app/services/window_flags.h"
 #include "app/settings/settings_menu.h"
 #include "app/shell/about_dialog.h"
-#include "app/shell/program_title.h"
 #include "app/shell/screen_settings.h"
 #include "app/shell/table_keyboard_keeper.h"
-#include "app/shell/table_menus.h"
-#include "app/shell/user_prompts.h"
-#include "app/shell/window_flags.h"
+#include "app/shell/tour_windows.h"
 #include "app/table/table_session.h"
 #include "app/training/training_menu.h"
 #include "core/counting/counting_system.h"
@@ -153,7 +154,7 @@ void MainWindow::createMenus() {
     addSettingsCommands(*menus_, services);
     addPlayersCommands(*menus_, services);
     addScreenColourCommands(*menus_, services);
-    addTourCommands(*menus_, services);
+    connectTourWindows(*new TourMenu(*menus_, *guide_, *this, this), services);
     addTrainingCommands(*menus_, services);
     addCountingCommands(*menus_, services);
 }

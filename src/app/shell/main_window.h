@@ -5,7 +5,7 @@
 #include "core/settings/rules_and_options.h"
 #include "core/settings/settings_stores.h"
 
-#include "app/shell/user_prompts.h"
+#include "app/services/user_prompts.h"
 
 #include <QMainWindow>
 #include <QPointer>

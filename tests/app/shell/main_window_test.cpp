@@ -3,7 +3,7 @@
 #include "app/guide/message_window.h"
 #include "app/presentation/felt_widget.h"
 #include "app/presentation/table_on_screen.h"
-#include "app/shell/menu_icons.h"
+#include "app/services/menu_icons.h"
 #include "core/settings/ini_file.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"

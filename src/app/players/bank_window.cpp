@@ -6,11 +6,8 @@
 #include "app/presentation/shadow_label.h"
 #include "app/services/user_prompts.h"
 #include "app/settings/form_helpers.h"
-#include "core/players/player_names.h"
 #include "core/players/player_record.h"
-#include "core/settings/file_ops.h"
 #include "core/settings/player_name_rules.h"
-#include "core/settings/program_folder.h"
 #include "core/settings/rules_and_options.h"
 #include "core/settings/settings_stores.h"
 #include "core/shell/fault.h"
@@ -37,11 +34,6 @@ using players::PlayerSection;
 using players::readPlayerRecord;
 using players::ResetBalance;
 using players::ResetStake;
-using players::writeNewPlayer;
-using players::writeResetPlayer;
-
-constexpr const char* Gamblers = "Gamblers";
-constexpr const char* CurrentGambler = "CurrentGambler";
 
 // The statistics labels that blanking shows as "0".
 const char* const CountLabels[] = {"lblHands",       "lblWins",       "lblLosses",  "lblPushes",
@@ -80,7 +72,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 BankWindow::BankWindow(Parts parts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , parts_(parts) {
+    , parts_(parts)
+    , roster_(parts_.stores, parts_.folder) {
     setObjectName(QStringLiteral("frmBank"));
     installHelpKey(*this, help::HelpPage::Bank);
     setWindowTitle(QStringLiteral("Bank/Player Statistics"));
@@ -211,20 +204,10 @@ void BankWindow::Form_Load() {
     guarded("frmBank.Form_Load", [&] {
         ClearStats();
         lstNames_->clear();
-        auto& player = parts_.stores.player;
-        openingPlayer_ =
-            player ? QString::fromStdString(player->GetSetting(PlayerSection, "Name", "None"))
-                   : QString();
-        openingStake_ = parts_.table.stake();
-        openingTableMoney_ = parts_.table.tableMoney();
-
-        // Entries that could not name a file in the Data folder are not players.
-        std::vector<settings::SettingEntry> entries;
-        parts_.stores.main.GetSectionEntries(Gamblers, entries);
-        for (const auto& entry : entries) {
-            if (settings::isSafePlayerName(entry.key)) {
-                lstNames_->addItem(QString::fromStdString(entry.key));
-            }
+        opening_ = {roster_.currentName(), parts_.table.stake(), parts_.table.tableMoney()};
+        openingPlayer_ = QString::fromStdString(opening_.player);
+        for (const std::string& name : roster_.names()) {
+            lstNames_->addItem(QString::fromStdString(name));
         }
         if (lstNames_->count() == 0) {
             return;
@@ -242,32 +225,6 @@ QString BankWindow::selectedName() const {
     return item && item->isSelected() ? item->text() : QString();
 }
 
-std::filesystem::path BankWindow::playerFile(const std::string& name) const {
-    return parts_.folder.resolveStored("\\DATA\\" + name + ".GAM");
-}
-
-void BankWindow::bindPlayer(const std::string& name) {
-    parts_.stores.player.emplace(playerFile(name));
-}
-
-void BankWindow::removePlayerFile(const std::string& name) const {
-    const std::filesystem::path file = playerFile(name);
-    if (settings::FileExists(file)) {
-        std::filesystem::remove(file);
-    }
-}
-
-bool BankWindow::playerExists(const std::string& name) const {
-    std::vector<settings::SettingEntry> entries;
-    parts_.stores.main.GetSectionEntries(Gamblers, entries);
-    std::vector<std::string> names;
-    for (const auto& entry : entries) {
-        names.push_back(entry.key);
-    }
-    // The stored path is matched without regard to case, as the file system may do.
-    return players::nameTaken(name, names) || settings::FileExists(playerFile(name));
-}
-
 void BankWindow::selectPlayer(QListWidgetItem* item) {
     if (!item) {
         return;
@@ -277,8 +234,7 @@ void BankWindow::selectPlayer(QListWidgetItem* item) {
         parts_.prompts.message(this, QStringLiteral("Current Gambler is nothing"),
                                QStringLiteral("Yikes!"), UserPrompts::Icon::Information);
     }
-    bindPlayer(name);
-    parts_.stores.main.SaveSetting(CurrentGambler, CurrentGambler, name);
+    roster_.select(name);
     GetPlayerStats();
 }
 
@@ -343,7 +299,7 @@ void BankWindow::newPlayer() {
     }
     guarded("frmBank.cmdNew", [&] {
         GamblerDialog dialog(
-            parts_.prompts, [this](const std::string& name) { return playerExists(name); }, this);
+            parts_.prompts, [this](const std::string& name) { return roster_.exists(name); }, this);
         dialog.EditMode = GamblerDialog::NewPlayer;
         parts_.prompts.exec(dialog);
         if (!dialog.OKClicked) {
@@ -354,10 +310,7 @@ void BankWindow::newPlayer() {
             throw Fault(fault_code::InvalidCall, "Invalid player name: " + name);
         }
         lstNames_->addItem(dialog.GamblersName);
-        parts_.stores.main.SaveSections(
-            {{CurrentGambler, {{CurrentGambler, name}}}, {Gamblers, {{name, name}}}});
-        bindPlayer(name);
-        writeNewPlayer(*parts_.stores.player, name, dialog.Balance, dialog.Stake);
+        roster_.add(name, dialog.Balance, dialog.Stake);
         GetPlayerStats();
         SelectListItem(*lstNames_, dialog.GamblersName);
     });
@@ -404,13 +357,9 @@ void BankWindow::deletePlayer() {
                                      AttentionTitle, UserPrompts::Default::No)) {
             return;
         }
-        const std::string player = name.toStdString();
-        parts_.stores.main.DeleteSetting(Gamblers, player);
         delete lstNames_->takeItem(lstNames_->currentRow());
         lstNames_->clearSelection();
-        removePlayerFile(player);
-        parts_.stores.main.SaveSetting(CurrentGambler, CurrentGambler, "");
-        parts_.stores.player.reset();
+        roster_.remove(name.toStdString());
         ClearStats();
     });
 }
@@ -429,12 +378,9 @@ void BankWindow::ResetPlayerStats() {
                 AttentionTitle, UserPrompts::Default::No)) {
             return;
         }
-        const std::string player = name.toStdString();
-        removePlayerFile(player);
+        roster_.reset(name.toStdString());
         ClearStats();
         setLabel("lblName", name);
-        bindPlayer(player);
-        writeResetPlayer(*parts_.stores.player, player);
         setLabel("lblBalance", currencyText(ResetBalance));
         setLabel("lblStake", currencyText(ResetStake));
         setLabel("lblBalanceHigh", currencyText(ResetBalance));
@@ -453,7 +399,17 @@ bool BankWindow::mayClose() {
     if (parts_.guideBusy && parts_.guideBusy()) {
         return true;
     }
-    if (!parts_.stores.player) {
+    const QString selected = selectedName();
+    const players::BankAtClose now{
+        parts_.stores.player.has_value(),
+        selected.toStdString(),
+        !lstNames_->findItems(openingPlayer_, Qt::MatchExactly).isEmpty(),
+        parts_.table.handInProgress(),
+        statisticsReset_,
+        parts_.table.tableMoney(),
+    };
+    switch (players::decideBankClosing(opening_, now, [this] { return storedStake(); })) {
+    case players::BankClosing::AskForPlayer:
         if (parts_.prompts.askYesNo(
                 this,
                 QStringLiteral("You have no Current Player selected. \n"
@@ -462,12 +418,8 @@ bool BankWindow::mayClose() {
                 AttentionTitle)) {
             return false;
         }
-        startsNewGame_ = true;
-        return true;
-    }
-    const QString selected = selectedName();
-    if (parts_.table.handInProgress() && selected != openingPlayer_ &&
-        !lstNames_->findItems(openingPlayer_, Qt::MatchExactly).isEmpty()) {
+        break;
+    case players::BankClosing::RefusePlayerChange:
         parts_.prompts.message(
             this,
             QStringLiteral("Sorry...You can't change players in the middle of a hand.  Please "
@@ -475,22 +427,22 @@ bool BankWindow::mayClose() {
                 .arg(openingPlayer_),
             AttentionTitle, UserPrompts::Icon::Information);
         return false;
-    }
-    if (!statisticsReset_ && selected == openingPlayer_) {
-        std::int32_t stake = ResetStake;
-        guarded("frmBank.Form_Unload", [&] {
-            const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
-            stake = record ? record->CurrentStake : 0;
-            if (stake == 0) {
-                stake = ResetStake;
-            }
-        });
-        if (stake == openingStake_ && parts_.table.tableMoney() == openingTableMoney_) {
-            return true;
-        }
+    case players::BankClosing::KeepGame:
+        return true;
+    case players::BankClosing::NewGame:
+        break;
     }
     startsNewGame_ = true;
     return true;
+}
+
+std::int32_t BankWindow::storedStake() const {
+    std::int32_t stake = 0;
+    guarded("frmBank.Form_Unload", [&] {
+        const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
+        stake = record ? record->CurrentStake : 0;
+    });
+    return stake;
 }
 
 void BankWindow::reject() {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/guide/help_image.h"
+#include "core/players/bank_closing.h"
+#include "core/players/player_roster.h"
 
 #include <QDialog>
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
-#include <string>
 
 class QListWidget;
 class QListWidgetItem;
@@ -87,14 +87,12 @@ private:
     void deletePlayer();
     bool mayClose();
     QString selectedName() const;
-    // The player's file in the Data folder, matched without regard to case.
-    std::filesystem::path playerFile(const std::string& name) const;
-    void bindPlayer(const std::string& name);
-    void removePlayerFile(const std::string& name) const;
-    bool playerExists(const std::string& name) const;
+    // The current player's stored stake; 0 when it cannot be read.
+    std::int32_t storedStake() const;
     void setLabel(const char* name, const QString& text);
 
     Parts parts_;
+    players::PlayerRoster roster_;
     QListWidget* lstNames_ = nullptr;
     QPushButton* cmdNew_ = nullptr;
     QPushButton* cmdDelete_ = nullptr;
@@ -104,9 +102,8 @@ private:
     std::map<QString, ShadowLabel*> labels_;
 
     // What the table stood at when the window opened.
+    players::BankOpening opening_;
     QString openingPlayer_;
-    std::int32_t openingStake_ = 0;
-    std::int32_t openingTableMoney_ = 0;
     bool statisticsReset_ = false;
     bool startsNewGame_ = false;
 };

@@ -62,8 +62,6 @@ GameOptionsDialog::GameOptionsDialog(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
     , inForce_(parts_.rules)
-    , effectsLevelAtOpen_(parts_.live.effectsLevel ? parts_.live.effectsLevel() : 0)
-    , musicLevelAtOpen_(parts_.live.musicLevel ? parts_.live.musicLevel() : 0)
     , numDecks_(new QComboBox(this))
     , dealSpeed_(new QComboBox(this))
     , shufflePoint_(new QComboBox(this))
@@ -101,6 +99,9 @@ GameOptionsDialog::GameOptionsDialog(Parts parts, QWidget* parent)
     }
     LoadList();
     showOptions();
+    // The volumes are the sound's, not the file's: Open leaves them as they are.
+    wizVolume_->setValue(parts_.effectsLevel);
+    musicVolume_->setValue(parts_.musicLevel);
     loading_ = false;
 }
 
@@ -212,9 +213,7 @@ void GameOptionsDialog::buildWindow() {
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int back) {
         parts_.rules.DeckBack = static_cast<std::int16_t>(back);
-        if (parts_.live.SetCurrentBack) {
-            parts_.live.SetCurrentBack(back);
-        }
+        emit cardBackChanged(back);
     });
 
     const Guide& guide = parts_.guide;
@@ -248,22 +247,15 @@ void GameOptionsDialog::buildWindow() {
             musicSwitched(on);
         }
     });
-    connect(agentSelect_, &QPushButton::clicked, this, [this] {
-        if (parts_.live.chooseCharacter) {
-            parts_.live.chooseCharacter();
-        }
-    });
-    agentSelect_->setEnabled(bool(parts_.live.chooseCharacter));
-    wizVolume_->setEnabled(bool(parts_.live.setEffectsLevel));
-    musicVolume_->setEnabled(bool(parts_.live.setMusicLevel));
+    connect(agentSelect_, &QPushButton::clicked, this, &GameOptionsDialog::characterChooserWanted);
     connect(wizVolume_, &QScrollBar::valueChanged, this, [this](int level) {
-        if (!loading_ && parts_.live.setEffectsLevel) {
-            parts_.live.setEffectsLevel(level);
+        if (!loading_) {
+            emit effectsLevelChanged(level);
         }
     });
     connect(musicVolume_, &QScrollBar::valueChanged, this, [this](int level) {
-        if (!loading_ && parts_.live.setMusicLevel) {
-            parts_.live.setMusicLevel(level);
+        if (!loading_) {
+            emit musicLevelChanged(level);
         }
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -355,12 +347,6 @@ void GameOptionsDialog::showOptions() {
     randomize_->setChecked(rules.RandomizeTracks);
     midi_->setEnabled(rules.Music);
     randomize_->setEnabled(rules.Music);
-    if (parts_.live.effectsLevel) {
-        wizVolume_->setValue(parts_.live.effectsLevel());
-    }
-    if (parts_.live.musicLevel) {
-        musicVolume_->setValue(parts_.live.musicLevel());
-    }
     showDecksNote();
     loading_ = wasLoading;
 }
@@ -403,13 +389,11 @@ void GameOptionsDialog::musicSwitched(bool on) {
         rules.MusicFile =
             settings::musicFileOfTrack(parts_.folder, midi_->currentText().toStdString());
     }
-    if (parts_.live.switchMusic) {
-        parts_.live.switchMusic(on);
-    }
+    emit musicToggled(on);
 }
 
 void GameOptionsDialog::OpenGameOptions() {
-    const std::filesystem::path chosen = parts_.chooseFile(true);
+    const std::filesystem::path chosen = parts_.file.chooseToOpen();
     if (chosen.empty()) {
         return;
     }
@@ -418,7 +402,7 @@ void GameOptionsDialog::OpenGameOptions() {
 }
 
 void GameOptionsDialog::SaveGameOptions() {
-    const std::filesystem::path chosen = parts_.chooseFile(false);
+    const std::filesystem::path chosen = parts_.file.chooseToSave();
     if (chosen.empty()) {
         return;
     }
@@ -445,11 +429,8 @@ void GameOptionsDialog::accept() {
     switch (problem) {
     case GameOptionsProblem::None:
         SaveValues();
-        // Open and Save as... choose the file; it is recorded only when the window is OK'd.
-        if (parts_.rules.GameOptions != inForce_.GameOptions) {
-            parts_.stores.main.SaveSetting("Options", "GameOptions",
-                                           settings::storedDataPath(parts_.rules.GameOptions));
-        }
+        parts_.file.recordChoice(parts_.stores.main, parts_.rules.GameOptions,
+                                 inForce_.GameOptions);
         QDialog::accept();
         return;
     case GameOptionsProblem::NoTableMinimum:
@@ -471,13 +452,12 @@ void GameOptionsDialog::accept() {
 }
 
 void GameOptionsDialog::reject() {
-    const Live& live = parts_.live;
     settings::RulesAndOptions& rules = parts_.rules;
-    if (live.setEffectsLevel && wizVolume_->value() != effectsLevelAtOpen_) {
-        live.setEffectsLevel(effectsLevelAtOpen_);
+    if (wizVolume_->value() != parts_.effectsLevel) {
+        emit effectsLevelChanged(parts_.effectsLevel);
     }
-    if (live.setMusicLevel && musicVolume_->value() != musicLevelAtOpen_) {
-        live.setMusicLevel(musicLevelAtOpen_);
+    if (musicVolume_->value() != parts_.musicLevel) {
+        emit musicLevelChanged(parts_.musicLevel);
     }
     const bool backChanged = rules.DeckBack != inForce_.DeckBack;
     const bool musicChanged = rules.Music != inForce_.Music ||
@@ -485,13 +465,13 @@ void GameOptionsDialog::reject() {
                               rules.RandomizeTracks != inForce_.RandomizeTracks;
     settings::copyGameOptions(inForce_, rules);
     parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.GameOptions));
-    if (backChanged && live.SetCurrentBack) {
-        live.SetCurrentBack(rules.DeckBack);
+    if (backChanged) {
+        emit cardBackChanged(rules.DeckBack);
     }
-    if (musicChanged && live.switchMusic) {
-        live.switchMusic(false);
+    if (musicChanged) {
+        emit musicToggled(false);
         if (rules.Music) {
-            live.switchMusic(true);
+            emit musicToggled(true);
         }
     }
     QDialog::reject();

@@ -2,12 +2,13 @@
 
 #include "core/settings/rules_and_options.h"
 
+#include "app/settings/settings_file.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <array>
 #include <filesystem>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -38,20 +39,6 @@ class UserPrompts;
 class GameOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    // What the window changes at once, while it is still open.
-    struct Live {
-        std::function<void(int back)> SetCurrentBack;
-        // Music switched on (with the track in the record) or off.
-        std::function<void(bool on)> switchMusic;
-        // The two volume levels, 0..100: the character's voice and effects, and the music.
-        std::function<int()> effectsLevel;
-        std::function<void(int)> setEffectsLevel;
-        std::function<int()> musicLevel;
-        std::function<void(int)> setMusicLevel;
-        // Opens the character chooser; the button is disabled without one.
-        std::function<void()> chooseCharacter;
-    };
-
     struct Parts {
         settings::RulesAndOptions& rules;
         settings::SettingsStores& stores;
@@ -59,10 +46,11 @@ public:
         UserPrompts& prompts;
         Guide& guide;
         CardLibrary& cards;
-        Live live;
-        // Asks for a game-options file of the Data folder: open (true) or save; empty when
-        // the player cancels.
-        std::function<std::filesystem::path(bool open)> chooseFile;
+        // The two volume levels, 0..100, as the window opens: the character's voice and
+        // effects, and the music.
+        int effectsLevel = 0;
+        int musicLevel = 0;
+        SettingsFile file;
         // The decks of the shoe in play; 0 before the first game.
         int decksDealt = 0;
     };
@@ -94,6 +82,15 @@ public:
     ShadowLabel* lblGameOptionName() const { return name_; }
     QLabel* lblDecksNote() const { return decksNote_; }
 
+signals:
+    // What the window changes at once, while it is still open.
+    void cardBackChanged(int back);
+    // Music switched on (with the track in the record) or off.
+    void musicToggled(bool on);
+    void effectsLevelChanged(int level);
+    void musicLevelChanged(int level);
+    void characterChooserWanted();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -112,8 +109,6 @@ private:
     Parts parts_;
     // As the window found them, for Cancel.
     const settings::RulesAndOptions inForce_;
-    int effectsLevelAtOpen_ = 0;
-    int musicLevelAtOpen_ = 0;
     bool loading_ = false;
     QComboBox* numDecks_;
     QComboBox* dealSpeed_;

@@ -120,11 +120,7 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     commands->addStretch();
     commands->addWidget(button(QStringLiteral("&OK"), {}, "cmdOK", [this] {
         SaveValues();
-        // Open and Save as... choose the file; it is recorded only when the window is OK'd.
-        if (parts_.rules.HouseRules != inForce_.HouseRules) {
-            parts_.stores.main.SaveSetting("Options", "HouseRules",
-                                           settings::storedHouseRules(parts_.rules.HouseRules));
-        }
+        parts_.file.recordChoice(parts_.stores.main, parts_.rules.HouseRules, inForce_.HouseRules);
         accept();
     }));
     commands->addWidget(button(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
@@ -256,7 +252,7 @@ void HouseRulesWindow::SaveValues() {
 
 void HouseRulesWindow::OpenHouseRules() {
     guarded("frmHouseRules.OpenHouseRules", [&] {
-        const std::filesystem::path chosen = parts_.chooseFile(true);
+        const std::filesystem::path chosen = parts_.file.chooseToOpen();
         if (chosen.empty()) {
             return;
         }
@@ -267,7 +263,7 @@ void HouseRulesWindow::OpenHouseRules() {
 
 void HouseRulesWindow::SaveHouseRules() {
     guarded("frmHouseRules.SaveHouseRules", [&] {
-        const std::filesystem::path chosen = parts_.chooseFile(false);
+        const std::filesystem::path chosen = parts_.file.chooseToSave();
         if (chosen.empty()) {
             return;
         }
@@ -286,7 +282,7 @@ void HouseRulesWindow::reject() {
 void HouseRulesWindow::done(int result) {
     // After Cancel the rules on the table are the ones it shows already.
     if (result == Accepted) {
-        parts_.applyToTable();
+        emit rulesApplied();
     }
     QDialog::done(result);
 }

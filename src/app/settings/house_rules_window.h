@@ -4,11 +4,12 @@
 #include "core/settings/rules_and_options.h"
 #include "core/settings/settings_stores.h"
 
+#include "app/settings/settings_file.h"
+
 #include <QDialog>
 
 #include <array>
 #include <filesystem>
-#include <functional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -36,12 +37,7 @@ public:
         settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
         Guide& guide;
-        // Asks for a house-rules file of the Data folder: open (true) or save; empty when the
-        // player cancels.
-        std::function<std::filesystem::path(bool open)> chooseFile;
-        // Shows the house rules in force on the table (the side-bet plates, the dealer's
-        // rule on the felt) as the window closes.
-        std::function<void()> applyToTable;
+        SettingsFile file;
         // A round is in play: the rules are only shown.
         bool roundInPlay = false;
     };
@@ -72,6 +68,10 @@ public:
     // Cancel: the rules in force when the window opened are in force again.
     void reject() override;
     void done(int result) override;
+
+signals:
+    // OK: the table shows the house rules in force (the side-bet plates, the dealer's rule).
+    void rulesApplied();
 
 private:
     template <std::size_t N, class Field>

@@ -180,24 +180,17 @@ void PlaySetsDialog::accept() {
     if (!ApplySelections(files)) {
         return;
     }
-    // Open and Save as... choose the play set; it is recorded only when the window is OK'd.
-    if (playSet_ != parts_.rules.PlaySet) {
-        parts_.rules.PlaySet = playSet_;
-        parts_.stores.main.SaveSetting("Options", "PlaySet", settings::storedDataPath(playSet_));
-    }
+    parts_.file.recordChoice(parts_.stores.main, playSet_, parts_.rules.PlaySet);
+    parts_.rules.PlaySet = playSet_;
     settings::applyPlaySet(parts_.rules, files);
     settings::recordPlaySetChoice(parts_.stores.main, parts_.rules);
-    if (parts_.reloadSettings) {
-        parts_.reloadSettings();
-    }
+    emit playSetApplied();
     QDialog::accept();
-    if (parts_.newGame) {
-        parts_.newGame();
-    }
+    emit newGameWanted();
 }
 
 void PlaySetsDialog::OpenPlaySet() {
-    const std::filesystem::path chosen = parts_.chooseFile(true);
+    const std::filesystem::path chosen = parts_.file.chooseToOpen();
     if (chosen.empty()) {
         return;
     }
@@ -216,7 +209,7 @@ void PlaySetsDialog::SavePlaySet() {
             return;
         }
     }
-    const std::filesystem::path chosen = parts_.chooseFile(false);
+    const std::filesystem::path chosen = parts_.file.chooseToSave();
     if (chosen.empty()) {
         return;
     }

@@ -92,7 +92,8 @@ void BankWindow::setLabel(const char* name, const QString& text) {
     }
 }
 
-void BankWindow::buildWindow() {
+// The selected player's statistics, white captions beside their values.
+QWidget* BankWindow::buildStatisticsPanel() {
     QWidget* panel = newShadowPanel(QStringLiteral("picStatistics"), this);
     auto* grid = new QGridLayout(panel);
     int row = 0;
@@ -156,7 +157,11 @@ void BankWindow::buildWindow() {
         }
         ++row;
     }
+    return panel;
+}
 
+void BankWindow::buildWindow() {
+    QWidget* panel = buildStatisticsPanel();
     lstNames_ = new QListWidget(this);
     lstNames_->setObjectName(QStringLiteral("lstNames"));
     connect(lstNames_, &QListWidget::itemClicked, this, &BankWindow::selectPlayer);

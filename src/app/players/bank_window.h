@@ -80,6 +80,7 @@ protected:
 
 private:
     void buildWindow();
+    QWidget* buildStatisticsPanel();
     void Form_Load();
     void selectPlayer(QListWidgetItem* item);
     void newPlayer();

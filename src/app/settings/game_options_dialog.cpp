@@ -106,6 +106,22 @@ GameOptionsDialog::GameOptionsDialog(Parts parts, QWidget* parent)
 }
 
 void GameOptionsDialog::buildWindow() {
+    QWidget* heading = buildHeading();
+    setUpControls();
+    QLayout* columns = buildColumns();
+    buildCardBacks();
+    QLayout* buttons = buildButtons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(columns);
+    layout->addWidget(backs_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connectControls();
+}
+
+QWidget* GameOptionsDialog::buildHeading() {
     QWidget* heading = newShadowPanel(QStringLiteral("picHeading"), this);
     auto* headingLines = new QVBoxLayout(heading);
     auto* title = new ShadowLabel(QStringLiteral("Game Options:"));
@@ -113,7 +129,11 @@ void GameOptionsDialog::buildWindow() {
     name_->setObjectName(QStringLiteral("lblGameOptionName"));
     headingLines->addWidget(title);
     headingLines->addWidget(name_);
+    return heading;
+}
 
+// Names, tips, key filters and ranges of the controls.
+void GameOptionsDialog::setUpControls() {
     const auto named = [](QWidget* widget, const char* name, const QString& tip = {}) {
         widget->setObjectName(QLatin1String(name));
         widget->setToolTip(tip);
@@ -157,7 +177,10 @@ void GameOptionsDialog::buildWindow() {
         bar->setInvertedControls(false);
     }
     agentSelect_->setAutoDefault(false);
+}
 
+// The two columns of captioned controls.
+QLayout* GameOptionsDialog::buildColumns() {
     // Each caption names its control's access key; the window's buttons keep N, S, O and C.
     auto* left = new QGridLayout;
     auto* right = new QGridLayout;
@@ -198,7 +221,11 @@ void GameOptionsDialog::buildWindow() {
     columns->addLayout(left);
     columns->addSpacing(16);
     columns->addLayout(right);
+    return columns;
+}
 
+// The six card backs, each with its radio button below it.
+void GameOptionsDialog::buildCardBacks() {
     backs_->setObjectName(QStringLiteral("picCardBacks"));
     backs_->setCardRenderer(parts_.cards.renderer());
     constexpr int RadioRow = BackMargin + CardHeight + 8;
@@ -215,7 +242,9 @@ void GameOptionsDialog::buildWindow() {
         parts_.rules.DeckBack = static_cast<std::int16_t>(back);
         emit cardBackChanged(back);
     });
+}
 
+QLayout* GameOptionsDialog::buildButtons() {
     const Guide& guide = parts_.guide;
     QPushButton* load = guardedButton(*this, guide, QStringLiteral("Ope&n"),
                                       QStringLiteral("Load a Saved Game Options Set."), "cmdLoad",
@@ -234,14 +263,10 @@ void GameOptionsDialog::buildWindow() {
     for (QPushButton* button : {load, save, ok, cancel}) {
         buttons->addWidget(button);
     }
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(columns);
-    layout->addWidget(backs_);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
+void GameOptionsDialog::connectControls() {
     connect(music_, &QCheckBox::toggled, this, [this](bool on) {
         if (!loading_) {
             musicSwitched(on);

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -96,6 +97,12 @@ protected:
 
 private:
     void buildWindow();
+    QWidget* buildHeading();
+    void setUpControls();
+    QLayout* buildColumns();
+    void buildCardBacks();
+    QLayout* buildButtons();
+    void connectControls();
     // Shows the record's options in the controls.
     void showOptions();
     void showDecksNote();

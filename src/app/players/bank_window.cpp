@@ -78,7 +78,7 @@ BankWindow::BankWindow(Parts parts, QWidget* parent)
     installHelpKey(*this, help::HelpPage::Bank);
     setWindowTitle(QStringLiteral("Bank/Player Statistics"));
     buildWindow();
-    Form_Load();
+    loadPlayers();
 }
 
 ShadowLabel* BankWindow::label(const QString& name) const {
@@ -162,41 +162,42 @@ QWidget* BankWindow::buildStatisticsPanel() {
 
 void BankWindow::buildWindow() {
     QWidget* panel = buildStatisticsPanel();
-    lstNames_ = new QListWidget(this);
-    lstNames_->setObjectName(QStringLiteral("lstNames"));
-    connect(lstNames_, &QListWidget::itemClicked, this, &BankWindow::selectPlayer);
+    playerList_ = new QListWidget(this);
+    playerList_->setObjectName(QStringLiteral("lstNames"));
+    connect(playerList_, &QListWidget::itemClicked, this, &BankWindow::selectPlayer);
 
-    cmdNew_ =
+    newButton_ =
         makeButton(this, "cmdNew", QStringLiteral("&New"), QStringLiteral("Create a New Player."));
-    cmdDelete_ = makeButton(this, "cmdDelete", QStringLiteral("&Delete"),
-                            QStringLiteral("Delete the currently selected Player."));
-    cmdStake_ = makeButton(this, "cmdStake", QStringLiteral("&Stakes..."),
-                           QStringLiteral("Enter how much money you want to bring to the Table."));
-    cmdReset_ = makeButton(this, "cmdReset", QStringLiteral("&Reset Player"),
-                           QStringLiteral("Reset the Current Player's Statistics."));
-    cmdOK_ = makeButton(this, "cmdOK", QStringLiteral("&OK"), {});
-    cmdOK_->setDefault(true);
-    connect(cmdNew_, &QPushButton::clicked, this, &BankWindow::newPlayer);
-    connect(cmdDelete_, &QPushButton::clicked, this, &BankWindow::deletePlayer);
-    connect(cmdStake_, &QPushButton::clicked, this, &BankWindow::changeStake);
-    connect(cmdReset_, &QPushButton::clicked, this, &BankWindow::ResetPlayerStats);
-    connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
+    deleteButton_ = makeButton(this, "cmdDelete", QStringLiteral("&Delete"),
+                               QStringLiteral("Delete the currently selected Player."));
+    stakeButton_ =
+        makeButton(this, "cmdStake", QStringLiteral("&Stakes..."),
+                   QStringLiteral("Enter how much money you want to bring to the Table."));
+    resetButton_ = makeButton(this, "cmdReset", QStringLiteral("&Reset Player"),
+                              QStringLiteral("Reset the Current Player's Statistics."));
+    okButton_ = makeButton(this, "cmdOK", QStringLiteral("&OK"), {});
+    okButton_->setDefault(true);
+    connect(newButton_, &QPushButton::clicked, this, &BankWindow::newPlayer);
+    connect(deleteButton_, &QPushButton::clicked, this, &BankWindow::deletePlayer);
+    connect(stakeButton_, &QPushButton::clicked, this, &BankWindow::changeStake);
+    connect(resetButton_, &QPushButton::clicked, this, &BankWindow::resetPlayerStatistics);
+    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* players = new QVBoxLayout;
     auto* playersLabel = new QLabel(QStringLiteral("&Players:"), this);
-    playersLabel->setBuddy(lstNames_);
+    playersLabel->setBuddy(playerList_);
     players->addWidget(playersLabel);
-    players->addWidget(lstNames_);
+    players->addWidget(playerList_);
     auto* body = new QHBoxLayout;
     body->addLayout(players);
     body->addWidget(panel);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(helpImage(*this, guide::HelpDialog::Bank, parts_.help));
-    for (QPushButton* button : {cmdNew_, cmdDelete_, cmdStake_, cmdReset_}) {
+    for (QPushButton* button : {newButton_, deleteButton_, stakeButton_, resetButton_}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    buttons->addWidget(cmdOK_);
+    buttons->addWidget(okButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         QStringLiteral("Add, Remove Players...Change Stakes and View Statistics Below..."), this));
@@ -205,28 +206,28 @@ void BankWindow::buildWindow() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void BankWindow::Form_Load() {
-    guarded("frmBank.Form_Load", [&] {
-        ClearStats();
-        lstNames_->clear();
+void BankWindow::loadPlayers() {
+    guarded("frmBank.loadPlayers", [&] {
+        clearStatistics();
+        playerList_->clear();
         opening_ = {roster_.currentName(), parts_.table.stake(), parts_.table.tableMoney()};
         openingPlayer_ = QString::fromStdString(opening_.player);
         for (const std::string& name : roster_.names()) {
-            lstNames_->addItem(QString::fromStdString(name));
+            playerList_->addItem(QString::fromStdString(name));
         }
-        if (lstNames_->count() == 0) {
+        if (playerList_->count() == 0) {
             return;
         }
-        SelectListItem(*lstNames_, openingPlayer_);
-        if (!lstNames_->currentItem()) {
-            lstNames_->setCurrentRow(0);
-            selectPlayer(lstNames_->item(0));
+        SelectListItem(*playerList_, openingPlayer_);
+        if (!playerList_->currentItem()) {
+            playerList_->setCurrentRow(0);
+            selectPlayer(playerList_->item(0));
         }
     });
 }
 
 QString BankWindow::selectedName() const {
-    const QListWidgetItem* item = lstNames_->currentItem();
+    const QListWidgetItem* item = playerList_->currentItem();
     return item && item->isSelected() ? item->text() : QString();
 }
 
@@ -240,10 +241,10 @@ void BankWindow::selectPlayer(QListWidgetItem* item) {
                                QStringLiteral("Yikes!"), UserPrompts::Icon::Information);
     }
     roster_.select(name);
-    GetPlayerStats();
+    showPlayerStatistics();
 }
 
-void BankWindow::GetPlayerStats() {
+void BankWindow::showPlayerStatistics() {
     bool read = true;
     const bool finished = guarded("frmBank.GetPlayerStats", [&] {
         if (!parts_.stores.player) {
@@ -280,11 +281,11 @@ void BankWindow::GetPlayerStats() {
         setLabel("lblOULossPercent", wholePercent(r.OULosses, overUnder));
     });
     if (!finished || !read) {
-        ClearStats();
+        clearStatistics();
     }
 }
 
-void BankWindow::ClearStats() {
+void BankWindow::clearStatistics() {
     setLabel("lblName", QString());
     for (const char* name : CountLabels) {
         setLabel(name, QStringLiteral("0"));
@@ -314,10 +315,10 @@ void BankWindow::newPlayer() {
         if (!settings::isSafePlayerName(name)) {
             throw Fault(fault_code::InvalidCall, "Invalid player name: " + name);
         }
-        lstNames_->addItem(dialog.GamblersName);
+        playerList_->addItem(dialog.GamblersName);
         roster_.add(name, dialog.Balance, dialog.Stake);
-        GetPlayerStats();
-        SelectListItem(*lstNames_, dialog.GamblersName);
+        showPlayerStatistics();
+        SelectListItem(*playerList_, dialog.GamblersName);
     });
 }
 
@@ -338,8 +339,8 @@ void BankWindow::changeStake() {
         dialog.Balance = r.CurrentBalance;
         // Stakes above 1000 are offered as 1000.
         dialog.Stake = std::min(r.CurrentStake, 1000);
-        dialog.txtBalance()->setEnabled(r.CurrentBalance == 0);
-        dialog.txtName()->setEnabled(false);
+        dialog.balanceEdit()->setEnabled(r.CurrentBalance == 0);
+        dialog.nameEdit()->setEnabled(false);
         parts_.prompts.exec(dialog);
         if (dialog.OKClicked) {
             parts_.stores.player->SaveSettings(PlayerSection, {{"CurrentStake", dialog.Stake},
@@ -347,7 +348,7 @@ void BankWindow::changeStake() {
             parts_.table.bankChanged(dialog.Balance, dialog.Stake);
         }
     });
-    GetPlayerStats();
+    showPlayerStatistics();
 }
 
 void BankWindow::deletePlayer() {
@@ -362,14 +363,14 @@ void BankWindow::deletePlayer() {
                                      AttentionTitle, UserPrompts::Default::No)) {
             return;
         }
-        delete lstNames_->takeItem(lstNames_->currentRow());
-        lstNames_->clearSelection();
+        delete playerList_->takeItem(playerList_->currentRow());
+        playerList_->clearSelection();
         roster_.remove(name.toStdString());
-        ClearStats();
+        clearStatistics();
     });
 }
 
-void BankWindow::ResetPlayerStats() {
+void BankWindow::resetPlayerStatistics() {
     const QString name = selectedName();
     if ((parts_.guideBusy && parts_.guideBusy()) || name.isEmpty()) {
         return;
@@ -384,7 +385,7 @@ void BankWindow::ResetPlayerStats() {
             return;
         }
         roster_.reset(name.toStdString());
-        ClearStats();
+        clearStatistics();
         setLabel("lblName", name);
         setLabel("lblBalance", currencyText(ResetBalance));
         setLabel("lblStake", currencyText(ResetStake));
@@ -408,7 +409,7 @@ bool BankWindow::mayClose() {
     const players::BankAtClose now{
         parts_.stores.player.has_value(),
         selected.toStdString(),
-        !lstNames_->findItems(openingPlayer_, Qt::MatchExactly).isEmpty(),
+        !playerList_->findItems(openingPlayer_, Qt::MatchExactly).isEmpty(),
         parts_.table.handInProgress(),
         statisticsReset_,
         parts_.table.tableMoney(),

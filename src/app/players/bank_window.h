@@ -59,18 +59,18 @@ public:
     // Whether the window closed in a way that starts a new game at the table.
     bool startsNewGame() const { return startsNewGame_; }
 
-    QListWidget* lstNames() const { return lstNames_; }
-    QPushButton* cmdNew() const { return cmdNew_; }
-    QPushButton* cmdDelete() const { return cmdDelete_; }
-    QPushButton* cmdStake() const { return cmdStake_; }
-    QPushButton* cmdReset() const { return cmdReset_; }
-    QPushButton* cmdOK() const { return cmdOK_; }
+    QListWidget* playerList() const { return playerList_; }
+    QPushButton* newButton() const { return newButton_; }
+    QPushButton* deleteButton() const { return deleteButton_; }
+    QPushButton* stakeButton() const { return stakeButton_; }
+    QPushButton* resetButton() const { return resetButton_; }
+    QPushButton* okButton() const { return okButton_; }
     // The statistics labels by object name ("lblWins", "lblBalance", ...).
     ShadowLabel* label(const QString& name) const;
 
-    void GetPlayerStats();
-    void ClearStats();
-    void ResetPlayerStats();
+    void showPlayerStatistics();
+    void clearStatistics();
+    void resetPlayerStatistics();
 
     // Escape closes the window by the same rules as OK.
     void reject() override;
@@ -81,7 +81,7 @@ protected:
 private:
     void buildWindow();
     QWidget* buildStatisticsPanel();
-    void Form_Load();
+    void loadPlayers();
     void selectPlayer(QListWidgetItem* item);
     void newPlayer();
     void changeStake();
@@ -94,12 +94,12 @@ private:
 
     Parts parts_;
     players::PlayerRoster roster_;
-    QListWidget* lstNames_ = nullptr;
-    QPushButton* cmdNew_ = nullptr;
-    QPushButton* cmdDelete_ = nullptr;
-    QPushButton* cmdStake_ = nullptr;
-    QPushButton* cmdReset_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
+    QListWidget* playerList_ = nullptr;
+    QPushButton* newButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* stakeButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     std::map<QString, ShadowLabel*> labels_;
 
     // What the table stood at when the window opened.

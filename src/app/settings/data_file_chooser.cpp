@@ -228,8 +228,8 @@ std::filesystem::path DataFileChooser::choose(UserPrompts& prompts, QWidget* par
                                               const QString& suggestedName) {
     DataFileChooser chooser(prompts, mode, title, folder, pattern, parent);
     if (!suggestedName.isEmpty()) {
-        chooser.txtFileName()->setText(suggestedName);
-        chooser.txtFileName()->selectAll();
+        chooser.fileNameEdit()->setText(suggestedName);
+        chooser.fileNameEdit()->selectAll();
     }
     prompts.exec(chooser);
     return chooser.FileName();

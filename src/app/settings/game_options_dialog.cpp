@@ -290,7 +290,7 @@ void GameOptionsDialog::connectControls() {
     });
 }
 
-QRadioButton* GameOptionsDialog::optBacks(int back) const {
+QRadioButton* GameOptionsDialog::backButton(int back) const {
     return back >= 1 && back <= 6 ? backButtons_.at(std::size_t(back - 1)) : nullptr;
 }
 
@@ -348,7 +348,7 @@ void GameOptionsDialog::showOptions() {
     // The window offers a table maximum up to its limit; the record keeps its own until OK.
     const std::int32_t tableMax =
         std::min<std::int32_t>(rules.TableMax, settings::WindowTableMaxLimit);
-    if (QRadioButton* back = optBacks(rules.DeckBack)) {
+    if (QRadioButton* back = backButton(rules.DeckBack)) {
         back->setChecked(true);
     }
     selectText(*numDecks_, QString::number(rules.NumDecks));

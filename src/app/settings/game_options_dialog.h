@@ -68,20 +68,20 @@ public:
     // Cancel: the options, the card back, the music and the volumes are as they were.
     void reject() override;
 
-    QComboBox* cboNumDecks() const { return numDecks_; }
-    QComboBox* cboDealSpeed() const { return dealSpeed_; }
-    QComboBox* cboShufflePoint() const { return shufflePoint_; }
-    QComboBox* cboMidi() const { return midi_; }
-    QLineEdit* txtMin() const { return tableMin_; }
-    QLineEdit* txtMax() const { return tableMax_; }
-    QLineEdit* txtBetIncrement() const { return betIncrement_; }
-    QCheckBox* chkMidi() const { return music_; }
-    QCheckBox* chkRandomize() const { return randomize_; }
-    QRadioButton* optBacks(int back) const;
-    QScrollBar* hsWizVolume() const { return wizVolume_; }
-    QScrollBar* hsMusicVolume() const { return musicVolume_; }
-    ShadowLabel* lblGameOptionName() const { return name_; }
-    QLabel* lblDecksNote() const { return decksNote_; }
+    QComboBox* decksCombo() const { return numDecks_; }
+    QComboBox* dealSpeedCombo() const { return dealSpeed_; }
+    QComboBox* penetrationCombo() const { return shufflePoint_; }
+    QComboBox* musicTrackCombo() const { return midi_; }
+    QLineEdit* tableMinEdit() const { return tableMin_; }
+    QLineEdit* tableMaxEdit() const { return tableMax_; }
+    QLineEdit* betIncrementEdit() const { return betIncrement_; }
+    QCheckBox* musicCheck() const { return music_; }
+    QCheckBox* randomizeCheck() const { return randomize_; }
+    QRadioButton* backButton(int back) const;
+    QScrollBar* characterVolumeBar() const { return wizVolume_; }
+    QScrollBar* musicVolumeBar() const { return musicVolume_; }
+    ShadowLabel* gameOptionsNameLabel() const { return name_; }
+    QLabel* decksNoteLabel() const { return decksNote_; }
 
 signals:
     // What the window changes at once, while it is still open.

@@ -216,12 +216,12 @@ void HouseRulesWindow::showRules() {
 
 void HouseRulesWindow::showControls() {
     const auto& r = parts_.rules;
-    optDoubleDown(indexOf(r.DoubleDown))->setChecked(true);
-    OptNumSplits(r.NumSplits)->setChecked(true);
-    optSplitBase(indexOf(r.SplitBase))->setChecked(true);
-    optDealerPeeks(indexOf(r.DealerPeeks))->setChecked(true);
-    optSurrender(indexOf(r.Surrender))->setChecked(true);
-    OptSideBet(indexOf(r.Sidebet))->setChecked(true);
+    doubleDownButton(indexOf(r.DoubleDown))->setChecked(true);
+    splitsButton(r.NumSplits)->setChecked(true);
+    splitBaseButton(indexOf(r.SplitBase))->setChecked(true);
+    dealerPeeksButton(indexOf(r.DealerPeeks))->setChecked(true);
+    surrenderButton(indexOf(r.Surrender))->setChecked(true);
+    sideBetButton(indexOf(r.Sidebet))->setChecked(true);
     const auto fields = checkBoxFields(parts_.rules);
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i]->setChecked(*fields[i]);

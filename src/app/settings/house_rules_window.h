@@ -49,21 +49,21 @@ public:
     void OpenHouseRules();
     void SaveHouseRules();
 
-    QLabel* lblAdvantage() const { return advantage_; }
-    ExactEdgeLabel* lblExactEdge() const { return exact_; }
-    QLabel* lblStrategyName() const { return name_; }
-    QRadioButton* optDoubleDown(int index) const { return doubleDown_.at(index - 1); }
-    QRadioButton* OptNumSplits(int index) const { return numSplits_.at(index - 1); }
-    QRadioButton* optSplitBase(int index) const { return splitBase_.at(index - 1); }
-    QRadioButton* optDealerPeeks(int index) const { return dealerPeeks_.at(index); }
-    QRadioButton* optSurrender(int index) const { return surrender_.at(index - 1); }
-    QRadioButton* OptSideBet(int index) const { return sideBet_.at(index - 1); }
-    QCheckBox* chkOptions(int index) const { return options_.at(index); }
-    QPushButton* cmdLoad() const { return load_; }
-    QPushButton* cmdSave() const { return save_; }
-    QPushButton* cmdOK() const { return ok_; }
-    QPushButton* cmdCancel() const { return cancel_; }
-    QLabel* lblRoundInPlay() const { return roundNote_; }
+    QLabel* advantageLabel() const { return advantage_; }
+    ExactEdgeLabel* exactEdgeLabel() const { return exact_; }
+    QLabel* houseRulesNameLabel() const { return name_; }
+    QRadioButton* doubleDownButton(int index) const { return doubleDown_.at(index - 1); }
+    QRadioButton* splitsButton(int index) const { return numSplits_.at(index - 1); }
+    QRadioButton* splitBaseButton(int index) const { return splitBase_.at(index - 1); }
+    QRadioButton* dealerPeeksButton(int index) const { return dealerPeeks_.at(index); }
+    QRadioButton* surrenderButton(int index) const { return surrender_.at(index - 1); }
+    QRadioButton* sideBetButton(int index) const { return sideBet_.at(index - 1); }
+    QCheckBox* optionCheck(int index) const { return options_.at(index); }
+    QPushButton* loadButton() const { return load_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QLabel* roundInPlayLabel() const { return roundNote_; }
 
     // Cancel: the rules in force when the window opened are in force again.
     void reject() override;

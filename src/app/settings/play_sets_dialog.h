@@ -49,7 +49,7 @@ public:
     void done(int result) override;
 
     QComboBox* list(settings::PlaySetPart part) const;
-    ShadowLabel* lblPlaySetName() const { return name_; }
+    ShadowLabel* playSetNameLabel() const { return name_; }
 
 signals:
     // OK: every setting is to be read again and the files they name loaded...

@@ -92,7 +92,7 @@ int Main(int argc, char* argv[]) {
         window = new app::MainWindow({folder, prompts, screen, closeSplash});
         window->setAttribute(Qt::WA_DeleteOnClose);
         reportFirstPaintWhenAsked(*window);
-        if (!window->Form_Load()) {
+        if (!window->startUp()) {
             delete window;
             return EXIT_SUCCESS;
         }

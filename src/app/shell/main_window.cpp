@@ -198,7 +198,7 @@ void MainWindow::reloadSettings() {
     cards_->setDealDuration(rules_.DealPause == 0 ? 0 : CardLibrary::DefaultDealDuration);
 }
 
-bool MainWindow::Form_Load() {
+bool MainWindow::startUp() {
     try {
         ReadLocaleFormats();
         settings::MoveDataFiles(services_.folder);
@@ -396,14 +396,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
         return;
     }
-    if (Form_Unload()) {
+    if (closeTable()) {
         event->accept();
     } else {
         event->ignore();
     }
 }
 
-bool MainWindow::Form_Unload() {
+bool MainWindow::closeTable() {
     using Closing = table::TableEngine::Closing;
     if (!table_->engine().closeTable(shuttingDown_ ? Closing::Forced : Closing::MayCancel)) {
         return false;

@@ -27,7 +27,7 @@ void connectTourWindows(TourMenu& tours, const MenuServices& services) {
         });
     QObject::connect(&tours, &TourMenu::strategyFileWanted, &tours, [](QDialog* window) {
         if (auto* strategy = qobject_cast<StrategyWindow*>(window)) {
-            strategy->cmdLoad();
+            strategy->openStrategy();
         }
     });
 }

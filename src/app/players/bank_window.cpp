@@ -8,8 +8,9 @@
 #include "app/settings/form_helpers.h"
 #include "core/players/player_record.h"
 #include "core/settings/player_name_rules.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
+#include "core/settings/stored_names.h"
 #include "core/shell/fault.h"
 
 #include <QCloseEvent>
@@ -236,7 +237,7 @@ void BankWindow::selectPlayer(QListWidgetItem* item) {
         return;
     }
     const std::string name = item->text().toStdString();
-    if (parts_.rules.Debug && name.empty()) {
+    if (parts_.rules.selections.debug && name.empty()) {
         parts_.prompts.message(this, QStringLiteral("Current Gambler is nothing"),
                                QStringLiteral("Yikes!"), UserPrompts::Icon::Information);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include "app/settings/settings_file.h"
 
@@ -41,7 +41,7 @@ class GameOptionsDialog : public QDialog {
     Q_OBJECT
 public:
     struct Parts {
-        settings::RulesAndOptions& rules;
+        settings::Settings& rules;
         settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
         UserPrompts& prompts;
@@ -115,7 +115,7 @@ private:
 
     Parts parts_;
     // As the window found them, for Cancel.
-    const settings::RulesAndOptions inForce_;
+    const settings::Settings inForce_;
     bool loading_ = false;
     QComboBox* numDecks_;
     QComboBox* dealSpeed_;

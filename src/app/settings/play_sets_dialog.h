@@ -13,7 +13,7 @@ namespace brelvan::settings {
 class ProgramFolder;
 enum class PlaySetPart;
 struct PlaySetFiles;
-struct RulesAndOptions;
+struct Settings;
 struct SettingsStores;
 } // namespace brelvan::settings
 
@@ -31,7 +31,7 @@ class PlaySetsDialog : public QDialog {
     Q_OBJECT
 public:
     struct Parts {
-        settings::RulesAndOptions& rules;
+        settings::Settings& rules;
         settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
         UserPrompts& prompts;

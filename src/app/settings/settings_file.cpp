@@ -2,6 +2,7 @@
 
 #include "app/settings/data_file_chooser.h"
 #include "core/settings/ini_file.h"
+#include "core/settings/stored_names.h"
 
 #include <utility>
 
@@ -29,7 +30,7 @@ std::filesystem::path SettingsFile::chooseToSave() const {
 void SettingsFile::recordChoice(const settings::IniFile& main, const std::filesystem::path& chosen,
                                 const std::filesystem::path& inForce) const {
     if (chosen != inForce) {
-        main.SaveSetting("Options", optionsKey_, storedName_(chosen));
+        main.SaveSetting(settings::sections::Options, optionsKey_, storedName_(chosen));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/settings/file_ops.h"
 #include "core/settings/house_rules.h"
 #include "core/settings/program_folder.h"
+#include "core/settings/stored_names.h"
 #include "core/sound/volume_word.h"
 
 #include <QApplication>
@@ -38,12 +39,12 @@ void openHouseRules(const MenuServices& services) {
     HouseRulesWindow window(
         HouseRulesWindow::Parts{services.rules, services.stores, services.folder, services.guide,
                                 settingsFile(services, QStringLiteral("House Rules"),
-                                             QStringLiteral("*.HRL"), "HouseRules",
+                                             QStringLiteral("*.HRL"), settings::keys::HouseRules,
                                              settings::storedHouseRules),
                                 services.table.engine().handInPlay()},
         services.window);
     QObject::connect(&window, &HouseRulesWindow::rulesApplied, [services] {
-        services.felt.showSideBetAreas(services.rules.Sidebet);
+        services.felt.showSideBetAreas(services.rules.houseRules.sideBet);
         services.felt.showDealerRule(
             QString::fromUtf8(presentation::dealerRuleText(services.rules)));
         services.table.engine().sideBetRuleChanged();
@@ -67,7 +68,7 @@ void followGameOptions(GameOptionsDialog& window, const MenuServices& services) 
                      [&sound](int level) { sound.setEffectsLevel(level); });
     QObject::connect(&window, &GameOptionsDialog::musicLevelChanged, [&sound, services](int level) {
         sound.setMusicLevel(level);
-        services.rules.MusicVolume = sound::wordFromLevel(level);
+        services.rules.options.musicVolume = sound::wordFromLevel(level);
     });
     QObject::connect(&window, &GameOptionsDialog::characterChooserWanted, [services] {
         // Over the options window, which is the modal one now.
@@ -83,7 +84,7 @@ void openGameOptions(const MenuServices& services) {
                                  services.guide, services.cards, sound.effectsLevel(),
                                  sound.musicLevel(),
                                  settingsFile(services, QStringLiteral("Game Options"),
-                                              QStringLiteral("*.OPT"), "GameOptions"),
+                                              QStringLiteral("*.OPT"), settings::keys::GameOptions),
                                  decksDealt(services)},
         services.window);
     followGameOptions(window, services);
@@ -91,11 +92,12 @@ void openGameOptions(const MenuServices& services) {
 }
 
 void openPlaySets(const MenuServices& services) {
-    PlaySetsDialog window(PlaySetsDialog::Parts{services.rules, services.stores, services.folder,
-                                                services.prompts, services.guide,
-                                                settingsFile(services, QStringLiteral("Play Set"),
-                                                             QStringLiteral("*.SET"), "PlaySet")},
-                          services.window);
+    PlaySetsDialog window(
+        PlaySetsDialog::Parts{services.rules, services.stores, services.folder, services.prompts,
+                              services.guide,
+                              settingsFile(services, QStringLiteral("Play Set"),
+                                           QStringLiteral("*.SET"), settings::keys::PlaySet)},
+        services.window);
     QObject::connect(&window, &PlaySetsDialog::playSetApplied, services.reloadSettings);
     QObject::connect(&window, &PlaySetsDialog::newGameWanted,
                      [services] { services.table.engine().NewGame(); });

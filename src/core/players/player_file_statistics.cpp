@@ -76,7 +76,7 @@ PlayerFileStatistics::PlayerFileStatistics(Dependencies dependencies)
     : deps_(std::move(dependencies)) {}
 
 void PlayerFileStatistics::playResultSound(int result) {
-    if (!deps_.rules.WinLoseSounds) {
+    if (!deps_.rules.options.winLoseSounds) {
         return;
     }
     if (result == result::Win) {
@@ -113,7 +113,7 @@ void PlayerFileStatistics::UpdatePlayerStats(int result, bool countHand) {
     r.BalanceLow = std::min(r.BalanceLow, r.CurrentBalance);
     r.Hands = r.settledHands();
 
-    if (deps_.rules.Debug && r.CurrentStake == 0 && deps_.warn) {
+    if (deps_.rules.selections.debug && r.CurrentStake == 0 && deps_.warn) {
         deps_.warn(debugValuesText(r.CurrentStake, r.CurrentBalance, r.BalanceHigh, r.BalanceLow,
                                    r.Hands, r.Wins, r.Losses, r.Pushes, r.BlackJacks, r.Surrenders),
                    "Yikes!");

@@ -2,7 +2,7 @@
 
 #include "core/players/player_statistics.h"
 #include "core/settings/ini_file.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/sound/table_sounds.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ public:
     struct Dependencies {
         // The current player's file; none without a player.
         const std::optional<settings::IniFile>& player;
-        const settings::RulesAndOptions& rules;
+        const settings::Settings& rules;
         const TableMoney& money;
         sound::SoundOutput& sounds;
         // Nothing is recorded while the strategy drills are open.

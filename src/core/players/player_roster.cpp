@@ -6,14 +6,14 @@
 #include "core/settings/player_name_rules.h"
 #include "core/settings/program_folder.h"
 #include "core/settings/settings_stores.h"
+#include "core/settings/stored_names.h"
 
 namespace brelvan::players {
 
 namespace {
 
-// The main settings file's list of players (each name its own key and value) and the choice.
+// The main settings file's list of players: each name its own key and value.
 constexpr const char* Gamblers = "Gamblers";
-constexpr const char* CurrentGambler = "CurrentGambler";
 
 std::vector<std::string> listedNames(const settings::IniFile& main) {
     std::vector<settings::SettingEntry> entries;
@@ -53,12 +53,14 @@ bool PlayerRoster::exists(const std::string& name) const {
 
 void PlayerRoster::select(const std::string& name) {
     bind(name);
-    stores_.main.SaveSetting(CurrentGambler, CurrentGambler, name);
+    stores_.main.SaveSetting(settings::sections::CurrentGambler, settings::keys::CurrentGambler,
+                             name);
 }
 
 void PlayerRoster::add(const std::string& name, std::int32_t balance, std::int32_t stake) {
     stores_.main.SaveSections(
-        {{CurrentGambler, {{CurrentGambler, name}}}, {Gamblers, {{name, name}}}});
+        {{settings::sections::CurrentGambler, {{settings::keys::CurrentGambler, name}}},
+         {Gamblers, {{name, name}}}});
     bind(name);
     writeNewPlayer(*stores_.player, name, balance, stake);
 }
@@ -66,7 +68,8 @@ void PlayerRoster::add(const std::string& name, std::int32_t balance, std::int32
 void PlayerRoster::remove(const std::string& name) {
     stores_.main.DeleteSetting(Gamblers, name);
     removeFile(name);
-    stores_.main.SaveSetting(CurrentGambler, CurrentGambler, "");
+    stores_.main.SaveSetting(settings::sections::CurrentGambler, settings::keys::CurrentGambler,
+                             "");
     stores_.player.reset();
 }
 

@@ -22,7 +22,7 @@ int resultCode(table::event::HandResult result) {
 }
 
 int resultCode(const table::event::SideBetSettled& settled) {
-    if (settled.bet == settings::SideBetRule::SuperSevens) {
+    if (settled.bet == SideBetRule::SuperSevens) {
         return settled.won ? result::SuperSevensWin : result::SuperSevensLoss;
     }
     return settled.won ? result::OverUnderWin : result::OverUnderLoss;

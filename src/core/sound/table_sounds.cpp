@@ -3,7 +3,7 @@
 namespace brelvan::sound {
 
 void TableSounds::effect(const char* file) {
-    if (rules_.Sounds) {
+    if (rules_.options.sounds) {
         output_.playEffect(file);
     }
 }
@@ -25,7 +25,7 @@ void TableSounds::onRoundEvent(const table::RoundEvent& event) {
             effect("\\win.wav");
         }
     } else if (std::holds_alternative<e::GameStarted>(event)) {
-        if (rules_.Music) {
+        if (rules_.options.music) {
             output_.startMusic();
         }
     }

@@ -32,7 +32,7 @@ void TableEngine::NewGame() {
         }
 
         // A fresh shoe and empty hands.
-        shoe_ = std::make_unique<Shoe>(ShoeRules{rules_.ShufflePointText}, random_);
+        shoe_ = std::make_unique<Shoe>(ShoeRules{options_.shufflePointText}, random_);
         DealerHand = Hand();
         PlayerHands = Hands();
         GameActive = true;
@@ -66,7 +66,7 @@ void TableEngine::NewGame() {
             TableMoney = Stake;
             felt_.UpdateGambler(player_.name());
         } else {
-            if (!prompts_.tourRunning() && rules_.NoCurrentPlayer) {
+            if (!prompts_.tourRunning() && notices_.noCurrentPlayer) {
                 prompts_.ShowNotice(
                     "You don't have a current Player selected. \n"
                     "Selecting a Player will allow you to keep track of your playing "
@@ -79,13 +79,13 @@ void TableEngine::NewGame() {
             Stake = TableMoney = 100;
             felt_.UpdateGambler("None");
         }
-        RoundBet = CurrentBet = rules_.TableMin;
+        RoundBet = CurrentBet = options_.tableMin;
         felt_.UpdateBetLabel(CurrentBet);
 
         // The shoe deals onto the felt and leaves out the cards lying on the table.
         shoe_->setPictureBox(feltShoeView());
         shoe_->setTableCards(this);
-        shoe_->Init(rules_.NumDecks);
+        shoe_->Init(options_.decks);
         PlayerHands = Hands();
         felt_.setDecksLabel(shoe_->NumDecks() == 1 ? "1 Deck"
                                                    : std::to_string(shoe_->NumDecks()) + " Decks");
@@ -122,12 +122,12 @@ void TableEngine::AdjustPlayersBet(int action, std::int32_t amount) {
             BetPlaced = false;
         }
         if (action == 1) {
-            if (rules_.TableMax >= CurrentBet + amount && TableMoney >= CurrentBet + amount) {
+            if (options_.tableMax >= CurrentBet + amount && TableMoney >= CurrentBet + amount) {
                 CurrentBet += amount;
                 BetChips->Add(amount);
             }
         } else if (action == 2) {
-            if (CurrentBet - amount >= rules_.TableMin) {
+            if (CurrentBet - amount >= options_.tableMin) {
                 CurrentBet -= amount;
                 BetChips->Remove(amount);
             }
@@ -152,20 +152,20 @@ bool TableEngine::ValidateHand() {
                                  BetChips.has_value());
             return;
         }
-        if (CurrentBet > rules_.TableMax) {
+        if (CurrentBet > options_.tableMax) {
             prompts_.ShowMessage("The maximum bet at this table is " +
-                                     felt_.formatCurrency(rules_.TableMax) +
+                                     felt_.formatCurrency(options_.tableMax) +
                                      ". Please decrease your bet.",
                                  "", true);
             return;
         }
-        if (CurrentBet < rules_.TableMin) {
+        if (CurrentBet < options_.tableMin) {
             // All the money there is falls short: asking for a bigger bet would go on forever.
             const std::int32_t money = TableMoney + (BetCommitted ? CurrentBet : 0);
-            if (money < rules_.TableMin) {
+            if (money < options_.tableMin) {
                 if (prompts_.askYesNo("Your " + felt_.formatCurrency(money) +
                                           " doesn't cover the minimum bet at this table of " +
-                                          felt_.formatCurrency(rules_.TableMin) +
+                                          felt_.formatCurrency(options_.tableMin) +
                                           ".\nDo you want to start a new game?",
                                       "Attention")) {
                     HandInProgress = false; // nothing was dealt: no hand to finish first
@@ -174,12 +174,12 @@ bool TableEngine::ValidateHand() {
                 return;
             }
             prompts_.ShowMessage("The minimum bet at this table is " +
-                                     felt_.formatCurrency(rules_.TableMin) +
+                                     felt_.formatCurrency(options_.tableMin) +
                                      ". Please increase your bet.",
                                  "", true);
             return;
         }
-        if (SideBetStake != 0 && rules_.Sidebet == settings::SideBetRule::OverUnder &&
+        if (SideBetStake != 0 && rules_.sideBet == SideBetRule::OverUnder &&
             CurrentBet < SideBetStake) {
             prompts_.ShowMessage("Your side bet can't be greater than your regular bet.", "",
                                  false);
@@ -193,7 +193,7 @@ bool TableEngine::ValidateHand() {
 void TableEngine::FinishRound(bool keepBetOnSpot) {
     felt_.setCutCardVisible(false);
     ClearSideBets();
-    if (!rules_.LetItRide && !keepBetOnSpot && !HandInProgress) {
+    if (!options_.letItRide && !keepBetOnSpot && !HandInProgress) {
         RemoveBetPlayed();
     }
 }

@@ -20,7 +20,7 @@ void TableEngine::PlayOutDealerHand(bool revealOnly, bool insuranceHandled) {
                 SideBet_Handle();
             }
             DealerBlackjack = isBlackjack(DealerHand);
-            if (rules_.DealerPeeks == settings::PeekRule::Never && DealerBlackjack) {
+            if (rules_.dealerPeeks == PeekRule::Never && DealerBlackjack) {
                 if (!InsuranceTaken) {
                     prompts_.ShowMessage("Dealer has BlackJack.", "", false);
                 }
@@ -28,18 +28,18 @@ void TableEngine::PlayOutDealerHand(bool revealOnly, bool insuranceHandled) {
             }
             if (!insuranceHandled && InsuranceTaken && !insuranceSettled_) {
                 HandleInsurance(true);
-                prompts_.pause(rules_.DrawPause);
+                prompts_.pause(options_.drawPause);
             }
 
             if (!revealOnly) {
-                while (!dealerStands(DealerHand, rules_.HitSoft17)) {
+                while (!dealerStands(DealerHand, rules_.dealerHitsSoft17)) {
                     const Card* last = DealerHand.Item(DealerHand.Count());
                     const auto card = dealFaceUp(last->CurX + layout::DealerCardStep, last->CurY);
                     if (!card) {
                         break;
                     }
                     addCard(DealerHand, *card);
-                    prompts_.pause(rules_.DrawPause);
+                    prompts_.pause(options_.drawPause);
                 }
                 const int dealer = DealerHand.bestTotal();
                 const bool singleTwoCardHand =
@@ -128,7 +128,7 @@ void TableEngine::PlayOutDealerHand(bool revealOnly, bool insuranceHandled) {
                 }
                 HandInProgress = false;
                 UpdateWins();
-                prompts_.pause(rules_.ResultPause);
+                prompts_.pause(options_.resultPause);
                 showResult();
                 if (!pushed) {
                     BetCommitted = false;

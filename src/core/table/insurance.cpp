@@ -14,10 +14,10 @@ void TableEngine::HandleInsurance(bool fromDealerPlay) {
                 prompts_.ShowMessage("Dealer has BlackJack.", "", false);
             }
             InsurancePayOut();
-            prompts_.pause(rules_.DrawPause);
-            prompts_.pause(rules_.DrawPause);
+            prompts_.pause(options_.drawPause);
+            prompts_.pause(options_.drawPause);
             turnHoleCardUp();
-            prompts_.pause(rules_.DrawPause);
+            prompts_.pause(options_.drawPause);
             DrawInsuranceChips();
         } else {
             if (fromDealerPlay) {

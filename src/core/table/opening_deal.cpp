@@ -36,7 +36,7 @@ void TableEngine::NewHand() {
         SplitPositionCounter = 2;
         ArrowShown = false;
         HandInProgress = true;
-        roundSideBet_ = rules_.Sidebet;
+        roundSideBet_ = rules_.sideBet;
         insuranceSettled_ = false;
         sevensPaidOnTwoCards_ = sevensSettledOnThreeCards_ = overUnderSettled_ = false;
         felt_.UpdateStatus("Playing...");
@@ -83,7 +83,7 @@ void TableEngine::NewHand() {
         DealerHand = Hand();
         handRecords_.clear();
         first = &addPlayerHand();
-        felt_.setHandTotalsVisible(rules_.ShowHandTotals);
+        felt_.setHandTotalsVisible(options_.showHandTotals);
     });
     if (!first) {
         HandInProgress = false;
@@ -99,8 +99,8 @@ void TableEngine::NewHand() {
                 addCard(hand, *card);
             }
         };
-        const int pause = rules_.DealPause;
-        if (!rules_.ToughHands) {
+        const int pause = options_.dealPause;
+        if (!options_.toughHands) {
             deal(*first, layout::PlayerFirstCard, 1);
             first->setBet(CurrentBet);
             prompts_.pause(pause);
@@ -130,7 +130,7 @@ void TableEngine::NewHand() {
         }
         deal(DealerHand, layout::DealerHoleCard, 0);
         prompts_.pause(pause);
-        if (rules_.ToughHands) {
+        if (options_.toughHands) {
             first->setBet(CurrentBet);
         }
         DealerBlackjack = false;
@@ -143,7 +143,7 @@ void TableEngine::NewHand() {
 
     // Super Sevens: a first card other than 7 loses the side bet now.
     step([&] {
-        if (roundSideBet_ != settings::SideBetRule::SuperSevens) {
+        if (roundSideBet_ != SideBetRule::SuperSevens) {
             return;
         }
         if (first->Count() > 0 && first->Item(1)->Value == 7) {
@@ -166,7 +166,7 @@ void TableEngine::NewHand() {
     // Insurance is offered against an Ace.
     step([&] {
         InsuranceTaken = false;
-        if (!rules_.Insurance || !dealerShowsAce) {
+        if (!rules_.insurance || !dealerShowsAce) {
             return;
         }
         if (!prompts_.askYesNo("Would You Like Insurance?", "Insurance") ||
@@ -194,9 +194,9 @@ void TableEngine::NewHand() {
 
     // The dealer's peek for blackjack.
     step([&] {
-        const bool peeks = (rules_.DealerPeeks == settings::PeekRule::UnderAce && dealerShowsAce) ||
-                           (rules_.DealerPeeks == settings::PeekRule::UnderAceOrTen &&
-                            (dealerShowsAce || dealerShowsTen));
+        const bool peeks =
+            (rules_.dealerPeeks == PeekRule::UnderAce && dealerShowsAce) ||
+            (rules_.dealerPeeks == PeekRule::UnderAceOrTen && (dealerShowsAce || dealerShowsTen));
         if (!peeks) {
             return;
         }
@@ -222,8 +222,8 @@ void TableEngine::NewHand() {
         felt_.UpdateStatus("BlackJack!");
         static const char* const animations[] = {"", "Announce", "Congratulate", "Congratulate",
                                                  "Congratulate_2"};
-        if (rules_.AgentChar >= 1 && rules_.AgentChar <= 4) {
-            prompts_.ShowMessage("Player has BlackJack!", animations[rules_.AgentChar], false);
+        if (selections_.agent >= 1 && selections_.agent <= 4) {
+            prompts_.ShowMessage("Player has BlackJack!", animations[selections_.agent], false);
         }
         settled(event::HandResult::Blackjack);
         stop = true;
@@ -236,18 +236,17 @@ void TableEngine::NewHand() {
             felt_.UpdateStatus("Player Wins");
             payout(1, true);
             ++GameWins;
-            prompts_.pause(rules_.DrawPause);
+            prompts_.pause(options_.drawPause);
             PlayOutDealerHand(true, insuranceHandled);
             HandInProgress = false;
             BetCommitted = false;
             showResult();
             FinishRound();
         };
-        if (rules_.PlayerBlackJackAutoWin) {
+        if (rules_.blackjackAutoWin) {
             playerWins();
         } else if (DealerBlackjack) {
-            if (rules_.DealerPeeks == settings::PeekRule::Never && InsuranceTaken &&
-                !insuranceSettled_) {
+            if (rules_.dealerPeeks == PeekRule::Never && InsuranceTaken && !insuranceSettled_) {
                 HandleInsurance(false);
             }
             felt_.UpdateStatus("Push");
@@ -268,8 +267,8 @@ void TableEngine::NewHand() {
     // A dealer blackjack found at the peek takes an insured hand.
     step([&] {
         if (stop || dealerPlayedOut || !InsuranceTaken || !DealerBlackjack ||
-            (rules_.DealerPeeks != settings::PeekRule::UnderAce &&
-             rules_.DealerPeeks != settings::PeekRule::UnderAceOrTen)) {
+            (rules_.dealerPeeks != PeekRule::UnderAce &&
+             rules_.dealerPeeks != PeekRule::UnderAceOrTen)) {
             return;
         }
         felt_.UpdateStatus("Dealer Wins");

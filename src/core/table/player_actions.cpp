@@ -7,7 +7,7 @@
 namespace brelvan::table {
 
 bool TableEngine::isSixCardWin(const Hand& hand) const {
-    return rules_.SixCardPlayerWin && hand.Count() == 6 && hand.HardTotal() <= 21;
+    return rules_.sixCardWin && hand.Count() == 6 && hand.HardTotal() <= 21;
 }
 
 // Six cards without busting win at once, whatever the dealer holds: a single hand, or the last
@@ -19,9 +19,9 @@ void TableEngine::settleSixCardWin(int handIndex) {
         HandInProgress = false;
         BetCommitted = false;
         ++GameWins;
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         PlayOutDealerHand(true);
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         showResult();
     } else if (onLastHand()) {
         if (earlierHandStanding()) {
@@ -35,7 +35,7 @@ void TableEngine::settleSixCardWin(int handIndex) {
         }
         felt_.UpdateStatus("Player Wins");
         ++GameWins;
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         showResult();
     } else {
         ++GameWins;
@@ -76,7 +76,7 @@ void TableEngine::DealToPlayer() {
         dealToHand(*hand);
 
         // A third seven wins the Super Sevens bet; any other third card loses it.
-        if (roundSideBet_ == settings::SideBetRule::SuperSevens && SideBetStake != 0) {
+        if (roundSideBet_ == SideBetRule::SuperSevens && SideBetStake != 0) {
             if (singleHand() && hand->Count() >= 3 && hand->Item(3)->Value == 7) {
                 SideBet_Handle();
             } else {
@@ -89,7 +89,7 @@ void TableEngine::DealToPlayer() {
         if (isSixCardWin(*hand)) {
             settleSixCardWin(handIndex);
         } else if (hand->SoftTotal() == 21 || hand->HardTotal() == 21) {
-            prompts_.pause(rules_.DrawPause);
+            prompts_.pause(options_.drawPause);
             if (singleHand() || onLastHand()) {
                 PlayOutDealerHand();
             } else {
@@ -102,9 +102,9 @@ void TableEngine::DealToPlayer() {
                 countLoss(handIndex);
                 HandInProgress = false;
                 BetCommitted = false;
-                prompts_.pause(rules_.DrawPause);
+                prompts_.pause(options_.drawPause);
                 PlayOutDealerHand(true);
-                prompts_.pause(rules_.DrawPause);
+                prompts_.pause(options_.drawPause);
                 showResult();
             } else if (onLastHand()) {
                 countLoss(handIndex);
@@ -116,7 +116,7 @@ void TableEngine::DealToPlayer() {
                     SideBet_Handle();
                     HandInProgress = false;
                     BetCommitted = false;
-                    prompts_.pause(rules_.DrawPause);
+                    prompts_.pause(options_.drawPause);
                     showResult();
                 }
             } else {
@@ -124,7 +124,7 @@ void TableEngine::DealToPlayer() {
                 // hand ends at once never settles or counts it twice.
                 payIn(handIndex, 1);
                 countLoss(handIndex);
-                prompts_.pause(rules_.DrawPause);
+                prompts_.pause(options_.drawPause);
                 moveToNextHand();
             }
         }
@@ -203,7 +203,7 @@ void TableEngine::DoubleDown() {
         const int handIndex = CurrentHand;
         dealToHand(*hand);
         hand->DoubleDown = true;
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         doubledThisRound_ = true;
 
         // An earlier split hand's six cards are compared in the dealer's play; the last hand's
@@ -237,10 +237,10 @@ void TableEngine::DoubleDown() {
             BetCommitted = false;
             PlayOutDealerHand(true);
             SideBet_Handle();
-            prompts_.pause(rules_.DrawPause);
+            prompts_.pause(options_.drawPause);
             showResult();
         }
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         showResult();
         FinishRound();
         UpdateWins();

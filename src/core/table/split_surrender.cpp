@@ -65,7 +65,7 @@ void TableEngine::Split() {
         addCard(newHand, moved);
         ShowHandArrow();
 
-        prompts_.pause(rules_.ResultPause);
+        prompts_.pause(options_.resultPause);
         AutoDeal = true;
         DealToPlayer();
         AutoDeal = false;
@@ -77,8 +77,8 @@ void TableEngine::Split() {
         }
         const Hand* current = currentHand();
         if (current && current->Item(1)->Name == "Ace" && newHand.Item(1)->Name == "Ace" &&
-            !rules_.DrawToSplitAce) {
-            prompts_.pause(rules_.DrawPause + rules_.ResultPause);
+            !rules_.drawToSplitAces) {
+            prompts_.pause(options_.drawPause + options_.resultPause);
             CurrentHand = PlayerHands.Count();
             ShowHandArrow();
             AutoDeal = true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/random_source.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/training/drill_check.h"
 #include "core/training/drill_deck.h"
 
@@ -43,7 +43,9 @@ class StrategyDrills {
 public:
     struct Dependencies {
         const StrategyTables& tables;
-        const settings::RulesAndOptions& rules;
+        const HouseRules& rules;
+        const settings::GameOptions& options;
+        const settings::WindowSelections& selections;
         ErrorLog& log;
         TrainingOutput& output;
         RandomSource& random;

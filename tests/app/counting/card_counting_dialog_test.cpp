@@ -53,7 +53,7 @@ protected:
     test::ScriptedPrompts prompts;
     test::FaultRecorder faults;
     settings::IniFile mainStore;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     CountState count;
     QStringList messages;
     QString trainingLine;
@@ -75,7 +75,7 @@ TEST_F(CardCountingDialogTest, OpenedAndUsedSystemStartsCounting) {
     EXPECT_EQ(dialog->countLabel(10)->text(), "-1");
 
     dialog->useButton()->click();
-    EXPECT_TRUE(rules.CountingMode);
+    EXPECT_TRUE(rules.selections.countingMode);
     EXPECT_EQ(count.RunningCount, -2);
     EXPECT_EQ(count.valueOf(6), 1);
     EXPECT_EQ(trainingLine, "Counting");
@@ -102,7 +102,7 @@ TEST_F(CardCountingDialogTest, UseWithoutAFileOnlySaysSo) {
     dialog->useButton()->click();
     EXPECT_EQ(messages, QStringList{"You must Open a Counting System or Save the current Counting "
                                     "System before you can enter Counting Mode."});
-    EXPECT_FALSE(rules.CountingMode);
+    EXPECT_FALSE(rules.selections.countingMode);
     EXPECT_EQ(count.valueOf(5), 0);
 }
 
@@ -118,7 +118,7 @@ TEST_F(CardCountingDialogTest, SavedSystemIsNamedAndCanBeUsed) {
     EXPECT_EQ(saved.StartCount, -4);
     EXPECT_EQ(saved.values[7], 1);
     dialog->useButton()->click();
-    EXPECT_TRUE(rules.CountingMode);
+    EXPECT_TRUE(rules.selections.countingMode);
     EXPECT_EQ(count.RunningCount, -4);
 }
 
@@ -137,7 +137,7 @@ TEST_F(CardCountingDialogTest, TheChooserKeepsToTheDataFolder) {
         dialog->saveButton()->click();
         EXPECT_EQ(prompts.messages.size(), 1u) << name.toStdString();
     }
-    EXPECT_TRUE(rules.CountingSystem.empty());
+    EXPECT_TRUE(rules.selections.countingSystemFile.empty());
     EXPECT_TRUE(settings::listFiles(root / "Data", "*").empty());
 }
 
@@ -158,14 +158,14 @@ TEST_F(CardCountingDialogTest, AValueOutOfRangeStopsTheLoad) {
 
 TEST_F(CardCountingDialogTest, StopUsingEmptiesEverythingAndTheWindowOpensAfresh) {
     root.write("Data/Hi-Lo.KVC", "[System]\r\nStartCount=1\r\n10=-1\r\n");
-    rules.CountingMode = true;
-    rules.CountingSystem = root / "Data/Hi-Lo.KVC";
+    rules.selections.countingMode = true;
+    rules.selections.countingSystemFile = root / "Data/Hi-Lo.KVC";
     auto dialog = open();
     EXPECT_EQ(dialog->systemLabel()->text(), "Name: Hi-Lo") << "the system in use is shown";
     EXPECT_EQ(dialog->hsbCard(10)->value(), -1);
     dialog->useButton()->click();
     dialog->dontUseButton()->click();
-    EXPECT_FALSE(rules.CountingMode);
+    EXPECT_FALSE(rules.selections.countingMode);
     EXPECT_EQ(count.RunningCount, 0);
     EXPECT_EQ(trainingLine, "OFF");
     EXPECT_EQ(mainStore.GetSetting("Options", "CountingMode"), "False");

@@ -52,7 +52,7 @@ public:
 
     [[noreturn]] void playUntilKilled(const std::filesystem::path& playerFile, int pipe) {
         stores.player.emplace(playerFile);
-        rules.WinLoseSounds = false;
+        rules.options.winLoseSounds = false;
         players::EngineTableMoney money(engine());
         sound::SoundOutput& quiet = view;
         PlayerFileStatistics real({stores.player, rules, money, quiet, {}, {}});

@@ -41,7 +41,7 @@ protected:
     test::FaultRecorder faults;
     test::StoreProblemRecorder problems;
     std::optional<settings::IniFile> player;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     FakeMoney money;
     RecordedSounds sounds;
     bool drillsOpen = false;
@@ -160,7 +160,7 @@ TEST_F(PlayerStatsTest, AResetPlayerStartsAgain) {
 // ---- sounds ----
 
 TEST_F(PlayerStatsTest, WinAndLoseSoundsPlayWithOrWithoutAPlayer) {
-    rules.WinLoseSounds = true;
+    rules.options.winLoseSounds = true;
     for (bool withPlayer : {true, false}) {
         SCOPED_TRACE(withPlayer);
         if (!withPlayer) {
@@ -172,7 +172,7 @@ TEST_F(PlayerStatsTest, WinAndLoseSoundsPlayWithOrWithoutAPlayer) {
         }
         EXPECT_EQ(sounds.played, (std::vector<std::string>{"\\win.wav", "\\Lose.wav"}));
     }
-    rules.WinLoseSounds = false;
+    rules.options.winLoseSounds = false;
     sounds.played.clear();
     stats.UpdatePlayerStats(result::Win, false);
     EXPECT_TRUE(sounds.played.empty());
@@ -185,7 +185,7 @@ TEST_F(PlayerStatsTest, AWinWithNoPlayerWritesNothing) {
 }
 
 TEST_F(PlayerStatsTest, NothingIsRecordedOrPlayedWhileTheDrillsAreOpen) {
-    rules.WinLoseSounds = true;
+    rules.options.winLoseSounds = true;
     drillsOpen = true;
     stats.UpdatePlayerStats(result::Win, true);
     EXPECT_FALSE(std::filesystem::exists(folder / "Data/Ann.GAM"));
@@ -195,7 +195,7 @@ TEST_F(PlayerStatsTest, NothingIsRecordedOrPlayedWhileTheDrillsAreOpen) {
 // ---- the Debug box ----
 
 TEST_F(PlayerStatsTest, DebugWarnsBeforeAStakeOfZeroIsStored) {
-    rules.Debug = true;
+    rules.selections.debug = true;
     stats.UpdatePlayerStats(result::Win, false);
     EXPECT_TRUE(warnings.empty());
     money.gameStake = 0;

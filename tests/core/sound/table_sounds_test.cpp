@@ -8,8 +8,8 @@ namespace {
 class TableSoundsTest : public EngineTest {
 protected:
     TableSoundsTest() {
-        rules.Insurance = false;
-        rules.DealerPeeks = settings::PeekRule::Never;
+        rules.houseRules.insurance = false;
+        rules.houseRules.dealerPeeks = PeekRule::Never;
     }
 
     int played(const std::string& file) const {
@@ -30,8 +30,8 @@ TEST_F(TableSoundsTest, ARoundSoundsAsItIsPlayed) {
 }
 
 TEST_F(TableSoundsTest, SoundsOffIsSilentButMusicStillStarts) {
-    rules.Sounds = false;
-    rules.Music = true;
+    rules.options.sounds = false;
+    rules.options.music = true;
     newGame();
     placeBet(10);
     deal({"10C", "10D", "8H", "9S"});
@@ -40,13 +40,13 @@ TEST_F(TableSoundsTest, SoundsOffIsSilentButMusicStillStarts) {
     view.musicStarts = 0;
     engine().NewGame();
     EXPECT_EQ(view.musicStarts, 1);
-    rules.Music = false;
+    rules.options.music = false;
     engine().NewGame();
     EXPECT_EQ(view.musicStarts, 1) << "no music when it is off";
 }
 
 TEST_F(TableSoundsTest, OnlyTheBigSuperSevensPrizesSoundTheFanfare) {
-    rules.Sidebet = settings::SideBetRule::SuperSevens;
+    rules.houseRules.sideBet = SideBetRule::SuperSevens;
     struct Case {
         std::vector<std::string> cards;
         int hits;

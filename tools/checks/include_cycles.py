@@ -1,24 +1,29 @@
 #!/usr/bin/env python3
-"""Fails when the folders of src/core include each other in a cycle.
+"""Fails when the folders of one library (src/core or src/app) include each other in a cycle.
 
-Each folder of src/core is one node; an include of "folder/file.h" from a file in another
-folder is an edge. A cycle means the folders cannot be understood, or tested, one at a time.
+Each folder of the library is one node; an include of "library/folder/file.h" (or of
+"folder/file.h") from a file in another folder is an edge. Includes of another library
+("core/settings/..." from src/app) are not edges. A cycle means the folders cannot be
+understood, or tested, one at a time.
 """
 import re
 import sys
 from pathlib import Path
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"(?:core/)?([a-z_]+)/[^"]+"', re.MULTILINE)
+def include_pattern(library: str) -> re.Pattern[str]:
+    return re.compile(r'^\s*#\s*include\s+"(?:' + re.escape(library) + r'/)?([a-z_]+)/[^"]+"',
+                      re.MULTILINE)
 
 
-def folder_graph(core: Path) -> dict[str, set[str]]:
-    folders = {p.name for p in core.iterdir() if p.is_dir()}
+def folder_graph(root: Path) -> dict[str, set[str]]:
+    include = include_pattern(root.name)
+    folders = {p.name for p in root.iterdir() if p.is_dir()}
     graph: dict[str, set[str]] = {name: set() for name in folders}
-    for source in core.rglob("*"):
+    for source in root.rglob("*"):
         if source.suffix not in (".h", ".cpp"):
             continue
-        own = source.relative_to(core).parts[0]
-        for target in INCLUDE.findall(source.read_text(encoding="utf-8", errors="replace")):
+        own = source.relative_to(root).parts[0]
+        for target in include.findall(source.read_text(encoding="utf-8", errors="replace")):
             if target in folders and target != own:
                 graph[own].add(target)
     return graph
@@ -51,12 +56,12 @@ def find_cycle(graph: dict[str, set[str]]) -> list[str] | None:
 
 
 def main() -> int:
-    core = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "src/core"
-    cycle = find_cycle(folder_graph(core))
+    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "src/core"
+    cycle = find_cycle(folder_graph(root))
     if cycle:
-        print("src/core folders include each other in a cycle: " + " -> ".join(cycle))
+        print(f"src/{root.name} folders include each other in a cycle: " + " -> ".join(cycle))
         return 1
-    print("src/core folders: no include cycle")
+    print(f"src/{root.name} folders: no include cycle")
     return 0
 
 

@@ -2,9 +2,9 @@
 
 #include "app/help/help_key.h"
 #include "app/presentation/shadow_label.h"
+#include "app/services/user_prompts.h"
 #include "app/settings/data_file_chooser.h"
 #include "app/settings/form_helpers.h"
-#include "app/shell/user_prompts.h"
 #include "core/counting/counting_system.h"
 #include "core/settings/file_ops.h"
 #include "core/shell/fault.h"
@@ -136,7 +136,7 @@ QScrollBar* CardCountingDialog::hsbCard(int cardValue) const {
     return cards_.at(static_cast<std::size_t>(cardValue - 1));
 }
 
-QLabel* CardCountingDialog::lblCount(int cardValue) const {
+QLabel* CardCountingDialog::countLabel(int cardValue) const {
     return cardLabels_.at(static_cast<std::size_t>(cardValue - 1));
 }
 
@@ -193,30 +193,22 @@ void CardCountingDialog::SaveCountingSystem() {
 
 void CardCountingDialog::Use() {
     if (baseName(parts_.rules.selections.countingSystemFile).isEmpty()) {
-        if (parts_.showMessage) {
-            parts_.showMessage(QStringLiteral(
-                "You must Open a Counting System or Save the current Counting System before "
-                "you can enter Counting Mode."));
-        }
+        emit messageWanted(
+            QStringLiteral("You must Open a Counting System or Save the current Counting System "
+                           "before you can enter Counting Mode."));
         return;
     }
     const std::string line =
         counting::UseCountingSystem(shownSystem(), parts_.count, parts_.rules, parts_.mainStore);
-    if (parts_.setTrainingLine) {
-        parts_.setTrainingLine(QString::fromStdString(line));
-    }
-    if (parts_.countChanged) {
-        parts_.countChanged();
-    }
+    emit trainingLineChanged(QString::fromStdString(line));
+    emit countChanged();
     accept();
 }
 
 void CardCountingDialog::StopUsing() {
     const std::string line = counting::StopCounting(parts_.count, parts_.rules, parts_.mainStore);
     accept();
-    if (parts_.setTrainingLine) {
-        parts_.setTrainingLine(QString::fromStdString(line));
-    }
+    emit trainingLineChanged(QString::fromStdString(line));
 }
 
 } // namespace brelvan::app

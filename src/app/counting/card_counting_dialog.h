@@ -39,11 +39,6 @@ public:
         CountState& count;
         const settings::IniFile& mainStore;
         std::filesystem::path dataFolder;
-        // Tells the player something through the guide.
-        std::function<void(const QString& text)> showMessage;
-        std::function<void(const QString& text)> setTrainingLine;
-        // The count was started again or emptied.
-        std::function<void()> countChanged;
         // While the guide speaks the buttons do nothing; none: never.
         std::function<bool()> guideBusy = {};
         // The guide's help on this window; none: the help image does nothing.
@@ -63,14 +58,21 @@ public:
 
     QScrollBar* hsbStartCount() const { return startCount_; }
     QScrollBar* hsbCard(int cardValue) const;
-    QLabel* lblStartCount() const { return startCountLabel_; }
-    QLabel* lblCount(int cardValue) const;
-    ShadowLabel* lblSystem() const { return systemName_; }
-    QPushButton* cmdLoad() const { return load_; }
-    QPushButton* cmdSave() const { return save_; }
-    QPushButton* cmdUse() const { return use_; }
-    QPushButton* cmdDontUse() const { return dontUse_; }
-    QPushButton* cmdCancel() const { return cancel_; }
+    QLabel* startCountLabel() const { return startCountLabel_; }
+    QLabel* countLabel(int cardValue) const;
+    ShadowLabel* systemLabel() const { return systemName_; }
+    QPushButton* loadButton() const { return load_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* useButton() const { return use_; }
+    QPushButton* dontUseButton() const { return dontUse_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+signals:
+    // Something to tell the player through the guide.
+    void messageWanted(const QString& text);
+    void trainingLineChanged(const QString& text);
+    // The count was started again or emptied.
+    void countChanged();
 
 private:
     void showSystem(const counting::CountingSystem& system);

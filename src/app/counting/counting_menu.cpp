@@ -5,12 +5,12 @@
 #include "app/guide/guide.h"
 #include "app/presentation/felt_widget.h"
 #include "app/presentation/status_window.h"
-#include "app/shell/user_prompts.h"
+#include "app/services/user_prompts.h"
 #include "app/table/table_session.h"
 #include "core/settings/program_folder.h"
 #include "core/settings/settings_stores.h"
 
-#include "app/shell/table_menus.h"
+#include "app/services/table_menus.h"
 #include "core/settings/settings.h"
 
 namespace brelvan::app {
@@ -42,13 +42,18 @@ std::unique_ptr<CardCountingDialog> makeCountingSystemsWindow(const MenuServices
     TableSession& table = services.table;
     Guide& guide = services.guide;
     FeltWidget& felt = services.felt;
-    return std::make_unique<CardCountingDialog>(
-        CardCountingDialog::Parts{
-            services.prompts, services.rules, table.count(), services.stores.main,
-            services.folder.data(), [&guide](const QString& text) { guide.ShowMessage(text); },
-            [&felt](const QString& text) { felt.status()->setTrainingMode(text); },
-            [&table] { table.refreshCount(); }, [&guide] { return guide.busy(); }, helpFrom(guide)},
+    auto window = std::make_unique<CardCountingDialog>(
+        CardCountingDialog::Parts{services.prompts, services.rules, table.count(),
+                                  services.stores.main, services.folder.data(),
+                                  [&guide] { return guide.busy(); }, helpFrom(guide)},
         services.window);
+    QObject::connect(window.get(), &CardCountingDialog::messageWanted,
+                     [&guide](const QString& text) { guide.ShowMessage(text); });
+    QObject::connect(window.get(), &CardCountingDialog::trainingLineChanged,
+                     [&felt](const QString& text) { felt.status()->setTrainingMode(text); });
+    QObject::connect(window.get(), &CardCountingDialog::countChanged,
+                     [&table] { table.refreshCount(); });
+    return window;
 }
 
 void addCountingCommands(TableMenus& menus, const MenuServices& services) {

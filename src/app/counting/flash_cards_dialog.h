@@ -54,15 +54,15 @@ public:
     int flipInterval() const;
     bool autoFlipping() const;
 
-    QComboBox* cboCards() const { return cardsList_; }
-    QComboBox* cboSpeed() const { return speedList_; }
-    QComboBox* cboCountDown() const { return countDownList_; }
-    QPushButton* cmdFlip() const { return flip_; }
-    QPushButton* cmdPause() const { return pause_; }
-    QPushButton* cmdShowCount() const { return showCount_; }
-    ShadowLabel* lblRunningCount() const { return runningCount_; }
-    ShadowLabel* lblTrueCount() const { return trueCount_; }
-    DrawingSurface* picFlash() const { return surface_; }
+    QComboBox* cardsCombo() const { return cardsList_; }
+    QComboBox* speedCombo() const { return speedList_; }
+    QComboBox* countDownCombo() const { return countDownList_; }
+    QPushButton* flipButton() const { return flip_; }
+    QPushButton* pauseButton() const { return pause_; }
+    QPushButton* showCountButton() const { return showCount_; }
+    ShadowLabel* runningCountLabel() const { return runningCount_; }
+    ShadowLabel* trueCountLabel() const { return trueCount_; }
+    DrawingSurface* flashSurface() const { return surface_; }
 
     void done(int result) override;
 

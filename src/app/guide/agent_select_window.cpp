@@ -2,8 +2,8 @@
 
 #include "app/guide/character_catalogue.h"
 #include "app/help/help_key.h"
-#include "app/shell/program_title.h"
-#include "app/shell/window_flags.h"
+#include "app/services/program_title.h"
+#include "app/services/window_flags.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "app/guide/message_window.h"
 
 #include "app/help/help_key.h"
-#include "app/shell/artwork.h"
-#include "app/shell/program_title.h"
-#include "app/shell/window_flags.h"
+#include "app/services/artwork.h"
+#include "app/services/program_title.h"
+#include "app/services/window_flags.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/settings.h"
 #include "core/settings/stored_names.h"
@@ -48,9 +48,9 @@ MessageWindow::MessageWindow(settings::IniFile& mainStore, settings::Settings& r
     : QDialog(parent, FixedDialogFlags)
     , mainStore_(mainStore)
     , rules_(rules)
-    , lblMessage_(new QLabel(this))
-    , chkDontShow_(new QCheckBox(QStringLiteral("&Don't Show This Message Again."), this))
-    , cmdOK_(new QPushButton(QStringLiteral("&OK"), this)) {
+    , messageLabel_(new QLabel(this))
+    , dontShowCheck_(new QCheckBox(QStringLiteral("&Don't Show This Message Again."), this))
+    , okButton_(new QPushButton(QStringLiteral("&OK"), this)) {
     setWindowTitle(ProgramTitle);
     setObjectName(QStringLiteral("frmMessage"));
     installHelpKey(*this, help::HelpPage::GuideMessage);
@@ -59,48 +59,48 @@ MessageWindow::MessageWindow(settings::IniFile& mainStore, settings::Settings& r
     logo->setPixmap(logoPicture(QSize(82, 160), devicePixelRatioF()));
     logo->setFixedSize(82, 160);
 
-    lblMessage_->setObjectName(QStringLiteral("lblMessage"));
+    messageLabel_->setObjectName(QStringLiteral("lblMessage"));
     // A long notice makes the label taller rather than losing its last line.
-    lblMessage_->setFixedWidth(221);
-    lblMessage_->setMinimumHeight(164);
-    lblMessage_->setWordWrap(true);
-    lblMessage_->setAlignment(Qt::AlignCenter);
-    lblMessage_->setFrameShape(QFrame::Box);
-    lblMessage_->setAutoFillBackground(true);
-    lblMessage_->setMargin(4);
-    QPalette palette = lblMessage_->palette();
+    messageLabel_->setFixedWidth(221);
+    messageLabel_->setMinimumHeight(164);
+    messageLabel_->setWordWrap(true);
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setFrameShape(QFrame::Box);
+    messageLabel_->setAutoFillBackground(true);
+    messageLabel_->setMargin(4);
+    QPalette palette = messageLabel_->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, QColor(0x00, 0x40, 0x00));
-    lblMessage_->setPalette(palette);
+    messageLabel_->setPalette(palette);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(11.25);
-    lblMessage_->setFont(font);
+    messageLabel_->setFont(font);
 
-    chkDontShow_->setObjectName(QStringLiteral("chkDontShow"));
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, &MessageWindow::cmdOKClicked);
+    dontShowCheck_->setObjectName(QStringLiteral("chkDontShow"));
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &MessageWindow::onOkClicked);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(logo, 0, 0, Qt::AlignTop);
-    layout->addWidget(lblMessage_, 0, 1);
-    layout->addWidget(chkDontShow_, 1, 0, 1, 2, Qt::AlignLeft);
-    layout->addWidget(cmdOK_, 2, 1, Qt::AlignRight);
+    layout->addWidget(messageLabel_, 0, 1);
+    layout->addWidget(dontShowCheck_, 1, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(okButton_, 2, 1, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void MessageWindow::showText(const QString& text, int messageId, bool allowDontShow) {
     // Texts double an ampersand that is to show, as a label with access keys needs.
-    lblMessage_->setText(QString(text).replace(QLatin1String("&&"), QLatin1String("&")));
+    messageLabel_->setText(QString(text).replace(QLatin1String("&&"), QLatin1String("&")));
     messageId_ = messageId;
-    chkDontShow_->setChecked(false);
-    chkDontShow_->setEnabled(allowDontShow);
+    dontShowCheck_->setChecked(false);
+    dontShowCheck_->setEnabled(allowDontShow);
 }
 
-void MessageWindow::cmdOKClicked() {
-    if (chkDontShow_->isEnabled()) {
+void MessageWindow::onOkClicked() {
+    if (dontShowCheck_->isEnabled()) {
         if (const char* key = noticeKey(messageId_)) {
-            const bool showAgain = !chkDontShow_->isChecked();
+            const bool showAgain = !dontShowCheck_->isChecked();
             mainStore_.SaveSetting(settings::sections::Messages, key, showAgain);
             *noticeField(rules_, messageId_) = showAgain;
         }

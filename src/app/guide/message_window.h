@@ -25,19 +25,19 @@ public:
 
     void showText(const QString& text, int messageId, bool allowDontShow);
 
-    QLabel* lblMessage() const { return lblMessage_; }
-    QCheckBox* chkDontShow() const { return chkDontShow_; }
-    QPushButton* cmdOK() const { return cmdOK_; }
+    QLabel* messageLabel() const { return messageLabel_; }
+    QCheckBox* dontShowCheck() const { return dontShowCheck_; }
+    QPushButton* okButton() const { return okButton_; }
     int MessageID() const { return messageId_; }
 
 private:
-    void cmdOKClicked();
+    void onOkClicked();
 
     settings::IniFile& mainStore_;
     settings::Settings& rules_;
-    QLabel* lblMessage_;
-    QCheckBox* chkDontShow_;
-    QPushButton* cmdOK_;
+    QLabel* messageLabel_;
+    QCheckBox* dontShowCheck_;
+    QPushButton* okButton_;
     int messageId_ = 0;
 };
 

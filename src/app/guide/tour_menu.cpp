@@ -1,18 +1,15 @@
 #include "app/guide/tour_menu.h"
 
-#include "app/counting/card_counting_dialog.h"
-#include "app/counting/counting_menu.h"
 #include "app/guide/guide.h"
 #include "app/guide/guide_character.h"
 #include "app/presentation/table_on_screen.h"
-#include "app/shell/table_menus.h"
-#include "app/table/table_session.h"
-#include "app/training/strategy_window.h"
-#include "app/training/training_menu.h"
+#include "app/services/table_menus.h"
 #include "core/guide/tour_run.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace brelvan::app {
 
@@ -40,49 +37,49 @@ private:
     Guide& guide_;
 };
 
-// The table window's part of a tour: the new game, and the windows the character talks about,
+} // namespace
+
+// The table window's part of one tour: the new game, and the windows the character talks about,
 // open beside it while the tour goes on.
 class TableTourHost : public guide::TourHost {
 public:
-    explicit TableTourHost(const MenuServices& services)
-        : services_(services) {}
+    TableTourHost(TourMenu& menu, Guide& guide, QWidget& table)
+        : menu_(menu)
+        , guide_(guide)
+        , table_(table) {}
 
-    guide::ScreenRect table() const override { return tableOnScreen(*services_.window); }
+    guide::ScreenRect table() const override { return tableOnScreen(table_); }
 
     guide::WaitEnd waitForCharacter() override {
         bool sentAway = false;
         QMetaObject::Connection watch;
-        if (GuideCharacter* character = services_.guide.character()) {
+        if (GuideCharacter* character = guide_.character()) {
             watch = QObject::connect(character, &GuideCharacter::sentAway,
                                      [&sentAway] { sentAway = true; });
         }
-        services_.guide.WaitForWizard();
+        guide_.WaitForWizard();
         QObject::disconnect(watch);
         return sentAway ? guide::WaitEnd::SentAway : guide::WaitEnd::Finished;
     }
 
-    void newGame() override { services_.table.engine().NewGame(); }
+    void newGame() override { emit menu_.newGameWanted(); }
 
     void openWindow(guide::TourWindow window) override {
-        QPointer<QDialog>& open = slot(window);
-        if (open) {
-            return;
+        if (!slot(window)) {
+            emit menu_.windowWanted(window);
         }
-        if (window == guide::TourWindow::Strategy) {
-            auto strategy = makeStrategyWindow(services_);
-            strategy_ = strategy.get();
-            open = strategy.release();
-        } else {
-            open = makeCountingSystemsWindow(services_).release();
-        }
-        open->setAttribute(Qt::WA_DeleteOnClose);
-        open->installEventFilter(new EscStopsGuide(services_.guide, open));
-        open->show();
+    }
+
+    void show(guide::TourWindow which, QDialog* window) {
+        slot(which) = window;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->installEventFilter(new EscStopsGuide(guide_, window));
+        window->show();
     }
 
     void chooseStrategyFile() override {
-        if (strategy_) {
-            strategy_->cmdLoad();
+        if (strategyWindow_) {
+            emit menu_.strategyFileWanted(strategyWindow_);
         }
     }
 
@@ -98,29 +95,40 @@ private:
         return window == guide::TourWindow::Strategy ? strategyWindow_ : countingWindow_;
     }
 
-    const MenuServices& services_;
+    TourMenu& menu_;
+    Guide& guide_;
+    QWidget& table_;
     QPointer<QDialog> strategyWindow_;
     QPointer<QDialog> countingWindow_;
-    QPointer<StrategyWindow> strategy_;
 };
 
-void runTour(const MenuServices& services, guide::Tour tour) {
-    services.table.sound().music().StopMusic();
-    services.table.engine().abandonGame();
-    TableTourHost host(services);
-    services.guide.runTour(tour, host);
-}
-
-} // namespace
-
-void addTourCommands(TableMenus& menus, const MenuServices& services) {
+TourMenu::TourMenu(TableMenus& menus, Guide& guide, QWidget& table, QObject* parent)
+    : QObject(parent)
+    , guide_(guide)
+    , table_(table) {
     QMenu* tours = menus.addSubmenu(menus.training(), 10, QStringLiteral("Character &Tours..."), 6);
     menus.addCommand(tours, 10, QStringLiteral("&Getting Started"), {}, 6,
-                     [services] { runTour(services, guide::Tour::GettingStarted); });
+                     [this] { runTour(guide::Tour::GettingStarted); });
     menus.addCommand(tours, 20, QStringLiteral("&Basic Strategy"), {}, 4,
-                     [services] { runTour(services, guide::Tour::BasicStrategy); });
+                     [this] { runTour(guide::Tour::BasicStrategy); });
     menus.addCommand(tours, 30, QStringLiteral("&Card Counting"), {}, 11,
-                     [services] { runTour(services, guide::Tour::CardCounting); });
+                     [this] { runTour(guide::Tour::CardCounting); });
+}
+
+void TourMenu::showTourWindow(guide::TourWindow which, QDialog* window) {
+    if (running_) {
+        running_->show(which, window);
+    } else {
+        delete window;
+    }
+}
+
+void TourMenu::runTour(guide::Tour tour) {
+    emit tourStarting();
+    TableTourHost host(*this, guide_, table_);
+    running_ = &host;
+    const auto finished = qScopeGuard([this] { running_ = nullptr; });
+    guide_.runTour(tour, host);
 }
 
 } // namespace brelvan::app

@@ -1,6 +1,6 @@
 #include "app/help/help_window.h"
 
-#include "app/shell/program_title.h"
+#include "app/services/program_title.h"
 
 #include <QAction>
 #include <QDir>

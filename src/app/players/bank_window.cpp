@@ -4,13 +4,10 @@
 #include "app/players/currency_text.h"
 #include "app/players/gambler_dialog.h"
 #include "app/presentation/shadow_label.h"
+#include "app/services/user_prompts.h"
 #include "app/settings/form_helpers.h"
-#include "app/shell/user_prompts.h"
-#include "core/players/player_names.h"
 #include "core/players/player_record.h"
-#include "core/settings/file_ops.h"
 #include "core/settings/player_name_rules.h"
-#include "core/settings/program_folder.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 #include "core/settings/stored_names.h"
@@ -38,11 +35,6 @@ using players::PlayerSection;
 using players::readPlayerRecord;
 using players::ResetBalance;
 using players::ResetStake;
-using players::writeNewPlayer;
-using players::writeResetPlayer;
-
-constexpr const char* Gamblers = "Gamblers";
-constexpr const char* CurrentGambler = "CurrentGambler";
 
 // The statistics labels that blanking shows as "0".
 const char* const CountLabels[] = {"lblHands",       "lblWins",       "lblLosses",  "lblPushes",
@@ -81,12 +73,13 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 BankWindow::BankWindow(Parts parts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , parts_(parts) {
+    , parts_(parts)
+    , roster_(parts_.stores, parts_.folder) {
     setObjectName(QStringLiteral("frmBank"));
     installHelpKey(*this, help::HelpPage::Bank);
     setWindowTitle(QStringLiteral("Bank/Player Statistics"));
     buildWindow();
-    Form_Load();
+    loadPlayers();
 }
 
 ShadowLabel* BankWindow::label(const QString& name) const {
@@ -100,7 +93,8 @@ void BankWindow::setLabel(const char* name, const QString& text) {
     }
 }
 
-void BankWindow::buildWindow() {
+// The selected player's statistics, white captions beside their values.
+QWidget* BankWindow::buildStatisticsPanel() {
     QWidget* panel = newShadowPanel(QStringLiteral("picStatistics"), this);
     auto* grid = new QGridLayout(panel);
     int row = 0;
@@ -164,42 +158,47 @@ void BankWindow::buildWindow() {
         }
         ++row;
     }
+    return panel;
+}
 
-    lstNames_ = new QListWidget(this);
-    lstNames_->setObjectName(QStringLiteral("lstNames"));
-    connect(lstNames_, &QListWidget::itemClicked, this, &BankWindow::selectPlayer);
+void BankWindow::buildWindow() {
+    QWidget* panel = buildStatisticsPanel();
+    playerList_ = new QListWidget(this);
+    playerList_->setObjectName(QStringLiteral("lstNames"));
+    connect(playerList_, &QListWidget::itemClicked, this, &BankWindow::selectPlayer);
 
-    cmdNew_ =
+    newButton_ =
         makeButton(this, "cmdNew", QStringLiteral("&New"), QStringLiteral("Create a New Player."));
-    cmdDelete_ = makeButton(this, "cmdDelete", QStringLiteral("&Delete"),
-                            QStringLiteral("Delete the currently selected Player."));
-    cmdStake_ = makeButton(this, "cmdStake", QStringLiteral("&Stakes..."),
-                           QStringLiteral("Enter how much money you want to bring to the Table."));
-    cmdReset_ = makeButton(this, "cmdReset", QStringLiteral("&Reset Player"),
-                           QStringLiteral("Reset the Current Player's Statistics."));
-    cmdOK_ = makeButton(this, "cmdOK", QStringLiteral("&OK"), {});
-    cmdOK_->setDefault(true);
-    connect(cmdNew_, &QPushButton::clicked, this, &BankWindow::newPlayer);
-    connect(cmdDelete_, &QPushButton::clicked, this, &BankWindow::deletePlayer);
-    connect(cmdStake_, &QPushButton::clicked, this, &BankWindow::changeStake);
-    connect(cmdReset_, &QPushButton::clicked, this, &BankWindow::ResetPlayerStats);
-    connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
+    deleteButton_ = makeButton(this, "cmdDelete", QStringLiteral("&Delete"),
+                               QStringLiteral("Delete the currently selected Player."));
+    stakeButton_ =
+        makeButton(this, "cmdStake", QStringLiteral("&Stakes..."),
+                   QStringLiteral("Enter how much money you want to bring to the Table."));
+    resetButton_ = makeButton(this, "cmdReset", QStringLiteral("&Reset Player"),
+                              QStringLiteral("Reset the Current Player's Statistics."));
+    okButton_ = makeButton(this, "cmdOK", QStringLiteral("&OK"), {});
+    okButton_->setDefault(true);
+    connect(newButton_, &QPushButton::clicked, this, &BankWindow::newPlayer);
+    connect(deleteButton_, &QPushButton::clicked, this, &BankWindow::deletePlayer);
+    connect(stakeButton_, &QPushButton::clicked, this, &BankWindow::changeStake);
+    connect(resetButton_, &QPushButton::clicked, this, &BankWindow::resetPlayerStatistics);
+    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* players = new QVBoxLayout;
     auto* playersLabel = new QLabel(QStringLiteral("&Players:"), this);
-    playersLabel->setBuddy(lstNames_);
+    playersLabel->setBuddy(playerList_);
     players->addWidget(playersLabel);
-    players->addWidget(lstNames_);
+    players->addWidget(playerList_);
     auto* body = new QHBoxLayout;
     body->addLayout(players);
     body->addWidget(panel);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(helpImage(*this, guide::HelpDialog::Bank, parts_.help));
-    for (QPushButton* button : {cmdNew_, cmdDelete_, cmdStake_, cmdReset_}) {
+    for (QPushButton* button : {newButton_, deleteButton_, stakeButton_, resetButton_}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    buttons->addWidget(cmdOK_);
+    buttons->addWidget(okButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         QStringLiteral("Add, Remove Players...Change Stakes and View Statistics Below..."), this));
@@ -208,65 +207,29 @@ void BankWindow::buildWindow() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void BankWindow::Form_Load() {
-    guarded("frmBank.Form_Load", [&] {
-        ClearStats();
-        lstNames_->clear();
-        auto& player = parts_.stores.player;
-        openingPlayer_ =
-            player ? QString::fromStdString(player->GetSetting(PlayerSection, "Name", "None"))
-                   : QString();
-        openingStake_ = parts_.table.stake();
-        openingTableMoney_ = parts_.table.tableMoney();
-
-        // Entries that could not name a file in the Data folder are not players.
-        std::vector<settings::SettingEntry> entries;
-        parts_.stores.main.GetSectionEntries(Gamblers, entries);
-        for (const auto& entry : entries) {
-            if (settings::isSafePlayerName(entry.key)) {
-                lstNames_->addItem(QString::fromStdString(entry.key));
-            }
+void BankWindow::loadPlayers() {
+    guarded("frmBank.loadPlayers", [&] {
+        clearStatistics();
+        playerList_->clear();
+        opening_ = {roster_.currentName(), parts_.table.stake(), parts_.table.tableMoney()};
+        openingPlayer_ = QString::fromStdString(opening_.player);
+        for (const std::string& name : roster_.names()) {
+            playerList_->addItem(QString::fromStdString(name));
         }
-        if (lstNames_->count() == 0) {
+        if (playerList_->count() == 0) {
             return;
         }
-        SelectListItem(*lstNames_, openingPlayer_);
-        if (!lstNames_->currentItem()) {
-            lstNames_->setCurrentRow(0);
-            selectPlayer(lstNames_->item(0));
+        SelectListItem(*playerList_, openingPlayer_);
+        if (!playerList_->currentItem()) {
+            playerList_->setCurrentRow(0);
+            selectPlayer(playerList_->item(0));
         }
     });
 }
 
 QString BankWindow::selectedName() const {
-    const QListWidgetItem* item = lstNames_->currentItem();
+    const QListWidgetItem* item = playerList_->currentItem();
     return item && item->isSelected() ? item->text() : QString();
-}
-
-std::filesystem::path BankWindow::playerFile(const std::string& name) const {
-    return parts_.folder.resolveStored("\\DATA\\" + name + ".GAM");
-}
-
-void BankWindow::bindPlayer(const std::string& name) {
-    parts_.stores.player.emplace(playerFile(name));
-}
-
-void BankWindow::removePlayerFile(const std::string& name) const {
-    const std::filesystem::path file = playerFile(name);
-    if (settings::FileExists(file)) {
-        std::filesystem::remove(file);
-    }
-}
-
-bool BankWindow::playerExists(const std::string& name) const {
-    std::vector<settings::SettingEntry> entries;
-    parts_.stores.main.GetSectionEntries(Gamblers, entries);
-    std::vector<std::string> names;
-    for (const auto& entry : entries) {
-        names.push_back(entry.key);
-    }
-    // The stored path is matched without regard to case, as the file system may do.
-    return players::nameTaken(name, names) || settings::FileExists(playerFile(name));
 }
 
 void BankWindow::selectPlayer(QListWidgetItem* item) {
@@ -278,12 +241,11 @@ void BankWindow::selectPlayer(QListWidgetItem* item) {
         parts_.prompts.message(this, QStringLiteral("Current Gambler is nothing"),
                                QStringLiteral("Yikes!"), UserPrompts::Icon::Information);
     }
-    bindPlayer(name);
-    parts_.stores.main.SaveSetting(CurrentGambler, CurrentGambler, name);
-    GetPlayerStats();
+    roster_.select(name);
+    showPlayerStatistics();
 }
 
-void BankWindow::GetPlayerStats() {
+void BankWindow::showPlayerStatistics() {
     bool read = true;
     const bool finished = guarded("frmBank.GetPlayerStats", [&] {
         if (!parts_.stores.player) {
@@ -320,11 +282,11 @@ void BankWindow::GetPlayerStats() {
         setLabel("lblOULossPercent", wholePercent(r.OULosses, overUnder));
     });
     if (!finished || !read) {
-        ClearStats();
+        clearStatistics();
     }
 }
 
-void BankWindow::ClearStats() {
+void BankWindow::clearStatistics() {
     setLabel("lblName", QString());
     for (const char* name : CountLabels) {
         setLabel(name, QStringLiteral("0"));
@@ -344,7 +306,7 @@ void BankWindow::newPlayer() {
     }
     guarded("frmBank.cmdNew", [&] {
         GamblerDialog dialog(
-            parts_.prompts, [this](const std::string& name) { return playerExists(name); }, this);
+            parts_.prompts, [this](const std::string& name) { return roster_.exists(name); }, this);
         dialog.EditMode = GamblerDialog::NewPlayer;
         parts_.prompts.exec(dialog);
         if (!dialog.OKClicked) {
@@ -354,13 +316,10 @@ void BankWindow::newPlayer() {
         if (!settings::isSafePlayerName(name)) {
             throw Fault(fault_code::InvalidCall, "Invalid player name: " + name);
         }
-        lstNames_->addItem(dialog.GamblersName);
-        parts_.stores.main.SaveSections(
-            {{CurrentGambler, {{CurrentGambler, name}}}, {Gamblers, {{name, name}}}});
-        bindPlayer(name);
-        writeNewPlayer(*parts_.stores.player, name, dialog.Balance, dialog.Stake);
-        GetPlayerStats();
-        SelectListItem(*lstNames_, dialog.GamblersName);
+        playerList_->addItem(dialog.GamblersName);
+        roster_.add(name, dialog.Balance, dialog.Stake);
+        showPlayerStatistics();
+        SelectListItem(*playerList_, dialog.GamblersName);
     });
 }
 
@@ -381,8 +340,8 @@ void BankWindow::changeStake() {
         dialog.Balance = r.CurrentBalance;
         // Stakes above 1000 are offered as 1000.
         dialog.Stake = std::min(r.CurrentStake, 1000);
-        dialog.txtBalance()->setEnabled(r.CurrentBalance == 0);
-        dialog.txtName()->setEnabled(false);
+        dialog.balanceEdit()->setEnabled(r.CurrentBalance == 0);
+        dialog.nameEdit()->setEnabled(false);
         parts_.prompts.exec(dialog);
         if (dialog.OKClicked) {
             parts_.stores.player->SaveSettings(PlayerSection, {{"CurrentStake", dialog.Stake},
@@ -390,7 +349,7 @@ void BankWindow::changeStake() {
             parts_.table.bankChanged(dialog.Balance, dialog.Stake);
         }
     });
-    GetPlayerStats();
+    showPlayerStatistics();
 }
 
 void BankWindow::deletePlayer() {
@@ -405,18 +364,14 @@ void BankWindow::deletePlayer() {
                                      AttentionTitle, UserPrompts::Default::No)) {
             return;
         }
-        const std::string player = name.toStdString();
-        parts_.stores.main.DeleteSetting(Gamblers, player);
-        delete lstNames_->takeItem(lstNames_->currentRow());
-        lstNames_->clearSelection();
-        removePlayerFile(player);
-        parts_.stores.main.SaveSetting(CurrentGambler, CurrentGambler, "");
-        parts_.stores.player.reset();
-        ClearStats();
+        delete playerList_->takeItem(playerList_->currentRow());
+        playerList_->clearSelection();
+        roster_.remove(name.toStdString());
+        clearStatistics();
     });
 }
 
-void BankWindow::ResetPlayerStats() {
+void BankWindow::resetPlayerStatistics() {
     const QString name = selectedName();
     if ((parts_.guideBusy && parts_.guideBusy()) || name.isEmpty()) {
         return;
@@ -430,12 +385,9 @@ void BankWindow::ResetPlayerStats() {
                 AttentionTitle, UserPrompts::Default::No)) {
             return;
         }
-        const std::string player = name.toStdString();
-        removePlayerFile(player);
-        ClearStats();
+        roster_.reset(name.toStdString());
+        clearStatistics();
         setLabel("lblName", name);
-        bindPlayer(player);
-        writeResetPlayer(*parts_.stores.player, player);
         setLabel("lblBalance", currencyText(ResetBalance));
         setLabel("lblStake", currencyText(ResetStake));
         setLabel("lblBalanceHigh", currencyText(ResetBalance));
@@ -454,7 +406,17 @@ bool BankWindow::mayClose() {
     if (parts_.guideBusy && parts_.guideBusy()) {
         return true;
     }
-    if (!parts_.stores.player) {
+    const QString selected = selectedName();
+    const players::BankAtClose now{
+        parts_.stores.player.has_value(),
+        selected.toStdString(),
+        !playerList_->findItems(openingPlayer_, Qt::MatchExactly).isEmpty(),
+        parts_.table.handInProgress(),
+        statisticsReset_,
+        parts_.table.tableMoney(),
+    };
+    switch (players::decideBankClosing(opening_, now, [this] { return storedStake(); })) {
+    case players::BankClosing::AskForPlayer:
         if (parts_.prompts.askYesNo(
                 this,
                 QStringLiteral("You have no Current Player selected. \n"
@@ -463,12 +425,8 @@ bool BankWindow::mayClose() {
                 AttentionTitle)) {
             return false;
         }
-        startsNewGame_ = true;
-        return true;
-    }
-    const QString selected = selectedName();
-    if (parts_.table.handInProgress() && selected != openingPlayer_ &&
-        !lstNames_->findItems(openingPlayer_, Qt::MatchExactly).isEmpty()) {
+        break;
+    case players::BankClosing::RefusePlayerChange:
         parts_.prompts.message(
             this,
             QStringLiteral("Sorry...You can't change players in the middle of a hand.  Please "
@@ -476,22 +434,22 @@ bool BankWindow::mayClose() {
                 .arg(openingPlayer_),
             AttentionTitle, UserPrompts::Icon::Information);
         return false;
-    }
-    if (!statisticsReset_ && selected == openingPlayer_) {
-        std::int32_t stake = ResetStake;
-        guarded("frmBank.Form_Unload", [&] {
-            const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
-            stake = record ? record->CurrentStake : 0;
-            if (stake == 0) {
-                stake = ResetStake;
-            }
-        });
-        if (stake == openingStake_ && parts_.table.tableMoney() == openingTableMoney_) {
-            return true;
-        }
+    case players::BankClosing::KeepGame:
+        return true;
+    case players::BankClosing::NewGame:
+        break;
     }
     startsNewGame_ = true;
     return true;
+}
+
+std::int32_t BankWindow::storedStake() const {
+    std::int32_t stake = 0;
+    guarded("frmBank.Form_Unload", [&] {
+        const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
+        stake = record ? record->CurrentStake : 0;
+    });
+    return stake;
 }
 
 void BankWindow::reject() {

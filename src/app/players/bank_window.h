@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/guide/help_image.h"
+#include "core/players/bank_closing.h"
+#include "core/players/player_roster.h"
 
 #include <QDialog>
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
-#include <string>
 
 class QListWidget;
 class QListWidgetItem;
@@ -59,18 +59,18 @@ public:
     // Whether the window closed in a way that starts a new game at the table.
     bool startsNewGame() const { return startsNewGame_; }
 
-    QListWidget* lstNames() const { return lstNames_; }
-    QPushButton* cmdNew() const { return cmdNew_; }
-    QPushButton* cmdDelete() const { return cmdDelete_; }
-    QPushButton* cmdStake() const { return cmdStake_; }
-    QPushButton* cmdReset() const { return cmdReset_; }
-    QPushButton* cmdOK() const { return cmdOK_; }
+    QListWidget* playerList() const { return playerList_; }
+    QPushButton* newButton() const { return newButton_; }
+    QPushButton* deleteButton() const { return deleteButton_; }
+    QPushButton* stakeButton() const { return stakeButton_; }
+    QPushButton* resetButton() const { return resetButton_; }
+    QPushButton* okButton() const { return okButton_; }
     // The statistics labels by object name ("lblWins", "lblBalance", ...).
     ShadowLabel* label(const QString& name) const;
 
-    void GetPlayerStats();
-    void ClearStats();
-    void ResetPlayerStats();
+    void showPlayerStatistics();
+    void clearStatistics();
+    void resetPlayerStatistics();
 
     // Escape closes the window by the same rules as OK.
     void reject() override;
@@ -80,33 +80,31 @@ protected:
 
 private:
     void buildWindow();
-    void Form_Load();
+    QWidget* buildStatisticsPanel();
+    void loadPlayers();
     void selectPlayer(QListWidgetItem* item);
     void newPlayer();
     void changeStake();
     void deletePlayer();
     bool mayClose();
     QString selectedName() const;
-    // The player's file in the Data folder, matched without regard to case.
-    std::filesystem::path playerFile(const std::string& name) const;
-    void bindPlayer(const std::string& name);
-    void removePlayerFile(const std::string& name) const;
-    bool playerExists(const std::string& name) const;
+    // The current player's stored stake; 0 when it cannot be read.
+    std::int32_t storedStake() const;
     void setLabel(const char* name, const QString& text);
 
     Parts parts_;
-    QListWidget* lstNames_ = nullptr;
-    QPushButton* cmdNew_ = nullptr;
-    QPushButton* cmdDelete_ = nullptr;
-    QPushButton* cmdStake_ = nullptr;
-    QPushButton* cmdReset_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
+    players::PlayerRoster roster_;
+    QListWidget* playerList_ = nullptr;
+    QPushButton* newButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* stakeButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     std::map<QString, ShadowLabel*> labels_;
 
     // What the table stood at when the window opened.
+    players::BankOpening opening_;
     QString openingPlayer_;
-    std::int32_t openingStake_ = 0;
-    std::int32_t openingTableMoney_ = 0;
     bool statisticsReset_ = false;
     bool startsNewGame_ = false;
 };

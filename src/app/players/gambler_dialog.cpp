@@ -1,9 +1,9 @@
 #include "app/players/gambler_dialog.h"
 
 #include "app/help/help_key.h"
+#include "app/services/user_prompts.h"
 #include "app/settings/form_helpers.h"
 #include "app/settings/key_filter_box.h"
-#include "app/shell/user_prompts.h"
 #include "core/players/player_names.h"
 #include "core/settings/player_name_rules.h"
 #include "core/shell/fault.h"
@@ -51,36 +51,37 @@ GamblerDialog::GamblerDialog(UserPrompts& prompts,
     installHelpKey(*this, help::HelpPage::Gambler);
     setWindowTitle(QStringLiteral("Player"));
 
-    txtName_ = makeBox(this, "txtName", 100, QStringLiteral("Enter your name."));
-    txtStake_ = makeBox(this, "txtStake", 5,
-                        QStringLiteral("Enter your Playing Stake (How much money you want to bring "
-                                       "to the table) between $1 and $10,000."));
-    txtBalance_ =
+    nameEdit_ = makeBox(this, "txtName", 100, QStringLiteral("Enter your name."));
+    stakeEdit_ =
+        makeBox(this, "txtStake", 5,
+                QStringLiteral("Enter your Playing Stake (How much money you want to bring "
+                               "to the table) between $1 and $10,000."));
+    balanceEdit_ =
         makeBox(this, "txtBalance", 7, QStringLiteral("Enter your Starting Bank Balance."));
-    filterKeys(*txtName_, BoxKeys::Name);
-    filterKeys(*txtStake_, BoxKeys::WholeNumber);
-    filterKeys(*txtBalance_, BoxKeys::WholeNumber);
+    filterKeys(*nameEdit_, BoxKeys::Name);
+    filterKeys(*stakeEdit_, BoxKeys::WholeNumber);
+    filterKeys(*balanceEdit_, BoxKeys::WholeNumber);
 
-    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdOK_, &QPushButton::clicked, this, &GamblerDialog::CmdOk_Click);
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] {
+    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
+    connect(okButton_, &QPushButton::clicked, this, &GamblerDialog::onOkClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
         OKClicked = false;
         reject();
     });
 
     auto* heading = new QLabel(QStringLiteral("Enter Player's Details Below..."), this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Name:"), txtName_);
-    form->addRow(QStringLiteral("Current &Stake:"), txtStake_);
-    form->addRow(QStringLiteral("&Bank Balance:"), txtBalance_);
+    form->addRow(QStringLiteral("&Name:"), nameEdit_);
+    form->addRow(QStringLiteral("Current &Stake:"), stakeEdit_);
+    form->addRow(QStringLiteral("&Bank Balance:"), balanceEdit_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);
@@ -89,7 +90,7 @@ GamblerDialog::GamblerDialog(UserPrompts& prompts,
 
     // Each box selects its whole text as it gets the focus, so that typing replaces it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == txtName_ || now == txtStake_ || now == txtBalance_) {
+        if (now == nameEdit_ || now == stakeEdit_ || now == balanceEdit_) {
             QTimer::singleShot(0, this, [] { SelectAllOnFocus(); });
         }
     });
@@ -97,13 +98,13 @@ GamblerDialog::GamblerDialog(UserPrompts& prompts,
 
 void GamblerDialog::showEvent(QShowEvent* event) {
     if (EditMode == NewPlayer) {
-        txtName_->clear();
-        txtBalance_->setText(QStringLiteral("1000"));
-        txtStake_->setText(QStringLiteral("100"));
+        nameEdit_->clear();
+        balanceEdit_->setText(QStringLiteral("1000"));
+        stakeEdit_->setText(QStringLiteral("100"));
     } else {
-        txtName_->setText(GamblersName);
-        txtBalance_->setText(QString::number(Balance));
-        txtStake_->setText(QString::number(Stake));
+        nameEdit_->setText(GamblersName);
+        balanceEdit_->setText(QString::number(Balance));
+        stakeEdit_->setText(QString::number(Stake));
     }
     QDialog::showEvent(event);
 }
@@ -127,44 +128,44 @@ bool GamblerDialog::checkName(const QString& name) {
     case settings::NameProblem::ForbiddenCharacter:
         prompts_.message(this, forbiddenCharactersText(), AttentionTitle,
                          UserPrompts::Icon::Warning);
-        txtName_->clear();
-        txtName_->setFocus();
+        nameEdit_->clear();
+        nameEdit_->setFocus();
         return false;
     case settings::NameProblem::SettingsCharacter:
         prompts_.message(this,
                          QStringLiteral("A User name can not contain line breaks, tabs or any of "
                                         "the following characters:\n= [ ] ;"),
                          AttentionTitle, UserPrompts::Icon::Warning);
-        txtName_->clear();
-        txtName_->setFocus();
+        nameEdit_->clear();
+        nameEdit_->setFocus();
         return false;
     case settings::NameProblem::ReservedName:
         refuse(QStringLiteral("This name is reserved by the system.  Please choose another name."),
-               txtName_);
+               nameEdit_);
         return false;
     case settings::NameProblem::TooLong:
-        refuse(QStringLiteral("This name is too long.  Please choose a shorter name."), txtName_);
+        refuse(QStringLiteral("This name is too long.  Please choose a shorter name."), nameEdit_);
         return false;
     }
     return false;
 }
 
-void GamblerDialog::CmdOk_Click() {
+void GamblerDialog::onOkClicked() {
     guarded("frmGambler.CmdOk_Click", [&] {
         // 1 and 2: a name that can be a file name and an entry of KVQ.DAT.
-        if (!checkName(txtName_->text())) {
+        if (!checkName(nameEdit_->text())) {
             return;
         }
         // 3.
         const QString name = QString::fromStdString(
-            players::ProperCase(std::string(text::trim(txtName_->text().toStdString()))));
-        txtName_->setText(name);
+            players::ProperCase(std::string(text::trim(nameEdit_->text().toStdString()))));
+        nameEdit_->setText(name);
         // 4, 5.
-        if (txtBalance_->text().trimmed().isEmpty()) {
+        if (balanceEdit_->text().trimmed().isEmpty()) {
             refuse(QStringLiteral("You must enter a Starting Account Balance."));
             return;
         }
-        if (txtStake_->text().trimmed().isEmpty()) {
+        if (stakeEdit_->text().trimmed().isEmpty()) {
             refuse(QStringLiteral("You must enter a Stake Amount."));
             return;
         }
@@ -177,19 +178,19 @@ void GamblerDialog::CmdOk_Click() {
         }
         // 7.
         GamblersName = name;
-        Balance = text::toInt32(txtBalance_->text().toStdString());
-        Stake = text::toInt32(txtStake_->text().toStdString());
+        Balance = text::toInt32(balanceEdit_->text().toStdString());
+        Stake = text::toInt32(stakeEdit_->text().toStdString());
         // 8 to 10.
         if (Balance < Stake) {
             refuse(QStringLiteral("Your stake can't be greater than your Balance."));
             return;
         }
         if (Stake <= 0) {
-            refuse(QStringLiteral("Your stake has to be greater than 0."), txtStake_);
+            refuse(QStringLiteral("Your stake has to be greater than 0."), stakeEdit_);
             return;
         }
         if (Balance <= 0) {
-            refuse(QStringLiteral("Your Balance has to be greater than 0."), txtBalance_);
+            refuse(QStringLiteral("Your Balance has to be greater than 0."), balanceEdit_);
             return;
         }
         // 11.
@@ -197,14 +198,14 @@ void GamblerDialog::CmdOk_Click() {
             refuse(QStringLiteral("Your Starting Balance can't be greater than $1,000,000.\n"
                                   "It was changed to $1,000,000"));
             Balance = MaxStartingBalance;
-            txtBalance_->setText(QString::number(Balance));
+            balanceEdit_->setText(QString::number(Balance));
         }
         // 12. The user confirms the lowered stake with OK again.
         if (Stake > MaxStake) {
             refuse(QStringLiteral("Your stake can't be greater than $10,000.\n"
                                   "It was changed to $10,000"));
             Stake = MaxStake;
-            txtStake_->setText(QString::number(Stake));
+            stakeEdit_->setText(QString::number(Stake));
             return;
         }
         OKClicked = true;

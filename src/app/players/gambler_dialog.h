@@ -31,13 +31,13 @@ public:
     std::int32_t Stake = 0;
     bool OKClicked = false;
 
-    QLineEdit* txtName() const { return txtName_; }
-    QLineEdit* txtBalance() const { return txtBalance_; }
-    QLineEdit* txtStake() const { return txtStake_; }
-    QPushButton* cmdOK() const { return cmdOK_; }
-    QPushButton* cmdCancel() const { return cmdCancel_; }
+    QLineEdit* nameEdit() const { return nameEdit_; }
+    QLineEdit* balanceEdit() const { return balanceEdit_; }
+    QLineEdit* stakeEdit() const { return stakeEdit_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
-    void CmdOk_Click();
+    void onOkClicked();
 
     // The stake and balance limits of the dialog.
     static constexpr std::int32_t MaxStartingBalance = 1'000'000;
@@ -53,11 +53,11 @@ private:
 
     UserPrompts& prompts_;
     std::function<bool(const std::string&)> playerExists_;
-    QLineEdit* txtName_;
-    QLineEdit* txtStake_;
-    QLineEdit* txtBalance_;
-    QPushButton* cmdOK_;
-    QPushButton* cmdCancel_;
+    QLineEdit* nameEdit_;
+    QLineEdit* stakeEdit_;
+    QLineEdit* balanceEdit_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };
 
 } // namespace brelvan::app

@@ -4,8 +4,8 @@
 #include "app/players/bank_window.h"
 #include "app/players/engine_bank_table.h"
 #include "app/players/stake_calculator_dialog.h"
-#include "app/shell/table_menus.h"
-#include "app/shell/user_prompts.h"
+#include "app/services/table_menus.h"
+#include "app/services/user_prompts.h"
 #include "app/table/table_session.h"
 
 namespace brelvan::app {

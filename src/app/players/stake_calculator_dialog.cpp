@@ -3,9 +3,9 @@
 #include "app/help/help_key.h"
 #include "app/players/currency_text.h"
 #include "app/presentation/shadow_label.h"
+#include "app/services/user_prompts.h"
 #include "app/settings/form_helpers.h"
 #include "app/settings/key_filter_box.h"
-#include "app/shell/user_prompts.h"
 #include "core/players/stake_calculator.h"
 #include "core/shell/fault.h"
 
@@ -53,52 +53,52 @@ StakeCalculatorDialog::StakeCalculatorDialog(UserPrompts& prompts, std::function
     installHelpKey(*this, help::HelpPage::StakeCalculator);
     setWindowTitle(QStringLiteral("Trip Stake Calculator"));
 
-    txtHours_ = makeBox(this, "txtHours", 2, "Enter how many hours per day you will play.");
-    txtDays_ = makeBox(this, "txtDays", 3, "Enter the number of days in your trip.");
-    txtMaxBet_ = makeBox(this, "txtMaxBet", 5,
-                         "If you plan on betting between $5 and $25 per hand, enter $25 here.");
-    txtMaxBetPercentage_ = makeBox(this, "txtMaxBetPercentage", 5,
-                                   "Enter the percentage as a whole number.  e.g. 40%");
-    txtExpectation_ =
+    hoursEdit_ = makeBox(this, "txtHours", 2, "Enter how many hours per day you will play.");
+    daysEdit_ = makeBox(this, "txtDays", 3, "Enter the number of days in your trip.");
+    maxBetEdit_ = makeBox(this, "txtMaxBet", 5,
+                          "If you plan on betting between $5 and $25 per hand, enter $25 here.");
+    maxBetPercentageEdit_ = makeBox(this, "txtMaxBetPercentage", 5,
+                                    "Enter the percentage as a whole number.  e.g. 40%");
+    expectationEdit_ =
         makeBox(this, "txtExpectation", 5, "Enter Players Expectation here. eg 1.67%");
-    filterKeys(*txtHours_, BoxKeys::WholeNumber, decimalSeparator_);
-    filterKeys(*txtDays_, BoxKeys::WholeNumber, decimalSeparator_);
-    filterKeys(*txtMaxBet_, BoxKeys::WholeNumber, decimalSeparator_);
-    filterKeys(*txtMaxBetPercentage_, BoxKeys::TwoDecimals, decimalSeparator_);
-    filterKeys(*txtExpectation_, BoxKeys::TwoDecimals, decimalSeparator_);
+    filterKeys(*hoursEdit_, BoxKeys::WholeNumber, decimalSeparator_);
+    filterKeys(*daysEdit_, BoxKeys::WholeNumber, decimalSeparator_);
+    filterKeys(*maxBetEdit_, BoxKeys::WholeNumber, decimalSeparator_);
+    filterKeys(*maxBetPercentageEdit_, BoxKeys::TwoDecimals, decimalSeparator_);
+    filterKeys(*expectationEdit_, BoxKeys::TwoDecimals, decimalSeparator_);
 
-    lblRuin_ = makeOutput(this, "lblRuin", QStringLiteral("0%"));
-    lblStake_ = makeOutput(this, "lblStake", QStringLiteral("$0"));
+    ruinLabel_ = makeOutput(this, "lblRuin", QStringLiteral("0%"));
+    stakeLabel_ = makeOutput(this, "lblStake", QStringLiteral("$0"));
 
-    cmdCalculate_ = new QPushButton(QStringLiteral("C&alculate"), this);
-    cmdCalculate_->setObjectName(QStringLiteral("cmdCalculate"));
-    cmdCalculate_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Close"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdCalculate_, &QPushButton::clicked, this, [this] {
+    calculateButton_ = new QPushButton(QStringLiteral("C&alculate"), this);
+    calculateButton_->setObjectName(QStringLiteral("cmdCalculate"));
+    calculateButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("&Close"), this);
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
+    connect(calculateButton_, &QPushButton::clicked, this, [this] {
         if (!guideBusy_ || !guideBusy_()) {
             Calculate();
         }
     });
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] {
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
         if (!guideBusy_ || !guideBusy_()) {
             accept();
         }
     });
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Hours Per Day of Play:"), txtHours_);
-    form->addRow(QStringLiteral("Number of &Days:"), txtDays_);
-    form->addRow(QStringLiteral("&Maximum Bet:"), txtMaxBet_);
-    form->addRow(QStringLiteral("Max Bet &Percentage:"), txtMaxBetPercentage_);
-    form->addRow(QStringLiteral("&Expectation:"), txtExpectation_);
-    form->addRow(QStringLiteral("Your Chance of Ruin is:"), lblRuin_);
-    form->addRow(QStringLiteral("Playing Stake Required:"), lblStake_);
+    form->addRow(QStringLiteral("&Hours Per Day of Play:"), hoursEdit_);
+    form->addRow(QStringLiteral("Number of &Days:"), daysEdit_);
+    form->addRow(QStringLiteral("&Maximum Bet:"), maxBetEdit_);
+    form->addRow(QStringLiteral("Max Bet &Percentage:"), maxBetPercentageEdit_);
+    form->addRow(QStringLiteral("&Expectation:"), expectationEdit_);
+    form->addRow(QStringLiteral("Your Chance of Ruin is:"), ruinLabel_);
+    form->addRow(QStringLiteral("Playing Stake Required:"), stakeLabel_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(helpImage(*this, guide::HelpDialog::StakeCalculator, std::move(help)));
     buttons->addStretch();
-    buttons->addWidget(cmdCalculate_);
-    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(calculateButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(QStringLiteral("Calculate your Trip Stake.  For a detailed "
                                               "explanation see \"Trip Stake Calculator\" in Help."),
@@ -124,14 +124,14 @@ QString StakeCalculatorDialog::numberText(const QLineEdit* box) const {
 
 void StakeCalculatorDialog::Calculate() {
     const players::TripStakeInputs inputs{
-        numberText(txtHours_).toStdString(), numberText(txtDays_).toStdString(),
-        numberText(txtMaxBet_).toStdString(), numberText(txtMaxBetPercentage_).toStdString(),
-        numberText(txtExpectation_).toStdString()};
+        numberText(hoursEdit_).toStdString(), numberText(daysEdit_).toStdString(),
+        numberText(maxBetEdit_).toStdString(), numberText(maxBetPercentageEdit_).toStdString(),
+        numberText(expectationEdit_).toStdString()};
     if (const auto refusal = players::validateTripStake(inputs)) {
         prompts_.message(this, QString::fromStdString(refusal->message), AttentionTitle,
                          UserPrompts::Icon::Information);
-        QLineEdit* const boxes[] = {txtHours_, txtDays_, txtMaxBet_, txtMaxBetPercentage_,
-                                    txtExpectation_};
+        QLineEdit* const boxes[] = {hoursEdit_, daysEdit_, maxBetEdit_, maxBetPercentageEdit_,
+                                    expectationEdit_};
         QLineEdit* box = boxes[static_cast<int>(refusal->box)];
         if (refusal->emptyBox) {
             box->clear();
@@ -141,8 +141,8 @@ void StakeCalculatorDialog::Calculate() {
     }
     guarded("frmStakeCalculator.Calculate", [&] {
         const players::TripStake result = players::CalculateTripStake(inputs);
-        lblStake_->setText(currencyText(result.stake));
-        lblRuin_->setText(QString::fromStdString(players::ruinText(result.ruin)));
+        stakeLabel_->setText(currencyText(result.stake));
+        ruinLabel_->setText(QString::fromStdString(players::ruinText(result.ruin)));
     });
 }
 

@@ -23,15 +23,15 @@ public:
                           HelpRequest help = {}, QChar decimalSeparator = QLatin1Char('.'),
                           QWidget* parent = nullptr);
 
-    QLineEdit* txtHours() const { return txtHours_; }
-    QLineEdit* txtDays() const { return txtDays_; }
-    QLineEdit* txtMaxBet() const { return txtMaxBet_; }
-    QLineEdit* txtMaxBetPercentage() const { return txtMaxBetPercentage_; }
-    QLineEdit* txtExpectation() const { return txtExpectation_; }
-    QPushButton* cmdCalculate() const { return cmdCalculate_; }
-    QPushButton* cmdCancel() const { return cmdCancel_; }
-    ShadowLabel* lblRuin() const { return lblRuin_; }
-    ShadowLabel* lblStake() const { return lblStake_; }
+    QLineEdit* hoursEdit() const { return hoursEdit_; }
+    QLineEdit* daysEdit() const { return daysEdit_; }
+    QLineEdit* maxBetEdit() const { return maxBetEdit_; }
+    QLineEdit* maxBetPercentageEdit() const { return maxBetPercentageEdit_; }
+    QLineEdit* expectationEdit() const { return expectationEdit_; }
+    QPushButton* calculateButton() const { return calculateButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+    ShadowLabel* ruinLabel() const { return ruinLabel_; }
+    ShadowLabel* stakeLabel() const { return stakeLabel_; }
 
     void Calculate();
 
@@ -41,15 +41,15 @@ private:
     UserPrompts& prompts_;
     std::function<bool()> guideBusy_;
     QChar decimalSeparator_;
-    QLineEdit* txtHours_;
-    QLineEdit* txtDays_;
-    QLineEdit* txtMaxBet_;
-    QLineEdit* txtMaxBetPercentage_;
-    QLineEdit* txtExpectation_;
-    QPushButton* cmdCalculate_;
-    QPushButton* cmdCancel_;
-    ShadowLabel* lblRuin_;
-    ShadowLabel* lblStake_;
+    QLineEdit* hoursEdit_;
+    QLineEdit* daysEdit_;
+    QLineEdit* maxBetEdit_;
+    QLineEdit* maxBetPercentageEdit_;
+    QLineEdit* expectationEdit_;
+    QPushButton* calculateButton_;
+    QPushButton* cancelButton_;
+    ShadowLabel* ruinLabel_;
+    ShadowLabel* stakeLabel_;
 };
 
 } // namespace brelvan::app

@@ -50,8 +50,8 @@ public:
     void setHandTotals(const QString& text);
     void setHandTotalsVisible(bool visible);
 
-    ShadowLabel* lblCurrentBet() const { return currentBet_; }
-    ShadowLabel* lblHandTotal() const { return handTotal_; }
+    ShadowLabel* currentBetLabel() const { return currentBet_; }
+    ShadowLabel* handTotalLabel() const { return handTotal_; }
 
     void setLayerScale(const LayerScale& scale) override;
 

@@ -2,7 +2,7 @@
 
 #include "app/help/help_key.h"
 #include "app/presentation/screen_colour.h"
-#include "app/shell/window_flags.h"
+#include "app/services/window_flags.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -152,10 +152,10 @@ void FeltWidget::SetScreenColor(std::int32_t colour, int target) {
         status_->setTextColour(shown);
         break;
     case 1:
-        chipArea_->lblCurrentBet()->setColour(shown);
+        chipArea_->currentBetLabel()->setColour(shown);
         break;
     case 2:
-        chipArea_->lblHandTotal()->setColour(shown);
+        chipArea_->handTotalLabel()->setColour(shown);
         break;
     default:
         break;
@@ -163,7 +163,7 @@ void FeltWidget::SetScreenColor(std::int32_t colour, int target) {
 }
 
 std::int32_t FeltWidget::statusColour() const {
-    return screenColourOf(status_->lblGambler()->colour());
+    return screenColourOf(status_->playerLabel()->colour());
 }
 
 void FeltWidget::showSideBetAreas(SideBetRule sidebet) {

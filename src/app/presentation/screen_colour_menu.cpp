@@ -2,8 +2,8 @@
 
 #include "app/presentation/color_picker_dialog.h"
 #include "app/presentation/felt_widget.h"
-#include "app/shell/table_menus.h"
-#include "app/shell/user_prompts.h"
+#include "app/services/table_menus.h"
+#include "app/services/user_prompts.h"
 #include "core/settings/settings_stores.h"
 #include "core/settings/stored_names.h"
 

@@ -91,13 +91,13 @@ public:
 
     void setLayerScale(const LayerScale& scale);
 
-    ShadowLabel* lblStatus() const { return status_; }
-    ShadowLabel* lblWins() const { return wins_; }
-    ShadowLabel* lblCount() const { return count_; }
-    ShadowLabel* lblBalance() const { return balance_; }
-    ShadowLabel* lblTraining() const { return training_; }
-    ShadowLabel* lblGambler() const { return gambler_; }
-    ShadowLabel* lblDecks() const { return decks_; }
+    ShadowLabel* statusLabel() const { return status_; }
+    ShadowLabel* winsLabel() const { return wins_; }
+    ShadowLabel* countLabel() const { return count_; }
+    ShadowLabel* balanceLabel() const { return balance_; }
+    ShadowLabel* trainingLabel() const { return training_; }
+    ShadowLabel* playerLabel() const { return gambler_; }
+    ShadowLabel* decksLabel() const { return decks_; }
     const std::array<ShadowLabel*, 5>& captions() const { return captions_; }
     DeckStatusBar* deckStatus() const { return deckStatus_; }
 

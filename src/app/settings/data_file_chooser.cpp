@@ -1,7 +1,7 @@
 #include "app/settings/data_file_chooser.h"
 
 #include "app/help/help_key.h"
-#include "app/shell/user_prompts.h"
+#include "app/services/user_prompts.h"
 #include "core/settings/file_name_rules.h"
 #include "core/settings/file_ops.h"
 #include "core/shell/fault.h"
@@ -228,8 +228,8 @@ std::filesystem::path DataFileChooser::choose(UserPrompts& prompts, QWidget* par
                                               const QString& suggestedName) {
     DataFileChooser chooser(prompts, mode, title, folder, pattern, parent);
     if (!suggestedName.isEmpty()) {
-        chooser.txtFileName()->setText(suggestedName);
-        chooser.txtFileName()->selectAll();
+        chooser.fileNameEdit()->setText(suggestedName);
+        chooser.fileNameEdit()->selectAll();
     }
     prompts.exec(chooser);
     return chooser.FileName();

@@ -36,10 +36,10 @@ public:
     // Deletes the selected file of the list once the user agrees.
     void DeleteFile();
 
-    QLineEdit* txtFileName() const { return name_; }
+    QLineEdit* fileNameEdit() const { return name_; }
     QListWidget* fileList() const { return list_; }
-    QPushButton* cmdOK() const { return ok_; }
-    QPushButton* cmdCancel() const { return cancel_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
 
     // Shows the chooser through `prompts` and returns its choice. A suggested name stands in the
     // name box, selected, so that typing replaces it.

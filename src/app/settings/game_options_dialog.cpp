@@ -7,10 +7,10 @@
 #include "app/guide/help_image.h"
 #include "app/help/help_key.h"
 #include "app/presentation/shadow_label.h"
+#include "app/services/user_prompts.h"
 #include "app/settings/combo_box_keys.h"
 #include "app/settings/form_helpers.h"
 #include "app/settings/key_filter_box.h"
-#include "app/shell/user_prompts.h"
 #include "core/settings/file_ops.h"
 #include "core/settings/game_options.h"
 #include "core/settings/program_folder.h"
@@ -63,8 +63,6 @@ GameOptionsDialog::GameOptionsDialog(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
     , inForce_(parts_.rules)
-    , effectsLevelAtOpen_(parts_.live.effectsLevel ? parts_.live.effectsLevel() : 0)
-    , musicLevelAtOpen_(parts_.live.musicLevel ? parts_.live.musicLevel() : 0)
     , numDecks_(new QComboBox(this))
     , dealSpeed_(new QComboBox(this))
     , shufflePoint_(new QComboBox(this))
@@ -102,10 +100,29 @@ GameOptionsDialog::GameOptionsDialog(Parts parts, QWidget* parent)
     }
     LoadList();
     showOptions();
+    // The volumes are the sound's, not the file's: Open leaves them as they are.
+    wizVolume_->setValue(parts_.effectsLevel);
+    musicVolume_->setValue(parts_.musicLevel);
     loading_ = false;
 }
 
 void GameOptionsDialog::buildWindow() {
+    QWidget* heading = buildHeading();
+    setUpControls();
+    QLayout* columns = buildColumns();
+    buildCardBacks();
+    QLayout* buttons = buildButtons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(columns);
+    layout->addWidget(backs_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connectControls();
+}
+
+QWidget* GameOptionsDialog::buildHeading() {
     QWidget* heading = newShadowPanel(QStringLiteral("picHeading"), this);
     auto* headingLines = new QVBoxLayout(heading);
     auto* title = new ShadowLabel(QStringLiteral("Game Options:"));
@@ -113,7 +130,11 @@ void GameOptionsDialog::buildWindow() {
     name_->setObjectName(QStringLiteral("lblGameOptionName"));
     headingLines->addWidget(title);
     headingLines->addWidget(name_);
+    return heading;
+}
 
+// Names, tips, key filters and ranges of the controls.
+void GameOptionsDialog::setUpControls() {
     const auto named = [](QWidget* widget, const char* name, const QString& tip = {}) {
         widget->setObjectName(QLatin1String(name));
         widget->setToolTip(tip);
@@ -157,7 +178,10 @@ void GameOptionsDialog::buildWindow() {
         bar->setInvertedControls(false);
     }
     agentSelect_->setAutoDefault(false);
+}
 
+// The two columns of captioned controls.
+QLayout* GameOptionsDialog::buildColumns() {
     // Each caption names its control's access key; the window's buttons keep N, S, O and C.
     auto* left = new QGridLayout;
     auto* right = new QGridLayout;
@@ -198,7 +222,11 @@ void GameOptionsDialog::buildWindow() {
     columns->addLayout(left);
     columns->addSpacing(16);
     columns->addLayout(right);
+    return columns;
+}
 
+// The six card backs, each with its radio button below it.
+void GameOptionsDialog::buildCardBacks() {
     backs_->setObjectName(QStringLiteral("picCardBacks"));
     backs_->setCardRenderer(parts_.cards.renderer());
     constexpr int RadioRow = BackMargin + CardHeight + 8;
@@ -213,11 +241,11 @@ void GameOptionsDialog::buildWindow() {
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int back) {
         parts_.rules.options.deckBack = static_cast<std::int16_t>(back);
-        if (parts_.live.SetCurrentBack) {
-            parts_.live.SetCurrentBack(back);
-        }
+        emit cardBackChanged(back);
     });
+}
 
+QLayout* GameOptionsDialog::buildButtons() {
     const Guide& guide = parts_.guide;
     QPushButton* load = guardedButton(*this, guide, QStringLiteral("Ope&n"),
                                       QStringLiteral("Load a Saved Game Options Set."), "cmdLoad",
@@ -236,35 +264,24 @@ void GameOptionsDialog::buildWindow() {
     for (QPushButton* button : {load, save, ok, cancel}) {
         buttons->addWidget(button);
     }
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(columns);
-    layout->addWidget(backs_);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
+void GameOptionsDialog::connectControls() {
     connect(music_, &QCheckBox::toggled, this, [this](bool on) {
         if (!loading_) {
             musicSwitched(on);
         }
     });
-    connect(agentSelect_, &QPushButton::clicked, this, [this] {
-        if (parts_.live.chooseCharacter) {
-            parts_.live.chooseCharacter();
-        }
-    });
-    agentSelect_->setEnabled(bool(parts_.live.chooseCharacter));
-    wizVolume_->setEnabled(bool(parts_.live.setEffectsLevel));
-    musicVolume_->setEnabled(bool(parts_.live.setMusicLevel));
+    connect(agentSelect_, &QPushButton::clicked, this, &GameOptionsDialog::characterChooserWanted);
     connect(wizVolume_, &QScrollBar::valueChanged, this, [this](int level) {
-        if (!loading_ && parts_.live.setEffectsLevel) {
-            parts_.live.setEffectsLevel(level);
+        if (!loading_) {
+            emit effectsLevelChanged(level);
         }
     });
     connect(musicVolume_, &QScrollBar::valueChanged, this, [this](int level) {
-        if (!loading_ && parts_.live.setMusicLevel) {
-            parts_.live.setMusicLevel(level);
+        if (!loading_) {
+            emit musicLevelChanged(level);
         }
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -274,7 +291,7 @@ void GameOptionsDialog::buildWindow() {
     });
 }
 
-QRadioButton* GameOptionsDialog::optBacks(int back) const {
+QRadioButton* GameOptionsDialog::backButton(int back) const {
     return back >= 1 && back <= 6 ? backButtons_.at(std::size_t(back - 1)) : nullptr;
 }
 
@@ -333,7 +350,7 @@ void GameOptionsDialog::showOptions() {
     // The window offers a table maximum up to its limit; the record keeps its own until OK.
     const std::int32_t tableMax =
         std::min<std::int32_t>(rules.options.tableMax, settings::WindowTableMaxLimit);
-    if (QRadioButton* back = optBacks(rules.options.deckBack)) {
+    if (QRadioButton* back = backButton(rules.options.deckBack)) {
         back->setChecked(true);
     }
     selectText(*numDecks_, QString::number(rules.options.decks));
@@ -357,12 +374,6 @@ void GameOptionsDialog::showOptions() {
     randomize_->setChecked(rules.options.randomizeTracks);
     midi_->setEnabled(rules.options.music);
     randomize_->setEnabled(rules.options.music);
-    if (parts_.live.effectsLevel) {
-        wizVolume_->setValue(parts_.live.effectsLevel());
-    }
-    if (parts_.live.musicLevel) {
-        musicVolume_->setValue(parts_.live.musicLevel());
-    }
     showDecksNote();
     loading_ = wasLoading;
 }
@@ -406,13 +417,11 @@ void GameOptionsDialog::musicSwitched(bool on) {
         rules.options.musicFile =
             settings::musicFileOfTrack(parts_.folder, midi_->currentText().toStdString());
     }
-    if (parts_.live.switchMusic) {
-        parts_.live.switchMusic(on);
-    }
+    emit musicToggled(on);
 }
 
 void GameOptionsDialog::OpenGameOptions() {
-    const std::filesystem::path chosen = parts_.chooseFile(true);
+    const std::filesystem::path chosen = parts_.file.chooseToOpen();
     if (chosen.empty()) {
         return;
     }
@@ -421,7 +430,7 @@ void GameOptionsDialog::OpenGameOptions() {
 }
 
 void GameOptionsDialog::SaveGameOptions() {
-    const std::filesystem::path chosen = parts_.chooseFile(false);
+    const std::filesystem::path chosen = parts_.file.chooseToSave();
     if (chosen.empty()) {
         return;
     }
@@ -448,12 +457,8 @@ void GameOptionsDialog::accept() {
     switch (problem) {
     case GameOptionsProblem::None:
         SaveValues();
-        // Open and Save as... choose the file; it is recorded only when the window is OK'd.
-        if (parts_.rules.selections.gameOptionsFile != inForce_.selections.gameOptionsFile) {
-            parts_.stores.main.SaveSetting(
-                settings::sections::Options, settings::keys::GameOptions,
-                settings::storedDataPath(parts_.rules.selections.gameOptionsFile));
-        }
+        parts_.file.recordChoice(parts_.stores.main, parts_.rules.selections.gameOptionsFile,
+                                 inForce_.selections.gameOptionsFile);
         QDialog::accept();
         return;
     case GameOptionsProblem::NoTableMinimum:
@@ -475,13 +480,12 @@ void GameOptionsDialog::accept() {
 }
 
 void GameOptionsDialog::reject() {
-    const Live& live = parts_.live;
     settings::Settings& rules = parts_.rules;
-    if (live.setEffectsLevel && wizVolume_->value() != effectsLevelAtOpen_) {
-        live.setEffectsLevel(effectsLevelAtOpen_);
+    if (wizVolume_->value() != parts_.effectsLevel) {
+        emit effectsLevelChanged(parts_.effectsLevel);
     }
-    if (live.setMusicLevel && musicVolume_->value() != musicLevelAtOpen_) {
-        live.setMusicLevel(musicLevelAtOpen_);
+    if (musicVolume_->value() != parts_.musicLevel) {
+        emit musicLevelChanged(parts_.musicLevel);
     }
     const bool backChanged = rules.options.deckBack != inForce_.options.deckBack;
     const bool musicChanged = rules.options.music != inForce_.options.music ||
@@ -489,13 +493,13 @@ void GameOptionsDialog::reject() {
                               rules.options.randomizeTracks != inForce_.options.randomizeTracks;
     settings::copyGameOptions(inForce_, rules);
     parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
-    if (backChanged && live.SetCurrentBack) {
-        live.SetCurrentBack(rules.options.deckBack);
+    if (backChanged) {
+        emit cardBackChanged(rules.options.deckBack);
     }
-    if (musicChanged && live.switchMusic) {
-        live.switchMusic(false);
+    if (musicChanged) {
+        emit musicToggled(false);
         if (rules.options.music) {
-            live.switchMusic(true);
+            emit musicToggled(true);
         }
     }
     QDialog::reject();

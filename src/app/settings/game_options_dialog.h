@@ -2,16 +2,18 @@
 
 #include "core/settings/settings.h"
 
+#include "app/settings/settings_file.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <array>
 #include <filesystem>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -38,20 +40,6 @@ class UserPrompts;
 class GameOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    // What the window changes at once, while it is still open.
-    struct Live {
-        std::function<void(int back)> SetCurrentBack;
-        // Music switched on (with the track in the record) or off.
-        std::function<void(bool on)> switchMusic;
-        // The two volume levels, 0..100: the character's voice and effects, and the music.
-        std::function<int()> effectsLevel;
-        std::function<void(int)> setEffectsLevel;
-        std::function<int()> musicLevel;
-        std::function<void(int)> setMusicLevel;
-        // Opens the character chooser; the button is disabled without one.
-        std::function<void()> chooseCharacter;
-    };
-
     struct Parts {
         settings::Settings& rules;
         settings::SettingsStores& stores;
@@ -59,10 +47,11 @@ public:
         UserPrompts& prompts;
         Guide& guide;
         CardLibrary& cards;
-        Live live;
-        // Asks for a game-options file of the Data folder: open (true) or save; empty when
-        // the player cancels.
-        std::function<std::filesystem::path(bool open)> chooseFile;
+        // The two volume levels, 0..100, as the window opens: the character's voice and
+        // effects, and the music.
+        int effectsLevel = 0;
+        int musicLevel = 0;
+        SettingsFile file;
         // The decks of the shoe in play; 0 before the first game.
         int decksDealt = 0;
     };
@@ -79,26 +68,41 @@ public:
     // Cancel: the options, the card back, the music and the volumes are as they were.
     void reject() override;
 
-    QComboBox* cboNumDecks() const { return numDecks_; }
-    QComboBox* cboDealSpeed() const { return dealSpeed_; }
-    QComboBox* cboShufflePoint() const { return shufflePoint_; }
-    QComboBox* cboMidi() const { return midi_; }
-    QLineEdit* txtMin() const { return tableMin_; }
-    QLineEdit* txtMax() const { return tableMax_; }
-    QLineEdit* txtBetIncrement() const { return betIncrement_; }
-    QCheckBox* chkMidi() const { return music_; }
-    QCheckBox* chkRandomize() const { return randomize_; }
-    QRadioButton* optBacks(int back) const;
-    QScrollBar* hsWizVolume() const { return wizVolume_; }
-    QScrollBar* hsMusicVolume() const { return musicVolume_; }
-    ShadowLabel* lblGameOptionName() const { return name_; }
-    QLabel* lblDecksNote() const { return decksNote_; }
+    QComboBox* decksCombo() const { return numDecks_; }
+    QComboBox* dealSpeedCombo() const { return dealSpeed_; }
+    QComboBox* penetrationCombo() const { return shufflePoint_; }
+    QComboBox* musicTrackCombo() const { return midi_; }
+    QLineEdit* tableMinEdit() const { return tableMin_; }
+    QLineEdit* tableMaxEdit() const { return tableMax_; }
+    QLineEdit* betIncrementEdit() const { return betIncrement_; }
+    QCheckBox* musicCheck() const { return music_; }
+    QCheckBox* randomizeCheck() const { return randomize_; }
+    QRadioButton* backButton(int back) const;
+    QScrollBar* characterVolumeBar() const { return wizVolume_; }
+    QScrollBar* musicVolumeBar() const { return musicVolume_; }
+    ShadowLabel* gameOptionsNameLabel() const { return name_; }
+    QLabel* decksNoteLabel() const { return decksNote_; }
+
+signals:
+    // What the window changes at once, while it is still open.
+    void cardBackChanged(int back);
+    // Music switched on (with the track in the record) or off.
+    void musicToggled(bool on);
+    void effectsLevelChanged(int level);
+    void musicLevelChanged(int level);
+    void characterChooserWanted();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
+    QWidget* buildHeading();
+    void setUpControls();
+    QLayout* buildColumns();
+    void buildCardBacks();
+    QLayout* buildButtons();
+    void connectControls();
     // Shows the record's options in the controls.
     void showOptions();
     void showDecksNote();
@@ -112,8 +116,6 @@ private:
     Parts parts_;
     // As the window found them, for Cancel.
     const settings::Settings inForce_;
-    int effectsLevelAtOpen_ = 0;
-    int musicLevelAtOpen_ = 0;
     bool loading_ = false;
     QComboBox* numDecks_;
     QComboBox* dealSpeed_;

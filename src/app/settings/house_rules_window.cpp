@@ -123,12 +123,8 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     commands->addStretch();
     commands->addWidget(button(QStringLiteral("&OK"), {}, "cmdOK", [this] {
         SaveValues();
-        // Open and Save as... choose the file; it is recorded only when the window is OK'd.
-        if (parts_.rules.selections.houseRulesFile != inForce_.selections.houseRulesFile) {
-            parts_.stores.main.SaveSetting(
-                settings::sections::Options, settings::keys::HouseRules,
-                settings::storedHouseRules(parts_.rules.selections.houseRulesFile));
-        }
+        parts_.file.recordChoice(parts_.stores.main, parts_.rules.selections.houseRulesFile,
+                                 inForce_.selections.houseRulesFile);
         accept();
     }));
     commands->addWidget(button(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
@@ -226,12 +222,12 @@ void HouseRulesWindow::showRules() {
 
 void HouseRulesWindow::showControls() {
     const auto& r = parts_.rules;
-    optDoubleDown(indexOf(r.houseRules.doubleOn))->setChecked(true);
-    OptNumSplits(r.houseRules.maxSplits)->setChecked(true);
-    optSplitBase(indexOf(r.houseRules.splitBy))->setChecked(true);
-    optDealerPeeks(indexOf(r.houseRules.dealerPeeks))->setChecked(true);
-    optSurrender(indexOf(r.houseRules.surrender))->setChecked(true);
-    OptSideBet(indexOf(r.houseRules.sideBet))->setChecked(true);
+    doubleDownButton(indexOf(r.houseRules.doubleOn))->setChecked(true);
+    splitsButton(r.houseRules.maxSplits)->setChecked(true);
+    splitBaseButton(indexOf(r.houseRules.splitBy))->setChecked(true);
+    dealerPeeksButton(indexOf(r.houseRules.dealerPeeks))->setChecked(true);
+    surrenderButton(indexOf(r.houseRules.surrender))->setChecked(true);
+    sideBetButton(indexOf(r.houseRules.sideBet))->setChecked(true);
     const auto fields = checkBoxFields(parts_.rules);
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i]->setChecked(*fields[i]);
@@ -263,7 +259,7 @@ void HouseRulesWindow::SaveValues() {
 
 void HouseRulesWindow::OpenHouseRules() {
     guarded("frmHouseRules.OpenHouseRules", [&] {
-        const std::filesystem::path chosen = parts_.chooseFile(true);
+        const std::filesystem::path chosen = parts_.file.chooseToOpen();
         if (chosen.empty()) {
             return;
         }
@@ -274,7 +270,7 @@ void HouseRulesWindow::OpenHouseRules() {
 
 void HouseRulesWindow::SaveHouseRules() {
     guarded("frmHouseRules.SaveHouseRules", [&] {
-        const std::filesystem::path chosen = parts_.chooseFile(false);
+        const std::filesystem::path chosen = parts_.file.chooseToSave();
         if (chosen.empty()) {
             return;
         }
@@ -293,7 +289,7 @@ void HouseRulesWindow::reject() {
 void HouseRulesWindow::done(int result) {
     // After Cancel the rules on the table are the ones it shows already.
     if (result == Accepted) {
-        parts_.applyToTable();
+        emit rulesApplied();
     }
     QDialog::done(result);
 }

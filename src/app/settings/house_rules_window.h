@@ -4,11 +4,12 @@
 #include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 
+#include "app/settings/settings_file.h"
+
 #include <QDialog>
 
 #include <array>
 #include <filesystem>
-#include <functional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -36,12 +37,7 @@ public:
         settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
         Guide& guide;
-        // Asks for a house-rules file of the Data folder: open (true) or save; empty when the
-        // player cancels.
-        std::function<std::filesystem::path(bool open)> chooseFile;
-        // Shows the house rules in force on the table (the side-bet plates, the dealer's
-        // rule on the felt) as the window closes.
-        std::function<void()> applyToTable;
+        SettingsFile file;
         // A round is in play: the rules are only shown.
         bool roundInPlay = false;
     };
@@ -53,25 +49,29 @@ public:
     void OpenHouseRules();
     void SaveHouseRules();
 
-    QLabel* lblAdvantage() const { return advantage_; }
-    ExactEdgeLabel* lblExactEdge() const { return exact_; }
-    QLabel* lblStrategyName() const { return name_; }
-    QRadioButton* optDoubleDown(int index) const { return doubleDown_.at(index - 1); }
-    QRadioButton* OptNumSplits(int index) const { return numSplits_.at(index - 1); }
-    QRadioButton* optSplitBase(int index) const { return splitBase_.at(index - 1); }
-    QRadioButton* optDealerPeeks(int index) const { return dealerPeeks_.at(index); }
-    QRadioButton* optSurrender(int index) const { return surrender_.at(index - 1); }
-    QRadioButton* OptSideBet(int index) const { return sideBet_.at(index - 1); }
-    QCheckBox* chkOptions(int index) const { return options_.at(index); }
-    QPushButton* cmdLoad() const { return load_; }
-    QPushButton* cmdSave() const { return save_; }
-    QPushButton* cmdOK() const { return ok_; }
-    QPushButton* cmdCancel() const { return cancel_; }
-    QLabel* lblRoundInPlay() const { return roundNote_; }
+    QLabel* advantageLabel() const { return advantage_; }
+    ExactEdgeLabel* exactEdgeLabel() const { return exact_; }
+    QLabel* houseRulesNameLabel() const { return name_; }
+    QRadioButton* doubleDownButton(int index) const { return doubleDown_.at(index - 1); }
+    QRadioButton* splitsButton(int index) const { return numSplits_.at(index - 1); }
+    QRadioButton* splitBaseButton(int index) const { return splitBase_.at(index - 1); }
+    QRadioButton* dealerPeeksButton(int index) const { return dealerPeeks_.at(index); }
+    QRadioButton* surrenderButton(int index) const { return surrender_.at(index - 1); }
+    QRadioButton* sideBetButton(int index) const { return sideBet_.at(index - 1); }
+    QCheckBox* optionCheck(int index) const { return options_.at(index); }
+    QPushButton* loadButton() const { return load_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QLabel* roundInPlayLabel() const { return roundNote_; }
 
     // Cancel: the rules in force when the window opened are in force again.
     void reject() override;
     void done(int result) override;
+
+signals:
+    // OK: the table shows the house rules in force (the side-bet plates, the dealer's rule).
+    void rulesApplied();
 
 private:
     template <std::size_t N, class Field>

@@ -4,9 +4,9 @@
 #include "app/guide/help_image.h"
 #include "app/help/help_key.h"
 #include "app/presentation/shadow_label.h"
+#include "app/services/user_prompts.h"
 #include "app/settings/combo_box_keys.h"
 #include "app/settings/form_helpers.h"
-#include "app/shell/user_prompts.h"
 #include "core/settings/file_ops.h"
 #include "core/settings/play_set.h"
 #include "core/settings/settings.h"
@@ -182,25 +182,17 @@ void PlaySetsDialog::accept() {
     if (!ApplySelections(files)) {
         return;
     }
-    // Open and Save as... choose the play set; it is recorded only when the window is OK'd.
-    if (playSet_ != parts_.rules.selections.playSetFile) {
-        parts_.rules.selections.playSetFile = playSet_;
-        parts_.stores.main.SaveSetting(settings::sections::Options, settings::keys::PlaySet,
-                                       settings::storedDataPath(playSet_));
-    }
+    parts_.file.recordChoice(parts_.stores.main, playSet_, parts_.rules.selections.playSetFile);
+    parts_.rules.selections.playSetFile = playSet_;
     settings::applyPlaySet(parts_.rules, files);
     settings::recordPlaySetChoice(parts_.stores.main, parts_.rules);
-    if (parts_.reloadSettings) {
-        parts_.reloadSettings();
-    }
+    emit playSetApplied();
     QDialog::accept();
-    if (parts_.newGame) {
-        parts_.newGame();
-    }
+    emit newGameWanted();
 }
 
 void PlaySetsDialog::OpenPlaySet() {
-    const std::filesystem::path chosen = parts_.chooseFile(true);
+    const std::filesystem::path chosen = parts_.file.chooseToOpen();
     if (chosen.empty()) {
         return;
     }
@@ -219,7 +211,7 @@ void PlaySetsDialog::SavePlaySet() {
             return;
         }
     }
-    const std::filesystem::path chosen = parts_.chooseFile(false);
+    const std::filesystem::path chosen = parts_.file.chooseToSave();
     if (chosen.empty()) {
         return;
     }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/settings/settings_file.h"
+
 #include <QDialog>
 
 #include <array>
 #include <filesystem>
-#include <functional>
 
 class QComboBox;
 
@@ -35,12 +36,7 @@ public:
         const settings::ProgramFolder& folder;
         UserPrompts& prompts;
         Guide& guide;
-        // Asks for a play-set file of the Data folder: open (true) or save; empty when the
-        // player cancels.
-        std::function<std::filesystem::path(bool open)> chooseFile;
-        // Reads every setting again and loads the files they name.
-        std::function<void()> reloadSettings;
-        std::function<void()> newGame;
+        SettingsFile file;
     };
 
     explicit PlaySetsDialog(Parts parts, QWidget* parent = nullptr);
@@ -53,7 +49,13 @@ public:
     void done(int result) override;
 
     QComboBox* list(settings::PlaySetPart part) const;
-    ShadowLabel* lblPlaySetName() const { return name_; }
+    ShadowLabel* playSetNameLabel() const { return name_; }
+
+signals:
+    // OK: every setting is to be read again and the files they name loaded...
+    void playSetApplied();
+    // ...and, once the window has closed, a new game starts under them.
+    void newGameWanted();
 
 private:
     void LoadList(QComboBox& list, settings::PlaySetPart part);

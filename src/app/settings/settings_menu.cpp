@@ -3,15 +3,17 @@
 #include "app/cards/card_library.h"
 #include "app/guide/guide.h"
 #include "app/presentation/felt_widget.h"
-#include "app/settings/data_file_chooser.h"
+#include "app/services/table_menus.h"
+#include "app/services/user_prompts.h"
 #include "app/settings/game_options_dialog.h"
 #include "app/settings/house_rules_window.h"
 #include "app/settings/play_sets_dialog.h"
-#include "app/shell/table_menus.h"
-#include "app/shell/user_prompts.h"
 #include "app/table/table_session.h"
 #include "core/presentation/felt_texts.h"
+#include "core/settings/file_ops.h"
+#include "core/settings/house_rules.h"
 #include "core/settings/program_folder.h"
+#include "core/settings/stored_names.h"
 #include "core/sound/volume_word.h"
 
 #include <QApplication>
@@ -20,17 +22,11 @@ namespace brelvan::app {
 
 namespace {
 
-// Asks for a file of one kind of the Data folder, to open or to save, titled "Open ..." or
-// "Save ..."; empty when the player cancels.
-std::function<std::filesystem::path(bool)>
-fileChooser(const MenuServices& services, const QString& kind, const QString& pattern) {
-    return [services, kind, pattern](bool open) {
-        return DataFileChooser::choose(
-            services.prompts, services.window,
-            open ? DataFileChooser::Mode::Open : DataFileChooser::Mode::Save,
-            (open ? QStringLiteral("Open ") : QStringLiteral("Save ")) + kind,
-            services.folder.data(), pattern);
-    };
+SettingsFile settingsFile(const MenuServices& services, const QString& kind, const QString& pattern,
+                          const char* optionsKey,
+                          SettingsFile::StoredName storedName = settings::storedDataPath) {
+    return {services.prompts, services.window, services.folder.data(), kind, pattern,
+            optionsKey,       storedName};
 }
 
 // The decks of the shoe the table deals from; 0 before the first game.
@@ -41,60 +37,70 @@ int decksDealt(const MenuServices& services) {
 
 void openHouseRules(const MenuServices& services) {
     HouseRulesWindow window(
-        HouseRulesWindow::Parts{
-            services.rules, services.stores, services.folder, services.guide,
-            fileChooser(services, QStringLiteral("House Rules"), QStringLiteral("*.HRL")),
-            [services] {
-                services.felt.showSideBetAreas(services.rules.houseRules.sideBet);
-                services.felt.showDealerRule(
-                    QString::fromUtf8(presentation::dealerRuleText(services.rules)));
-                services.table.engine().sideBetRuleChanged();
-            },
-            services.table.engine().handInPlay()},
+        HouseRulesWindow::Parts{services.rules, services.stores, services.folder, services.guide,
+                                settingsFile(services, QStringLiteral("House Rules"),
+                                             QStringLiteral("*.HRL"), settings::keys::HouseRules,
+                                             settings::storedHouseRules),
+                                services.table.engine().handInPlay()},
         services.window);
+    QObject::connect(&window, &HouseRulesWindow::rulesApplied, [services] {
+        services.felt.showSideBetAreas(services.rules.houseRules.sideBet);
+        services.felt.showDealerRule(
+            QString::fromUtf8(presentation::dealerRuleText(services.rules)));
+        services.table.engine().sideBetRuleChanged();
+    });
     services.prompts.exec(window);
 }
 
-void openGameOptions(const MenuServices& services) {
+// The card back, the music and the volumes follow the window while it is open.
+void followGameOptions(GameOptionsDialog& window, const MenuServices& services) {
     SoundSystem& sound = services.table.sound();
-    GameOptionsDialog::Live live{[services](int back) { services.cards.SetCurrentBack(back); },
-                                 [&sound](bool on) {
-                                     if (on) {
-                                         sound.music().StartMusic();
-                                     } else {
-                                         sound.music().StopMusic();
-                                     }
-                                 },
-                                 [&sound] { return sound.effectsLevel(); },
-                                 [&sound](int level) { sound.setEffectsLevel(level); },
-                                 [&sound] { return sound.musicLevel(); },
-                                 [&sound, services](int level) {
-                                     sound.setMusicLevel(level);
-                                     services.rules.options.musicVolume =
-                                         sound::wordFromLevel(level);
-                                 },
-                                 [services] {
-                                     // Over the options window, which is the modal one now.
-                                     QWidget* over = QApplication::activeModalWidget();
-                                     services.guide.selectCharacter(over ? over : services.window);
-                                 }};
+    QObject::connect(&window, &GameOptionsDialog::cardBackChanged,
+                     [services](int back) { services.cards.SetCurrentBack(back); });
+    QObject::connect(&window, &GameOptionsDialog::musicToggled, [&sound](bool on) {
+        if (on) {
+            sound.music().StartMusic();
+        } else {
+            sound.music().StopMusic();
+        }
+    });
+    QObject::connect(&window, &GameOptionsDialog::effectsLevelChanged,
+                     [&sound](int level) { sound.setEffectsLevel(level); });
+    QObject::connect(&window, &GameOptionsDialog::musicLevelChanged, [&sound, services](int level) {
+        sound.setMusicLevel(level);
+        services.rules.options.musicVolume = sound::wordFromLevel(level);
+    });
+    QObject::connect(&window, &GameOptionsDialog::characterChooserWanted, [services] {
+        // Over the options window, which is the modal one now.
+        QWidget* over = QApplication::activeModalWidget();
+        services.guide.selectCharacter(over ? over : services.window);
+    });
+}
+
+void openGameOptions(const MenuServices& services) {
+    const SoundSystem& sound = services.table.sound();
     GameOptionsDialog window(
-        GameOptionsDialog::Parts{
-            services.rules, services.stores, services.folder, services.prompts, services.guide,
-            services.cards, std::move(live),
-            fileChooser(services, QStringLiteral("Game Options"), QStringLiteral("*.OPT")),
-            decksDealt(services)},
+        GameOptionsDialog::Parts{services.rules, services.stores, services.folder, services.prompts,
+                                 services.guide, services.cards, sound.effectsLevel(),
+                                 sound.musicLevel(),
+                                 settingsFile(services, QStringLiteral("Game Options"),
+                                              QStringLiteral("*.OPT"), settings::keys::GameOptions),
+                                 decksDealt(services)},
         services.window);
+    followGameOptions(window, services);
     services.prompts.exec(window);
 }
 
 void openPlaySets(const MenuServices& services) {
     PlaySetsDialog window(
-        PlaySetsDialog::Parts{
-            services.rules, services.stores, services.folder, services.prompts, services.guide,
-            fileChooser(services, QStringLiteral("Play Set"), QStringLiteral("*.SET")),
-            services.reloadSettings, [services] { services.table.engine().NewGame(); }},
+        PlaySetsDialog::Parts{services.rules, services.stores, services.folder, services.prompts,
+                              services.guide,
+                              settingsFile(services, QStringLiteral("Play Set"),
+                                           QStringLiteral("*.SET"), settings::keys::PlaySet)},
         services.window);
+    QObject::connect(&window, &PlaySetsDialog::playSetApplied, services.reloadSettings);
+    QObject::connect(&window, &PlaySetsDialog::newGameWanted,
+                     [services] { services.table.engine().NewGame(); });
     services.prompts.exec(window);
 }
 

@@ -1,10 +1,10 @@
 #include "app/shell/about_dialog.h"
 
 #include "app/help/help_key.h"
-#include "app/shell/artwork.h"
-#include "app/shell/program_title.h"
-#include "app/shell/user_prompts.h"
-#include "app/shell/window_flags.h"
+#include "app/services/artwork.h"
+#include "app/services/program_title.h"
+#include "app/services/user_prompts.h"
+#include "app/services/window_flags.h"
 #include "build_info.h"
 
 #include <QFrame>
@@ -30,14 +30,14 @@ AboutDialog::AboutDialog(UserPrompts& prompts, QWidget* parent,
     : QDialog(parent, FixedDialogFlags)
     , prompts_(prompts)
     , systemInfoPrograms_(std::move(systemInfoPrograms))
-    , lblTitle_(new QLabel(ProgramTitle, this))
-    , lblVersion_(new QLabel(QStringLiteral("Version %1.%2.%3")
-                                 .arg(build::VersionMajor)
-                                 .arg(build::VersionMinor)
-                                 .arg(build::VersionRevision),
-                             this))
-    , cmdOK_(new QPushButton(QStringLiteral("&OK"), this))
-    , cmdSysInfo_(new QPushButton(QStringLiteral("&System Info..."), this)) {
+    , titleLabel_(new QLabel(ProgramTitle, this))
+    , versionLabel_(new QLabel(QStringLiteral("Version %1.%2.%3")
+                                   .arg(build::VersionMajor)
+                                   .arg(build::VersionMinor)
+                                   .arg(build::VersionRevision),
+                               this))
+    , okButton_(new QPushButton(QStringLiteral("&OK"), this))
+    , systemInfoButton_(new QPushButton(QStringLiteral("&System Info..."), this)) {
     setObjectName(QStringLiteral("frmAbout"));
     installHelpKey(*this, help::HelpPage::About);
     setWindowTitle("About " + ProgramTitle);
@@ -48,14 +48,14 @@ AboutDialog::AboutDialog(UserPrompts& prompts, QWidget* parent,
     image->setFrameShape(QFrame::Box);
     image->setPixmap(logoPicture(QSize(82, 160), devicePixelRatioF()));
 
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = lblTitle_->font();
+    titleLabel_->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = titleLabel_->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 2);
-    lblTitle_->setFont(titleFont);
-    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    QFont versionFont = lblVersion_->font();
+    titleLabel_->setFont(titleFont);
+    versionLabel_->setObjectName(QStringLiteral("lblVersion"));
+    QFont versionFont = versionLabel_->font();
     versionFont.setBold(true);
-    lblVersion_->setFont(versionFont);
+    versionLabel_->setFont(versionFont);
     auto* description = new QLabel(
         QStringLiteral("A blackjack table for practising basic strategy and card counting."), this);
     description->setWordWrap(true);
@@ -65,23 +65,23 @@ AboutDialog::AboutDialog(UserPrompts& prompts, QWidget* parent,
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setDefault(true);
-    cmdSysInfo_->setObjectName(QStringLiteral("cmdSysInfo"));
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setDefault(true);
+    systemInfoButton_->setObjectName(QStringLiteral("cmdSysInfo"));
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(systemInfoButton_, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
 
     auto* text = new QVBoxLayout;
-    text->addWidget(lblTitle_);
-    text->addWidget(lblVersion_);
+    text->addWidget(titleLabel_);
+    text->addWidget(versionLabel_);
     text->addWidget(description);
     text->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(image, 0, Qt::AlignTop);
     top->addLayout(text, 1);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdSysInfo_);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(systemInfoButton_);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addLayout(buttons);

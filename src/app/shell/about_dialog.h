@@ -20,20 +20,20 @@ public:
     AboutDialog(UserPrompts& prompts, QWidget* parent = nullptr,
                 QList<QStringList> systemInfoPrograms = defaultSystemInfoPrograms());
 
-    QLabel* lblTitle() const { return lblTitle_; }
-    QLabel* lblVersion() const { return lblVersion_; }
-    QPushButton* cmdOK() const { return cmdOK_; }
-    QPushButton* cmdSysInfo() const { return cmdSysInfo_; }
+    QLabel* titleLabel() const { return titleLabel_; }
+    QLabel* versionLabel() const { return versionLabel_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* systemInfoButton() const { return systemInfoButton_; }
 
     void StartSysInfo();
 
 private:
     UserPrompts& prompts_;
     QList<QStringList> systemInfoPrograms_;
-    QLabel* lblTitle_;
-    QLabel* lblVersion_;
-    QPushButton* cmdOK_;
-    QPushButton* cmdSysInfo_;
+    QLabel* titleLabel_;
+    QLabel* versionLabel_;
+    QPushButton* okButton_;
+    QPushButton* systemInfoButton_;
 };
 
 } // namespace brelvan::app

@@ -1,7 +1,7 @@
 #include "app/shell/fault_report.h"
 
-#include "app/shell/program_title.h"
-#include "app/shell/user_prompts.h"
+#include "app/services/program_title.h"
+#include "app/services/user_prompts.h"
 #include "build_info.h"
 
 #include <QApplication>

@@ -1,16 +1,16 @@
 // Brelvan: a blackjack table and trainer.
 
 #include "app/presentation/felt_widget.h"
+#include "app/services/program_title.h"
+#include "app/services/store_problem_report.h"
+#include "app/services/user_prompts.h"
 #include "app/shell/fault_report.h"
 #include "app/shell/instance_lock.h"
 #include "app/shell/key_repeat.h"
 #include "app/shell/main_window.h"
 #include "app/shell/program_icon.h"
-#include "app/shell/program_title.h"
 #include "app/shell/screen_settings.h"
 #include "app/shell/splash_window.h"
-#include "app/shell/store_problem_report.h"
-#include "app/shell/user_prompts.h"
 #include "build_info.h"
 #include "core/settings/program_folder.h"
 #include "core/shell/fault.h"
@@ -92,7 +92,7 @@ int Main(int argc, char* argv[]) {
         window = new app::MainWindow({folder, prompts, screen, closeSplash});
         window->setAttribute(Qt::WA_DeleteOnClose);
         reportFirstPaintWhenAsked(*window);
-        if (!window->Form_Load()) {
+        if (!window->startUp()) {
             delete window;
             return EXIT_SUCCESS;
         }

@@ -9,14 +9,15 @@
 #include "app/presentation/felt_widget.h"
 #include "app/presentation/screen_colour_menu.h"
 #include "app/presentation/status_window.h"
+#include "app/services/program_title.h"
+#include "app/services/table_menus.h"
+#include "app/services/user_prompts.h"
+#include "app/services/window_flags.h"
 #include "app/settings/settings_menu.h"
 #include "app/shell/about_dialog.h"
-#include "app/shell/program_title.h"
 #include "app/shell/screen_settings.h"
 #include "app/shell/table_keyboard_keeper.h"
-#include "app/shell/table_menus.h"
-#include "app/shell/user_prompts.h"
-#include "app/shell/window_flags.h"
+#include "app/shell/tour_windows.h"
 #include "app/table/table_session.h"
 #include "app/training/training_menu.h"
 #include "core/counting/counting_system.h"
@@ -152,7 +153,7 @@ void MainWindow::createMenus() {
     addSettingsCommands(*menus_, services);
     addPlayersCommands(*menus_, services);
     addScreenColourCommands(*menus_, services);
-    addTourCommands(*menus_, services);
+    connectTourWindows(*new TourMenu(*menus_, *guide_, *this, this), services);
     addTrainingCommands(*menus_, services);
     addCountingCommands(*menus_, services);
 }
@@ -196,7 +197,7 @@ void MainWindow::reloadSettings() {
     cards_->setDealDuration(rules_.options.dealPause == 0 ? 0 : CardLibrary::DefaultDealDuration);
 }
 
-bool MainWindow::Form_Load() {
+bool MainWindow::startUp() {
     try {
         ReadLocaleFormats();
         settings::MoveDataFiles(services_.folder);
@@ -394,14 +395,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
         return;
     }
-    if (Form_Unload()) {
+    if (closeTable()) {
         event->accept();
     } else {
         event->ignore();
     }
 }
 
-bool MainWindow::Form_Unload() {
+bool MainWindow::closeTable() {
     using Closing = table::TableEngine::Closing;
     if (!table_->engine().closeTable(shuttingDown_ ? Closing::Forced : Closing::MayCancel)) {
         return false;

@@ -5,7 +5,7 @@
 #include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 
-#include "app/shell/user_prompts.h"
+#include "app/services/user_prompts.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -40,7 +40,7 @@ public:
     ~MainWindow() override;
 
     // Runs the start-up steps. False when the program cannot run here and must end.
-    bool Form_Load();
+    bool startUp();
 
     // Raises the one-time notices; run once the window shows.
     void ShowStartupNotices();
@@ -86,7 +86,7 @@ private:
     void restoreTableSize();
     void saveTableSize();
     bool loadGuideCharacter();
-    bool Form_Unload();
+    bool closeTable();
     void Terminate();
 
     // Wraps a menu command: nothing happens while the program waits for the guide.

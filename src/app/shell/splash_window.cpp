@@ -1,6 +1,6 @@
 #include "app/shell/splash_window.h"
 
-#include "app/shell/artwork.h"
+#include "app/services/artwork.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "app/presentation/key_codes.h"
 #include "app/presentation/side_bet_plate.h"
 #include "app/presentation/status_window.h"
-#include "app/shell/user_prompts.h"
+#include "app/services/user_prompts.h"
 #include "app/table/table_training_output.h"
 #include "core/counting/remaining_decks.h"
 #include "core/settings/settings.h"

@@ -1,7 +1,7 @@
 #include "app/training/error_log_window.h"
 
 #include "app/help/help_key.h"
-#include "app/shell/program_title.h"
+#include "app/services/program_title.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

@@ -172,14 +172,14 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
     auto* commands = new QHBoxLayout;
     commands->addWidget(helpImage(*this, guide::HelpDialog::Strategy, parts_.guide));
     commands->addWidget(button(QStringLiteral("&Open"), QStringLiteral("Load a Saved Strategy."),
-                               "cmdLoad", [this] { cmdLoad(); }));
+                               "cmdLoad", [this] { openStrategy(); }));
     commands->addWidget(button(QStringLiteral("&Save as..."),
                                QStringLiteral("Save the Current Strategy."), "cmdSave",
                                [this] { SaveStrategy(); }));
     commands->addWidget(button(QStringLiteral("&Use"), QStringLiteral("Start Training Mode."),
-                               "cmdUse", [this] { cmdUse(); }));
+                               "cmdUse", [this] { useStrategy(); }));
     commands->addWidget(button(QStringLiteral("S&top Using"), QStringLiteral("Stop Training Mode."),
-                               "cmdDontUse", [this] { cmdDontUse(); }));
+                               "cmdDontUse", [this] { dontUseStrategy(); }));
     commands->addWidget(button(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
     layout->addLayout(commands);
 
@@ -260,7 +260,7 @@ void StrategyWindow::LoadStrategy(const std::filesystem::path& file) {
     nameLine_->setText(QString::fromStdString(training::strategyNameLine(file)));
 }
 
-void StrategyWindow::cmdLoad() {
+void StrategyWindow::openStrategy() {
     LoadStrategy(parts_.chooseFile(true, {}).toStdString());
 }
 
@@ -310,7 +310,7 @@ void StrategyWindow::showComputed(const std::optional<analysis::Analysis>& resul
     nameLine_->setText(QStringLiteral("Name: ") + computedName_ + QStringLiteral(" (not saved)"));
 }
 
-void StrategyWindow::cmdUse() {
+void StrategyWindow::useStrategy() {
     if (!computedName_.isEmpty()) {
         const std::filesystem::path file = parts_.chooseFile(false, computedName_).toStdString();
         if (file.empty()) {
@@ -327,7 +327,7 @@ void StrategyWindow::cmdUse() {
     accept();
 }
 
-void StrategyWindow::cmdDontUse() {
+void StrategyWindow::dontUseStrategy() {
     const std::string line =
         training::StopUsingStrategy(parts_.rules, parts_.stores, parts_.tables);
     parts_.UpdateTrainingMode(QString::fromStdString(line));

@@ -53,12 +53,12 @@ public:
 
     void showTable(training::StrategyTable table);
     void LoadStrategy(const std::filesystem::path& file);
-    void cmdLoad();
+    void openStrategy();
     void SaveStrategy();
     // Training Mode on with the strategy file in use. A computed strategy not yet saved is
     // offered for saving under a name that says what it was computed for, and used once saved.
-    void cmdUse();
-    void cmdDontUse();
+    void useStrategy();
+    void dontUseStrategy();
     // Works out the basic strategy for the house rules in force and puts it in the tables,
     // without holding the window meanwhile.
     void computeStrategy();

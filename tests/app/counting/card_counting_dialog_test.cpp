@@ -29,18 +29,22 @@ protected:
     }
 
     std::unique_ptr<CardCountingDialog> open() {
-        return std::make_unique<CardCountingDialog>(
-            CardCountingDialog::Parts{prompts, rules, count, mainStore, root / "Data",
-                                      [this](const QString& text) { messages << text; },
-                                      [this](const QString& text) { trainingLine = text; },
-                                      [this] { ++countChanges; }, [this] { return guideBusy; }});
+        auto dialog = std::make_unique<CardCountingDialog>(CardCountingDialog::Parts{
+            prompts, rules, count, mainStore, root / "Data", [this] { return guideBusy; }});
+        QObject::connect(dialog.get(), &CardCountingDialog::messageWanted,
+                         [this](const QString& text) { messages << text; });
+        QObject::connect(dialog.get(), &CardCountingDialog::trainingLineChanged,
+                         [this](const QString& text) { trainingLine = text; });
+        QObject::connect(dialog.get(), &CardCountingDialog::countChanged,
+                         [this] { ++countChanges; });
+        return dialog;
     }
 
     // The next chooser answers with `name` typed into its name box.
     void chooseNext(const QString& name) {
         prompts.onNextDialog([name](QDialog& dialog) {
             auto& chooser = dynamic_cast<DataFileChooser&>(dialog);
-            chooser.txtFileName()->setText(name);
+            chooser.fileNameEdit()->setText(name);
             chooser.accept();
         });
     }
@@ -61,16 +65,16 @@ TEST_F(CardCountingDialogTest, OpenedAndUsedSystemStartsCounting) {
     root.write("Data/Hi-Lo.KVC",
                "[System]\r\nStartCount=-2\r\n1=-1\r\n2=1\r\n3=1\r\n4=1\r\n5=1\r\n6=1\r\n10=-1\r\n");
     auto dialog = open();
-    EXPECT_EQ(dialog->lblSystem()->text(), "User Defined");
+    EXPECT_EQ(dialog->systemLabel()->text(), "User Defined");
     chooseNext("Hi-Lo.KVC");
-    dialog->cmdLoad()->click();
-    EXPECT_EQ(dialog->lblSystem()->text(), "Name: Hi-Lo");
+    dialog->loadButton()->click();
+    EXPECT_EQ(dialog->systemLabel()->text(), "Name: Hi-Lo");
     EXPECT_EQ(dialog->hsbStartCount()->value(), -2);
-    EXPECT_EQ(dialog->lblStartCount()->text(), "-2");
+    EXPECT_EQ(dialog->startCountLabel()->text(), "-2");
     EXPECT_EQ(dialog->hsbCard(1)->value(), -1);
-    EXPECT_EQ(dialog->lblCount(10)->text(), "-1");
+    EXPECT_EQ(dialog->countLabel(10)->text(), "-1");
 
-    dialog->cmdUse()->click();
+    dialog->useButton()->click();
     EXPECT_TRUE(rules.selections.countingMode);
     EXPECT_EQ(count.RunningCount, -2);
     EXPECT_EQ(count.valueOf(6), 1);
@@ -83,19 +87,19 @@ TEST_F(CardCountingDialogTest, OpenedAndUsedSystemStartsCounting) {
 TEST_F(CardCountingDialogTest, ButtonsDoNothingWhileTheGuideSpeaks) {
     auto dialog = open();
     guideBusy = true;
-    dialog->cmdUse()->click();
-    dialog->cmdLoad()->click();
+    dialog->useButton()->click();
+    dialog->loadButton()->click();
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(prompts.dialogs.isEmpty()) << "no chooser opened";
     guideBusy = false;
-    dialog->cmdUse()->click();
+    dialog->useButton()->click();
     EXPECT_FALSE(messages.isEmpty()) << "once the guide is done, Use answers again";
 }
 
 TEST_F(CardCountingDialogTest, UseWithoutAFileOnlySaysSo) {
     auto dialog = open();
     dialog->hsbCard(5)->setValue(1);
-    dialog->cmdUse()->click();
+    dialog->useButton()->click();
     EXPECT_EQ(messages, QStringList{"You must Open a Counting System or Save the current Counting "
                                     "System before you can enter Counting Mode."});
     EXPECT_FALSE(rules.selections.countingMode);
@@ -107,13 +111,13 @@ TEST_F(CardCountingDialogTest, SavedSystemIsNamedAndCanBeUsed) {
     dialog->hsbStartCount()->setValue(-4);
     dialog->hsbCard(7)->setValue(1);
     chooseNext("Mine");
-    dialog->cmdSave()->click();
-    EXPECT_EQ(dialog->lblSystem()->text(), "System: Mine");
+    dialog->saveButton()->click();
+    EXPECT_EQ(dialog->systemLabel()->text(), "System: Mine");
     counting::CountingSystem saved;
     ASSERT_TRUE(counting::ReadCountingSystem(root / "Data/Mine.KVC", saved));
     EXPECT_EQ(saved.StartCount, -4);
     EXPECT_EQ(saved.values[7], 1);
-    dialog->cmdUse()->click();
+    dialog->useButton()->click();
     EXPECT_TRUE(rules.selections.countingMode);
     EXPECT_EQ(count.RunningCount, -4);
 }
@@ -125,12 +129,12 @@ TEST_F(CardCountingDialogTest, TheChooserKeepsToTheDataFolder) {
         prompts.messages.clear();
         prompts.onNextDialog([name](QDialog& shown) {
             auto& chooser = dynamic_cast<DataFileChooser&>(shown);
-            chooser.txtFileName()->setText(name);
+            chooser.fileNameEdit()->setText(name);
             chooser.accept(); // refused: the chooser stays open
             EXPECT_TRUE(chooser.FileName().empty()) << name.toStdString();
             chooser.reject();
         });
-        dialog->cmdSave()->click();
+        dialog->saveButton()->click();
         EXPECT_EQ(prompts.messages.size(), 1u) << name.toStdString();
     }
     EXPECT_TRUE(rules.selections.countingSystemFile.empty());
@@ -157,17 +161,17 @@ TEST_F(CardCountingDialogTest, StopUsingEmptiesEverythingAndTheWindowOpensAfresh
     rules.selections.countingMode = true;
     rules.selections.countingSystemFile = root / "Data/Hi-Lo.KVC";
     auto dialog = open();
-    EXPECT_EQ(dialog->lblSystem()->text(), "Name: Hi-Lo") << "the system in use is shown";
+    EXPECT_EQ(dialog->systemLabel()->text(), "Name: Hi-Lo") << "the system in use is shown";
     EXPECT_EQ(dialog->hsbCard(10)->value(), -1);
-    dialog->cmdUse()->click();
-    dialog->cmdDontUse()->click();
+    dialog->useButton()->click();
+    dialog->dontUseButton()->click();
     EXPECT_FALSE(rules.selections.countingMode);
     EXPECT_EQ(count.RunningCount, 0);
     EXPECT_EQ(trainingLine, "OFF");
     EXPECT_EQ(mainStore.GetSetting("Options", "CountingMode"), "False");
 
     auto again = open();
-    EXPECT_EQ(again->lblSystem()->text(), "User Defined");
+    EXPECT_EQ(again->systemLabel()->text(), "User Defined");
     EXPECT_EQ(again->hsbCard(10)->value(), 0);
 }
 
@@ -198,8 +202,8 @@ TEST_F(CardCountingDialogTest, EveryValueIsReachedAndSetFromTheKeyboard) {
         QTest::keyClick(bar, Qt::Key_Home);
         EXPECT_EQ(bar->value(), bar->minimum());
     }
-    EXPECT_EQ(dialog->lblStartCount()->text(), "-99");
-    EXPECT_EQ(dialog->lblCount(7)->text(), "-10");
+    EXPECT_EQ(dialog->startCountLabel()->text(), "-99");
+    EXPECT_EQ(dialog->countLabel(7)->text(), "-10");
 
     // Tab goes from the start count down the card values in order.
     dialog->hsbStartCount()->setFocus(Qt::OtherFocusReason);

@@ -57,30 +57,30 @@ TEST_F(FlashCardsDialogTest, OpensOnAFullShoeCountedFromTheStart) {
     auto dialog = open();
     EXPECT_EQ(dialog->practiceShoe().CardsRemaining(), 52);
     EXPECT_EQ(count.RunningCount, -3);
-    EXPECT_EQ(dialog->lblRunningCount()->text(), ".");
-    dialog->cmdShowCount()->click();
-    EXPECT_EQ(dialog->lblRunningCount()->text(), "-3");
-    EXPECT_EQ(dialog->lblTrueCount()->text(), "-2") << "-3 over 1.25 decks";
-    EXPECT_EQ(dialog->cmdShowCount()->text(), "&Hide Count");
-    dialog->cmdShowCount()->click();
-    EXPECT_EQ(dialog->lblRunningCount()->text(), "");
+    EXPECT_EQ(dialog->runningCountLabel()->text(), ".");
+    dialog->showCountButton()->click();
+    EXPECT_EQ(dialog->runningCountLabel()->text(), "-3");
+    EXPECT_EQ(dialog->trueCountLabel()->text(), "-2") << "-3 over 1.25 decks";
+    EXPECT_EQ(dialog->showCountButton()->text(), "&Hide Count");
+    dialog->showCountButton()->click();
+    EXPECT_EQ(dialog->runningCountLabel()->text(), "");
 }
 
 TEST_F(FlashCardsDialogTest, FlipsTheChosenNumberAndCountsThem) {
     auto dialog = open();
-    dialog->cboCards()->setCurrentIndex(2);
+    dialog->cardsCombo()->setCurrentIndex(2);
     activate(*dialog);
     QTest::keyClick(dialog.get(), Qt::Key_S);
     QTest::keyClick(dialog.get(), Qt::Key_F);
     EXPECT_EQ(dialog->practiceShoe().CardsRemaining(), 49);
-    EXPECT_EQ(dialog->picFlash()->drawnCardCount(), 3);
+    EXPECT_EQ(dialog->flashSurface()->drawnCardCount(), 3);
     EXPECT_EQ(count.RunningCount, dealtCount(*dialog));
-    EXPECT_EQ(dialog->lblRunningCount()->text(), QString::number(count.RunningCount));
+    EXPECT_EQ(dialog->runningCountLabel()->text(), QString::number(count.RunningCount));
 }
 
 TEST_F(FlashCardsDialogTest, AnEmptyShoeStartsAgainFromTheStartCount) {
     auto dialog = open();
-    dialog->cboCards()->setCurrentIndex(3);
+    dialog->cardsCombo()->setCurrentIndex(3);
     for (int flip = 0; flip < 13; ++flip) {
         dialog->Flip();
     }
@@ -97,20 +97,20 @@ TEST_F(FlashCardsDialogTest, TheSpeedAndTheCountDownSetTheTimer) {
     activate(*dialog);
     QTest::keyClick(dialog.get(), Qt::Key_P);
     EXPECT_TRUE(dialog->autoFlipping());
-    EXPECT_EQ(dialog->cmdPause()->text(), "&Pause");
-    dialog->cboSpeed()->setCurrentIndex(0);
+    EXPECT_EQ(dialog->pauseButton()->text(), "&Pause");
+    dialog->speedCombo()->setCurrentIndex(0);
     EXPECT_EQ(dialog->flipInterval(), 500) << "at once, while flipping";
-    dialog->cboCountDown()->setCurrentText("10");
+    dialog->countDownCombo()->setCurrentText("10");
     EXPECT_EQ(dialog->flipInterval(), 192);
-    EXPECT_FALSE(dialog->cboSpeed()->isEnabled());
-    dialog->cboCards()->setCurrentIndex(1);
-    dialog->cboCountDown()->setCurrentText("30");
+    EXPECT_FALSE(dialog->speedCombo()->isEnabled());
+    dialog->cardsCombo()->setCurrentIndex(1);
+    dialog->countDownCombo()->setCurrentText("30");
     EXPECT_EQ(dialog->flipInterval(), 1154);
-    dialog->cboCountDown()->setCurrentText("N/A");
-    EXPECT_TRUE(dialog->cboSpeed()->isEnabled());
-    dialog->cmdPause()->click();
+    dialog->countDownCombo()->setCurrentText("N/A");
+    EXPECT_TRUE(dialog->speedCombo()->isEnabled());
+    dialog->pauseButton()->click();
     EXPECT_FALSE(dialog->autoFlipping());
-    EXPECT_EQ(dialog->cmdPause()->text(), "&Auto Flip");
+    EXPECT_EQ(dialog->pauseButton()->text(), "&Auto Flip");
 }
 
 TEST_F(FlashCardsDialogTest, ClosingGivesTheTableItsCountBack) {

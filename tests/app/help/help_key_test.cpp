@@ -65,7 +65,7 @@ protected:
         folder.prepare(root / "nothing-shipped");
         root.write("Data/KVQ.DAT", "[Options]\r\nAgentChar=0\r\n");
         window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
-        window->Form_Load();
+        window->startUp();
     }
     ~HelpKeyTest() override { closeHelpWindow(); }
 

@@ -58,20 +58,20 @@ protected:
         return bank.label(QLatin1String(label))->text();
     }
     void select(BankWindow& bank, const QString& name) {
-        QListWidgetItem* item = bank.lstNames()->findItems(name, Qt::MatchExactly).value(0);
+        QListWidgetItem* item = bank.playerList()->findItems(name, Qt::MatchExactly).value(0);
         ASSERT_TRUE(item);
-        bank.lstNames()->setCurrentItem(item);
-        emit bank.lstNames()->itemClicked(item);
+        bank.playerList()->setCurrentItem(item);
+        emit bank.playerList()->itemClicked(item);
     }
     // Fills the player dialog as a user would, then presses OK.
     void answerPlayerDialog(const QString& name, const QString& balance, const QString& stake) {
         prompts.onNextDialog([=](QDialog& dialog) {
             auto& gambler = static_cast<GamblerDialog&>(dialog);
             gambler.show();
-            gambler.txtName()->setText(name);
-            gambler.txtBalance()->setText(balance);
-            gambler.txtStake()->setText(stake);
-            gambler.cmdOK()->click();
+            gambler.nameEdit()->setText(name);
+            gambler.balanceEdit()->setText(balance);
+            gambler.stakeEdit()->setText(stake);
+            gambler.okButton()->click();
             gambler.close();
         });
     }
@@ -88,8 +88,8 @@ protected:
 TEST_F(BankWindowTest, ShowsTheCurrentPlayersStatistics) {
     auto bank = open();
     EXPECT_EQ(bank->windowTitle(), "Bank/Player Statistics");
-    ASSERT_EQ(bank->lstNames()->count(), 2);
-    EXPECT_EQ(bank->lstNames()->currentItem()->text(), "Ann");
+    ASSERT_EQ(bank->playerList()->count(), 2);
+    EXPECT_EQ(bank->playerList()->currentItem()->text(), "Ann");
     EXPECT_EQ(shown(*bank, "lblName"), "Ann");
     EXPECT_EQ(shown(*bank, "lblHands"), "4");
     EXPECT_EQ(shown(*bank, "lblWins"), "1 (25.00%)");
@@ -134,21 +134,21 @@ TEST_F(BankWindowTest, SelectingAPlayerMakesItCurrentAtOnce) {
 TEST_F(BankWindowTest, WithNoCurrentPlayerTheFirstListedBecomesCurrent) {
     stores.player.reset();
     auto bank = open();
-    EXPECT_EQ(bank->lstNames()->currentItem()->text(), "Ann");
+    EXPECT_EQ(bank->playerList()->currentItem()->text(), "Ann");
     EXPECT_TRUE(stores.player);
 }
 
 TEST_F(BankWindowTest, HostileListEntriesAreNotPlayers) {
     folder.write("Data/KVQ.DAT", "[Gamblers]\r\n../../etc/passwd=x\r\nAnn=Ann\r\nC:evil=x\r\n");
     auto bank = open();
-    ASSERT_EQ(bank->lstNames()->count(), 1);
-    EXPECT_EQ(bank->lstNames()->item(0)->text(), "Ann");
+    ASSERT_EQ(bank->playerList()->count(), 1);
+    EXPECT_EQ(bank->playerList()->item(0)->text(), "Ann");
 }
 
 TEST_F(BankWindowTest, ANewPlayerIsStoredWithCapitalsAndTheBalanceCap) {
     auto bank = open();
     answerPlayerDialog("carl jones", "2000000", "500");
-    bank->cmdNew()->click();
+    bank->newButton()->click();
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messages[0].text, "Your Starting Balance can't be greater than $1,000,000.\n"
                                         "It was changed to $1,000,000");
@@ -157,23 +157,23 @@ TEST_F(BankWindowTest, ANewPlayerIsStoredWithCapitalsAndTheBalanceCap) {
               "BalanceLow=1000000\r\nCurrentStake=500\r\n");
     EXPECT_EQ(stores.main.GetSetting("Gamblers", "Carl Jones"), "Carl Jones");
     EXPECT_EQ(stores.main.GetSetting("CurrentGambler", "CurrentGambler"), "Carl Jones");
-    EXPECT_EQ(bank->lstNames()->currentItem()->text(), "Carl Jones");
+    EXPECT_EQ(bank->playerList()->currentItem()->text(), "Carl Jones");
 }
 
 TEST_F(BankWindowTest, ANameDifferingOnlyInCaseIsTaken) {
     auto bank = open();
     answerPlayerDialog("ANN", "1000", "100");
-    bank->cmdNew()->click();
+    bank->newButton()->click();
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messages[0].text,
               "A Player with this name already exists.  Please choose another name.");
-    EXPECT_EQ(bank->lstNames()->count(), 2);
+    EXPECT_EQ(bank->playerList()->count(), 2);
 }
 
 TEST_F(BankWindowTest, DeletingThePlayerRemovesFileAndEntryAndLeavesNoPlayer) {
     auto bank = open();
     prompts.answerNext(true);
-    bank->cmdDelete()->click();
+    bank->deleteButton()->click();
     ASSERT_EQ(prompts.questions.size(), 1U);
     EXPECT_EQ(prompts.questions[0].text,
               "Are you sure you want to delete this Player?\nAll statistics will be lost.");
@@ -182,14 +182,14 @@ TEST_F(BankWindowTest, DeletingThePlayerRemovesFileAndEntryAndLeavesNoPlayer) {
     EXPECT_EQ(stores.main.GetSetting("Gamblers", "Ann"), "");
     EXPECT_EQ(stores.main.GetSetting("CurrentGambler", "CurrentGambler", "x"), "x");
     EXPECT_FALSE(stores.player);
-    EXPECT_EQ(bank->lstNames()->count(), 1);
+    EXPECT_EQ(bank->playerList()->count(), 1);
     EXPECT_EQ(shown(*bank, "lblWins"), "0");
 }
 
 TEST_F(BankWindowTest, ResettingWritesTheStartingValues) {
     auto bank = open();
     prompts.answerNext(true);
-    bank->cmdReset()->click();
+    bank->resetButton()->click();
     const QString question = prompts.questions.at(0).text;
     EXPECT_TRUE(question.startsWith("Are you sure you want to reset all statistics for Ann?\n"));
     EXPECT_TRUE(question.contains("bank balance goes back to " + currencyText(1000)))
@@ -213,13 +213,13 @@ TEST_F(BankWindowTest, AStoredStakeAbove1000IsOfferedAs1000) {
     prompts.onNextDialog([&](QDialog& dialog) {
         auto& gambler = static_cast<GamblerDialog&>(dialog);
         gambler.show();
-        offered = gambler.txtStake()->text();
-        EXPECT_FALSE(gambler.txtName()->isEnabled());
-        EXPECT_FALSE(gambler.txtBalance()->isEnabled());
-        gambler.txtStake()->setText("200");
-        gambler.cmdOK()->click();
+        offered = gambler.stakeEdit()->text();
+        EXPECT_FALSE(gambler.nameEdit()->isEnabled());
+        EXPECT_FALSE(gambler.balanceEdit()->isEnabled());
+        gambler.stakeEdit()->setText("200");
+        gambler.okButton()->click();
     });
-    bank->cmdStake()->click();
+    bank->stakeButton()->click();
     EXPECT_EQ(offered, "1000");
     EXPECT_EQ(table.changedBalance, 8000);
     EXPECT_NE(folder.read("Data/Bob.GAM").find("CurrentStake=200"), std::string::npos);
@@ -230,7 +230,7 @@ TEST_F(BankWindowTest, AStoredStakeAbove1000IsOfferedAs1000) {
 TEST_F(BankWindowTest, ClosingWithoutChangesStartsNoNewGame) {
     auto bank = open();
     bank->show();
-    bank->cmdOK()->click();
+    bank->okButton()->click();
     EXPECT_FALSE(bank->isVisible());
     EXPECT_FALSE(bank->startsNewGame());
 }
@@ -295,10 +295,10 @@ TEST_P(GamblerDialogTest, ChecksInOrder) {
     test::ScriptedPrompts prompts;
     GamblerDialog dialog(prompts, [](const std::string& name) { return name == "Ann"; });
     dialog.show();
-    dialog.txtName()->setText(c.name);
-    dialog.txtBalance()->setText(c.balance);
-    dialog.txtStake()->setText(c.stake);
-    dialog.cmdOK()->click();
+    dialog.nameEdit()->setText(c.name);
+    dialog.balanceEdit()->setText(c.balance);
+    dialog.stakeEdit()->setText(c.stake);
+    dialog.okButton()->click();
     EXPECT_EQ(dialog.OKClicked, c.closes);
     if (c.message) {
         ASSERT_FALSE(prompts.messages.empty());
@@ -337,13 +337,13 @@ TEST(GamblerDialogStake, ALoweredStakeIsConfirmedWithASecondOK) {
     test::ScriptedPrompts prompts;
     GamblerDialog dialog(prompts, {});
     dialog.show();
-    dialog.txtName()->setText("lee");
-    dialog.txtBalance()->setText("100000");
-    dialog.txtStake()->setText("20000");
-    dialog.cmdOK()->click();
-    EXPECT_EQ(dialog.txtStake()->text(), "10000");
+    dialog.nameEdit()->setText("lee");
+    dialog.balanceEdit()->setText("100000");
+    dialog.stakeEdit()->setText("20000");
+    dialog.okButton()->click();
+    EXPECT_EQ(dialog.stakeEdit()->text(), "10000");
     EXPECT_FALSE(dialog.OKClicked);
-    dialog.cmdOK()->click();
+    dialog.okButton()->click();
     EXPECT_TRUE(dialog.OKClicked);
     EXPECT_EQ(dialog.GamblersName, "Lee");
     EXPECT_EQ(dialog.Stake, 10000);
@@ -353,12 +353,12 @@ TEST(GamblerDialogKeys, TheNameBoxCapitalisesAndTheNumberBoxesTakeDigits) {
     test::ScriptedPrompts prompts;
     GamblerDialog dialog(prompts, {});
     dialog.show();
-    dialog.txtName()->setFocus();
-    QTest::keyClicks(dialog.txtName(), " ann lee");
-    EXPECT_EQ(dialog.txtName()->text(), "Ann Lee");
-    dialog.txtStake()->clear();
-    QTest::keyClicks(dialog.txtStake(), "1a2.5");
-    EXPECT_EQ(dialog.txtStake()->text(), "125");
+    dialog.nameEdit()->setFocus();
+    QTest::keyClicks(dialog.nameEdit(), " ann lee");
+    EXPECT_EQ(dialog.nameEdit()->text(), "Ann Lee");
+    dialog.stakeEdit()->clear();
+    QTest::keyClicks(dialog.stakeEdit(), "1a2.5");
+    EXPECT_EQ(dialog.stakeEdit()->text(), "125");
 }
 
 } // namespace

@@ -19,10 +19,10 @@ const QColor Shadow(0x40, 0x40, 0x40);
 
 TEST(StatusWindow, StartsWithItsDesignTexts) {
     StatusWindow status;
-    EXPECT_EQ(status.lblStatus()->text(), "Start a New Game");
-    EXPECT_EQ(status.lblTraining()->text(), "OFF");
-    EXPECT_EQ(status.lblGambler()->text(), "None");
-    EXPECT_EQ(status.lblDecks()->text(), "1 Deck");
+    EXPECT_EQ(status.statusLabel()->text(), "Start a New Game");
+    EXPECT_EQ(status.trainingLabel()->text(), "OFF");
+    EXPECT_EQ(status.playerLabel()->text(), "None");
+    EXPECT_EQ(status.decksLabel()->text(), "1 Deck");
     std::vector<QString> captions;
     for (const ShadowLabel* caption : status.captions()) {
         captions.push_back(caption->text());
@@ -42,13 +42,13 @@ TEST(StatusWindow, EachSetterShowsOnItsOwnLabel) {
     status.setGambler("Ann");
     status.setDecks("6 Decks");
     const std::vector<std::pair<const ShadowLabel*, QString>> shown = {
-        {status.lblStatus(), "Playing..."},
-        {status.lblWins(), "3 - 1 - 0"},
-        {status.lblCount(), "-2"},
-        {status.lblBalance(), "-25"},
-        {status.lblTraining(), "Basic/Counting"},
-        {status.lblGambler(), "Ann"},
-        {status.lblDecks(), "6 Decks"},
+        {status.statusLabel(), "Playing..."},
+        {status.winsLabel(), "3 - 1 - 0"},
+        {status.countLabel(), "-2"},
+        {status.balanceLabel(), "-25"},
+        {status.trainingLabel(), "Basic/Counting"},
+        {status.playerLabel(), "Ann"},
+        {status.decksLabel(), "6 Decks"},
     };
     for (const auto& [label, text] : shown) {
         EXPECT_EQ(label->text(), text) << label->objectName().toStdString();
@@ -60,7 +60,7 @@ TEST(StatusWindow, BalanceIsPlainDecimal) {
     for (const auto& [amount, text] :
          std::vector<std::pair<int, QString>>{{0, "0"}, {1234567, "1234567"}, {-5, "-5"}}) {
         status.setBalance(amount);
-        EXPECT_EQ(status.lblBalance()->text(), text);
+        EXPECT_EQ(status.balanceLabel()->text(), text);
     }
 }
 
@@ -75,7 +75,7 @@ TEST(StatusWindow, PlayerNameIsCutToTwentyCharacters) {
     };
     for (const auto& [name, shown] : cases) {
         status.setGambler(name);
-        EXPECT_EQ(status.lblGambler()->text(), shown) << name.toStdString();
+        EXPECT_EQ(status.playerLabel()->text(), shown) << name.toStdString();
     }
 }
 
@@ -149,15 +149,15 @@ TEST(DeckStatusBar, MarkerShowsOnlyWhenAsked) {
 std::vector<std::pair<const ShadowLabel*, int>> colouredLabels(const FeltWidget& felt) {
     const StatusWindow& status = *felt.status();
     std::vector<std::pair<const ShadowLabel*, int>> labels = {
-        {status.lblStatus(), 0},
-        {status.lblWins(), 0},
-        {status.lblCount(), 0},
-        {status.lblBalance(), 0},
-        {status.lblTraining(), 0},
-        {status.lblGambler(), 0},
-        {status.lblDecks(), 0},
-        {felt.chipArea()->lblCurrentBet(), 1},
-        {felt.chipArea()->lblHandTotal(), 2},
+        {status.statusLabel(), 0},
+        {status.winsLabel(), 0},
+        {status.countLabel(), 0},
+        {status.balanceLabel(), 0},
+        {status.trainingLabel(), 0},
+        {status.playerLabel(), 0},
+        {status.decksLabel(), 0},
+        {felt.chipArea()->currentBetLabel(), 1},
+        {felt.chipArea()->handTotalLabel(), 2},
     };
     for (const ShadowLabel* caption : status.captions()) {
         labels.emplace_back(caption, 0);

@@ -64,11 +64,11 @@ TEST_F(TableWindowViewTest, BetLabelShowsTheCurrencySymbolAndAmount) {
         {"$", 10000, "Bet: $10000"},
         {"€", 1500, "Bet: €1500"},
     };
-    EXPECT_EQ(felt.chipArea()->lblCurrentBet()->text(), "Bet: $0");
+    EXPECT_EQ(felt.chipArea()->currentBetLabel()->text(), "Bet: $0");
     for (const auto& [symbol, amount, text] : cases) {
         view.setCurrencySymbol(symbol);
         view.UpdateBetLabel(amount);
-        EXPECT_EQ(felt.chipArea()->lblCurrentBet()->text(), text);
+        EXPECT_EQ(felt.chipArea()->currentBetLabel()->text(), text);
     }
 }
 
@@ -79,12 +79,12 @@ TEST_F(TableWindowViewTest, StatusCallsReachTheirLabels) {
     view.UpdateGambler("Bartholomew Fitzgerald-Smythe");
     view.setDecksLabel("8 Decks");
     const StatusWindow& status = *felt.status();
-    EXPECT_EQ(status.lblStatus()->text(), "Dealer Wins");
-    EXPECT_EQ(status.lblWins()->text(), "2 - 3 - 1");
-    EXPECT_EQ(status.lblBalance()->text(), "95");
-    EXPECT_EQ(status.lblGambler()->text(), "Bartholomew Fitzgera");
-    EXPECT_EQ(status.lblGambler()->text().size(), 20);
-    EXPECT_EQ(status.lblDecks()->text(), "8 Decks");
+    EXPECT_EQ(status.statusLabel()->text(), "Dealer Wins");
+    EXPECT_EQ(status.winsLabel()->text(), "2 - 3 - 1");
+    EXPECT_EQ(status.balanceLabel()->text(), "95");
+    EXPECT_EQ(status.playerLabel()->text(), "Bartholomew Fitzgera");
+    EXPECT_EQ(status.playerLabel()->text().size(), 20);
+    EXPECT_EQ(status.decksLabel()->text(), "8 Decks");
 }
 
 TEST_F(TableWindowViewTest, TheCountLineReadsTheCallback) {
@@ -94,9 +94,9 @@ TEST_F(TableWindowViewTest, TheCountLineReadsTheCallback) {
     TableWindowView counting(felt, cards, callbacks);
     counting.UpdateCurrentCount();
     counting.UpdateCurrentCount();
-    EXPECT_EQ(felt.status()->lblCount()->text(), "+2");
+    EXPECT_EQ(felt.status()->countLabel()->text(), "+2");
     view.UpdateCurrentCount(); // without a callback the line stays
-    EXPECT_EQ(felt.status()->lblCount()->text(), "+2");
+    EXPECT_EQ(felt.status()->countLabel()->text(), "+2");
 }
 
 TEST_F(TableWindowViewTest, AHiddenCountLineStaysHiddenUntilShownAgainCurrent) {
@@ -104,7 +104,7 @@ TEST_F(TableWindowViewTest, AHiddenCountLineStaysHiddenUntilShownAgainCurrent) {
     int running = 3;
     callbacks.currentCount = [&] { return std::to_string(running) + " / 1"; };
     TableWindowView counting(felt, cards, callbacks);
-    ShadowLabel& line = *felt.status()->lblCount();
+    ShadowLabel& line = *felt.status()->countLabel();
     EXPECT_EQ(line.toolTip(), "Click to Show/Hide Count");
     counting.UpdateCurrentCount(-4);
     EXPECT_EQ(line.text(), "-4") << "a value is shown alone";
@@ -123,7 +123,7 @@ TEST_F(TableWindowViewTest, AHiddenCountLineStaysHiddenUntilShownAgainCurrent) {
 }
 
 TEST_F(TableWindowViewTest, HandTotalsShowOnlyWhenAsked) {
-    ShadowLabel& totals = *felt.chipArea()->lblHandTotal();
+    ShadowLabel& totals = *felt.chipArea()->handTotalLabel();
     EXPECT_FALSE(totals.isVisibleTo(&felt));
     view.setHandTotals("Player: 17 vs Dealer: 9");
     view.setHandTotalsVisible(true);
@@ -295,14 +295,14 @@ TEST(FeltWidget, AChangedLabelRepaintsOnlyItself) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&felt));
     QCoreApplication::processEvents();
     StatusWindow& status = *felt.status();
-    PaintCounter changed(status.lblBalance());
-    PaintCounter sibling(status.lblWins());
+    PaintCounter changed(status.balanceLabel());
+    PaintCounter sibling(status.winsLabel());
     PaintCounter window(&status);
     status.setBalance(4321);
     QTest::qWait(50);
     EXPECT_GE(changed.paints, 1);
     EXPECT_EQ(sibling.paints, 0);
-    EXPECT_TRUE(QRegion(status.lblBalance()->geometry()).contains(window.painted.boundingRect()))
+    EXPECT_TRUE(QRegion(status.balanceLabel()->geometry()).contains(window.painted.boundingRect()))
         << "the window under the label repaints no more than the label's place";
 }
 

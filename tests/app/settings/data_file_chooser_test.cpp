@@ -40,9 +40,9 @@ protected:
 
     // Types `name` and presses Return, as the player would.
     static void typeAndReturn(DataFileChooser& dialog, const QString& name) {
-        dialog.txtFileName()->clear();
-        QTest::keyClicks(dialog.txtFileName(), name);
-        QTest::keyClick(dialog.txtFileName(), Qt::Key_Return);
+        dialog.fileNameEdit()->clear();
+        QTest::keyClicks(dialog.fileNameEdit(), name);
+        QTest::keyClick(dialog.fileNameEdit(), Qt::Key_Return);
     }
 
     static QStringList listed(const DataFileChooser& dialog) {
@@ -64,8 +64,8 @@ TEST_F(DataFileChooserTest, ListsTheFolderForOnePatternAndStaysInIt) {
     EXPECT_EQ(dialog->findChild<QLabel*>("lblFileTypes")->text(), "File Types: *.HRL");
     EXPECT_FALSE(dialog->findChild<QListWidget*>("Dir1")->isEnabled());
     EXPECT_FALSE(dialog->findChild<QComboBox*>("Drive1")->isEnabled());
-    EXPECT_TRUE(dialog->txtFileName()->text().isEmpty());
-    EXPECT_TRUE(dialog->cmdOK()->isDefault());
+    EXPECT_TRUE(dialog->fileNameEdit()->text().isEmpty());
+    EXPECT_TRUE(dialog->okButton()->isDefault());
 }
 
 TEST_F(DataFileChooserTest, AClickedFileIsOpened) {
@@ -73,8 +73,8 @@ TEST_F(DataFileChooserTest, AClickedFileIsOpened) {
     QListWidget* list = dialog->fileList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(dialog->txtFileName()->text(), "Strip.HRL");
-    dialog->cmdOK()->click();
+    EXPECT_EQ(dialog->fileNameEdit()->text(), "Strip.HRL");
+    dialog->okButton()->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->FileName(), data() / "Strip.HRL");
 }
@@ -95,18 +95,18 @@ TEST_F(DataFileChooserTest, TabIntoTheListSelectsAFileToMoveFrom) {
         SCOPED_TRACE(c.typed);
         auto dialog = chooser(Mode::Save);
         QApplication::setActiveWindow(dialog.get());
-        dialog->txtFileName()->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(dialog->txtFileName(), QString::fromLatin1(c.typed));
-        QTest::keyClick(dialog->txtFileName(), Qt::Key_Tab);
+        dialog->fileNameEdit()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(dialog->fileNameEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(dialog->fileNameEdit(), Qt::Key_Tab);
         QListWidget* list = dialog->fileList();
         ASSERT_EQ(QApplication::focusWidget(), list);
         ASSERT_EQ(list->selectedItems().size(), 1);
         EXPECT_EQ(list->selectedItems().first()->text(), c.afterTab);
-        EXPECT_EQ(dialog->txtFileName()->text(), c.boxAfterTab);
+        EXPECT_EQ(dialog->fileNameEdit()->text(), c.boxAfterTab);
         QTest::keyClick(list, Qt::Key_Down);
         ASSERT_EQ(list->selectedItems().size(), 1);
         EXPECT_EQ(list->selectedItems().first()->text(), c.afterDown);
-        EXPECT_EQ(dialog->txtFileName()->text(), c.afterDown);
+        EXPECT_EQ(dialog->fileNameEdit()->text(), c.afterDown);
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(DataFileChooserTest, OpeningANameThatIsNotThereWarnsAndStaysOpen) {
         EXPECT_EQ(prompts.messages[0].title, "Attention");
         EXPECT_EQ(prompts.messages[0].icon, UserPrompts::Icon::Warning);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_TRUE(dialog->txtFileName()->text().isEmpty());
+        EXPECT_TRUE(dialog->fileNameEdit()->text().isEmpty());
         EXPECT_TRUE(dialog->FileName().empty());
     }
     typeAndReturn(*dialog, QStringLiteral("DOWNTOWN.HRL"));
@@ -152,8 +152,8 @@ TEST_F(DataFileChooserTest, SavingAddsTheExtensionAndRefusesWithItsMessages) {
 
 TEST_F(DataFileChooserTest, CancelGivesNoFile) {
     auto dialog = chooser(Mode::Save);
-    QTest::keyClicks(dialog->txtFileName(), QStringLiteral("Mine"));
-    QTest::keyClick(dialog->txtFileName(), Qt::Key_Escape);
+    QTest::keyClicks(dialog->fileNameEdit(), QStringLiteral("Mine"));
+    QTest::keyClick(dialog->fileNameEdit(), Qt::Key_Escape);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(dialog->FileName().empty());
 }
@@ -171,14 +171,14 @@ TEST_F(DataFileChooserTest, DeleteAsksFirstAndRefreshesTheList) {
     EXPECT_EQ(prompts.questions[0].text, "Are you sure you want to delete Strip.HRL?");
     EXPECT_EQ(prompts.questions[0].title, "Attention");
     EXPECT_TRUE(settings::FileExists(data() / "Strip.HRL"));
-    EXPECT_TRUE(dialog->txtFileName()->text().isEmpty());
+    EXPECT_TRUE(dialog->fileNameEdit()->text().isEmpty());
 
     list->setCurrentRow(1);
     prompts.answerNext(true);
     dialog->DeleteFile();
     EXPECT_FALSE(settings::FileExists(data() / "Strip.HRL"));
     EXPECT_EQ(listed(*dialog), QStringList{"downtown.hrl"});
-    EXPECT_TRUE(dialog->txtFileName()->text().isEmpty());
+    EXPECT_TRUE(dialog->fileNameEdit()->text().isEmpty());
 }
 
 } // namespace

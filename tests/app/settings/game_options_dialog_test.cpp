@@ -33,7 +33,7 @@ protected:
         root.write("Sounds/Echoes.mid", "MThd");
         root.write("Sounds/Harbour.mid", "MThd");
         window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
-        window->Form_Load();
+        window->startUp();
     }
 
     // Opens the window from the Options menu and hands it to `look`; closes it if `look` did
@@ -55,7 +55,7 @@ protected:
     void chooseNext(const QString& name) {
         prompts.onNextDialog([name](QDialog& dialog) {
             auto& chooser = dynamic_cast<DataFileChooser&>(dialog);
-            chooser.txtFileName()->setText(name);
+            chooser.fileNameEdit()->setText(name);
             chooser.accept();
         });
     }
@@ -80,16 +80,16 @@ protected:
 TEST_F(GameOptionsDialogTest, ShowsTheOptionsInForceAndTheTracksOfTheSoundsFolder) {
     root.write("Data/KVQ.DAT", "[Options]\r\nTableMax=5000\r\nNumDecks=6\r\nDealSpeed=slow\r\n"
                                "MusicFile=\\Sounds\\Harbour.mid\r\n");
-    window->Form_Load();
+    window->startUp();
     openGameOptions([](GameOptionsDialog& options) {
-        EXPECT_EQ(options.lblGameOptionName()->text(), "Name: Current");
-        EXPECT_EQ(options.txtMax()->text(), "1000") << "the window offers no more than $1000";
-        EXPECT_EQ(options.cboNumDecks()->currentText(), "6");
-        EXPECT_EQ(options.cboDealSpeed()->currentText(), "Slow");
-        EXPECT_EQ(options.cboShufflePoint()->currentText(), "1/3 Cards Remaining");
-        ASSERT_EQ(options.cboMidi()->count(), 2);
-        EXPECT_EQ(options.cboMidi()->currentText(), "Harbour");
-        EXPECT_TRUE(options.optBacks(6)->isChecked());
+        EXPECT_EQ(options.gameOptionsNameLabel()->text(), "Name: Current");
+        EXPECT_EQ(options.tableMaxEdit()->text(), "1000") << "the window offers no more than $1000";
+        EXPECT_EQ(options.decksCombo()->currentText(), "6");
+        EXPECT_EQ(options.dealSpeedCombo()->currentText(), "Slow");
+        EXPECT_EQ(options.penetrationCombo()->currentText(), "1/3 Cards Remaining");
+        ASSERT_EQ(options.musicTrackCombo()->count(), 2);
+        EXPECT_EQ(options.musicTrackCombo()->currentText(), "Harbour");
+        EXPECT_TRUE(options.backButton(6)->isChecked());
     });
 }
 
@@ -114,9 +114,9 @@ TEST_P(GameOptionsRefusalTest, OkKeepsTheWindowOpenWithTheMessage) {
     const RefusalCase& c = GetParam();
     openGameOptions([&](GameOptionsDialog& options) {
         options.show();
-        options.txtMin()->setText(QString::fromLatin1(c.tableMin));
-        options.txtMax()->setText(QString::fromLatin1(c.tableMax));
-        options.txtBetIncrement()->setText(QString::fromLatin1(c.increment));
+        options.tableMinEdit()->setText(QString::fromLatin1(c.tableMin));
+        options.tableMaxEdit()->setText(QString::fromLatin1(c.tableMax));
+        options.betIncrementEdit()->setText(QString::fromLatin1(c.increment));
         press(options, "cmdOK");
         EXPECT_TRUE(options.isVisible());
         EXPECT_EQ(lastMessage(), QString::fromLatin1(c.message));
@@ -144,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameOptionsDialogTest, OkWritesTheOptionsAndSetsTheDealPauses) {
     openGameOptions([](GameOptionsDialog& options) {
-        options.cboDealSpeed()->setCurrentText("Slow");
-        options.cboNumDecks()->setCurrentText("8");
-        options.txtMin()->setText("10");
-        options.txtMax()->setText("2500");
+        options.dealSpeedCombo()->setCurrentText("Slow");
+        options.decksCombo()->setCurrentText("8");
+        options.tableMinEdit()->setText("10");
+        options.tableMaxEdit()->setText("2500");
         press(options, "cmdOK");
         press(options, "cmdOK");
         EXPECT_EQ(options.result(), QDialog::Accepted) << "the second OK saves the cut maximum";
@@ -168,10 +168,10 @@ TEST_F(GameOptionsDialogTest, CancelPutsBackTheCardBackTheMusicAndTheOptions) {
     const std::int16_t back = rules().options.deckBack;
     const std::int16_t decks = rules().options.decks;
     openGameOptions([&](GameOptionsDialog& options) {
-        options.optBacks(back == 3 ? 2 : 3)->click();
+        options.backButton(back == 3 ? 2 : 3)->click();
         EXPECT_NE(rules().options.deckBack, back) << "the card back changes at once";
-        options.chkMidi()->click();
-        options.cboNumDecks()->setCurrentText(decks == 8 ? "6" : "8");
+        options.musicCheck()->click();
+        options.decksCombo()->setCurrentText(decks == 8 ? "6" : "8");
         press(options, "cmdCancel");
     });
     EXPECT_EQ(rules().options.deckBack, back);
@@ -184,10 +184,10 @@ TEST_F(GameOptionsDialogTest, CancelPutsBackTheCardBackTheMusicAndTheOptions) {
 
 TEST_F(GameOptionsDialogTest, SaveAsWritesANamedFileThatOpenMakesCurrent) {
     openGameOptions([this](GameOptionsDialog& options) {
-        options.cboNumDecks()->setCurrentText("8");
+        options.decksCombo()->setCurrentText("8");
         chooseNext("Eight Decks");
         press(options, "cmdSave");
-        EXPECT_EQ(options.lblGameOptionName()->text(), "Name: Eight Decks");
+        EXPECT_EQ(options.gameOptionsNameLabel()->text(), "Name: Eight Decks");
         press(options, "cmdCancel");
     });
     EXPECT_NE(root.read("Data/Eight Decks.OPT").find("NumDecks=8\r\n"), std::string::npos);
@@ -199,8 +199,8 @@ TEST_F(GameOptionsDialogTest, SaveAsWritesANamedFileThatOpenMakesCurrent) {
     openGameOptions([this](GameOptionsDialog& options) {
         chooseNext("Eight Decks.OPT");
         press(options, "cmdLoad");
-        EXPECT_EQ(options.cboNumDecks()->currentText(), "8");
-        EXPECT_EQ(options.lblGameOptionName()->text(), "Name: Eight Decks");
+        EXPECT_EQ(options.decksCombo()->currentText(), "8");
+        EXPECT_EQ(options.gameOptionsNameLabel()->text(), "Name: Eight Decks");
         EXPECT_EQ(root.read("Data/KVQ.DAT").find("GameOptions="), std::string::npos)
             << "recorded only when the window is OK'd";
         press(options, "cmdOK");
@@ -213,17 +213,17 @@ TEST_F(GameOptionsDialogTest, ACancelledChooserChangesNothing) {
     openGameOptions([this](GameOptionsDialog& options) {
         prompts.onNextDialog([](QDialog& dialog) { dialog.reject(); });
         press(options, "cmdLoad");
-        EXPECT_EQ(options.lblGameOptionName()->text(), "Name: Current");
+        EXPECT_EQ(options.gameOptionsNameLabel()->text(), "Name: Current");
     });
     EXPECT_TRUE(rules().selections.gameOptionsFile.empty());
 }
 
 TEST_F(GameOptionsDialogTest, MusicSwitchedOffDisablesTheTrackChoiceAtOnce) {
     openGameOptions([this](GameOptionsDialog& options) {
-        ASSERT_TRUE(options.chkMidi()->isChecked());
-        options.chkMidi()->click();
-        EXPECT_FALSE(options.cboMidi()->isEnabled());
-        EXPECT_FALSE(options.chkRandomize()->isEnabled());
+        ASSERT_TRUE(options.musicCheck()->isChecked());
+        options.musicCheck()->click();
+        EXPECT_FALSE(options.musicTrackCombo()->isEnabled());
+        EXPECT_FALSE(options.randomizeCheck()->isEnabled());
         EXPECT_FALSE(rules().options.music) << "the music switch takes effect at once";
         press(options, "cmdCancel");
     });
@@ -234,17 +234,17 @@ TEST_F(GameOptionsDialogTest, MusicSwitchedOffDisablesTheTrackChoiceAtOnce) {
 // number is chosen.
 TEST_F(GameOptionsDialogTest, AnotherDeckCountIsSaidToTakeEffectAtTheNextNewGame) {
     openGameOptions([](GameOptionsDialog& options) {
-        EXPECT_TRUE(options.lblDecksNote()->isHidden()) << "no game yet: nothing to wait for";
+        EXPECT_TRUE(options.decksNoteLabel()->isHidden()) << "no game yet: nothing to wait for";
     });
     window->table().engine().NewGame();
     const int decks = window->table().engine().shoe()->NumDecks();
     openGameOptions([decks](GameOptionsDialog& options) {
-        EXPECT_TRUE(options.lblDecksNote()->isHidden());
-        options.cboNumDecks()->setCurrentText(decks == 8 ? "6" : "8");
-        EXPECT_FALSE(options.lblDecksNote()->isHidden());
-        EXPECT_EQ(options.lblDecksNote()->text(), "Change takes place when you start a New Game");
-        options.cboNumDecks()->setCurrentText(QString::number(decks));
-        EXPECT_TRUE(options.lblDecksNote()->isHidden());
+        EXPECT_TRUE(options.decksNoteLabel()->isHidden());
+        options.decksCombo()->setCurrentText(decks == 8 ? "6" : "8");
+        EXPECT_FALSE(options.decksNoteLabel()->isHidden());
+        EXPECT_EQ(options.decksNoteLabel()->text(), "Change takes place when you start a New Game");
+        options.decksCombo()->setCurrentText(QString::number(decks));
+        EXPECT_TRUE(options.decksNoteLabel()->isHidden());
     });
 }
 

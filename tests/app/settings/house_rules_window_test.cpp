@@ -29,7 +29,7 @@ protected:
         : folder(root.path()) {
         folder.prepare(root / "nothing-shipped");
         window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
-        window->Form_Load();
+        window->startUp();
     }
 
     // Opens the window from Options > House Rules and hands it to `look`; the choosers it opens
@@ -59,7 +59,7 @@ protected:
                 chooser.reject();
                 return;
             }
-            chooser.txtFileName()->setText(name);
+            chooser.fileNameEdit()->setText(name);
             chooser.accept();
         });
     }
@@ -78,40 +78,40 @@ protected:
 TEST_F(HouseRulesWindowTest, ShowsTheRulesInForceAndTheirEstimate) {
     openHouseRules([](HouseRulesWindow& w) {
         EXPECT_EQ(w.windowTitle(), "House Rules");
-        EXPECT_EQ(w.lblStrategyName()->text(), "Name: Current");
-        EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.32 (1 Decks)");
-        EXPECT_TRUE(w.optDoubleDown(1)->isChecked());
-        EXPECT_TRUE(w.OptNumSplits(4)->isChecked());
-        EXPECT_TRUE(w.optSplitBase(2)->isChecked());
-        EXPECT_TRUE(w.optDealerPeeks(1)->isChecked());
-        EXPECT_TRUE(w.optSurrender(1)->isChecked());
-        EXPECT_TRUE(w.OptSideBet(1)->isChecked());
-        EXPECT_EQ(w.chkOptions(0)->text(), "Allow Double Down after splitting");
-        EXPECT_TRUE(w.chkOptions(0)->isChecked());
-        EXPECT_FALSE(w.chkOptions(3)->isChecked());
-        EXPECT_TRUE(w.chkOptions(9)->isChecked());
-        EXPECT_EQ(w.cmdLoad()->toolTip(), "Load Saved House Rules.");
-        EXPECT_TRUE(w.cmdOK()->isDefault());
+        EXPECT_EQ(w.houseRulesNameLabel()->text(), "Name: Current");
+        EXPECT_EQ(w.advantageLabel()->text(), "Advantage: 00.32 (1 Decks)");
+        EXPECT_TRUE(w.doubleDownButton(1)->isChecked());
+        EXPECT_TRUE(w.splitsButton(4)->isChecked());
+        EXPECT_TRUE(w.splitBaseButton(2)->isChecked());
+        EXPECT_TRUE(w.dealerPeeksButton(1)->isChecked());
+        EXPECT_TRUE(w.surrenderButton(1)->isChecked());
+        EXPECT_TRUE(w.sideBetButton(1)->isChecked());
+        EXPECT_EQ(w.optionCheck(0)->text(), "Allow Double Down after splitting");
+        EXPECT_TRUE(w.optionCheck(0)->isChecked());
+        EXPECT_FALSE(w.optionCheck(3)->isChecked());
+        EXPECT_TRUE(w.optionCheck(9)->isChecked());
+        EXPECT_EQ(w.loadButton()->toolTip(), "Load Saved House Rules.");
+        EXPECT_TRUE(w.okButton()->isDefault());
     });
 }
 
 TEST_F(HouseRulesWindowTest, EveryChangeReachesTheRulesAndTheEstimateAtOnce) {
     auto& rules = window->rules();
     openHouseRules([&](HouseRulesWindow& w) {
-        w.chkOptions(7)->click();
+        w.optionCheck(7)->click();
         EXPECT_TRUE(rules.houseRules.playerLosesTies);
-        EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: -00.68 (1 Decks)");
-        w.chkOptions(7)->click();
-        w.optDoubleDown(3)->click();
+        EXPECT_EQ(w.advantageLabel()->text(), "Advantage: -00.68 (1 Decks)");
+        w.optionCheck(7)->click();
+        w.doubleDownButton(3)->click();
         EXPECT_EQ(rules.houseRules.doubleOn, DoublingRule::TenOrEleven);
-        EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.18 (1 Decks)");
-        w.optDoubleDown(2)->click();
-        EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.04 (1 Decks)");
-        w.optDealerPeeks(0)->click();
+        EXPECT_EQ(w.advantageLabel()->text(), "Advantage: 00.18 (1 Decks)");
+        w.doubleDownButton(2)->click();
+        EXPECT_EQ(w.advantageLabel()->text(), "Advantage: 00.04 (1 Decks)");
+        w.dealerPeeksButton(0)->click();
         EXPECT_EQ(rules.houseRules.dealerPeeks, PeekRule::Never);
-        w.OptNumSplits(1)->click();
+        w.splitsButton(1)->click();
         EXPECT_EQ(rules.houseRules.maxSplits, 1);
-        EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.02 (1 Decks)");
+        EXPECT_EQ(w.advantageLabel()->text(), "Advantage: 00.02 (1 Decks)");
     });
 }
 
@@ -120,10 +120,10 @@ TEST_F(HouseRulesWindowTest, CancelPutsBackTheRulesInForceWhenTheWindowOpened) {
     root.write("Data/Downtown.HRL", "[House Rules]\r\nSideBet=2\r\nNumSplits=2\r\n");
     openHouseRules(
         [&](HouseRulesWindow& w) {
-            w.chkOptions(3)->click();
+            w.optionCheck(3)->click();
             EXPECT_TRUE(rules.houseRules.dealerHitsSoft17)
                 << "the estimates follow the change at once";
-            w.cmdLoad()->click();
+            w.loadButton()->click();
             EXPECT_EQ(rules.houseRules.maxSplits, 2);
             QTest::keyClick(&w, Qt::Key_Escape);
             EXPECT_FALSE(w.isVisible());
@@ -137,21 +137,21 @@ TEST_F(HouseRulesWindowTest, CancelPutsBackTheRulesInForceWhenTheWindowOpened) {
     EXPECT_EQ(mainSetting("House Rules", "HitSoft17"), "");
     EXPECT_FALSE(window->felt()->superSevensPlate()->isVisibleTo(window->felt()));
     openHouseRules([](HouseRulesWindow& w) {
-        EXPECT_FALSE(w.chkOptions(3)->isChecked());
-        EXPECT_TRUE(w.OptNumSplits(4)->isChecked());
-        EXPECT_EQ(w.lblStrategyName()->text(), "Name: Current");
+        EXPECT_FALSE(w.optionCheck(3)->isChecked());
+        EXPECT_TRUE(w.splitsButton(4)->isChecked());
+        EXPECT_EQ(w.houseRulesNameLabel()->text(), "Name: Current");
     });
 }
 
 TEST_F(HouseRulesWindowTest, OpensOnTheRulesInForceEvenWhenTheFileSaysOtherwise) {
     window->rules().houseRules.dealerHitsSoft17 = true;
-    openHouseRules([](HouseRulesWindow& w) { EXPECT_TRUE(w.chkOptions(3)->isChecked()); });
+    openHouseRules([](HouseRulesWindow& w) { EXPECT_TRUE(w.optionCheck(3)->isChecked()); });
     EXPECT_TRUE(window->rules().houseRules.dealerHitsSoft17);
 }
 
 TEST_F(HouseRulesWindowTest, OkWritesTheRulesToTheMainSettingsFile) {
     openHouseRules([](HouseRulesWindow& w) {
-        w.chkOptions(3)->click();
+        w.optionCheck(3)->click();
         QTest::keyClick(&w, Qt::Key_Return);
         EXPECT_FALSE(w.isVisible());
     });
@@ -163,10 +163,10 @@ TEST_F(HouseRulesWindowTest, SaveAsWritesANamedFileInItsKeyOrder) {
     auto& rules = window->rules();
     openHouseRules(
         [](HouseRulesWindow& w) {
-            w.optSurrender(2)->click();
-            w.cmdSave()->click();
-            EXPECT_EQ(w.lblStrategyName()->text(), "Name: Strip Six");
-            w.cmdOK()->click();
+            w.surrenderButton(2)->click();
+            w.saveButton()->click();
+            EXPECT_EQ(w.houseRulesNameLabel()->text(), "Name: Strip Six");
+            w.okButton()->click();
         },
         {QStringLiteral("Strip Six")});
     EXPECT_EQ(rules.selections.houseRulesFile, folder.data() / "Strip Six.HRL");
@@ -192,19 +192,20 @@ TEST_F(HouseRulesWindowTest, OpenPutsTheFilesRulesInForceAndCancellingChangesNot
                "[House Rules]\r\nHitSoft17=1\r\nDealerNoHoleCard=1\r\nNumSplits=2\r\n");
     openHouseRules(
         [&](HouseRulesWindow& w) {
-            w.cmdLoad()->click();
-            EXPECT_EQ(w.lblStrategyName()->text(), "Name: Current") << "the chooser was cancelled";
+            w.loadButton()->click();
+            EXPECT_EQ(w.houseRulesNameLabel()->text(), "Name: Current")
+                << "the chooser was cancelled";
             EXPECT_TRUE(rules.selections.houseRulesFile.empty());
-            w.cmdLoad()->click();
-            EXPECT_EQ(w.lblStrategyName()->text(), "Name: Downtown");
+            w.loadButton()->click();
+            EXPECT_EQ(w.houseRulesNameLabel()->text(), "Name: Downtown");
             EXPECT_TRUE(rules.houseRules.dealerHitsSoft17) << "in force before OK";
             EXPECT_EQ(rules.houseRules.maxSplits, 2);
-            EXPECT_TRUE(w.chkOptions(3)->isChecked());
-            EXPECT_TRUE(w.OptNumSplits(2)->isChecked());
+            EXPECT_TRUE(w.optionCheck(3)->isChecked());
+            EXPECT_TRUE(w.splitsButton(2)->isChecked());
             EXPECT_TRUE(rules.houseRules.doubleAfterSplit)
                 << "a key the file lacks reads its default";
-            EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.12 (1 Decks)");
-            w.cmdOK()->click();
+            EXPECT_EQ(w.advantageLabel()->text(), "Advantage: 00.12 (1 Decks)");
+            w.okButton()->click();
         },
         {QString(), QStringLiteral("Downtown.HRL")});
     EXPECT_EQ(mainSetting("Options", "HouseRules"), "\\DATA\\Downtown.HRL");
@@ -216,19 +217,19 @@ TEST_F(HouseRulesWindowTest, OpenPutsTheFilesRulesInForceAndCancellingChangesNot
 TEST_F(HouseRulesWindowTest, ClosingShowsTheSideBetOfTheRules) {
     FeltWidget& felt = *window->felt();
     openHouseRules([](HouseRulesWindow& w) {
-        w.OptSideBet(2)->click();
-        w.cmdOK()->click();
+        w.sideBetButton(2)->click();
+        w.okButton()->click();
     });
     EXPECT_TRUE(felt.superSevensPlate()->isVisibleTo(&felt));
     EXPECT_FALSE(felt.overUnderPlate()->isVisibleTo(&felt));
     openHouseRules([](HouseRulesWindow& w) {
-        w.OptSideBet(3)->click();
-        w.cmdCancel()->click();
+        w.sideBetButton(3)->click();
+        w.cancelButton()->click();
     });
     EXPECT_TRUE(felt.superSevensPlate()->isVisibleTo(&felt)) << "Cancel keeps the plate shown";
     openHouseRules([](HouseRulesWindow& w) {
-        w.OptSideBet(3)->click();
-        w.cmdOK()->click();
+        w.sideBetButton(3)->click();
+        w.okButton()->click();
     });
     EXPECT_FALSE(felt.superSevensPlate()->isVisibleTo(&felt));
     EXPECT_TRUE(felt.overUnderPlate()->isVisibleTo(&felt));

@@ -34,7 +34,7 @@ protected:
         root.write("Data/Hi-Lo.KVC", "[System]\r\nStartCount=0\r\n2=1\r\n10=-1\r\n");
         root.write("Data/Eight Deck.KVS", "[Hard]\r\n1=H\r\n");
         window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
-        window->Form_Load();
+        window->startUp();
     }
 
     void openPlaySets(const std::function<void(PlaySetsDialog&)>& look) {
@@ -52,7 +52,7 @@ protected:
     void chooseNext(const QString& name) {
         prompts.onNextDialog([name](QDialog& dialog) {
             auto& chooser = dynamic_cast<DataFileChooser&>(dialog);
-            chooser.txtFileName()->setText(name);
+            chooser.fileNameEdit()->setText(name);
             chooser.accept();
         });
     }
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(PlaySetsDialogTest, WithoutAPlaySetEveryListShowsNone) {
     openPlaySets([](PlaySetsDialog& sets) {
-        EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: ");
+        EXPECT_EQ(sets.playSetNameLabel()->text(), "Name: ");
         for (const PlaySetPart part : settings::PlaySetParts) {
             EXPECT_EQ(sets.list(part)->currentText(), "None");
         }
@@ -123,7 +123,7 @@ TEST_F(PlaySetsDialogTest, ASavedPlaySetOpensAgainAndWarnsOfAFileSinceDeleted) {
         chooseAll(sets);
         chooseNext("Vegas");
         press(sets, "cmdSave");
-        EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: Vegas");
+        EXPECT_EQ(sets.playSetNameLabel()->text(), "Name: Vegas");
         press(sets, "cmdOK");
     });
     EXPECT_NE(root.read("Data/Vegas.SET").find("Strategy=\\DATA\\Eight Deck.KVS"),
@@ -185,13 +185,13 @@ TEST_F(PlaySetsDialogTest, APlaySetOpenedAndCancelledIsNotChosen) {
     openPlaySets([this](PlaySetsDialog& sets) {
         chooseNext("Other.SET");
         press(sets, "cmdOpen");
-        EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: Other");
+        EXPECT_EQ(sets.playSetNameLabel()->text(), "Name: Other");
         press(sets, "cmdCancel");
     });
     EXPECT_EQ(rules().selections.playSetFile, folder.data() / "Vegas.SET");
     EXPECT_NE(root.read("Data/KVQ.DAT").find("PlaySet=\\DATA\\Vegas.SET"), std::string::npos);
     openPlaySets(
-        [](PlaySetsDialog& sets) { EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: Vegas"); });
+        [](PlaySetsDialog& sets) { EXPECT_EQ(sets.playSetNameLabel()->text(), "Name: Vegas"); });
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "app/guide/message_window.h"
 #include "app/presentation/felt_widget.h"
 #include "app/presentation/table_on_screen.h"
-#include "app/shell/menu_icons.h"
+#include "app/services/menu_icons.h"
 #include "core/settings/ini_file.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(MainWindowTest, StartsWithItsMenusAndSettings) {
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     EXPECT_EQ(window->windowTitle(), "Brelvan");
     EXPECT_EQ(window->rules().options.decks, 1);
     EXPECT_TRUE(window->HighColor());
@@ -121,7 +121,7 @@ QAction* findItem(QMenuBar* bar, const QStringList& path) {
 
 TEST_F(MainWindowTest, EveryMenuItemShowsItsIcon) {
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     const MenuIconCase cases[] = {
         {{"&File", "&New Game"}, 0},
         {{"&File", "B&ank && Players"}, 1},
@@ -177,7 +177,7 @@ protected:
         screen.height = GetParam().height;
         screen.scale = GetParam().scale;
         window = makeWindow();
-        return window->Form_Load();
+        return window->startUp();
     }
 
     std::unique_ptr<MainWindow> window;
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledScreenTest,
 TEST_F(MainWindowTest, TheColourPickerClosedWithoutAChoiceChangesNothing) {
     writeMain("[Options]\r\nColorStatus=255\r\n");
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     QMenu* colours = nullptr;
     for (QMenu* menu : window->findChildren<QMenu*>()) {
         if (menu->title() == "&Screen Colors...") {
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, TheTableOffersItsMaximiseButton) {
 TEST_F(MainWindowTest, SixteenColoursRefuseToRun) {
     screen.depth = 4;
     auto window = makeWindow();
-    EXPECT_FALSE(window->Form_Load());
+    EXPECT_FALSE(window->startUp());
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Sorry, Brelvan requires a minimum of 256 Colors."
                                         "The game is best enjoyed at 1024 X 768 with High Color.");
@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, SixteenColoursRefuseToRun) {
 TEST_F(MainWindowTest, ACharacterThatCannotBeLoadedFallsBackToMerlin) {
     writeMain("[Options]\r\nAgentChar=9\r\n");
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].title, "Attention");
     EXPECT_GE(splashClosed, 1) << "before the message";
@@ -268,11 +268,11 @@ TEST_F(MainWindowTest, ACharacterThatCannotBeLoadedFallsBackToMerlin) {
 TEST_F(MainWindowTest, TwoHundredFiftySixColoursStartWithTheColourNotice) {
     screen.depth = 8;
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     EXPECT_FALSE(window->HighColor());
     std::vector<QString> notices;
     prompts.onNextDialog([&](QDialog& dialog) {
-        notices.push_back(static_cast<MessageWindow&>(dialog).lblMessage()->text());
+        notices.push_back(static_cast<MessageWindow&>(dialog).messageLabel()->text());
         dialog.accept();
     });
     window->ShowStartupNotices();
@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, TheWindowIsCentredAndMovedForTheGuideOnSmallScreens) {
         screen.width = width;
         screen.height = width * 3 / 4;
         auto window = makeWindow();
-        ASSERT_TRUE(window->Form_Load());
+        ASSERT_TRUE(window->startUp());
         const QSize size = window->size();
         const int centred = (width - size.width()) / 2;
         EXPECT_EQ(window->pos().x(), width == 800 ? centred + 64 : centred) << width;
@@ -297,7 +297,7 @@ TEST_F(MainWindowTest, WithoutASoundCardSoundsAndMusicStayOffForTheRun) {
     screen.soundCard = false;
     writeMain("[Messages]\r\nTours=False\r\n");
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     window->ShowStartupNotices();
     EXPECT_EQ(window->rules().options.sounds, 0);
     EXPECT_EQ(window->rules().options.music, 0);
@@ -309,13 +309,13 @@ TEST_F(MainWindowTest, WithoutASoundCardSoundsAndMusicStayOffForTheRun) {
 TEST_F(MainWindowTest, TickingDontShowAgainStoresTheChoice) {
     screen.soundCard = true;
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     prompts.onNextDialog([](QDialog& dialog) {
         auto& notice = static_cast<MessageWindow&>(dialog);
         EXPECT_EQ(notice.MessageID(), 1);
-        EXPECT_TRUE(notice.chkDontShow()->isEnabled());
-        notice.chkDontShow()->setChecked(true);
-        notice.cmdOK()->click();
+        EXPECT_TRUE(notice.dontShowCheck()->isEnabled());
+        notice.dontShowCheck()->setChecked(true);
+        notice.okButton()->click();
     });
     window->ShowStartupNotices();
     const settings::IniFile main(folder.mainSettingsFile());
@@ -330,10 +330,10 @@ TEST_F(MainWindowTest, TickingDontShowAgainStoresTheChoice) {
 TEST_F(MainWindowTest, TheNoPlayerNoticeNamesTheMenuWithOneAmpersand) {
     writeMain("[Messages]\r\nNoCurrentPlayer=True\r\n");
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     QString shown;
     prompts.onNextDialog([&](QDialog& dialog) {
-        shown = static_cast<MessageWindow&>(dialog).lblMessage()->text();
+        shown = static_cast<MessageWindow&>(dialog).messageLabel()->text();
         dialog.accept();
     });
     window->mnuFileItem(0)->trigger();
@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, TheNoPlayerNoticeNamesTheMenuWithOneAmpersand) {
 
 TEST_F(MainWindowTest, DrillsAndFlashCardsAskForAStrategyOrSystemFirst) {
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     QMenu* training = window->menuBar()->actions()[3]->menu();
     training->actions()[2]->trigger();
     training->actions()[3]->menu()->actions()[1]->trigger();
@@ -354,7 +354,7 @@ TEST_F(MainWindowTest, DrillsAndFlashCardsAskForAStrategyOrSystemFirst) {
 
 TEST_F(MainWindowTest, AboutOpensFromTheHelpMenu) {
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     window->mnuHelpItem(1)->trigger();
     EXPECT_EQ(prompts.dialogs, QStringList{"frmAbout"});
 }
@@ -362,7 +362,7 @@ TEST_F(MainWindowTest, AboutOpensFromTheHelpMenu) {
 TEST_F(MainWindowTest, OldDataFilesAreMovedBeforeTheSettingsAreRead) {
     root.write("KVQ.DAT", "[Options]\r\nNumDecks=6\r\n");
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     EXPECT_EQ(window->rules().options.decks, 6);
     EXPECT_FALSE(std::filesystem::exists(root / "KVQ.DAT"));
 }
@@ -380,7 +380,7 @@ TEST_F(MainWindowTest, TheTableWindowOpensAtTheSizeItWasLeftAt) {
     for (const auto& c : cases) {
         writeMain(c.stored);
         auto window = makeWindow();
-        ASSERT_TRUE(window->Form_Load());
+        ASSERT_TRUE(window->startUp());
         const QSize table = window->minimumSizeHint();
         EXPECT_EQ(window->size(), c.expected.isValid() ? c.expected : table) << c.stored;
     }
@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, TheTableWindowOpensAtTheSizeItWasLeftAt) {
 TEST_F(MainWindowTest, AResizedTableWindowKeepsItsSizeAndShowingItWritesNothing) {
     writeMain("[Options]\r\nAgentChar=1\r\n");
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const settings::IniFile stored(folder.mainSettingsFile());
@@ -413,7 +413,7 @@ TEST_F(MainWindowTest, TheGuideIsPlacedByTheTableAsTheWindowShowsIt) {
     screen.width = 1920;
     screen.height = 1080;
     auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
+    ASSERT_TRUE(window->startUp());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QRect frame = window->frameGeometry();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/user_prompts.h"
+#include "app/services/user_prompts.h"
 
 #include <QDialog>
 #include <QStringList>

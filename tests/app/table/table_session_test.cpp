@@ -68,7 +68,7 @@ protected:
                                "[Options]\r\nAgentChar=0\r\nDealSpeed=") +
                        dealSpeed + "\r\n[House Rules]\r\nInsurance=0\r\n");
         window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
-        window->Form_Load();
+        window->startUp();
         window->show();
         felt = window->felt();
     }

@@ -31,7 +31,7 @@ protected:
         // No character: the drill's messages come in the message window.
         root.write("Data/KVQ.DAT", "[Options]\r\nAgentChar=0\r\n");
         window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
-        window->Form_Load();
+        window->startUp();
     }
 
     void useStrategy(const std::filesystem::path& file) {

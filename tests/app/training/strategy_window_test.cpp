@@ -28,7 +28,7 @@ protected:
         folder.prepare(root / "nothing-shipped");
         root.write("Data/Single Deck.KVS", "[Hard]\r\n1=H\r\n100=Dh\r\n[Pairs]\r\n1=Ph\r\n");
         window = std::make_unique<MainWindow>(MainWindow::Services{folder, prompts, screen, [] {}});
-        window->Form_Load();
+        window->startUp();
     }
 
     // Opens the window from the Training menu and hands it to `look`.
@@ -159,12 +159,12 @@ TEST_F(StrategyWindowTest, UseOffersToSaveAComputedStrategyAndUsesItOnceSaved) {
     auto saveAs = [&suggested](const QString& typed) {
         return [&suggested, typed](QDialog& dialog) {
             auto& chooser = dynamic_cast<DataFileChooser&>(dialog);
-            suggested << chooser.txtFileName()->text();
+            suggested << chooser.fileNameEdit()->text();
             if (typed.isEmpty()) {
                 chooser.reject();
                 return;
             }
-            chooser.txtFileName()->setText(typed);
+            chooser.fileNameEdit()->setText(typed);
             chooser.accept();
         };
     };

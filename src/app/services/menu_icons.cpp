@@ -1,4 +1,4 @@
-#include "app/shell/menu_icons.h"
+#include "app/services/menu_icons.h"
 
 #include <QIconEngine>
 #include <QPainter>

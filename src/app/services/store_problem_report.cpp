@@ -1,7 +1,7 @@
-#include "app/shell/store_problem_report.h"
+#include "app/services/store_problem_report.h"
 
-#include "app/shell/program_title.h"
-#include "app/shell/user_prompts.h"
+#include "app/services/program_title.h"
+#include "app/services/user_prompts.h"
 
 namespace brelvan::app {
 

@@ -1,6 +1,6 @@
-#include "app/shell/user_prompts.h"
+#include "app/services/user_prompts.h"
 
-#include "app/shell/window_flags.h"
+#include "app/services/window_flags.h"
 
 #include <QDialog>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "app/shell/store_problem_report.h"
+#include "app/services/store_problem_report.h"
 
 #include "scripted_prompts.h"
 

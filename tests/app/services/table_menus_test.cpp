@@ -1,6 +1,6 @@
-#include "app/shell/table_menus.h"
+#include "app/services/table_menus.h"
 
-#include "app/shell/menu_icons.h"
+#include "app/services/menu_icons.h"
 
 #include <QAction>
 #include <QMenu>

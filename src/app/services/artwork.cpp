@@ -1,4 +1,4 @@
-#include "app/shell/artwork.h"
+#include "app/services/artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "app/shell/table_menus.h"
+#include "app/services/table_menus.h"
 
-#include "app/shell/menu_icons.h"
-#include "app/shell/user_prompts.h"
+#include "app/services/menu_icons.h"
+#include "app/services/user_prompts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -30,7 +30,7 @@ EngineTest::EngineTest()
 }
 
 void EngineTest::newGame() {
-    engine_.NewGame();
+    engine_.newGame();
     view.clearRecords();
     statistics.calls.clear();
 }
@@ -38,11 +38,11 @@ void EngineTest::newGame() {
 void EngineTest::placeBet(std::int32_t amount) {
     const std::int32_t bet = engine_.currentBet();
     if (amount > bet) {
-        engine_.AdjustPlayersBet(1, amount - bet);
+        engine_.adjustBet(table::TableEngine::BetAdjustment::AddChip, amount - bet);
     } else if (amount < bet) {
-        engine_.AdjustPlayersBet(2, bet - amount);
+        engine_.adjustBet(table::TableEngine::BetAdjustment::RemoveChip, bet - amount);
     }
-    engine_.CommitBet();
+    engine_.commitBet();
 }
 
 void EngineTest::startWithBet(std::int32_t amount) {
@@ -54,7 +54,7 @@ void EngineTest::startWithBet(std::int32_t amount) {
 
 void EngineTest::deal(const std::vector<std::string>& cards) {
     random.stackShoe(rules.NumDecks, cards);
-    engine_.NewHand();
+    engine_.deal();
 }
 
 void EngineTest::selectPlayer(std::int32_t balance, std::int32_t stake) {

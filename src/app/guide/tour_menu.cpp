@@ -61,7 +61,7 @@ public:
         return sentAway ? guide::WaitEnd::SentAway : guide::WaitEnd::Finished;
     }
 
-    void newGame() override { services_.table.engine().NewGame(); }
+    void newGame() override { services_.table.engine().newGame(); }
 
     void openWindow(guide::TourWindow window) override {
         QPointer<QDialog>& open = slot(window);

@@ -92,7 +92,7 @@ void openPlaySets(const MenuServices& services) {
         PlaySetsDialog::Parts{
             services.rules, services.stores, services.folder, services.prompts, services.guide,
             fileChooser(services, QStringLiteral("Play Set"), QStringLiteral("*.SET")),
-            services.reloadSettings, [services] { services.table.engine().NewGame(); }},
+            services.reloadSettings, [services] { services.table.engine().newGame(); }},
         services.window);
     services.prompts.exec(window);
 }

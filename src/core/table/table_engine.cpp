@@ -72,16 +72,11 @@ std::vector<std::string> TableEngine::cardsOnTable() const {
 }
 
 Phase TableEngine::phase() const {
-    if (!GameActive) {
-        return Phase::NoGame;
+    // Between rounds the bet spot tells whether the next command deals.
+    if (phase_ == Phase::Betting && (BetCommitted || betRides())) {
+        return Phase::BetCommitted;
     }
-    if (HandInProgress) {
-        return Phase::PlayerTurn;
-    }
-    if (ResultShown) {
-        return Phase::RoundOver;
-    }
-    return BetCommitted || betRides() ? Phase::BetCommitted : Phase::Betting;
+    return phase_;
 }
 
 bool TableEngine::betRides() const {
@@ -99,7 +94,7 @@ Hand& TableEngine::addPlayerHand() {
 
 void TableEngine::addCard(Hand& hand, const Card& card) {
     hand.Add(card);
-    UpdateHandTotals();
+    updateHandTotals();
 }
 
 std::optional<Card> TableEngine::dealFaceUp(int x, int y) {
@@ -120,10 +115,8 @@ void TableEngine::dealToHand(Hand& hand) {
 // Play moves to the next split hand, which receives its second card at once.
 void TableEngine::moveToNextHand() {
     ++CurrentHand;
-    ShowHandArrow();
-    AutoDeal = true;
-    DealToPlayer();
-    AutoDeal = false;
+    showHandArrow();
+    dealToCurrentHand(DealtBy::Engine);
 }
 
 bool TableEngine::earlierHandStanding() const {
@@ -148,7 +141,7 @@ void TableEngine::turnHoleCardUp() {
     felt_.SetCardStatus(hole->Absolute, 1);
     hole->FACEUP = true;
     felt_.drawCardOnFelt(hole->Absolute, hole->CurX, hole->CurY);
-    UpdateHandTotals();
+    updateHandTotals();
     // A card is seen once, when it first shows.
     if (!alreadyUp) {
         publish(event::HoleCardTurned{*hole});
@@ -165,7 +158,7 @@ void TableEngine::payout(int handIndex, bool blackJack) {
     }
     hand->Payout(blackJack);
     handRecords_[static_cast<std::size_t>(handIndex - 1)].settled = true;
-    DrawBettedChips();
+    drawBettedChips();
     CurrentBet = BetChips ? BetChips->TotalValue() : 0;
     felt_.UpdateBetLabel(CurrentBet);
     BetCommitted = false;
@@ -182,7 +175,7 @@ void TableEngine::payIn(int handIndex, int type) {
         hand->PayIn(type);
         handRecords_[static_cast<std::size_t>(handIndex - 1)].settled = true;
         publish(event::ChipsMoved{});
-        DrawBettedChips();
+        drawBettedChips();
         BetPlaced = false;
         settled(event::HandResult::Loss);
     });
@@ -277,7 +270,7 @@ TableEngine::TopUp TableEngine::offerBankTopUp(const std::string& shortOf) {
         return TopUp::Declined;
     }
     TableMoney = Stake;
-    RebuildRack();
+    rebuildRack();
     return TopUp::Taken;
 }
 
@@ -288,11 +281,14 @@ TableEngine::TopUp TableEngine::offerBankTopUp(const std::string& shortOf) {
 // balances stored as the round's end is announced count the bet left on the spot.
 void TableEngine::showResult() {
     BetPlaced = BetSpotChips.Count() > 0;
-    const bool announce = !ResultShown;
-    ResultShown = true;
+    // A game given up meanwhile has no round to announce.
+    const bool announce = phase_ != Phase::RoundOver && phase_ != Phase::NoGame;
+    if (phase_ != Phase::NoGame) {
+        phase_ = Phase::RoundOver;
+    }
     if (ArrowShown) {
         ArrowShown = false;
-        Repaint();
+        repaint();
     }
     if (announce) {
         publish(event::RoundOver{});
@@ -300,19 +296,21 @@ void TableEngine::showResult() {
 }
 
 void TableEngine::clearFinishedRound() {
-    if (ResultShown) {
-        ResetFelt();
+    if (phase_ == Phase::RoundOver) {
+        resetFelt();
     }
 }
 
-void TableEngine::ResetFelt() {
+void TableEngine::resetFelt() {
     guarded("frmMain.ResetFelt", [&] {
         PlayerHands = Hands();
         DealerHand = Hand();
         handRecords_.clear();
         BetPlaced = BetSpotChips.Count() > 0;
         ArrowShown = false;
-        ResultShown = false;
+        if (phase_ == Phase::RoundOver) {
+            phase_ = Phase::Betting;
+        }
         felt_.clearFelt();
         // The totals belong to the cards: they go with them, and the next deal shows them again.
         felt_.setHandTotals("");
@@ -326,20 +324,19 @@ void TableEngine::ResetFelt() {
 }
 
 void TableEngine::abandonGame() {
-    if (!HandInProgress) {
+    if (!handInPlay()) {
         returnUndealtBet();
     }
-    GameActive = false;
-    HandInProgress = false;
+    phase_ = Phase::NoGame;
     // The table looks as it did before the first game, so that no one takes it for a game
     // that ignores them.
-    ClearBetSpot();
-    ResetFelt();
+    clearBetSpot();
+    resetFelt();
     felt_.UpdateBetLabel(0);
     felt_.UpdateStatus(NoGameStatus);
 }
 
-void TableEngine::Repaint() {
+void TableEngine::repaint() {
     felt_.clearFelt();
     const Hand* first = PlayerHands.Item(1);
     if (!first || first->Count() == 0) {
@@ -373,23 +370,23 @@ void TableEngine::Repaint() {
     }
 }
 
-void TableEngine::ShowHandArrow() {
+void TableEngine::showHandArrow() {
     ArrowShown = true;
-    Repaint();
+    repaint();
 }
 
-void TableEngine::UpdateHandTotals() {
+void TableEngine::updateHandTotals() {
     felt_.setHandTotals(handTotalsText(PlayerHands, CurrentHand, DealerHand));
 }
 
-void TableEngine::UpdateWins() {
+void TableEngine::updateWins() {
     felt_.UpdateWins(std::to_string(GameWins) + " - " + std::to_string(GameLosses) + " - " +
                      std::to_string(GamePushes));
 }
 
 // ---- chips ----
 
-void TableEngine::RebuildRack() {
+void TableEngine::rebuildRack() {
     guarded("frmMain.DrawPlayersChips", [&] {
         RackChips = rackChips(TableMoney);
         felt_.drawRackChips(RackChips);
@@ -397,12 +394,12 @@ void TableEngine::RebuildRack() {
     });
 }
 
-void TableEngine::DrawBettedChips(bool reset) {
+void TableEngine::drawBettedChips(bool reset) {
     guarded("frmMain.DrawBettedChips", [&] {
         // During a round the spot shows the hands' stakes. The insurance bet has its own
         // line: counted here too, a settled insurance would come back with the bet.
         std::int32_t amount = reset ? 0 : CurrentBet;
-        if (HandInProgress) {
+        if (handInPlay()) {
             amount = 0;
             for (const auto& hand : PlayerHands) {
                 amount += hand->Bet();
@@ -415,16 +412,16 @@ void TableEngine::DrawBettedChips(bool reset) {
     });
 }
 
-void TableEngine::DrawInsuranceChips() {
+void TableEngine::drawInsuranceChips() {
     guarded("frmMain.DrawInsuranceChips", [&] {
         InsuranceChips = greedyChips(InsuranceBet);
         felt_.drawInsuranceChips(InsuranceChips);
     });
 }
 
-void TableEngine::ClearBetSpot() {
+void TableEngine::clearBetSpot() {
     BetChips.reset();
-    DrawBettedChips(true);
+    drawBettedChips(true);
     BetPlaced = false;
     BetCommitted = false;
 }

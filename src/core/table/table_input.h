@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/chips.h"
+#include "core/table/table_engine.h"
 
 #include <array>
 #include <bitset>
@@ -11,8 +12,6 @@ struct RulesAndOptions;
 }
 
 namespace brelvan::table {
-
-class TableEngine;
 
 // Key codes of the table's keys.
 namespace key {
@@ -110,8 +109,7 @@ private:
     bool onCurrentCard(int x, int y) const;
     bool onBetChip(int x, int y) const;
     int rackStackAt(int x, int y) const;
-    void commitFromSpotOrKey();
-    void adjustBetByKey(int action);
+    void adjustBetByKey(TableEngine::BetAdjustment adjustment);
     void clearButtonStates();
 
     TableEngine& engine_;

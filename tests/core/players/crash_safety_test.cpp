@@ -60,12 +60,12 @@ public:
         StatisticsRecorder recorder(reporting);
         events.subscribe(recorder);
         for (int round = 0;; ++round) {
-            engine().NewGame();
+            engine().newGame();
             placeBet(5 + round % 20);
             deal(round % 3 == 0 ? std::vector<std::string>{"10", "10", "9", "7"}
                                 : std::vector<std::string>{"10", "10", "7", "9"});
             while (engine().handInPlay()) {
-                engine().Stand();
+                engine().stand();
             }
         }
     }

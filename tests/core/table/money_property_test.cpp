@@ -252,14 +252,14 @@ protected:
                 return false;
             }
             if (rules.Sidebet == settings::SideBetRule::SuperSevens && chance(40)) {
-                e.IncreaseSideBet();
+                e.increaseSideBet();
             } else if (rules.Sidebet == settings::SideBetRule::OverUnder && chance(40)) {
                 e.chooseOverUnder(chance(50));
-                e.IncreaseSideBet();
+                e.increaseSideBet();
             }
             const std::int32_t room = std::min(rules.TableMax, e.tableMoney());
             if (room < rules.TableMin) {
-                e.DecreaseSideBet();
+                e.decreaseSideBet();
                 return e.tableMoney() >= rules.TableMin;
             }
             placeBet(roll(rules.TableMin, room));
@@ -282,22 +282,22 @@ protected:
                 std::count(statistics.calls.begin(), statistics.calls.end(), "0+"));
             const int choice = roll(1, 100);
             if (step > 30 || choice <= 30) {
-                e.Stand();
+                e.stand();
             } else if (choice <= 65) {
-                e.DealToPlayer();
+                e.hitOrDeal();
             } else if (choice <= 80) {
-                e.DoubleDown();
+                e.doubleDown();
                 if (statistics.count(5) > balanceReports) {
                     stakes[static_cast<std::size_t>(hand - 1)] += std::min(handBet, money);
                 }
             } else if (choice <= 95) {
-                e.Split();
+                e.split();
                 if (std::count(statistics.calls.begin(), statistics.calls.end(), "0+") >
                     handsCounted) {
                     stakes.push_back(handBet);
                 }
             } else {
-                e.Surrender();
+                e.surrender();
             }
         }
     }
@@ -370,13 +370,13 @@ void MoneyPropertyTest::playRounds() {
         statistics.calls.clear();
         view.answer(chance(30));
         view.answer(chance(70));
-        engine().NewHand();
+        engine().deal();
         view.answers.clear();
         if (view.dealt.empty()) {
             // Refused (a side bet above the bet): take the side bet back and go on.
             while (engine().sideBetStake() > 0) {
                 const std::int32_t stake = engine().sideBetStake();
-                engine().DecreaseSideBet();
+                engine().decreaseSideBet();
                 if (engine().sideBetStake() == stake) {
                     break;
                 }

@@ -25,16 +25,16 @@ class SuperSevensTest : public SideBetTest, public ::testing::WithParamInterface
 
 TEST_P(SuperSevensTest, PaysItsPrizeOnce) {
     start(2, GetParam().decks);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     EXPECT_EQ(engine().tableMoney(), 99);
     EXPECT_EQ(view.sideBetAmounts, "$1");
     placeBet(10);
     deal(GetParam().cards);
     for (int i = 0; i < GetParam().hits; ++i) {
-        engine().DealToPlayer();
+        engine().hitOrDeal();
     }
     if (engine().handInPlay()) {
-        engine().Stand();
+        engine().stand();
     }
     EXPECT_EQ(view.count("super sevens amount $" + std::to_string(GetParam().prize)), 1)
         << "paid once";
@@ -74,11 +74,11 @@ TEST_F(SideBetTest, SideBetResultsReachTheBank) {
         start(c.sidebet);
         const std::int32_t bank = engine().storedBalance();
         engine().chooseOverUnder(c.over);
-        engine().IncreaseSideBet();
+        engine().increaseSideBet();
         placeBet(10);
         statistics.calls.clear();
         deal(c.cards);
-        engine().Stand();
+        engine().stand();
         EXPECT_EQ(engine().tableMoney(), c.tableMoney);
         EXPECT_EQ(engine().storedBalance() - bank, c.storedBalance);
         EXPECT_EQ(statistics.count(c.result), 1);
@@ -87,23 +87,23 @@ TEST_F(SideBetTest, SideBetResultsReachTheBank) {
 
 TEST_F(SideBetTest, AFirstCardOtherThanSevenLosesAtTheDeal) {
     start(2);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     placeBet(10);
     deal({"9C", "10D", "7H", "8S"});
     EXPECT_EQ(statistics.count(10), 1);
     EXPECT_EQ(engine().sideBetAmount(), 1);
     EXPECT_TRUE(view.everLit(&table::Felt::SideBetLights::superSevensLost));
-    engine().Stand();
+    engine().stand();
     EXPECT_EQ(statistics.count(9), 0);
     EXPECT_EQ(engine().tableMoney(), 100 - 1 - 10);
 }
 
 TEST_F(SideBetTest, TheThreeSevenWinIsAnnounced) {
     start(2);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     placeBet(10);
     deal({"7H", "10D", "7S", "8S", "7D"});
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_TRUE(messageShown("$500 Super Sevens Winner!"));
     EXPECT_TRUE(std::count(view.sounds.begin(), view.sounds.end(), "\\win.wav"));
     EXPECT_EQ(statistics.count(9), 2) << "the pair of sevens, then the third";
@@ -111,12 +111,12 @@ TEST_F(SideBetTest, TheThreeSevenWinIsAnnounced) {
 
 TEST_F(SideBetTest, SuperSevensIsOneUnit) {
     start(2);
-    engine().IncreaseSideBet();
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
+    engine().increaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 1);
     EXPECT_EQ(engine().tableMoney(), 99);
-    engine().DecreaseSideBet();
-    engine().DecreaseSideBet();
+    engine().decreaseSideBet();
+    engine().decreaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 0);
     EXPECT_EQ(engine().tableMoney(), 100);
 }
@@ -133,11 +133,11 @@ class OverUnderTest : public SideBetTest, public ::testing::WithParamInterface<O
 TEST_P(OverUnderTest, SettlesOnTheFirstTwoCards) {
     start(3);
     engine().chooseOverUnder(GetParam().over);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     placeBet(10);
     deal(GetParam().cards);
     if (engine().handInPlay()) {
-        engine().Stand();
+        engine().stand();
     }
     EXPECT_EQ(statistics.count(GetParam().wins ? 7 : 8), 1);
     EXPECT_EQ(statistics.count(GetParam().wins ? 8 : 7), 0);
@@ -158,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SideBetTest, AWonOverUnderBetPaysEvenMoneyOnce) {
     start(3);
     engine().chooseOverUnder(true);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     placeBet(10);
     deal({"7C", "10D", "7H", "8S", "KC"});
-    engine().DealToPlayer(); // busts: the side bet is looked at again at the round's end
+    engine().hitOrDeal(); // busts: the side bet is looked at again at the round's end
     EXPECT_EQ(statistics.count(7), 1);
     EXPECT_EQ(engine().tableMoney(), 100 - 5 - 10 + 10);
 }
@@ -169,10 +169,10 @@ TEST_F(SideBetTest, AWonOverUnderBetPaysEvenMoneyOnce) {
 TEST_F(SideBetTest, TheOverUnderBetNeverExceedsTheCommittedBet) {
     start(3);
     placeBet(10);
-    engine().IncreaseSideBet();
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
+    engine().increaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 10);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     EXPECT_EQ(view.messages.back(), "Your side bet can't be greater than your regular bet.");
     EXPECT_EQ(engine().sideBetStake(), 10);
     EXPECT_EQ(engine().tableMoney(), 80);
@@ -180,11 +180,11 @@ TEST_F(SideBetTest, TheOverUnderBetNeverExceedsTheCommittedBet) {
 
 TEST_F(SideBetTest, TheOverUnderStepsByTheBetIncrement) {
     start(3);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     EXPECT_TRUE(view.overUnderMarkVisible);
     EXPECT_FALSE(view.overUnderOver) << "Under is the first choice";
     EXPECT_EQ(engine().sideBetStake(), 5);
-    engine().DecreaseSideBet();
+    engine().decreaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 0);
     EXPECT_FALSE(view.overUnderMarkVisible);
     EXPECT_EQ(engine().tableMoney(), 100);
@@ -193,7 +193,7 @@ TEST_F(SideBetTest, TheOverUnderStepsByTheBetIncrement) {
 TEST_F(SideBetTest, ChangingTheSideBetRuleReturnsAStakeNotYetPlayed) {
     start(3);
     engine().chooseOverUnder(true);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     ASSERT_EQ(engine().tableMoney(), 95);
     rules.Sidebet = settings::SideBetRule::SuperSevens;
     engine().sideBetRuleChanged();
@@ -205,13 +205,13 @@ TEST_F(SideBetTest, ChangingTheSideBetRuleReturnsAStakeNotYetPlayed) {
 
 TEST_F(SideBetTest, ARoundUnderWaySettlesItsSideBetUnderTheRuleItWasDealtWith) {
     start(2);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     placeBet(10);
     deal({"7H", "10D", "7S", "8S", "7D"});
     rules.Sidebet = settings::SideBetRule::Off;
     engine().sideBetRuleChanged();
     EXPECT_EQ(engine().sideBetStake(), 1) << "the stake stays in the round";
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_EQ(view.count("super sevens amount $500"), 1) << "the third seven still wins";
 }
 
@@ -219,11 +219,11 @@ TEST_F(SideBetTest, SideBetsWaitForTheRoundToEnd) {
     start(3);
     placeBet(10);
     deal({"7C", "10D", "7H", "8S"});
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 0);
     engine().chooseOverUnder(true);
     EXPECT_FALSE(engine().overUnderIsOver()) << "the choice is fixed once the cards are dealt";
-    engine().Stand();
+    engine().stand();
     engine().chooseOverUnder(true);
     EXPECT_TRUE(engine().overUnderIsOver()) << "and free again for the next round";
 }
@@ -233,7 +233,7 @@ TEST_F(SideBetTest, LetItRideKeepsTheWinningsOnTheSpot) {
     start(1);
     placeBet(10);
     deal({"10C", "10D", "KH", "8S"});
-    engine().Stand();
+    engine().stand();
     EXPECT_EQ(betOnSpot(), 20);
     EXPECT_EQ(engine().tableMoney(), 90);
 }

@@ -148,7 +148,7 @@ TEST_F(TableInputTest, ARightReleaseOverStandStands) {
 }
 
 TEST_F(TableInputTest, TheSpotCommitsAndThenTheFeltDeals) {
-    engine().AdjustPlayersBet(1, 5);
+    engine().adjustBet(table::TableEngine::BetAdjustment::AddChip, 5);
     click(230, 230);
     EXPECT_TRUE(engine().betCommitted());
     EXPECT_EQ(engine().tableMoney(), 90);
@@ -209,7 +209,7 @@ TEST_F(TableInputTest, ChipsNotYetOnTheSpotDoNotCoverIt) {
 
 TEST_F(TableInputTest, AnEmptyRackSlotTakesNoClick) {
     table::TableStaging::setTableMoney(engine(), 130); // the rack shows no 100 chip
-    engine().RebuildRack();
+    table::TableStaging::redrawRack(engine());
     EXPECT_FALSE(input.chipAreaWantsHandPointer(175, 90));
     input.chipAreaMouseRelease(175, 90, MouseButton::Left);
     EXPECT_EQ(engine().currentBet(), 5);
@@ -292,7 +292,7 @@ TEST_F(TableInputTest, AHeldKeyActsOnceExceptTheBetsPlusAndMinus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         newGame();
-        engine().AdjustPlayersBet(1, 25);
+        engine().adjustBet(table::TableEngine::BetAdjustment::AddChip, 25);
         const std::int32_t bet = engine().currentBet();
         const std::int32_t money = engine().tableMoney();
         for (int press = 0; press < 4; ++press) {

@@ -78,7 +78,7 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     setWindowTitle(QStringLiteral("Strategy Drills"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     drills_ = std::make_unique<training::StrategyDrills>(training::StrategyDrills::Dependencies{
-        parts_.tables, parts_.rules, parts_.log, parts_.output, pictures_, parts_.drillsOpen});
+        parts_.tables, parts_.rules, parts_.log, parts_.output, pictures_, parts_.statistics});
     drills_->onWrongAnswerCounted = [this] { showCounters(); };
 
     auto* heading = new QLabel(

@@ -301,7 +301,7 @@ bool TableEngine::closeTable(Closing closing) {
 void TableEngine::returnUndealtBet() {
     if (BetPlaced) {
         removeBet();
-        publish(event::BetWithdrawn{});
+        publish(event::BetWithdrawn{balances()});
     }
 }
 

@@ -190,7 +190,7 @@ void TableEngine::settleOverUnder() {
 // side bet's whole result as it settles.
 void TableEngine::settleSideBet(bool won, std::int32_t prize, std::int32_t netToBank) {
     StoredBalance += netToBank;
-    publish(event::SideBetSettled{roundSideBet_, won, prize});
+    publish(event::SideBetSettled{roundSideBet_, won, prize, SideBetAmount, balances()});
     moneyMoved();
 }
 

@@ -88,7 +88,7 @@ bool TableEngine::betRides() const {
 Hand& TableEngine::addPlayerHand() {
     Hand& hand = PlayerHands.Add();
     handRecords_.resize(static_cast<std::size_t>(PlayerHands.Count()));
-    publish(event::HandOpened{});
+    publish(event::HandOpened{balances()});
     return hand;
 }
 
@@ -291,7 +291,7 @@ void TableEngine::showResult() {
         repaint();
     }
     if (announce) {
-        publish(event::RoundOver{});
+        publish(event::RoundOver{balances()});
     }
 }
 

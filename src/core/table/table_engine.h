@@ -314,8 +314,9 @@ private:
 
     // ---- events ----
     void publish(const RoundEvent& event) { events_.publish(event); }
-    void moneyMoved() { publish(event::BalancesChanged{}); }
-    void settled(event::HandResult result) { publish(event::HandSettled{result}); }
+    event::Balances balances() const { return {bankBalance(), Stake}; }
+    void moneyMoved() { publish(event::BalancesChanged{balances()}); }
+    void settled(event::HandResult result) { publish(event::HandSettled{result, balances()}); }
 
     // ---- the felt and the chips ----
     void repaint();

@@ -5,7 +5,6 @@
 
 #include "engine_fixture.h"
 
-#include "core/players/engine_table_money.h"
 #include "core/players/player_file_statistics.h"
 #include "core/players/player_record.h"
 
@@ -76,9 +75,7 @@ protected:
         awayFromTable = engine().storedBalance() - engine().tableMoney();
     }
 
-    EngineTableMoney money{engine()};
-    sound::SoundOutput& quiet = view;
-    PlayerFileStatistics file{{stores.player, rules, money, quiet, {}, {}}};
+    PlayerFileStatistics file{{stores.player, rules, {}}};
     StatisticsRecorder fileRecorder{file};
     std::int32_t awayFromTable = 0;
 };

@@ -45,6 +45,38 @@ TEST_F(TableSoundsTest, SoundsOffIsSilentButMusicStillStarts) {
     EXPECT_EQ(view.musicStarts, 1) << "no music when it is off";
 }
 
+// A hand won or lost sounds by its own option, also with the other sounds off, and never while
+// the drills have paused the table's results; a push and a blackjack make no result sound.
+TEST_F(TableSoundsTest, AHandWonOrLostSoundsByItsOwnOption) {
+    rules.Sounds = false;
+    struct Case {
+        const char* name;
+        bool option;
+        bool paused;
+        std::vector<std::string> cards;
+        std::vector<std::string> sounds;
+    };
+    for (const Case& c : {
+             Case{"win", true, false, {"10C", "10D", "9H", "8S"}, {"\\win.wav"}},
+             Case{"loss", true, false, {"10C", "10D", "8H", "9S"}, {"\\Lose.wav"}},
+             Case{"push", true, false, {"10C", "10D", "8H", "8S"}, {}},
+             Case{"option off", false, false, {"10C", "10D", "9H", "8S"}, {}},
+             Case{"paused", true, true, {"10C", "10D", "8H", "9S"}, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        rules.WinLoseSounds = c.option;
+        if (c.paused) {
+            sounds.pauseResults();
+        }
+        startWithBet(10);
+        view.sounds.clear();
+        deal(c.cards);
+        engine().stand();
+        EXPECT_EQ(view.sounds, c.sounds);
+        sounds.resumeResults();
+    }
+}
+
 TEST_F(TableSoundsTest, OnlyTheBigSuperSevensPrizesSoundTheFanfare) {
     rules.Sidebet = settings::SideBetRule::SuperSevens;
     struct Case {

@@ -76,7 +76,8 @@ TEST_F(BettingTest, ATourBetweenRoundsReturnsTheBetOnTheSpot) {
         engine().abandonGame();
         EXPECT_EQ(betOnSpot(), 0) << c.name;
         EXPECT_EQ(engine().tableMoney(), before) << c.name << ": the bet is back in the money";
-        EXPECT_EQ(statistics.count(0), 1) << c.name << ": the balance is recorded";
+        EXPECT_EQ(statistics.count(players::Result::None), 1)
+            << c.name << ": the balance is recorded";
         EXPECT_EQ(lastStatus(), "Start a New Game") << c.name;
         EXPECT_EQ(view.betSpot.Count(), 0) << c.name;
     }
@@ -289,7 +290,7 @@ TEST_F(BettingTest, AnUndealtBetGoesBackWhenANewGameStarts) {
     // elsewhere shows the bet really returns first
     engine().newGame();
     EXPECT_EQ(engine().tableMoney(), 100);
-    EXPECT_EQ(statistics.count(0), 1);
+    EXPECT_EQ(statistics.count(players::Result::None), 1);
 }
 
 TEST_F(BettingTest, ClosingTheTable) {

@@ -85,7 +85,9 @@ TEST_P(SettlementTest, SettlesTheHand) {
     EXPECT_EQ(lastStatus(), GetParam().status);
     EXPECT_EQ(engine().tableMoney(), GetParam().tableMoney);
     EXPECT_EQ(betOnSpot(), GetParam().onSpot);
-    int settlements = statistics.count(1) + statistics.count(2) + statistics.count(3);
+    int settlements = statistics.count(players::Result::Win) +
+                      statistics.count(players::Result::Loss) +
+                      statistics.count(players::Result::Push);
     EXPECT_EQ(settlements, 1) << "the hand is settled once";
 }
 

@@ -47,7 +47,7 @@ TEST_F(InsuranceTest, APaidInsuranceCoversTheLostBet) {
     EXPECT_EQ(engine().tableMoney(), 100) << "where it stood before the bet was committed";
     EXPECT_EQ(engine().insuranceBet(), 0);
     EXPECT_TRUE(messageShown("Dealer has BlackJack."));
-    EXPECT_EQ(statistics.count(2), 1);
+    EXPECT_EQ(statistics.count(players::Result::Loss), 1);
 }
 
 TEST_F(InsuranceTest, ALostInsuranceLeavesTheRoundInPlay) {

@@ -5,7 +5,6 @@
 #include "engine_fixture.h"
 
 #include "core/model/rounding.h"
-#include "core/players/engine_table_money.h"
 #include "core/util/text.h"
 
 #include <cmath>
@@ -33,9 +32,10 @@ int valueOfCardNumber(int cardNumber) {
 class StoredBalanceWatch : public players::PlayerStatistics, public table::RoundListener {
 public:
     explicit StoredBalanceWatch(const table::TableEngine& engine)
-        : engine_(engine)
-        , money_(engine) {}
-    void UpdatePlayerStats(int, bool) override { stored = money_.storedBalance(); }
+        : engine_(engine) {}
+    void record(players::Result, bool, const players::TableMoney& money) override {
+        stored = money.balance;
+    }
     void onRoundEvent(const table::RoundEvent& event) override {
         if (std::holds_alternative<table::event::GameStarted>(event)) {
             awayFromTable = engine_.storedBalance() - engine_.tableMoney();
@@ -46,7 +46,6 @@ public:
 
 private:
     const table::TableEngine& engine_;
-    players::EngineTableMoney money_;
 };
 
 class MoneyPropertyTest : public EngineTest {
@@ -277,7 +276,7 @@ protected:
             const Hand* current = e.playerHands().Item(hand);
             const std::int32_t money = e.tableMoney();
             const std::int32_t handBet = current ? current->Bet() : 0;
-            const int balanceReports = statistics.count(5);
+            const int balanceReports = statistics.count(players::Result::BalancesOnly);
             const int handsCounted = static_cast<int>(
                 std::count(statistics.calls.begin(), statistics.calls.end(), "0+"));
             const int choice = roll(1, 100);
@@ -287,7 +286,7 @@ protected:
                 e.hitOrDeal();
             } else if (choice <= 80) {
                 e.doubleDown();
-                if (statistics.count(5) > balanceReports) {
+                if (statistics.count(players::Result::BalancesOnly) > balanceReports) {
                     stakes[static_cast<std::size_t>(hand - 1)] += std::min(handBet, money);
                 }
             } else if (choice <= 95) {
@@ -423,7 +422,9 @@ void MoneyPropertyTest::playRounds() {
                    }
                    return all;
                }();
-        const int settlements = statistics.count(1) + statistics.count(2) + statistics.count(3);
+        const int settlements = statistics.count(players::Result::Win) +
+                                statistics.count(players::Result::Loss) +
+                                statistics.count(players::Result::Push);
         ASSERT_EQ(settlements, static_cast<int>(hands.size()))
             << "round " << rounds << ": every hand is settled exactly once; " << why.str();
         ASSERT_TRUE(faults.reports().empty()) << faults.reports().front().tag;

@@ -71,7 +71,7 @@ TEST_F(OpeningDealTest, PeekingUnderAnAceSettlesADealerBlackjackAtOnce) {
     EXPECT_EQ(engine().tableMoney(), 90);
     EXPECT_EQ(engine().gameLosses(), 1);
     EXPECT_EQ(view.betSpot.TotalValue(), 0);
-    EXPECT_EQ(statistics.count(2), 1);
+    EXPECT_EQ(statistics.count(players::Result::Loss), 1);
 }
 
 TEST_F(OpeningDealTest, NoPeekUnderATenWithPeekingUnderAces) {
@@ -90,7 +90,7 @@ TEST_F(OpeningDealTest, BlackjackAgainstBlackjackPushesAndTheStakeRides) {
     EXPECT_EQ(engine().gamePushes(), 1);
     EXPECT_EQ(engine().tableMoney(), 90);
     EXPECT_EQ(betOnSpot(), 10) << "the stake stays on the spot";
-    EXPECT_EQ(statistics.count(3), 1);
+    EXPECT_EQ(statistics.count(players::Result::Push), 1);
     // The next deal needs no new commitment.
     deal({"10C", "9D", "7H", "8S"});
     EXPECT_TRUE(engine().handInPlay());

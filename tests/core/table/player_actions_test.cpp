@@ -31,7 +31,7 @@ TEST_F(PlayerActionsTest, ABustLosesTheStakeAndEndsTheRound) {
     EXPECT_EQ(engine().gameLosses(), 1);
     EXPECT_EQ(view.wins, "0 - 1 - 0");
     EXPECT_EQ(view.dealt.size(), 5u) << "the dealer draws nothing";
-    EXPECT_EQ(statistics.count(2), 1);
+    EXPECT_EQ(statistics.count(players::Result::Loss), 1);
 }
 
 TEST_F(PlayerActionsTest, HitWithoutARoundDealsOne) {

@@ -38,7 +38,8 @@ TEST_P(SuperSevensTest, PaysItsPrizeOnce) {
     }
     EXPECT_EQ(view.count("super sevens amount $" + std::to_string(GetParam().prize)), 1)
         << "paid once";
-    EXPECT_EQ(statistics.count(9), 1 + GetParam().hits) << "a pair of sevens pays before a third";
+    EXPECT_EQ(statistics.count(players::Result::SuperSevensWin), 1 + GetParam().hits)
+        << "a pair of sevens pays before a third";
     EXPECT_EQ(engine().sideBetStake(), 0) << "cleared with the round";
     EXPECT_EQ(view.sideBetAmounts, "$0");
 }
@@ -61,14 +62,38 @@ TEST_F(SideBetTest, SideBetResultsReachTheBank) {
         bool over;
         std::vector<std::string> cards;
         std::int32_t tableMoney, storedBalance; // the bank as a change
-        int result;
+        players::Result result;
     };
     for (const Case& c : std::vector<Case>{
              // 17 against 18: the main bet of 10 is lost; the seven won 3 for a stake of 1
-             {"SevensWin", 2, false, {"7C", "10D", "KH", "8S"}, 100 - 1 - 10 + 3, -10 + 3 - 1, 9},
-             {"SevensLoss", 2, false, {"9C", "10D", "8H", "8S"}, 100 - 1 - 10, -10 - 1, 10},
-             {"OverWins", 3, true, {"9C", "10D", "8H", "8S"}, 100 - 5 - 10 + 10, -10 + 5, 7},
-             {"UnderLoses", 3, false, {"9C", "10D", "8H", "8S"}, 100 - 5 - 10, -10 - 5, 8},
+             {"SevensWin",
+              2,
+              false,
+              {"7C", "10D", "KH", "8S"},
+              100 - 1 - 10 + 3,
+              -10 + 3 - 1,
+              players::Result::SuperSevensWin},
+             {"SevensLoss",
+              2,
+              false,
+              {"9C", "10D", "8H", "8S"},
+              100 - 1 - 10,
+              -10 - 1,
+              players::Result::SuperSevensLoss},
+             {"OverWins",
+              3,
+              true,
+              {"9C", "10D", "8H", "8S"},
+              100 - 5 - 10 + 10,
+              -10 + 5,
+              players::Result::OverUnderWin},
+             {"UnderLoses",
+              3,
+              false,
+              {"9C", "10D", "8H", "8S"},
+              100 - 5 - 10,
+              -10 - 5,
+              players::Result::OverUnderLoss},
          }) {
         SCOPED_TRACE(c.name);
         start(c.sidebet);
@@ -90,11 +115,11 @@ TEST_F(SideBetTest, AFirstCardOtherThanSevenLosesAtTheDeal) {
     engine().increaseSideBet();
     placeBet(10);
     deal({"9C", "10D", "7H", "8S"});
-    EXPECT_EQ(statistics.count(10), 1);
+    EXPECT_EQ(statistics.count(players::Result::SuperSevensLoss), 1);
     EXPECT_EQ(engine().sideBetAmount(), 1);
     EXPECT_TRUE(view.everLit(&table::Felt::SideBetLights::superSevensLost));
     engine().stand();
-    EXPECT_EQ(statistics.count(9), 0);
+    EXPECT_EQ(statistics.count(players::Result::SuperSevensWin), 0);
     EXPECT_EQ(engine().tableMoney(), 100 - 1 - 10);
 }
 
@@ -106,7 +131,8 @@ TEST_F(SideBetTest, TheThreeSevenWinIsAnnounced) {
     engine().hitOrDeal();
     EXPECT_TRUE(messageShown("$500 Super Sevens Winner!"));
     EXPECT_TRUE(std::count(view.sounds.begin(), view.sounds.end(), "\\win.wav"));
-    EXPECT_EQ(statistics.count(9), 2) << "the pair of sevens, then the third";
+    EXPECT_EQ(statistics.count(players::Result::SuperSevensWin), 2)
+        << "the pair of sevens, then the third";
 }
 
 TEST_F(SideBetTest, SuperSevensIsOneUnit) {
@@ -139,8 +165,9 @@ TEST_P(OverUnderTest, SettlesOnTheFirstTwoCards) {
     if (engine().handInPlay()) {
         engine().stand();
     }
-    EXPECT_EQ(statistics.count(GetParam().wins ? 7 : 8), 1);
-    EXPECT_EQ(statistics.count(GetParam().wins ? 8 : 7), 0);
+    using players::Result;
+    EXPECT_EQ(statistics.count(GetParam().wins ? Result::OverUnderWin : Result::OverUnderLoss), 1);
+    EXPECT_EQ(statistics.count(GetParam().wins ? Result::OverUnderLoss : Result::OverUnderWin), 0);
     EXPECT_EQ(view.everLit(&table::Felt::SideBetLights::overUnderWon), GetParam().wins);
     EXPECT_EQ(view.everLit(&table::Felt::SideBetLights::overUnderLost), !GetParam().wins);
 }
@@ -162,7 +189,7 @@ TEST_F(SideBetTest, AWonOverUnderBetPaysEvenMoneyOnce) {
     placeBet(10);
     deal({"7C", "10D", "7H", "8S", "KC"});
     engine().hitOrDeal(); // busts: the side bet is looked at again at the round's end
-    EXPECT_EQ(statistics.count(7), 1);
+    EXPECT_EQ(statistics.count(players::Result::OverUnderWin), 1);
     EXPECT_EQ(engine().tableMoney(), 100 - 5 - 10 + 10);
 }
 

@@ -180,7 +180,9 @@ TEST_F(SplitTest, ABustedSplitHandIsSettledOnce) {
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(engine().gameLosses(), 1);
     EXPECT_EQ(engine().gameWins(), 1);
-    EXPECT_EQ(statistics.count(1) + statistics.count(2) + statistics.count(3), 2);
+    EXPECT_EQ(statistics.count(players::Result::Win) + statistics.count(players::Result::Loss) +
+                  statistics.count(players::Result::Push),
+              2);
     EXPECT_EQ(engine().tableMoney(), 100);
 }
 
@@ -190,7 +192,9 @@ TEST_F(SplitTest, ABustedHandBeforeAnAutomaticTwentyOneIsSettledOnce) {
     engine().split();     // 10 + 5
     engine().hitOrDeal(); // + K busts; the next hand's Ace makes 21 and the dealer plays
     EXPECT_FALSE(engine().handInPlay());
-    EXPECT_EQ(statistics.count(1) + statistics.count(2) + statistics.count(3), 2);
+    EXPECT_EQ(statistics.count(players::Result::Win) + statistics.count(players::Result::Loss) +
+                  statistics.count(players::Result::Push),
+              2);
     EXPECT_EQ(engine().gameLosses(), 1);
     EXPECT_EQ(engine().gameWins(), 1);
     EXPECT_EQ(engine().tableMoney(), 100);
@@ -216,7 +220,7 @@ TEST_P(SurrenderTest, ReturnsHalfTheStake) {
     EXPECT_EQ(lastStatus(), "Surrendered");
     EXPECT_EQ(engine().tableMoney(), 100 - GetParam().stake + GetParam().returned);
     EXPECT_EQ(engine().gameLosses(), 1);
-    EXPECT_EQ(statistics.count(6), 1);
+    EXPECT_EQ(statistics.count(players::Result::Surrender), 1);
     EXPECT_EQ(view.dealt.size(), 4u) << "the dealer draws no card";
     EXPECT_EQ(engine().dealerHand().Count(), 2) << "the hands stay on the felt to be read";
     EXPECT_EQ(engine().phase(), table::Phase::RoundOver);

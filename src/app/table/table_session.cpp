@@ -130,7 +130,6 @@ TableSession::TableSession(Parts parts)
     events_.subscribe(*statisticsRecorder_);
     table::InputView& inputView = *this;
     input_ = std::make_unique<table::TableInput>(*engine_, parts_.rules, inputView);
-    checker_->watchOverride(input_->PlayOverride);
     input_->onIdle = [this] {
         if (whenIdle_) {
             auto action = std::move(whenIdle_);

@@ -50,7 +50,7 @@ void TableEngine::settleSixCardWin(int handIndex) {
     }
 }
 
-void TableEngine::hitOrDeal() {
+void TableEngine::hitOrDeal(PlayCheck check) {
     ActionRefused = false;
     guarded(DealFaultTag, [&] {
         if (!gameActive()) {
@@ -60,13 +60,13 @@ void TableEngine::hitOrDeal() {
             deal();
             return;
         }
-        dealToCurrentHand(DealtBy::Player);
+        dealToCurrentHand(DealtBy::Player, check);
     });
 }
 
-void TableEngine::dealToCurrentHand(DealtBy by) {
+void TableEngine::dealToCurrentHand(DealtBy by, PlayCheck check) {
     guarded(DealFaultTag, [&] {
-        if (!handInPlay() || (by == DealtBy::Player && !checkPlay(table::Play::Hit))) {
+        if (!handInPlay() || (by == DealtBy::Player && !checkPlay(table::Play::Hit, check))) {
             return;
         }
         Hand* hand = currentHand();
@@ -153,10 +153,10 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
     }
 }
 
-void TableEngine::stand() {
+void TableEngine::stand(PlayCheck check) {
     ActionRefused = false;
     guarded("frmMain.Stand", [&] {
-        if (!handInPlay() || !checkPlay(table::Play::Stand)) {
+        if (!handInPlay() || !checkPlay(table::Play::Stand, check)) {
             return;
         }
         if (singleHand() || onLastHand()) {
@@ -179,7 +179,7 @@ void TableEngine::settleDoubledBust(int handIndex) {
     }
 }
 
-void TableEngine::doubleDown() {
+void TableEngine::doubleDown(PlayCheck check) {
     ActionRefused = false;
     guarded("frmMain.DoubleDown", [&] {
         Hand* hand = currentHand();
@@ -191,7 +191,7 @@ void TableEngine::doubleDown() {
             refuse(refusalMessage(refusal));
             return;
         }
-        if (!checkPlay(table::Play::DoubleDown) || !BetChips) {
+        if (!checkPlay(table::Play::DoubleDown, check) || !BetChips) {
             return;
         }
         const std::optional<std::int32_t> amount = doubleStake(*hand);

@@ -8,11 +8,11 @@
 
 namespace brelvan::table {
 
-void TableEngine::split() {
+void TableEngine::split(PlayCheck check) {
     ActionRefused = false;
     guarded("frmMain.Split", [&] {
         Hand* hand = currentHand();
-        if (!handInPlay() || !hand || !maySplit(*hand)) {
+        if (!handInPlay() || !hand || !maySplit(*hand, check)) {
             return;
         }
         const int splitIndex = CurrentHand;
@@ -30,7 +30,7 @@ void TableEngine::split() {
 }
 
 // The house rules, the money and the play check allow the split; a refusal says why.
-bool TableEngine::maySplit(const Hand& hand) {
+bool TableEngine::maySplit(const Hand& hand, PlayCheck check) {
     if (const Refusal refusal = splitRefusal(rules_, hand, PlayerHands.Count());
         refusal != Refusal::None) {
         refuse(refusalMessage(refusal));
@@ -52,7 +52,7 @@ bool TableEngine::maySplit(const Hand& hand) {
         refuse(refusalMessage(refusal));
         return false;
     }
-    return checkPlay(table::Play::Split);
+    return checkPlay(table::Play::Split, check);
 }
 
 Hand& TableEngine::splitOff(Hand& hand) {
@@ -98,7 +98,7 @@ void TableEngine::finishSplitAces(const Hand& newHand) {
     }
 }
 
-void TableEngine::surrender() {
+void TableEngine::surrender(PlayCheck check) {
     ActionRefused = false;
     guarded("frmMain.Surrender", [&] {
         if (!handInPlay()) {
@@ -113,7 +113,7 @@ void TableEngine::surrender() {
             refuse(refusalMessage(refusal));
             return;
         }
-        if (!checkPlay(table::Play::Surrender)) {
+        if (!checkPlay(table::Play::Surrender, check)) {
             return;
         }
         if (InsuranceTaken && !insuranceSettled_) {

@@ -200,7 +200,7 @@ std::string TableEngine::houseRulesMessage(const std::string& lead, const std::s
     return lead + "House Rules" + (name.empty() ? "" : " for " + name) + " " + tail;
 }
 
-bool TableEngine::checkPlay(table::Play play) {
+bool TableEngine::checkPlay(table::Play play, PlayCheck check) {
     const Hand* hand = currentHand();
     const Card* upCard = DealerHand.Item(1);
     if (!rules_.TrainingMode || !hand || !upCard) {
@@ -217,6 +217,7 @@ bool TableEngine::checkPlay(table::Play play) {
                     resplitRefusal(rules_, *hand, hands) == Refusal::None &&
                     TableMoney >= hand->Bet(),
         .maySurrender = surrenderRefusal(rules_, first, hands) == Refusal::None,
+        .overridden = check == PlayCheck::Overridden,
     };
     return checker_.CheckPlay(play, situation);
 }

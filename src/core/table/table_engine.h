@@ -63,11 +63,12 @@ public:
     // Deals a new round on the committed bet.
     void deal();
     // The first action button: a card to the current hand during a round, else a new deal.
-    void hitOrDeal();
-    void stand();
-    void doubleDown();
-    void split();
-    void surrender();
+    // In Training Mode each play is checked, unless the command says otherwise.
+    void hitOrDeal(PlayCheck check = PlayCheck::Checked);
+    void stand(PlayCheck check = PlayCheck::Checked);
+    void doubleDown(PlayCheck check = PlayCheck::Checked);
+    void split(PlayCheck check = PlayCheck::Checked);
+    void surrender(PlayCheck check = PlayCheck::Checked);
 
     // ---- commands: side bets ----
     void increaseSideBet();
@@ -243,7 +244,7 @@ private:
     // A card the engine deals on its own (a split hand's second card) is part of the command
     // that dealt it: it is not checked and refuses silently.
     enum class DealtBy { Player, Engine };
-    void dealToCurrentHand(DealtBy by);
+    void dealToCurrentHand(DealtBy by, PlayCheck check = PlayCheck::Checked);
     void settleThirdCardSevens(const Hand& hand);
     void settleTwentyOne();
     void settleBust(int handIndex, const Hand& hand);
@@ -254,7 +255,7 @@ private:
     void finishDoubledHand(int handIndex, const Hand& hand);
     // The second card moves to a new hand with a stake equal to the first.
     Hand& splitOff(Hand& hand);
-    bool maySplit(const Hand& hand);
+    bool maySplit(const Hand& hand, PlayCheck check);
     void finishSplitAces(const Hand& newHand);
 
     // ---- the dealer ----
@@ -309,7 +310,7 @@ private:
     void refuse(const std::string& message);
     // lead + "House Rules" + " for " + the house-rules file's name when one is chosen + " " + tail.
     std::string houseRulesMessage(const std::string& lead, const std::string& tail) const;
-    bool checkPlay(table::Play play);
+    bool checkPlay(table::Play play, PlayCheck check);
     std::string refusalMessage(Refusal refusal) const;
 
     // ---- events ----

@@ -69,12 +69,12 @@ void TableInput::ActionButtonUp(int index, bool modifiers) {
     guarded("frmMain.ActionButtonUp", [&] {
         buttonState_[static_cast<std::size_t>(index)] = 0;
         view_.clearActionPanel();
-        PlayOverride = modifiers;
         if (view_.guideBusy()) {
             return;
         }
+        const PlayCheck check = modifiers ? PlayCheck::Overridden : PlayCheck::Checked;
         if (index == 1) {
-            run([&] { engine_.hitOrDeal(); });
+            run([&] { engine_.hitOrDeal(check); });
             return;
         }
         if (engine_.phase() != Phase::PlayerTurn) {
@@ -83,16 +83,16 @@ void TableInput::ActionButtonUp(int index, bool modifiers) {
         run([&] {
             switch (index) {
             case 2:
-                engine_.stand();
+                engine_.stand(check);
                 break;
             case 3:
-                engine_.doubleDown();
+                engine_.doubleDown(check);
                 break;
             case 4:
-                engine_.split();
+                engine_.split(check);
                 break;
             case 5:
-                engine_.surrender();
+                engine_.surrender(check);
                 break;
             default:
                 break;
@@ -196,7 +196,6 @@ void TableInput::HotKeyDown(int keyCode, bool modifiers) {
         }
         const bool repeat = keysDown_.test(static_cast<std::size_t>(keyCode));
         keysDown_.set(static_cast<std::size_t>(keyCode));
-        PlayOverride = modifiers;
         if (const int index = playKeyIndex(keyCode)) {
             auto& held = keyDownWithModifiers_[static_cast<std::size_t>(index)];
             // A modifier seen at any press of a held key counts.
@@ -256,7 +255,6 @@ void TableInput::HotKeyUp(int keyCode, bool modifiers) {
         if (view_.guideBusy()) {
             return;
         }
-        PlayOverride = modifiers;
         if (const int index = playKeyIndex(keyCode)) {
             auto& held = keyDownWithModifiers_[static_cast<std::size_t>(index)];
             const bool override = modifiers || held;
@@ -267,7 +265,6 @@ void TableInput::HotKeyUp(int keyCode, bool modifiers) {
             buttonState_[static_cast<std::size_t>(index)] = 0;
         }
         view_.clearActionPanel();
-        PlayOverride = false;
     });
 }
 

@@ -89,12 +89,9 @@ public:
     bool plateWantsHandPointer(bool overUnderPlate, int x, int y) const;
 
     int ButtonState(int index) const { return buttonState_.at(static_cast<std::size_t>(index)); }
-    // Set when Shift, Ctrl or Alt was held with the last key or button that chose a play: the
-    // play check lets the next play through unchecked, and clears it.
-    bool PlayOverride = false;
-
     void ActionButtonHighLight(int index);
     void ActionButtonDown(int index);
+    // `modifiers`: Shift, Ctrl or Alt was held, and the play goes through unchecked.
     void ActionButtonUp(int index, bool modifiers);
 
     // Runs an engine command unless one is already running: the engine waits between cards

@@ -15,8 +15,7 @@ BasicStrategyChecker::BasicStrategyChecker(const StrategyTables& tables,
     , output_(output) {}
 
 bool BasicStrategyChecker::CheckPlay(table::Play play, const table::PlaySituation& situation) {
-    if (playOverride_ && *playOverride_) {
-        *playOverride_ = false;
+    if (situation.overridden) {
         return true;
     }
     if (rules_.BasicStrategy.empty()) {

@@ -16,10 +16,6 @@ public:
     BasicStrategyChecker(const StrategyTables& tables, const settings::RulesAndOptions& rules,
                          ErrorLog& log, TrainingOutput& output);
 
-    // The flag the table's input sets when a play was chosen with Shift, Ctrl or Alt held:
-    // that play goes through unchecked, and the flag is cleared.
-    void watchOverride(bool& playOverride) { playOverride_ = &playOverride; }
-
     bool CheckPlay(table::Play play, const table::PlaySituation& situation) override;
 
 private:
@@ -30,7 +26,6 @@ private:
     const settings::RulesAndOptions& rules_;
     ErrorLog& log_;
     TrainingOutput& output_;
-    bool* playOverride_ = nullptr;
 };
 
 } // namespace brelvan::training

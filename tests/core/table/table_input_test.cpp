@@ -70,27 +70,20 @@ TEST_F(TableInputTest, AKeyShowsThePressedButtonAndActsOnRelease) {
     ASSERT_TRUE(engine().handInPlay());
     input.HotKeyDown(key::D, true);
     EXPECT_EQ(input.ButtonState(3), 2);
-    EXPECT_TRUE(input.PlayOverride);
     EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2) << "nothing happens until release";
     input.HotKeyUp(key::D, true);
     EXPECT_FALSE(engine().handInPlay()) << "doubled and settled";
-    EXPECT_FALSE(input.PlayOverride) << "consumed by the play";
     EXPECT_EQ(input.ButtonState(3), 0);
 }
 
 // What the play check saw of the override when it was asked.
 class OverrideSpy : public table::PlayChecker {
 public:
-    explicit OverrideSpy(const bool& playOverride)
-        : playOverride_(playOverride) {}
-    bool CheckPlay(table::Play, const table::PlaySituation&) override {
-        seen.push_back(playOverride_);
+    bool CheckPlay(table::Play, const table::PlaySituation& situation) override {
+        seen.push_back(situation.overridden);
         return true;
     }
     std::vector<bool> seen;
-
-private:
-    const bool& playOverride_;
 };
 
 TEST_F(TableInputTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCheck) {
@@ -105,7 +98,7 @@ TEST_F(TableInputTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCheck) {
         {false, false, false, false}, {true, false, true, true},
     };
     rules.TrainingMode = true;
-    OverrideSpy spy(input.PlayOverride);
+    OverrideSpy spy;
     checker.judge = &spy;
     for (const Case& c : cases) {
         placeBet(10);
@@ -122,7 +115,6 @@ TEST_F(TableInputTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCheck) {
         EXPECT_EQ(spy.seen[0], c.overrides)
             << "held at press " << c.atPress << ", at release " << c.atRelease;
         EXPECT_FALSE(engine().handInPlay()) << "stood";
-        EXPECT_FALSE(input.PlayOverride);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "app/sound/fluidsynth_music_device.h"
 #include "app/sound/sound_system.h"
 #include "core/model/random_source.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "pulse_server.h"
 #include "temp_folder.h"
 
@@ -50,19 +50,19 @@ protected:
             GTEST_SKIP() << test::soundServer->why().toStdString();
         }
         fs::create_directories(folder / "Sounds");
-        rules.Music = true;
-        rules.MusicPause = true;
+        rules.options.music = true;
+        rules.options.musicPause = true;
     }
 
     test::TempFolder folder;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     StandardRandom random{7};
 };
 
 TEST_F(MusicAudioTest, TheDefaultTrackIsHeard) {
     fs::copy_file(fs::path(BRELVAN_SHIPPED_SOUNDS) / "Echoes.mid", folder / "Sounds/Echoes.mid");
-    rules.RandomizeTracks = false;
-    rules.MusicFile = folder / "Sounds/Echoes.mid";
+    rules.options.randomizeTracks = false;
+    rules.options.musicFile = folder / "Sounds/Echoes.mid";
     SoundSystem sound(settings::ProgramFolder(folder.path()), rules, random, [] { return false; });
 
     const QString recording = QString::fromStdString((folder / "music.wav").string());
@@ -81,8 +81,8 @@ TEST_F(MusicAudioTest, TheDefaultTrackIsHeard) {
 
 TEST_F(MusicAudioTest, TheMusicVolumeReachesTheOutput) {
     fs::copy_file(fs::path(BRELVAN_SHIPPED_SOUNDS) / "Echoes.mid", folder / "Sounds/Echoes.mid");
-    rules.RandomizeTracks = false;
-    rules.MusicFile = folder / "Sounds/Echoes.mid";
+    rules.options.randomizeTracks = false;
+    rules.options.musicFile = folder / "Sounds/Echoes.mid";
     SoundSystem sound(settings::ProgramFolder(folder.path()), rules, random, [] { return false; });
     sound.setMusicLevel(0);
     EXPECT_EQ(sound.musicLevel(), 0);
@@ -119,7 +119,7 @@ TEST_F(MusicAudioTest, PauseHoldsThePlaceAndPlayGoesOn) {
 TEST_F(MusicAudioTest, RandomPlayMovesOnAtTheEndOfEachTrack) {
     writeShortTrack(folder / "Sounds/One.mid", 60);
     writeShortTrack(folder / "Sounds/Two.mid", 67);
-    rules.RandomizeTracks = true;
+    rules.options.randomizeTracks = true;
     SoundSystem sound(settings::ProgramFolder(folder.path()), rules, random, [] { return false; });
 
     sound.music().StartMusic();

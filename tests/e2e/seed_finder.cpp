@@ -48,7 +48,7 @@
 #include "core/model/card.h"
 #include "core/model/random_source.h"
 #include "core/model/shoe.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // lie: bit 0 in the program folder itself (so the migration moves and rewrites them), bit 1
 // also as an old play-set file, bit 2 also as an old game-options file.
 #include "core/settings/data_migration.h"
-#include "core/settings/load_rules_and_options.h"
+#include "core/settings/load_settings.h"
 #include "fuzz_folder.h"
 
 #include <cstddef>
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings::MoveDataFiles(folder);
     settings::SettingsStores stores;
     stores.main.Init(folder.mainSettingsFile());
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     settings::LoadRulesHooks hooks;
-    settings::LoadRulesAndOptions(rules, stores, folder, hooks);
+    settings::LoadSettings(rules, stores, folder, hooks);
     return 0;
 }

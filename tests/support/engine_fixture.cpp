@@ -6,15 +6,15 @@ namespace brelvan::test {
 
 namespace {
 
-settings::RulesAndOptions defaultRules(const settings::ProgramFolder& folder,
-                                       settings::SettingsStores& stores) {
-    settings::RulesAndOptions rules;
+settings::Settings defaultRules(const settings::ProgramFolder& folder,
+                                settings::SettingsStores& stores) {
+    settings::Settings rules;
     settings::LoadRulesHooks hooks;
     stores.main.Init(folder.mainSettingsFile());
-    settings::LoadRulesAndOptions(rules, stores, folder, hooks);
-    rules.ShufflePointText = "After Every Round";
-    rules.Music = 0;
-    rules.NoCurrentPlayer = false;
+    settings::LoadSettings(rules, stores, folder, hooks);
+    rules.options.shufflePointText = "After Every Round";
+    rules.options.music = 0;
+    rules.notices.noCurrentPlayer = false;
     return rules;
 }
 
@@ -23,7 +23,8 @@ settings::RulesAndOptions defaultRules(const settings::ProgramFolder& folder,
 EngineTest::EngineTest()
     : folder(root.path())
     , rules(defaultRules(folder, stores))
-    , engine_({rules, player, random, view, view, events, checker}) {
+    , engine_({rules.houseRules, rules.options, rules.selections, rules.notices, player, random,
+               view, view, events, checker}) {
     events.subscribe(tableCount);
     events.subscribe(sounds);
     events.subscribe(recorder);
@@ -53,7 +54,7 @@ void EngineTest::startWithBet(std::int32_t amount) {
 }
 
 void EngineTest::deal(const std::vector<std::string>& cards) {
-    random.stackShoe(rules.NumDecks, cards);
+    random.stackShoe(rules.options.decks, cards);
     engine_.deal();
 }
 

@@ -4,7 +4,7 @@
 #include "core/counting/table_count.h"
 #include "core/players/player_file.h"
 #include "core/players/statistics_recorder.h"
-#include "core/settings/load_rules_and_options.h"
+#include "core/settings/load_settings.h"
 #include "core/sound/table_sounds.h"
 #include "core/table/table_engine.h"
 #include "core/table/table_staging.h"
@@ -48,7 +48,7 @@ public:
     TempFolder root;
     settings::ProgramFolder folder;
     settings::SettingsStores stores;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     CountState count;
     StackedRandom random;
     ScriptedTableView view;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/training/training_output.h"
 
 #include <string>
@@ -22,14 +22,14 @@ public:
 
 // The house rules the training tests start from: double on anything, also after splits and on
 // soft hands, no surrender, pairs by rank; a strategy file in use.
-inline settings::RulesAndOptions trainingRules() {
-    settings::RulesAndOptions rules;
-    rules.BasicStrategy = "/data/Data/Test.KVS";
-    rules.DoubleDownAfterSplit = true;
-    rules.DoubleDownSoft = true;
-    rules.NumSplits = 3;
-    rules.ResplitAces = true;
-    rules.DrawToSplitAce = true;
+inline settings::Settings trainingRules() {
+    settings::Settings rules;
+    rules.selections.strategyFile = "/data/Data/Test.KVS";
+    rules.houseRules.doubleAfterSplit = true;
+    rules.houseRules.doubleSoft = true;
+    rules.houseRules.maxSplits = 3;
+    rules.houseRules.resplitAces = true;
+    rules.houseRules.drawToSplitAces = true;
     return rules;
 }
 

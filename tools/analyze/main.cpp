@@ -76,9 +76,9 @@ int main(int argc, char** argv) {
 
     analysis::Rules rules;
     try {
-        settings::RulesAndOptions record;
+        settings::Settings record;
         analysis::readHouseRules(settings::IniFile(rulesFile), record);
-        record.NumDecks = static_cast<std::int16_t>(decks);
+        record.options.decks = static_cast<std::int16_t>(decks);
         rules = analysis::rulesFromSettings(record);
         if (argc == 7) {
             analysis::roundPayoutsForBet(rules, bet);

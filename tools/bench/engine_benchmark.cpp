@@ -4,7 +4,7 @@
 
 #include "core/model/random_source.h"
 #include "core/players/player_file.h"
-#include "core/settings/load_rules_and_options.h"
+#include "core/settings/load_settings.h"
 #include "core/table/null_services.h"
 #include "core/table/round_events.h"
 #include "core/table/table_engine.h"
@@ -16,25 +16,26 @@ namespace {
 using namespace brelvan;
 
 void BM_RoundsOnSixDecks(benchmark::State& state) {
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     settings::SettingsStores stores;
     settings::LoadRulesHooks hooks;
-    settings::LoadRulesAndOptions(rules, stores, settings::ProgramFolder("/nonexistent"), hooks);
-    rules.NumDecks = 6;
-    rules.NoCurrentPlayer = false;
-    rules.Insurance = false;
+    settings::LoadSettings(rules, stores, settings::ProgramFolder("/nonexistent"), hooks);
+    rules.options.decks = 6;
+    rules.notices.noCurrentPlayer = false;
+    rules.houseRules.insurance = false;
     StandardRandom random(7);
     players::PlayerFile player(stores.player);
     table::SilentFelt felt;
     table::SilentPrompts prompts;
     table::RoundEvents events;
     table::AnyPlay checker;
-    table::TableEngine engine({rules, player, random, felt, prompts, events, checker});
+    table::TableEngine engine({rules.houseRules, rules.options, rules.selections, rules.notices,
+                               player, random, felt, prompts, events, checker});
     engine.newGame();
 
     for (auto _ : state) {
         if (!engine.betCommitted() && !(engine.betPlaced() && engine.betChipsTotal() > 0)) {
-            if (engine.tableMoney() < rules.TableMin) {
+            if (engine.tableMoney() < rules.options.tableMin) {
                 engine.newGame();
             }
             engine.commitBet();

@@ -6,7 +6,7 @@
 // earlier parse.
 
 #include "core/counting/counting_system.h"
-#include "core/settings/load_rules_and_options.h"
+#include "core/settings/load_settings.h"
 #include "core/training/strategy_file.h"
 
 #include <benchmark/benchmark.h>
@@ -119,11 +119,11 @@ void readEachVersion(benchmark::State& state, LargeFileFolder& data, Read read) 
 void BM_LargeMainSettingsFile(benchmark::State& state) {
     LargeFileFolder data("KVQ.DAT", mainSettings());
     readEachVersion(state, data, [&data] {
-        settings::RulesAndOptions rules;
+        settings::Settings rules;
         settings::SettingsStores stores;
         stores.main.Init(data.file());
         settings::LoadRulesHooks hooks;
-        settings::LoadRulesAndOptions(rules, stores, data.folder(), hooks);
+        settings::LoadSettings(rules, stores, data.folder(), hooks);
         benchmark::DoNotOptimize(rules);
     });
 }

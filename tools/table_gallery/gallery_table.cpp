@@ -2,27 +2,27 @@
 
 namespace brelvan::gallery {
 
-settings::RulesAndOptions GalleryTable::houseRules() {
-    settings::RulesAndOptions rules;
-    rules.NumDecks = 2;
-    rules.NumPlayers = 1;
-    rules.DealSpeed = settings::DealSpeedSetting::Fast;
-    rules.TableMin = 5;
-    rules.TableMax = 10000;
-    rules.BetIncrement = 5;
-    rules.ShufflePointText = "1/3 Cards Remaining";
-    rules.DeckBack = 6;
-    rules.ShowHandTotals = true;
-    rules.SplitBase = settings::SplitRule::SameRank;
-    rules.NumSplits = 4;
-    rules.DoubleDown = settings::DoublingRule::AnyTotal;
-    rules.DealerPeeks = settings::PeekRule::UnderAce;
-    rules.Surrender = settings::SurrenderRule::Late;
-    rules.Sidebet = settings::SideBetRule::Off;
-    rules.DoubleDownAfterSplit = true;
-    rules.DoubleDownSoft = true;
-    rules.ResplitAces = true;
-    rules.Insurance = true;
+settings::Settings GalleryTable::houseRules() {
+    settings::Settings rules;
+    rules.options.decks = 2;
+    rules.options.players = 1;
+    rules.options.dealSpeed = settings::DealSpeedSetting::Fast;
+    rules.options.tableMin = 5;
+    rules.options.tableMax = 10000;
+    rules.options.betIncrement = 5;
+    rules.options.shufflePointText = "1/3 Cards Remaining";
+    rules.options.deckBack = 6;
+    rules.options.showHandTotals = true;
+    rules.houseRules.splitBy = SplitRule::SameRank;
+    rules.houseRules.maxSplits = 4;
+    rules.houseRules.doubleOn = DoublingRule::AnyTotal;
+    rules.houseRules.dealerPeeks = PeekRule::UnderAce;
+    rules.houseRules.surrender = SurrenderRule::Late;
+    rules.houseRules.sideBet = SideBetRule::Off;
+    rules.houseRules.doubleAfterSplit = true;
+    rules.houseRules.doubleSoft = true;
+    rules.houseRules.resplitAces = true;
+    rules.houseRules.insurance = true;
     return rules; // pauses, sounds and music stay 0
 }
 
@@ -38,16 +38,17 @@ GalleryTable::GalleryTable()
     : rules_(houseRules())
     , felt_(nullptr, &rackRandom_)
     , view_(felt_, cards_, callbacks())
-    , engine_({rules_, player_, shoe_, view_, view_, events_, checker_}) {
+    , engine_({rules_.houseRules, rules_.options, rules_.selections, rules_.notices, player_, shoe_,
+               view_, view_, events_, checker_}) {
     cards_.setDealDuration(0);
-    cards_.SetCurrentBack(rules_.DeckBack);
+    cards_.SetCurrentBack(rules_.options.deckBack);
     cards_.InitializeDeck(&felt_);
-    view_.showSideBetAreas(rules_.Sidebet);
+    view_.showSideBetAreas(rules_.houseRules.sideBet);
 }
 
 void GalleryTable::newGame(const std::vector<std::string>& topCards) {
-    shoe_.stack(rules_.NumDecks, topCards);
-    view_.showSideBetAreas(rules_.Sidebet);
+    shoe_.stack(rules_.options.decks, topCards);
+    view_.showSideBetAreas(rules_.houseRules.sideBet);
     engine_.newGame();
 }
 

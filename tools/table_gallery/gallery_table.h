@@ -5,7 +5,7 @@
 #include "app/presentation/table_window_view.h"
 #include "core/counting/count_state.h"
 #include "core/players/player_file.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 #include "core/table/null_services.h"
 #include "core/table/round_events.h"
@@ -28,7 +28,7 @@ public:
     app::FeltWidget& felt() { return felt_; }
     app::TableWindowView& view() { return view_; }
     table::TableEngine& engine() { return engine_; }
-    settings::RulesAndOptions& rules() { return rules_; }
+    settings::Settings& rules() { return rules_; }
 
     // A new game without a player, its shoe stacked with these cards on top, in dealing order:
     // player, dealer, player, hole card, then every further card.
@@ -39,10 +39,10 @@ public:
     void playFiveHandSplit();
 
 private:
-    static settings::RulesAndOptions houseRules();
+    static settings::Settings houseRules();
     app::TableWindowView::Callbacks callbacks();
 
-    settings::RulesAndOptions rules_;
+    settings::Settings rules_;
     settings::SettingsStores stores_;
     CountState count_;
     StackedShoe shoe_;

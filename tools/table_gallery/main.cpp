@@ -45,7 +45,7 @@ void startScene(GalleryTable& table) {
 
 // Player 10 + 7 against the dealer's 9, the hole card down; a Super 7's stake lost on the 10.
 void dealtScene(GalleryTable& table) {
-    table.rules().Sidebet = settings::SideBetRule::SuperSevens;
+    table.rules().houseRules.sideBet = SideBetRule::SuperSevens;
     table.newGame({"10C", "9D", "7H", "5S"});
     table.placeBet(10);
     table.engine().increaseSideBet();
@@ -73,8 +73,8 @@ void rackScene(GalleryTable& table) {
 
 // A bet of 37 and the insurance against the dealer's Ace, with an Over/Under stake.
 void insuranceScene(GalleryTable& table) {
-    table.rules().Sidebet = settings::SideBetRule::OverUnder;
-    table.rules().DealerPeeks = settings::PeekRule::Never;
+    table.rules().houseRules.sideBet = SideBetRule::OverUnder;
+    table.rules().houseRules.dealerPeeks = PeekRule::Never;
     table.newGame({"10C", "AS", "7D", "9H"});
     table.placeBet(37);
     table.engine().increaseSideBet();

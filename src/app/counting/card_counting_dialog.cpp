@@ -97,8 +97,8 @@ CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
         previous = button;
     }
 
-    if (parts_.rules.CountingMode) {
-        LoadCountingSystem(parts_.rules.CountingSystem);
+    if (parts_.rules.selections.countingMode) {
+        LoadCountingSystem(parts_.rules.selections.countingSystemFile);
     }
 }
 
@@ -179,7 +179,7 @@ void CardCountingDialog::SaveCountingSystem() {
     const std::filesystem::path file = DataFileChooser::choose(
         parts_.prompts, this, DataFileChooser::Mode::Save, QStringLiteral("Save Counting System"),
         parts_.dataFolder, QStringLiteral("*.KVC"));
-    parts_.rules.CountingSystem = file;
+    parts_.rules.selections.countingSystemFile = file;
     if (file.empty()) {
         return;
     }
@@ -192,7 +192,7 @@ void CardCountingDialog::SaveCountingSystem() {
 }
 
 void CardCountingDialog::Use() {
-    if (baseName(parts_.rules.CountingSystem).isEmpty()) {
+    if (baseName(parts_.rules.selections.countingSystemFile).isEmpty()) {
         if (parts_.showMessage) {
             parts_.showMessage(QStringLiteral(
                 "You must Open a Counting System or Save the current Counting System before "

@@ -2,7 +2,7 @@
 
 #include "app/guide/help_image.h"
 #include "core/counting/count_state.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <QDialog>
 
@@ -35,7 +35,7 @@ class CardCountingDialog : public QDialog {
 public:
     struct Parts {
         UserPrompts& prompts;
-        settings::RulesAndOptions& rules;
+        settings::Settings& rules;
         CountState& count;
         const settings::IniFile& mainStore;
         std::filesystem::path dataFolder;

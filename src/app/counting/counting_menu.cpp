@@ -11,7 +11,7 @@
 #include "core/settings/settings_stores.h"
 
 #include "app/shell/table_menus.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 namespace brelvan::app {
 
@@ -22,7 +22,7 @@ void openCountingSystems(const MenuServices& services) {
 }
 
 void openFlashCards(const MenuServices& services) {
-    if (!services.rules.CountingMode) {
+    if (!services.rules.selections.countingMode) {
         services.inform(QStringLiteral("Please Select a Counting System."));
         return;
     }

@@ -90,13 +90,13 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     banner->setWordWrap(true);
     QWidget* figuresPanel = newShadowPanel(QStringLiteral("picFigures"), this);
     auto* figures = new QGridLayout(figuresPanel);
-    const QString system =
-        QString::fromStdString(settings::FileBaseName(parts_.rules.CountingSystem.string()));
+    const QString system = QString::fromStdString(
+        settings::FileBaseName(parts_.rules.selections.countingSystemFile.string()));
     const std::pair<const char*, ShadowLabel*> rows[] = {
         {"Running Count:", runningCount_},
         {"True Count:", trueCount_},
         {"System:", new ShadowLabel(system)},
-        {"Decks:", new ShadowLabel(QString::number(parts_.rules.NumDecks))},
+        {"Decks:", new ShadowLabel(QString::number(parts_.rules.options.decks))},
     };
     auto caption = [](const char* text) {
         auto* shown = new ShadowLabel(QString::fromLatin1(text));
@@ -159,7 +159,7 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     timer_->setInterval(FirstInterval);
     shoe_.setPictureBox(this);
     // Building the shoe starts the practice count from the system's start count.
-    shoe_.Init(parts_.rules.NumDecks);
+    shoe_.Init(parts_.rules.options.decks);
 }
 
 FlashCardsDialog::~FlashCardsDialog() {

@@ -6,7 +6,7 @@
 #include "core/model/random_source.h"
 #include "core/model/shoe.h"
 #include "core/model/shoe_view.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <QDialog>
 
@@ -31,7 +31,7 @@ class FlashCardsDialog : public QDialog, private ShoeView, private counting::Cou
     Q_OBJECT
 public:
     struct Parts {
-        const settings::RulesAndOptions& rules;
+        const settings::Settings& rules;
         CountState& count;
         CardLibrary& cards;
         // Whether a game has begun at the table, whose count line then shows the count again.

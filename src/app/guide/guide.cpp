@@ -12,7 +12,8 @@
 #include "core/guide/split_text.h"
 #include "core/guide/tour_run.h"
 #include "core/settings/ini_file.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
+#include "core/settings/stored_names.h"
 #include "core/shell/fault.h"
 
 #include <QApplication>
@@ -125,7 +126,7 @@ const QString LoadFailure =
 
 } // namespace
 
-Guide::Guide(UserPrompts& prompts, settings::IniFile& mainStore, settings::RulesAndOptions& rules,
+Guide::Guide(UserPrompts& prompts, settings::IniFile& mainStore, settings::Settings& rules,
              QWidget* table)
     : prompts_(prompts)
     , mainStore_(mainStore)
@@ -152,7 +153,7 @@ void Guide::ShowMessage(const QString& text, const QString& animation, bool gest
     if (text.trimmed().isEmpty() || tourRunning_) {
         return;
     }
-    if (rules_.AgentEnabled) {
+    if (rules_.selections.agentEnabled) {
         if (character_) {
             speak(text, animation, gesture);
             return;
@@ -160,7 +161,7 @@ void Guide::ShowMessage(const QString& text, const QString& animation, bool gest
         // The character was lost: load it again for the next message; this one goes to the
         // message window.
         UnloadWizard();
-        LoadWizard(rules_.AgentChar);
+        LoadWizard(rules_.selections.agent);
     }
     showInWindow(QString::fromStdString(firstAlternative(text.toStdString())), 0, false);
     if (table_) {
@@ -174,7 +175,7 @@ void Guide::speak(const QString& text, const QString& animation, bool gesture) {
             pauseMusic_();
         }
         guide::QueueMessage(*character_, {text.toStdString(), animation.toStdString(), gesture},
-                            rules_.AgentChar,
+                            rules_.selections.agent,
                             table_ ? tableOnScreen(*table_) : guide::ScreenRect{});
         WaitForWizard();
         if (resumeMusic_) {
@@ -213,8 +214,8 @@ bool Guide::LoadWizard(int number) {
 void Guide::UnloadWizard() {
     character_ = nullptr;
     // With "None" chosen Merlin stays for the help buttons and tours.
-    if (rules_.AgentChar >= 1) {
-        if (const CharacterEntry* entry = entryFor(rules_.AgentChar)) {
+    if (rules_.selections.agent >= 1) {
+        if (const CharacterEntry* entry = entryFor(rules_.selections.agent)) {
             component_->unload(QString::fromLatin1(entry->id));
         }
     }
@@ -246,7 +247,7 @@ void Guide::playDialogHelp(guide::HelpDialog dialog, QWidget& window) {
     const guide::DialogHelp& help = guide::dialogHelp(dialog);
     try {
         const ClosingStopsGuide closing(*this, window);
-        guide::QueueDialogHelp(*character_, help, rules_.AgentChar, outerRect(window));
+        guide::QueueDialogHelp(*character_, help, rules_.selections.agent, outerRect(window));
         WaitForWizard();
     } catch (const std::exception& error) {
         ReportFault(guide::helpFaultTag(help), error);
@@ -266,7 +267,8 @@ void Guide::runTour(guide::Tour tour, guide::TourHost& host) {
     tourRunning_ = true;
     try {
         guide::RunTour(*character_,
-                       guide::tourSteps(tour, ProgramTitle.toStdString(), rules_.AgentChar), host);
+                       guide::tourSteps(tour, ProgramTitle.toStdString(), rules_.selections.agent),
+                       host);
     } catch (const std::exception& error) {
         ReportFault(guide::tourFaultTag(tour), error);
     }
@@ -285,25 +287,26 @@ void Guide::runTour(guide::Tour tour, guide::TourHost& host) {
 }
 
 void Guide::chooseCharacter(int number) {
-    const int previous = rules_.AgentChar;
+    const int previous = rules_.selections.agent;
     UnloadWizard();
-    rules_.AgentChar = static_cast<std::int16_t>(number);
-    rules_.AgentEnabled = number != 0;
+    rules_.selections.agent = static_cast<std::int16_t>(number);
+    rules_.selections.agentEnabled = number != 0;
     if (number == 0) {
         LoadWizard(1);
     } else if (LoadWizard(number)) {
         ShowMessage(QString::fromLatin1(guide::greeting(number).data()), QStringLiteral("Greet"));
     } else {
         // Back to the previous character, speaking or not as it did before.
-        rules_.AgentChar = static_cast<std::int16_t>(previous);
-        rules_.AgentEnabled = previous != 0;
+        rules_.selections.agent = static_cast<std::int16_t>(previous);
+        rules_.selections.agentEnabled = previous != 0;
         LoadWizard(previous);
     }
-    mainStore_.SaveSetting("Options", "AgentChar", rules_.AgentChar);
+    mainStore_.SaveSetting(settings::sections::Options, settings::keys::AgentChar,
+                           rules_.selections.agent);
 }
 
 void Guide::selectCharacter(QWidget* parent) {
-    AgentSelectWindow window(rules_.AgentChar, parent);
+    AgentSelectWindow window(rules_.selections.agent, parent);
     prompts_.exec(window);
     chooseCharacter(window.chosen());
 }

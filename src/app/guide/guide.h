@@ -18,7 +18,7 @@ class TourHost;
 
 namespace brelvan::settings {
 class IniFile;
-struct RulesAndOptions;
+struct Settings;
 } // namespace brelvan::settings
 
 namespace brelvan::app {
@@ -37,7 +37,7 @@ public:
     static constexpr int CharacterWidth = 128;
     static constexpr int CharacterHeight = 128;
 
-    Guide(UserPrompts& prompts, settings::IniFile& mainStore, settings::RulesAndOptions& rules,
+    Guide(UserPrompts& prompts, settings::IniFile& mainStore, settings::Settings& rules,
           QWidget* table);
     ~Guide();
 
@@ -92,7 +92,7 @@ private:
 
     UserPrompts& prompts_;
     settings::IniFile& mainStore_;
-    settings::RulesAndOptions& rules_;
+    settings::Settings& rules_;
     QWidget* table_;
     StandardRandom random_;
     std::unique_ptr<CharacterComponent> component_;

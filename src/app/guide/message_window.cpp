@@ -5,7 +5,8 @@
 #include "app/shell/program_title.h"
 #include "app/shell/window_flags.h"
 #include "core/settings/ini_file.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
+#include "core/settings/stored_names.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,18 +17,18 @@ namespace brelvan::app {
 
 namespace {
 
-bool* noticeField(settings::RulesAndOptions& rules, int messageId) {
+bool* noticeField(settings::Settings& rules, int messageId) {
     switch (messageId) {
     case 1:
-        return &rules.Tours;
+        return &rules.notices.tours;
     case 2:
-        return &rules.Colors;
+        return &rules.notices.colors;
     case 3:
-        return &rules.Resolution;
+        return &rules.notices.resolution;
     case 4:
-        return &rules.NoSoundCard;
+        return &rules.notices.noSoundCard;
     case 5:
-        return &rules.NoCurrentPlayer;
+        return &rules.notices.noCurrentPlayer;
     default:
         return nullptr;
     }
@@ -36,12 +37,13 @@ bool* noticeField(settings::RulesAndOptions& rules, int messageId) {
 } // namespace
 
 const char* noticeKey(int messageId) {
-    static const char* const keys[] = {"Tours", "Colors", "Resolution", "NoSoundCard",
-                                       "NoCurrentPlayer"};
+    static const char* const keys[] = {settings::keys::Tours, settings::keys::Colors,
+                                       settings::keys::Resolution, settings::keys::NoSoundCard,
+                                       settings::keys::NoCurrentPlayer};
     return (messageId >= 1 && messageId <= 5) ? keys[messageId - 1] : nullptr;
 }
 
-MessageWindow::MessageWindow(settings::IniFile& mainStore, settings::RulesAndOptions& rules,
+MessageWindow::MessageWindow(settings::IniFile& mainStore, settings::Settings& rules,
                              QWidget* parent)
     : QDialog(parent, FixedDialogFlags)
     , mainStore_(mainStore)
@@ -99,7 +101,7 @@ void MessageWindow::cmdOKClicked() {
     if (chkDontShow_->isEnabled()) {
         if (const char* key = noticeKey(messageId_)) {
             const bool showAgain = !chkDontShow_->isChecked();
-            mainStore_.SaveSetting("Messages", key, showAgain);
+            mainStore_.SaveSetting(settings::sections::Messages, key, showAgain);
             *noticeField(rules_, messageId_) = showAgain;
         }
     }

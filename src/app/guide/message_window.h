@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace brelvan::settings {
 class IniFile;
-struct RulesAndOptions;
+struct Settings;
 } // namespace brelvan::settings
 
 namespace brelvan::app {
@@ -20,7 +20,7 @@ class MessageWindow : public QDialog {
 public:
     // `MessageID` names the notice shown (1 Tours, 2 Colors, 3 Resolution, 4 NoSoundCard,
     // 5 NoCurrentPlayer), 0 for a plain message.
-    MessageWindow(settings::IniFile& mainStore, settings::RulesAndOptions& rules,
+    MessageWindow(settings::IniFile& mainStore, settings::Settings& rules,
                   QWidget* parent = nullptr);
 
     void showText(const QString& text, int messageId, bool allowDontShow);
@@ -34,7 +34,7 @@ private:
     void cmdOKClicked();
 
     settings::IniFile& mainStore_;
-    settings::RulesAndOptions& rules_;
+    settings::Settings& rules_;
     QLabel* lblMessage_;
     QCheckBox* chkDontShow_;
     QPushButton* cmdOK_;

@@ -11,8 +11,9 @@
 #include "core/settings/file_ops.h"
 #include "core/settings/player_name_rules.h"
 #include "core/settings/program_folder.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
+#include "core/settings/stored_names.h"
 #include "core/shell/fault.h"
 
 #include <QCloseEvent>
@@ -273,7 +274,7 @@ void BankWindow::selectPlayer(QListWidgetItem* item) {
         return;
     }
     const std::string name = item->text().toStdString();
-    if (parts_.rules.Debug && name.empty()) {
+    if (parts_.rules.selections.debug && name.empty()) {
         parts_.prompts.message(this, QStringLiteral("Current Gambler is nothing"),
                                QStringLiteral("Yikes!"), UserPrompts::Icon::Information);
     }

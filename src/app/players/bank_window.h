@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace brelvan::settings {
 class ProgramFolder;
-struct RulesAndOptions;
+struct Settings;
 struct SettingsStores;
 } // namespace brelvan::settings
 
@@ -46,7 +46,7 @@ public:
     struct Parts {
         settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
-        const settings::RulesAndOptions& rules;
+        const settings::Settings& rules;
         UserPrompts& prompts;
         BankTable& table;
         std::function<bool()> guideBusy;

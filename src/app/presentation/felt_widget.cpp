@@ -166,8 +166,7 @@ std::int32_t FeltWidget::statusColour() const {
     return screenColourOf(status_->lblGambler()->colour());
 }
 
-void FeltWidget::showSideBetAreas(settings::SideBetRule sidebet) {
-    using settings::SideBetRule;
+void FeltWidget::showSideBetAreas(SideBetRule sidebet) {
     superSevens_->setVisible(sidebet == SideBetRule::SuperSevens);
     overUnder_->setVisible(sidebet == SideBetRule::OverUnder);
     if (sidebet == SideBetRule::SuperSevens) {

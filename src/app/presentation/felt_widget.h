@@ -6,7 +6,7 @@
 #include "app/presentation/chip_art.h"
 #include "core/model/chips.h"
 #include "core/presentation/table_scale.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <QPixmap>
 
@@ -73,7 +73,7 @@ public:
     std::int32_t statusColour() const;
 
     // The house rule's side bet: 1 none, 2 Super 7's, 3 Over/Under.
-    void showSideBetAreas(settings::SideBetRule sidebet);
+    void showSideBetAreas(SideBetRule sidebet);
 
     // The dealer's rule printed on the felt, as the house rules in force have it.
     void showDealerRule(const QString& text);

@@ -5,6 +5,7 @@
 #include "app/shell/table_menus.h"
 #include "app/shell/user_prompts.h"
 #include "core/settings/settings_stores.h"
+#include "core/settings/stored_names.h"
 
 #include <array>
 
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int DefaultScreenColor = 65535;
 // By the felt's colour target: 0 the status window, 1 the bet, 2 the hand total.
-constexpr std::array<const char*, 3> ScreenColorKeys = {"ColorStatus", "ColorBet",
-                                                        "ColorHandCount"};
+constexpr std::array<const char*, 3> ScreenColorKeys = {
+    settings::keys::ColorStatus, settings::keys::ColorBet, settings::keys::ColorHandCount};
 
 void chooseScreenColor(const MenuServices& services, int target) {
     ColorPickerDialog picker(services.window);
@@ -26,15 +27,16 @@ void chooseScreenColor(const MenuServices& services, int target) {
         return;
     }
     const std::int32_t colour = picker.Color();
-    services.stores.main.SaveSetting("Options", ScreenColorKeys[static_cast<std::size_t>(target)],
-                                     colour);
+    services.stores.main.SaveSetting(settings::sections::Options,
+                                     ScreenColorKeys[static_cast<std::size_t>(target)], colour);
     services.felt.SetScreenColor(colour, target);
 }
 
 void restoreScreenColors(const MenuServices& services) {
-    services.stores.main.SaveSettings("Options", {{"ColorHandCount", DefaultScreenColor},
-                                                  {"ColorBet", DefaultScreenColor},
-                                                  {"ColorStatus", DefaultScreenColor}});
+    services.stores.main.SaveSettings(settings::sections::Options,
+                                      {{settings::keys::ColorHandCount, DefaultScreenColor},
+                                       {settings::keys::ColorBet, DefaultScreenColor},
+                                       {settings::keys::ColorStatus, DefaultScreenColor}});
     for (int target = 0; target < 3; ++target) {
         services.felt.SetScreenColor(DefaultScreenColor, target);
     }

@@ -32,7 +32,7 @@ void TableWindowView::record(const std::string& line) const {
     }
 }
 
-void TableWindowView::showSideBetAreas(settings::SideBetRule sidebet) {
+void TableWindowView::showSideBetAreas(SideBetRule sidebet) {
     felt_.showSideBetAreas(sidebet);
 }
 

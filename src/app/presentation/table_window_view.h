@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/counting/table_count.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/table/felt.h"
 #include "core/table/prompts.h"
 
@@ -46,7 +46,7 @@ public:
     void setCurrencySymbol(const QString& symbol) { currencySymbol_ = symbol; }
 
     // The house rule's side bet: 1 none, 2 Super 7's, 3 Over/Under.
-    void showSideBetAreas(settings::SideBetRule sidebet);
+    void showSideBetAreas(SideBetRule sidebet);
 
     void SetCardStatus(int cardNumber, int faceState) override;
     void dealCardOnFelt(int cardNumber, int x, int y) override;

@@ -45,8 +45,8 @@ ExactEdgeLabel::ExactEdgeLabel(QWidget* parent)
 
 ExactEdgeLabel::~ExactEdgeLabel() = default;
 
-void ExactEdgeLabel::recompute(const settings::RulesAndOptions& rules) {
-    figures_ = Figures{std::nullopt, std::nullopt, rules.NumDecks, rules.TableMin};
+void ExactEdgeLabel::recompute(const settings::Settings& rules) {
+    figures_ = Figures{std::nullopt, std::nullopt, rules.options.decks, rules.options.tableMin};
     setText(QStringLiteral("Exact: working out..."));
     setToolTip({});
     std::optional<analysis::Rules> usual;
@@ -54,7 +54,7 @@ void ExactEdgeLabel::recompute(const settings::RulesAndOptions& rules) {
     try {
         usual = analysis::rulesFromSettings(rules);
         atBet = usual;
-        analysis::roundPayoutsForBet(*atBet, rules.TableMin);
+        analysis::roundPayoutsForBet(*atBet, rules.options.tableMin);
     } catch (const std::invalid_argument&) {
         atBet_->stop();
         atUsualPay_->stop();

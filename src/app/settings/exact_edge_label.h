@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/analyser.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <QLabel>
 
@@ -22,7 +22,7 @@ public:
     explicit ExactEdgeLabel(QWidget* parent = nullptr);
     ~ExactEdgeLabel() override;
 
-    void recompute(const settings::RulesAndOptions& rules);
+    void recompute(const settings::Settings& rules);
     // True while an analysis runs.
     bool working() const;
 

@@ -15,6 +15,7 @@
 #include "core/settings/game_options.h"
 #include "core/settings/program_folder.h"
 #include "core/settings/settings_stores.h"
+#include "core/settings/stored_names.h"
 #include "core/sound/track_list.h"
 
 #include <QApplication>
@@ -211,7 +212,7 @@ void GameOptionsDialog::buildWindow() {
         backButtons_.at(std::size_t(back - 1)) = button;
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int back) {
-        parts_.rules.DeckBack = static_cast<std::int16_t>(back);
+        parts_.rules.options.deckBack = static_cast<std::int16_t>(back);
         if (parts_.live.SetCurrentBack) {
             parts_.live.SetCurrentBack(back);
         }
@@ -304,7 +305,7 @@ void GameOptionsDialog::LoadList() {
 }
 
 void GameOptionsDialog::showName() {
-    const auto& file = parts_.rules.GameOptions;
+    const auto& file = parts_.rules.selections.gameOptionsFile;
     name_->setText(file.empty()
                        ? QStringLiteral("Name: Current")
                        : QStringLiteral("Name: ") +
@@ -312,49 +313,50 @@ void GameOptionsDialog::showName() {
 }
 
 void GameOptionsDialog::LoadValues() {
-    settings::RulesAndOptions& rules = parts_.rules;
-    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.GameOptions));
+    settings::Settings& rules = parts_.rules;
+    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
     settings::SettingSteps steps(FaultTag);
     readGameOptions(rules, parts_.stores.gameOptions, parts_.folder, steps,
                     settings::WindowTableMaxLimit);
     steps.reportProblems();
-    rules.TableMax = std::min<std::int32_t>(rules.TableMax, settings::WindowTableMaxLimit);
-    rules.TableMin = std::min(rules.TableMin, rules.TableMax);
+    rules.options.tableMax =
+        std::min<std::int32_t>(rules.options.tableMax, settings::WindowTableMaxLimit);
+    rules.options.tableMin = std::min(rules.options.tableMin, rules.options.tableMax);
     showOptions();
 }
 
 void GameOptionsDialog::showOptions() {
     const bool wasLoading = loading_;
     loading_ = true;
-    const settings::RulesAndOptions& rules = parts_.rules;
+    const settings::Settings& rules = parts_.rules;
     showName();
     // The window offers a table maximum up to its limit; the record keeps its own until OK.
     const std::int32_t tableMax =
-        std::min<std::int32_t>(rules.TableMax, settings::WindowTableMaxLimit);
-    if (QRadioButton* back = optBacks(rules.DeckBack)) {
+        std::min<std::int32_t>(rules.options.tableMax, settings::WindowTableMaxLimit);
+    if (QRadioButton* back = optBacks(rules.options.deckBack)) {
         back->setChecked(true);
     }
-    selectText(*numDecks_, QString::number(rules.NumDecks));
-    const std::string_view speed = settings::dealSpeedText(rules.DealSpeed);
+    selectText(*numDecks_, QString::number(rules.options.decks));
+    const std::string_view speed = settings::dealSpeedText(rules.options.dealSpeed);
     selectText(*dealSpeed_, QString::fromLatin1(speed.data(), qsizetype(speed.size())));
-    selectText(*shufflePoint_, QString::fromStdString(rules.ShufflePointText));
-    tableMin_->setText(QString::number(std::min(rules.TableMin, tableMax)));
+    selectText(*shufflePoint_, QString::fromStdString(rules.options.shufflePointText));
+    tableMin_->setText(QString::number(std::min(rules.options.tableMin, tableMax)));
     tableMax_->setText(QString::number(tableMax));
-    betIncrement_->setText(QString::number(rules.BetIncrement));
-    letItRide_->setChecked(rules.LetItRide);
-    handTotals_->setChecked(rules.ShowHandTotals);
-    sounds_->setChecked(rules.Sounds);
-    winLoseSounds_->setChecked(rules.WinLoseSounds);
-    toughHands_->setChecked(rules.ToughHands);
-    musicPause_->setChecked(rules.MusicPause);
-    music_->setChecked(rules.Music);
+    betIncrement_->setText(QString::number(rules.options.betIncrement));
+    letItRide_->setChecked(rules.options.letItRide);
+    handTotals_->setChecked(rules.options.showHandTotals);
+    sounds_->setChecked(rules.options.sounds);
+    winLoseSounds_->setChecked(rules.options.winLoseSounds);
+    toughHands_->setChecked(rules.options.toughHands);
+    musicPause_->setChecked(rules.options.musicPause);
+    music_->setChecked(rules.options.music);
     if (midi_->count() > 0) {
-        selectText(*midi_,
-                   rules.MusicFile.empty() ? QStringLiteral("None") : trackName(rules.MusicFile));
+        selectText(*midi_, rules.options.musicFile.empty() ? QStringLiteral("None")
+                                                           : trackName(rules.options.musicFile));
     }
-    randomize_->setChecked(rules.RandomizeTracks);
-    midi_->setEnabled(rules.Music);
-    randomize_->setEnabled(rules.Music);
+    randomize_->setChecked(rules.options.randomizeTracks);
+    midi_->setEnabled(rules.options.music);
+    randomize_->setEnabled(rules.options.music);
     if (parts_.live.effectsLevel) {
         wizVolume_->setValue(parts_.live.effectsLevel());
     }
@@ -371,36 +373,37 @@ void GameOptionsDialog::showDecksNote() {
 }
 
 void GameOptionsDialog::SaveValues() {
-    settings::RulesAndOptions& rules = parts_.rules;
-    rules.NumDecks = static_cast<std::int16_t>(numDecks_->currentText().toInt());
-    rules.DealSpeed = settings::dealSpeedFromText(dealSpeed_->currentText().toStdString());
-    rules.TableMin = settings::limitValue(tableMin_->text().toStdString());
-    rules.TableMax = settings::limitValue(tableMax_->text().toStdString());
-    rules.BetIncrement = static_cast<std::int16_t>(
+    settings::Settings& rules = parts_.rules;
+    rules.options.decks = static_cast<std::int16_t>(numDecks_->currentText().toInt());
+    rules.options.dealSpeed = settings::dealSpeedFromText(dealSpeed_->currentText().toStdString());
+    rules.options.tableMin = settings::limitValue(tableMin_->text().toStdString());
+    rules.options.tableMax = settings::limitValue(tableMax_->text().toStdString());
+    rules.options.betIncrement = static_cast<std::int16_t>(
         std::clamp(settings::limitValue(betIncrement_->text().toStdString()), -32768, 32767));
-    rules.Sounds = sounds_->isChecked();
-    rules.WinLoseSounds = winLoseSounds_->isChecked();
-    rules.ToughHands = toughHands_->isChecked();
-    rules.ShufflePointText = shufflePoint_->currentText().toStdString();
-    rules.ShowHandTotals = handTotals_->isChecked();
-    rules.RandomizeTracks = randomize_->isChecked();
-    rules.Music = music_->isChecked();
-    rules.MusicPause = musicPause_->isChecked();
-    rules.LetItRide = letItRide_->isChecked();
-    rules.MusicFile = settings::musicFileOfTrack(parts_.folder, midi_->currentText().toStdString());
-    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.GameOptions));
+    rules.options.sounds = sounds_->isChecked();
+    rules.options.winLoseSounds = winLoseSounds_->isChecked();
+    rules.options.toughHands = toughHands_->isChecked();
+    rules.options.shufflePointText = shufflePoint_->currentText().toStdString();
+    rules.options.showHandTotals = handTotals_->isChecked();
+    rules.options.randomizeTracks = randomize_->isChecked();
+    rules.options.music = music_->isChecked();
+    rules.options.musicPause = musicPause_->isChecked();
+    rules.options.letItRide = letItRide_->isChecked();
+    rules.options.musicFile =
+        settings::musicFileOfTrack(parts_.folder, midi_->currentText().toStdString());
+    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
     settings::writeGameOptions(rules, parts_.stores.gameOptions);
-    settings::applyDealSpeed(rules);
+    settings::applyDealSpeed(rules.options);
 }
 
 void GameOptionsDialog::musicSwitched(bool on) {
-    settings::RulesAndOptions& rules = parts_.rules;
+    settings::Settings& rules = parts_.rules;
     midi_->setEnabled(on);
     randomize_->setEnabled(on);
-    rules.Music = on;
+    rules.options.music = on;
     if (on) {
-        rules.RandomizeTracks = randomize_->isChecked();
-        rules.MusicFile =
+        rules.options.randomizeTracks = randomize_->isChecked();
+        rules.options.musicFile =
             settings::musicFileOfTrack(parts_.folder, midi_->currentText().toStdString());
     }
     if (parts_.live.switchMusic) {
@@ -413,7 +416,7 @@ void GameOptionsDialog::OpenGameOptions() {
     if (chosen.empty()) {
         return;
     }
-    parts_.rules.GameOptions = chosen;
+    parts_.rules.selections.gameOptionsFile = chosen;
     LoadValues();
 }
 
@@ -422,7 +425,7 @@ void GameOptionsDialog::SaveGameOptions() {
     if (chosen.empty()) {
         return;
     }
-    parts_.rules.GameOptions = chosen;
+    parts_.rules.selections.gameOptionsFile = chosen;
     SaveValues();
     showName();
 }
@@ -446,9 +449,10 @@ void GameOptionsDialog::accept() {
     case GameOptionsProblem::None:
         SaveValues();
         // Open and Save as... choose the file; it is recorded only when the window is OK'd.
-        if (parts_.rules.GameOptions != inForce_.GameOptions) {
-            parts_.stores.main.SaveSetting("Options", "GameOptions",
-                                           settings::storedDataPath(parts_.rules.GameOptions));
+        if (parts_.rules.selections.gameOptionsFile != inForce_.selections.gameOptionsFile) {
+            parts_.stores.main.SaveSetting(
+                settings::sections::Options, settings::keys::GameOptions,
+                settings::storedDataPath(parts_.rules.selections.gameOptionsFile));
         }
         QDialog::accept();
         return;
@@ -472,25 +476,25 @@ void GameOptionsDialog::accept() {
 
 void GameOptionsDialog::reject() {
     const Live& live = parts_.live;
-    settings::RulesAndOptions& rules = parts_.rules;
+    settings::Settings& rules = parts_.rules;
     if (live.setEffectsLevel && wizVolume_->value() != effectsLevelAtOpen_) {
         live.setEffectsLevel(effectsLevelAtOpen_);
     }
     if (live.setMusicLevel && musicVolume_->value() != musicLevelAtOpen_) {
         live.setMusicLevel(musicLevelAtOpen_);
     }
-    const bool backChanged = rules.DeckBack != inForce_.DeckBack;
-    const bool musicChanged = rules.Music != inForce_.Music ||
-                              rules.MusicFile != inForce_.MusicFile ||
-                              rules.RandomizeTracks != inForce_.RandomizeTracks;
+    const bool backChanged = rules.options.deckBack != inForce_.options.deckBack;
+    const bool musicChanged = rules.options.music != inForce_.options.music ||
+                              rules.options.musicFile != inForce_.options.musicFile ||
+                              rules.options.randomizeTracks != inForce_.options.randomizeTracks;
     settings::copyGameOptions(inForce_, rules);
-    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.GameOptions));
+    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
     if (backChanged && live.SetCurrentBack) {
-        live.SetCurrentBack(rules.DeckBack);
+        live.SetCurrentBack(rules.options.deckBack);
     }
     if (musicChanged && live.switchMusic) {
         live.switchMusic(false);
-        if (rules.Music) {
+        if (rules.options.music) {
             live.switchMusic(true);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <QDialog>
 #include <QString>
@@ -53,7 +53,7 @@ public:
     };
 
     struct Parts {
-        settings::RulesAndOptions& rules;
+        settings::Settings& rules;
         settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
         UserPrompts& prompts;
@@ -111,7 +111,7 @@ private:
 
     Parts parts_;
     // As the window found them, for Cancel.
-    const settings::RulesAndOptions inForce_;
+    const settings::Settings inForce_;
     int effectsLevelAtOpen_ = 0;
     int musicLevelAtOpen_ = 0;
     bool loading_ = false;

@@ -8,6 +8,7 @@
 #include "app/settings/form_helpers.h"
 #include "core/settings/house_rules.h"
 #include "core/settings/setting_steps.h"
+#include "core/settings/stored_names.h"
 #include "core/shell/fault.h"
 
 #include <QCheckBox>
@@ -37,17 +38,17 @@ constexpr std::array<const char*, 10> CheckBoxCaptions = {
 };
 
 // The record's fields behind the check boxes, in the boxes' order.
-std::array<bool*, 10> checkBoxFields(settings::RulesAndOptions& r) {
-    return {&r.DoubleDownAfterSplit,
-            &r.DoubleDownSoft,
-            &r.DoubleDownAnyNumber,
-            &r.HitSoft17,
-            &r.ResplitAces,
-            &r.DrawToSplitAce,
-            &r.SixCardPlayerWin,
-            &r.PlayerLosesTie,
-            &r.PlayerBlackJackAutoWin,
-            &r.Insurance};
+std::array<bool*, 10> checkBoxFields(settings::Settings& r) {
+    return {&r.houseRules.doubleAfterSplit,
+            &r.houseRules.doubleSoft,
+            &r.houseRules.doubleAnyNumberOfCards,
+            &r.houseRules.dealerHitsSoft17,
+            &r.houseRules.resplitAces,
+            &r.houseRules.drawToSplitAces,
+            &r.houseRules.sixCardWin,
+            &r.houseRules.playerLosesTies,
+            &r.houseRules.blackjackAutoWin,
+            &r.houseRules.insurance};
 }
 
 template <class Field> int indexOf(Field value) {
@@ -88,24 +89,26 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     auto* groups = new QGridLayout;
     groups->addWidget(optionGroup<3>(QStringLiteral("&Double Down"), "optDoubleDown",
                                      {"Any Value", "On 9, 10 or 11", "On 10 or 11"}, 1, doubleDown_,
-                                     r.DoubleDown),
+                                     r.houseRules.doubleOn),
                       0, 0);
     groups->addWidget(optionGroup<4>(QStringLiteral("N&umber of Splits"), "OptNumSplits",
-                                     {"One", "Two", "Three", "Four"}, 1, numSplits_, r.NumSplits),
+                                     {"One", "Two", "Three", "Four"}, 1, numSplits_,
+                                     r.houseRules.maxSplits),
                       0, 1);
     groups->addWidget(optionGroup<2>(QStringLiteral("Split &Base"), "optSplitBase",
                                      {"Based on Value", "Based on Index"}, 1, splitBase_,
-                                     r.SplitBase),
+                                     r.houseRules.splitBy),
                       1, 0);
     groups->addWidget(optionGroup<3>(QStringLiteral("Dealer &Peeks"), "optDealerPeeks",
                                      {"Never", "Under Ace", "Under Ace and 10"}, 0, dealerPeeks_,
-                                     r.DealerPeeks),
+                                     r.houseRules.dealerPeeks),
                       1, 1);
     groups->addWidget(optionGroup<2>(QStringLiteral("Su&rrender"), "optSurrender",
-                                     {"Never", "Late"}, 1, surrender_, r.Surrender),
+                                     {"Never", "Late"}, 1, surrender_, r.houseRules.surrender),
                       2, 0);
     groups->addWidget(optionGroup<3>(QStringLiteral("Side Be&ts"), "OptSideBet",
-                                     {"Off", "Super 7's", "Over/Under 13"}, 1, sideBet_, r.Sidebet),
+                                     {"Off", "Super 7's", "Over/Under 13"}, 1, sideBet_,
+                                     r.houseRules.sideBet),
                       2, 1);
     groups->addWidget(generalRules(), 0, 2, 3, 1);
     layout->addLayout(groups);
@@ -121,9 +124,10 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     commands->addWidget(button(QStringLiteral("&OK"), {}, "cmdOK", [this] {
         SaveValues();
         // Open and Save as... choose the file; it is recorded only when the window is OK'd.
-        if (parts_.rules.HouseRules != inForce_.HouseRules) {
-            parts_.stores.main.SaveSetting("Options", "HouseRules",
-                                           settings::storedHouseRules(parts_.rules.HouseRules));
+        if (parts_.rules.selections.houseRulesFile != inForce_.selections.houseRulesFile) {
+            parts_.stores.main.SaveSetting(
+                settings::sections::Options, settings::keys::HouseRules,
+                settings::storedHouseRules(parts_.rules.selections.houseRulesFile));
         }
         accept();
     }));
@@ -196,7 +200,8 @@ QGroupBox* HouseRulesWindow::generalRules() {
 }
 
 void HouseRulesWindow::bindStore() {
-    parts_.stores.houseRules.Init(parts_.folder.chosenOrMain(parts_.rules.HouseRules));
+    parts_.stores.houseRules.Init(
+        parts_.folder.chosenOrMain(parts_.rules.selections.houseRulesFile));
 }
 
 void HouseRulesWindow::LoadValues() {
@@ -204,15 +209,16 @@ void HouseRulesWindow::LoadValues() {
     settings::SettingSteps steps("frmHouseRules.LoadValues");
     settings::readHouseRuleKeys(steps, parts_.stores.houseRules, parts_.rules);
     // The table never deals the hole card face up or leaves it out.
-    parts_.rules.DealerNoHoleCard = false;
-    parts_.rules.DealHoleCardFaceUp = false;
+    parts_.rules.houseRules.noHoleCard = false;
+    parts_.rules.houseRules.holeCardFaceUp = false;
     showRules();
     steps.reportProblems();
 }
 
 void HouseRulesWindow::showRules() {
     loading_ = true;
-    name_->setText(QString::fromStdString(settings::houseRulesNameLine(parts_.rules.HouseRules)));
+    name_->setText(QString::fromStdString(
+        settings::houseRulesNameLine(parts_.rules.selections.houseRulesFile)));
     showControls();
     showEstimate();
     loading_ = false;
@@ -220,12 +226,12 @@ void HouseRulesWindow::showRules() {
 
 void HouseRulesWindow::showControls() {
     const auto& r = parts_.rules;
-    optDoubleDown(indexOf(r.DoubleDown))->setChecked(true);
-    OptNumSplits(r.NumSplits)->setChecked(true);
-    optSplitBase(indexOf(r.SplitBase))->setChecked(true);
-    optDealerPeeks(indexOf(r.DealerPeeks))->setChecked(true);
-    optSurrender(indexOf(r.Surrender))->setChecked(true);
-    OptSideBet(indexOf(r.Sidebet))->setChecked(true);
+    optDoubleDown(indexOf(r.houseRules.doubleOn))->setChecked(true);
+    OptNumSplits(r.houseRules.maxSplits)->setChecked(true);
+    optSplitBase(indexOf(r.houseRules.splitBy))->setChecked(true);
+    optDealerPeeks(indexOf(r.houseRules.dealerPeeks))->setChecked(true);
+    optSurrender(indexOf(r.houseRules.surrender))->setChecked(true);
+    OptSideBet(indexOf(r.houseRules.sideBet))->setChecked(true);
     const auto fields = checkBoxFields(parts_.rules);
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i]->setChecked(*fields[i]);
@@ -240,7 +246,8 @@ void HouseRulesWindow::readCheckBoxes() {
 }
 
 void HouseRulesWindow::showEstimate() {
-    advantage_->setText(QString::fromStdString(settings::advantageLine(parts_.rules)));
+    advantage_->setText(QString::fromStdString(
+        settings::advantageLine(parts_.rules.houseRules, parts_.rules.options.decks)));
     exact_->recompute(parts_.rules);
 }
 
@@ -260,7 +267,7 @@ void HouseRulesWindow::OpenHouseRules() {
         if (chosen.empty()) {
             return;
         }
-        parts_.rules.HouseRules = chosen;
+        parts_.rules.selections.houseRulesFile = chosen;
         LoadValues();
     });
 }
@@ -271,7 +278,7 @@ void HouseRulesWindow::SaveHouseRules() {
         if (chosen.empty()) {
             return;
         }
-        parts_.rules.HouseRules = chosen;
+        parts_.rules.selections.houseRulesFile = chosen;
         SaveValues();
         name_->setText(QString::fromStdString(settings::houseRulesNameLine(chosen)));
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/program_folder.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 
 #include <QDialog>
@@ -32,7 +32,7 @@ class HouseRulesWindow : public QDialog {
     Q_OBJECT
 public:
     struct Parts {
-        settings::RulesAndOptions& rules;
+        settings::Settings& rules;
         settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
         Guide& guide;
@@ -89,7 +89,7 @@ private:
 
     Parts parts_;
     // The record as the window found it, for Cancel.
-    const settings::RulesAndOptions inForce_;
+    const settings::Settings inForce_;
     bool loading_ = false;
     std::array<QRadioButton*, 3> doubleDown_{};
     std::array<QRadioButton*, 4> numSplits_{};

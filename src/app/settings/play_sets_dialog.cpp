@@ -9,8 +9,9 @@
 #include "app/shell/user_prompts.h"
 #include "core/settings/file_ops.h"
 #include "core/settings/play_set.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
+#include "core/settings/stored_names.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -41,7 +42,7 @@ QString pattern(PlaySetPart part) {
 PlaySetsDialog::PlaySetsDialog(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
-    , playSet_(parts_.rules.PlaySet)
+    , playSet_(parts_.rules.selections.playSetFile)
     , name_(new ShadowLabel) {
     setObjectName(QStringLiteral("frmPlaySets"));
     installHelpKey(*this, help::HelpPage::PlaySets);
@@ -142,7 +143,8 @@ void PlaySetsDialog::LoadValues() {
     parts_.stores.playSet.Init(playSet_);
     showName();
     settings::PlaySetFiles files = settings::readPlaySet(parts_.stores.playSet, parts_.folder);
-    if (const std::string missing = settings::missingFilesWarning(parts_.rules.PlaySet, files);
+    if (const std::string missing =
+            settings::missingFilesWarning(parts_.rules.selections.playSetFile, files);
         !missing.empty()) {
         warn(QString::fromStdString(missing));
     }
@@ -181,9 +183,10 @@ void PlaySetsDialog::accept() {
         return;
     }
     // Open and Save as... choose the play set; it is recorded only when the window is OK'd.
-    if (playSet_ != parts_.rules.PlaySet) {
-        parts_.rules.PlaySet = playSet_;
-        parts_.stores.main.SaveSetting("Options", "PlaySet", settings::storedDataPath(playSet_));
+    if (playSet_ != parts_.rules.selections.playSetFile) {
+        parts_.rules.selections.playSetFile = playSet_;
+        parts_.stores.main.SaveSetting(settings::sections::Options, settings::keys::PlaySet,
+                                       settings::storedDataPath(playSet_));
     }
     settings::applyPlaySet(parts_.rules, files);
     settings::recordPlaySetChoice(parts_.stores.main, parts_.rules);
@@ -231,7 +234,7 @@ void PlaySetsDialog::SavePlaySet() {
 }
 
 void PlaySetsDialog::done(int result) {
-    parts_.stores.playSet.Init(parts_.rules.PlaySet);
+    parts_.stores.playSet.Init(parts_.rules.selections.playSetFile);
     QDialog::done(result);
 }
 

@@ -12,7 +12,7 @@ namespace brelvan::settings {
 class ProgramFolder;
 enum class PlaySetPart;
 struct PlaySetFiles;
-struct RulesAndOptions;
+struct Settings;
 struct SettingsStores;
 } // namespace brelvan::settings
 
@@ -30,7 +30,7 @@ class PlaySetsDialog : public QDialog {
     Q_OBJECT
 public:
     struct Parts {
-        settings::RulesAndOptions& rules;
+        settings::Settings& rules;
         settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
         UserPrompts& prompts;

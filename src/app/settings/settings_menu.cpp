@@ -45,7 +45,7 @@ void openHouseRules(const MenuServices& services) {
             services.rules, services.stores, services.folder, services.guide,
             fileChooser(services, QStringLiteral("House Rules"), QStringLiteral("*.HRL")),
             [services] {
-                services.felt.showSideBetAreas(services.rules.Sidebet);
+                services.felt.showSideBetAreas(services.rules.houseRules.sideBet);
                 services.felt.showDealerRule(
                     QString::fromUtf8(presentation::dealerRuleText(services.rules)));
                 services.table.engine().sideBetRuleChanged();
@@ -70,7 +70,8 @@ void openGameOptions(const MenuServices& services) {
                                  [&sound] { return sound.musicLevel(); },
                                  [&sound, services](int level) {
                                      sound.setMusicLevel(level);
-                                     services.rules.MusicVolume = sound::wordFromLevel(level);
+                                     services.rules.options.musicVolume =
+                                         sound::wordFromLevel(level);
                                  },
                                  [services] {
                                      // Over the options window, which is the modal one now.

@@ -22,6 +22,7 @@
 #include "core/counting/counting_system.h"
 #include "core/presentation/felt_texts.h"
 #include "core/settings/data_migration.h"
+#include "core/settings/stored_names.h"
 #include "core/settings/table_window_size.h"
 #include "core/shell/fault.h"
 #include "core/sound/volume_word.h"
@@ -49,7 +50,7 @@ constexpr int SizeSaveDelay = 400; // milliseconds
 // What loading the settings shows on the table.
 class MainWindow::LoadHooks : public settings::LoadRulesHooks {
 public:
-    LoadHooks(FeltWidget& felt, TableSession& table, settings::RulesAndOptions& rules,
+    LoadHooks(FeltWidget& felt, TableSession& table, settings::Settings& rules,
               const settings::IniFile& mainStore)
         : felt_(felt)
         , table_(table)
@@ -65,10 +66,8 @@ public:
     void UpdateTrainingMode(const std::string& label) override {
         felt_.status()->setTrainingMode(QString::fromStdString(label));
     }
-    void showSideBetAreas(settings::SideBetRule sidebet) override {
-        felt_.showSideBetAreas(sidebet);
-    }
-    void showHouseRules(const settings::RulesAndOptions& rules) override {
+    void showSideBetAreas(SideBetRule sidebet) override { felt_.showSideBetAreas(sidebet); }
+    void showHouseRules(const settings::Settings& rules) override {
         felt_.showDealerRule(QString::fromUtf8(presentation::dealerRuleText(rules)));
     }
     void LoadCountingSystem(const std::filesystem::path& file) override {
@@ -85,7 +84,7 @@ public:
 private:
     FeltWidget& felt_;
     TableSession& table_;
-    settings::RulesAndOptions& rules_;
+    settings::Settings& rules_;
     const settings::IniFile& mainStore_;
     // The system read at start-up, as the counting window would hold it.
     counting::CountingSystem countingSystem_;
@@ -191,10 +190,10 @@ bool MainWindow::refuseToRun(const QString& text, UserPrompts::Icon icon) {
 
 void MainWindow::reloadSettings() {
     LoadHooks hooks(*felt_, *table_, rules_, stores_.main);
-    settings::LoadRulesAndOptions(rules_, stores_, services_.folder, hooks);
-    cards_->SetCurrentBack(rules_.DeckBack);
+    settings::LoadSettings(rules_, stores_, services_.folder, hooks);
+    cards_->SetCurrentBack(rules_.options.deckBack);
     // The deal glides at the slower speeds and is instant at the fastest.
-    cards_->setDealDuration(rules_.DealPause == 0 ? 0 : CardLibrary::DefaultDealDuration);
+    cards_->setDealDuration(rules_.options.dealPause == 0 ? 0 : CardLibrary::DefaultDealDuration);
 }
 
 bool MainWindow::Form_Load() {
@@ -250,14 +249,14 @@ bool MainWindow::Form_Load() {
 // player has been told why).
 bool MainWindow::loadGuideCharacter() {
     guide_->setCloseSplash(services_.closeSplash);
-    if (guide_->LoadWizard(rules_.AgentChar)) {
+    if (guide_->LoadWizard(rules_.selections.agent)) {
         return true;
     }
     guide_->UnloadWizard();
     if (guide_->LoadWizard(1)) {
-        rules_.AgentChar = 1;
+        rules_.selections.agent = 1;
         if (std::filesystem::exists(stores_.main.path())) {
-            stores_.main.SaveSetting("Options", "AgentChar", 1);
+            stores_.main.SaveSetting(settings::sections::Options, settings::keys::AgentChar, 1);
         }
         return true;
     }
@@ -340,10 +339,10 @@ void MainWindow::ShowStartupNotices() {
         }
     }();
     if (!soundCard) {
-        rules_.Sounds = 0;
-        rules_.Music = 0;
+        rules_.options.sounds = 0;
+        rules_.options.music = 0;
     }
-    if (rules_.Colors && services_.screen.ColorDepth(this) == 8) {
+    if (rules_.notices.colors && services_.screen.ColorDepth(this) == 8) {
         guide_->ShowNotice(
             "It appears your system is displaying only 256 Colors. \n" + ProgramTitle +
                 " looks best at High Color or better. \n"
@@ -351,7 +350,7 @@ void MainWindow::ShowStartupNotices() {
                 "color flashing. ",
             2);
     }
-    if (rules_.NoSoundCard && !soundCard) {
+    if (rules_.notices.noSoundCard && !soundCard) {
         guide_->ShowNotice("It appears your system has no Sound Card installed. \nThe " +
                                ProgramTitle +
                                " animated character actually Speaks if you have a Sound Card "
@@ -359,7 +358,7 @@ void MainWindow::ShowStartupNotices() {
                                "Music or Speech. ",
                            4);
     }
-    if (rules_.Tours && !guide_->tourRunning()) {
+    if (rules_.notices.tours && !guide_->tourRunning()) {
         guide_->ShowNotice(
             QStringLiteral("To get you started, an animated, speaking character can take you on "
                            "a Tour of the Game.  Getting Started, Basic Strategy and Card "

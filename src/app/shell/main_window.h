@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/settings/load_rules_and_options.h"
+#include "core/settings/load_settings.h"
 #include "core/settings/program_folder.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 
 #include "app/shell/user_prompts.h"
@@ -52,7 +52,7 @@ public:
     // Closes the program without questions: the guide's component is gone.
     void shutDownForLostGuide();
 
-    settings::RulesAndOptions& rules() { return rules_; }
+    settings::Settings& rules() { return rules_; }
     settings::SettingsStores& stores() { return stores_; }
     Guide& guide() { return *guide_; }
     FeltWidget* felt() const { return felt_; }
@@ -95,7 +95,7 @@ private:
 
     Services services_;
     settings::SettingsStores stores_;
-    settings::RulesAndOptions rules_;
+    settings::Settings rules_;
     std::unique_ptr<Guide> guide_;
     FeltWidget* felt_;
     std::unique_ptr<CardLibrary> cards_;

@@ -16,7 +16,7 @@ class QMenuBar;
 class QWidget;
 
 namespace brelvan::settings {
-struct RulesAndOptions;
+struct Settings;
 struct SettingsStores;
 class ProgramFolder;
 } // namespace brelvan::settings
@@ -31,7 +31,7 @@ class UserPrompts;
 
 // What the subsystems' menu commands work with: the table window and what it holds.
 struct MenuServices {
-    settings::RulesAndOptions& rules;
+    settings::Settings& rules;
     settings::SettingsStores& stores;
     UserPrompts& prompts;
     FeltWidget& felt;

@@ -1,13 +1,13 @@
 #include "app/sound/sound_system.h"
 
 #include "app/sound/sound_outputs.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/sound/track_list.h"
 #include "core/sound/volume_word.h"
 
 namespace brelvan::app {
 
-SoundSystem::SoundSystem(settings::ProgramFolder folder, const settings::RulesAndOptions& rules,
+SoundSystem::SoundSystem(settings::ProgramFolder folder, const settings::Settings& rules,
                          RandomSource& random, std::function<bool()> tourRunning, QObject* parent)
     : QObject(parent)
     , effects_(folder, [this] { return audioOutput(); })
@@ -18,9 +18,9 @@ SoundSystem::SoundSystem(settings::ProgramFolder folder, const settings::RulesAn
           [sounds = folder.sounds()] { return sound::listMusicTracks(sounds); },
           std::move(tourRunning)) {
     // A stored volume of 0 leaves the device as it is.
-    if (rules.MusicVolume != 0) {
-        music_.SetMusicVolume(rules.MusicVolume);
-        musicLevel_ = sound::levelFromWord(rules.MusicVolume);
+    if (rules.options.musicVolume != 0) {
+        music_.SetMusicVolume(rules.options.musicVolume);
+        musicLevel_ = sound::levelFromWord(rules.options.musicVolume);
     }
 }
 

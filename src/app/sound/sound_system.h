@@ -17,7 +17,7 @@ class RandomSource;
 }
 
 namespace brelvan::settings {
-struct RulesAndOptions;
+struct Settings;
 }
 
 namespace brelvan::app {
@@ -34,7 +34,7 @@ class SoundSystem : public QObject {
     Q_OBJECT
 
 public:
-    SoundSystem(settings::ProgramFolder folder, const settings::RulesAndOptions& rules,
+    SoundSystem(settings::ProgramFolder folder, const settings::Settings& rules,
                 RandomSource& random, std::function<bool()> tourRunning, QObject* parent = nullptr);
     ~SoundSystem() override;
 

@@ -10,7 +10,7 @@
 #include "app/shell/user_prompts.h"
 #include "app/table/table_training_output.h"
 #include "core/counting/remaining_decks.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 
 #include <QEvent>
@@ -115,10 +115,12 @@ TableSession::TableSession(Parts parts)
     tableSounds_ = std::make_unique<sound::TableSounds>(parts_.rules, *soundOutput_);
     events_.subscribe(*tableSounds_);
     trainingOutput_ = std::make_unique<TableTrainingOutput>(*view_, *parts_.felt.status(), *sound_);
-    checker_ = std::make_unique<training::BasicStrategyChecker>(strategy_, parts_.rules, errorLog_,
-                                                                *trainingOutput_);
+    checker_ = std::make_unique<training::BasicStrategyChecker>(
+        strategy_, parts_.rules.houseRules, parts_.rules.options, parts_.rules.selections,
+        errorLog_, *trainingOutput_);
     engine_ = std::make_unique<table::TableEngine>(table::TableEngine::Dependencies{
-        parts_.rules, player_, *random_, *view_, *view_, events_, *checker_});
+        parts_.rules.houseRules, parts_.rules.options, parts_.rules.selections,
+        parts_.rules.notices, player_, *random_, *view_, *view_, events_, *checker_});
     statistics_ =
         std::make_unique<players::PlayerFileStatistics>(players::PlayerFileStatistics::Dependencies{
             parts_.stores.player, parts_.rules,
@@ -129,7 +131,7 @@ TableSession::TableSession(Parts parts)
     statisticsRecorder_ = std::make_unique<players::StatisticsRecorder>(*statistics_);
     events_.subscribe(*statisticsRecorder_);
     table::InputView& inputView = *this;
-    input_ = std::make_unique<table::TableInput>(*engine_, parts_.rules, inputView);
+    input_ = std::make_unique<table::TableInput>(*engine_, parts_.rules.options, inputView);
     input_->onIdle = [this] {
         if (whenIdle_) {
             auto action = std::move(whenIdle_);

@@ -27,7 +27,7 @@
 class QKeyEvent;
 
 namespace brelvan::settings {
-struct RulesAndOptions;
+struct Settings;
 struct SettingsStores;
 } // namespace brelvan::settings
 
@@ -46,7 +46,7 @@ public:
     struct Parts {
         FeltWidget& felt;
         CardLibrary& cards;
-        settings::RulesAndOptions& rules;
+        settings::Settings& rules;
         settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
         Guide& guide;

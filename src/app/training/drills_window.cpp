@@ -78,7 +78,8 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     setWindowTitle(QStringLiteral("Strategy Drills"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     drills_ = std::make_unique<training::StrategyDrills>(training::StrategyDrills::Dependencies{
-        parts_.tables, parts_.rules, parts_.log, parts_.output, pictures_, parts_.statistics});
+        parts_.tables, parts_.rules.houseRules, parts_.rules.options, parts_.rules.selections,
+        parts_.log, parts_.output, pictures_, parts_.statistics});
     drills_->onWrongAnswerCounted = [this] { showCounters(); };
 
     auto* heading = new QLabel(
@@ -88,8 +89,9 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    auto* strategy = new QLabel(
-        QString::fromStdString(settings::FileBaseName(parts_.rules.BasicStrategy.string())), this);
+    auto* strategy = new QLabel(QString::fromStdString(settings::FileBaseName(
+                                    parts_.rules.selections.strategyFile.string())),
+                                this);
     strategy->setObjectName(QStringLiteral("lblCurStrategy"));
     auto* strategyLine = new QHBoxLayout;
     strategyLine->addWidget(new QLabel(QStringLiteral("Current Strategy:"), this));
@@ -180,7 +182,7 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
             parts_.viewErrorLog();
         }
     });
-    log_->setVisible(parts_.rules.LoggingMode);
+    log_->setVisible(parts_.rules.options.errorLogging);
     QPushButton* close = addButton(QStringLiteral("&Close"), "cmdClose");
     connect(close, &QPushButton::clicked, this, [this] {
         if (!parts_.guide.busy()) {

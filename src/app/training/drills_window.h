@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/random_source.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/training/error_log.h"
 #include "core/training/strategy_drills.h"
 #include "core/training/strategy_tables.h"
@@ -32,7 +32,7 @@ class DrillsWindow : public QDialog {
 public:
     struct Parts {
         const training::StrategyTables& tables;
-        const settings::RulesAndOptions& rules;
+        const settings::Settings& rules;
         training::ErrorLog& log;
         // Advice through the guide, pointing at the table's betting spot; the error sound.
         training::TrainingOutput& output;

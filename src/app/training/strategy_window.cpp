@@ -183,12 +183,12 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
     commands->addWidget(button(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
     layout->addLayout(commands);
 
-    if (parts_.rules.TrainingMode) {
-        if (parts_.rules.BasicStrategy.empty()) {
-            parts_.rules.TrainingMode = false;
+    if (parts_.rules.selections.trainingMode) {
+        if (parts_.rules.selections.strategyFile.empty()) {
+            parts_.rules.selections.trainingMode = false;
             return;
         }
-        LoadStrategy(parts_.rules.BasicStrategy);
+        LoadStrategy(parts_.rules.selections.strategyFile);
         return;
     }
     nameLine_->setText(QStringLiteral("Name: None"));
@@ -248,10 +248,10 @@ void StrategyWindow::cellReleased(int k, bool forward) {
 }
 
 void StrategyWindow::LoadStrategy(const std::filesystem::path& file) {
-    parts_.rules.BasicStrategy = file;
+    parts_.rules.selections.strategyFile = file;
     if (file.empty()) {
         nameLine_->setText(QStringLiteral("Name: None"));
-        parts_.rules.TrainingMode = false;
+        parts_.rules.selections.trainingMode = false;
         return;
     }
     training::LoadStrategy(file, parts_.tables);
@@ -268,7 +268,7 @@ void StrategyWindow::SaveStrategy() {
     const std::filesystem::path file = parts_.chooseFile(false, computedName_).toStdString();
     if (file.empty()) {
         // No strategy file is current now: Use refuses until one is opened or saved.
-        parts_.rules.BasicStrategy.clear();
+        parts_.rules.selections.strategyFile.clear();
         return;
     }
     saveTablesAs(file);
@@ -276,7 +276,7 @@ void StrategyWindow::SaveStrategy() {
 
 void StrategyWindow::saveTablesAs(const std::filesystem::path& file) {
     training::writeStrategyFile(file, parts_.tables);
-    parts_.rules.BasicStrategy = file;
+    parts_.rules.selections.strategyFile = file;
     computedName_.clear();
     nameLine_->setText(QString::fromStdString(training::strategyNameLine(file)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/program_folder.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 #include "core/training/strategy_tables.h"
 
@@ -32,7 +32,7 @@ class StrategyWindow : public QDialog {
 public:
     struct Parts {
         training::StrategyTables& tables;
-        settings::RulesAndOptions& rules;
+        settings::Settings& rules;
         const settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
         Guide& guide;

@@ -11,7 +11,7 @@
 #include "app/training/error_log_window.h"
 #include "app/training/strategy_window.h"
 #include "core/settings/program_folder.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/training/error_logging.h"
 
 namespace brelvan::app {
@@ -42,7 +42,7 @@ void viewErrorLog(const MenuServices& services) {
 }
 
 void openDrills(const MenuServices& services) {
-    if (!services.rules.TrainingMode) {
+    if (!services.rules.selections.trainingMode) {
         services.inform(QStringLiteral("Please Select a Basic Strategy."));
         return;
     }

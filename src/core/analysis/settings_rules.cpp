@@ -21,23 +21,23 @@ int checked(const char* key, int value, int lowest, int highest) {
 
 } // namespace
 
-Rules rulesFromSettings(const settings::RulesAndOptions& r) {
+Rules rulesFromSettings(const settings::Settings& r) {
     Rules rules;
-    rules.decks = checked("NumDecks", r.NumDecks, 1, 8);
-    rules.hitSoft17 = r.HitSoft17;
-    rules.doubleOn = static_cast<DoubleOn>(static_cast<int>(r.DoubleDown) - 1);
-    rules.doubleAfterSplit = r.DoubleDownAfterSplit;
-    rules.doubleSoft = r.DoubleDownSoft;
-    rules.maxHands = checked("NumSplits", r.NumSplits, 1, 4) + 1;
-    rules.splitBy = r.SplitBase == settings::SplitRule::SameValue ? SplitBy::Value : SplitBy::Rank;
-    rules.resplitAces = r.ResplitAces;
-    rules.drawToSplitAces = r.DrawToSplitAce;
-    rules.lateSurrender = r.Surrender == settings::SurrenderRule::Late;
-    rules.peek = static_cast<Peek>(static_cast<int>(r.DealerPeeks));
-    rules.playerLosesTies = r.PlayerLosesTie;
-    rules.blackjackAutoWin = r.PlayerBlackJackAutoWin;
-    rules.doubleAnyNumberOfCards = r.DoubleDownAnyNumber;
-    rules.sixCardWin = r.SixCardPlayerWin;
+    rules.decks = checked("NumDecks", r.options.decks, 1, 8);
+    rules.hitSoft17 = r.houseRules.dealerHitsSoft17;
+    rules.doubleOn = static_cast<DoubleOn>(static_cast<int>(r.houseRules.doubleOn) - 1);
+    rules.doubleAfterSplit = r.houseRules.doubleAfterSplit;
+    rules.doubleSoft = r.houseRules.doubleSoft;
+    rules.maxHands = checked("NumSplits", r.houseRules.maxSplits, 1, 4) + 1;
+    rules.splitBy = r.houseRules.splitBy == SplitRule::SameValue ? SplitBy::Value : SplitBy::Rank;
+    rules.resplitAces = r.houseRules.resplitAces;
+    rules.drawToSplitAces = r.houseRules.drawToSplitAces;
+    rules.lateSurrender = r.houseRules.surrender == SurrenderRule::Late;
+    rules.peek = static_cast<Peek>(static_cast<int>(r.houseRules.dealerPeeks));
+    rules.playerLosesTies = r.houseRules.playerLosesTies;
+    rules.blackjackAutoWin = r.houseRules.blackjackAutoWin;
+    rules.doubleAnyNumberOfCards = r.houseRules.doubleAnyNumberOfCards;
+    rules.sixCardWin = r.houseRules.sixCardWin;
     return rules;
 }
 
@@ -61,29 +61,29 @@ bool paysAsUsual(const Rules& rules) {
            rules.surrenderLoses == Rules{}.surrenderLoses;
 }
 
-void readHouseRules(const settings::IniFile& file, settings::RulesAndOptions& r) {
+void readHouseRules(const settings::IniFile& file, settings::Settings& r) {
     const char* section = "House Rules";
     auto read = [&](const char* key, int fallback, int lowest, int highest) {
         return checked(key, text::toInt16(file.GetSetting(section, key, fallback)), lowest,
                        highest);
     };
     auto readFlag = [&](const char* key, int fallback) { return read(key, fallback, 0, 1) == 1; };
-    r.SplitBase = static_cast<settings::SplitRule>(read("SplitBase", 2, 1, 2));
-    r.NumSplits = static_cast<std::int16_t>(read("NumSplits", 4, 1, 4));
-    r.DoubleDown = static_cast<settings::DoublingRule>(read("DoubleDown", 1, 1, 3));
-    r.DealerPeeks = static_cast<settings::PeekRule>(read("DealerPeeks", 1, 0, 2));
-    r.Surrender = static_cast<settings::SurrenderRule>(read("Surrender", 1, 1, 2));
-    r.Sidebet = static_cast<settings::SideBetRule>(read("Sidebet", 1, 1, 3));
-    r.DoubleDownAfterSplit = readFlag("DoubleDownAfterSplit", 1);
-    r.DoubleDownSoft = readFlag("DoubleDownSoft", 1);
-    r.DoubleDownAnyNumber = readFlag("DoubleDownAnyNumber", 0);
-    r.HitSoft17 = readFlag("HitSoft17", 0);
-    r.ResplitAces = readFlag("ResplitAces", 1);
-    r.DrawToSplitAce = readFlag("DrawToSplitAce", 0);
-    r.SixCardPlayerWin = readFlag("SixCardPlayerWin", 0);
-    r.PlayerLosesTie = readFlag("PlayerLosesTie", 0);
-    r.PlayerBlackJackAutoWin = readFlag("PlayerBlackJackAutoWin", 0);
-    r.Insurance = readFlag("Insurance", 1);
+    r.houseRules.splitBy = static_cast<SplitRule>(read("SplitBase", 2, 1, 2));
+    r.houseRules.maxSplits = static_cast<std::int16_t>(read("NumSplits", 4, 1, 4));
+    r.houseRules.doubleOn = static_cast<DoublingRule>(read("DoubleDown", 1, 1, 3));
+    r.houseRules.dealerPeeks = static_cast<PeekRule>(read("DealerPeeks", 1, 0, 2));
+    r.houseRules.surrender = static_cast<SurrenderRule>(read("Surrender", 1, 1, 2));
+    r.houseRules.sideBet = static_cast<SideBetRule>(read("Sidebet", 1, 1, 3));
+    r.houseRules.doubleAfterSplit = readFlag("DoubleDownAfterSplit", 1);
+    r.houseRules.doubleSoft = readFlag("DoubleDownSoft", 1);
+    r.houseRules.doubleAnyNumberOfCards = readFlag("DoubleDownAnyNumber", 0);
+    r.houseRules.dealerHitsSoft17 = readFlag("HitSoft17", 0);
+    r.houseRules.resplitAces = readFlag("ResplitAces", 1);
+    r.houseRules.drawToSplitAces = readFlag("DrawToSplitAce", 0);
+    r.houseRules.sixCardWin = readFlag("SixCardPlayerWin", 0);
+    r.houseRules.playerLosesTies = readFlag("PlayerLosesTie", 0);
+    r.houseRules.blackjackAutoWin = readFlag("PlayerBlackJackAutoWin", 0);
+    r.houseRules.insurance = readFlag("Insurance", 1);
 }
 
 } // namespace brelvan::analysis

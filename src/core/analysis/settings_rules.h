@@ -2,7 +2,7 @@
 
 #include "core/analysis/rules.h"
 #include "core/settings/ini_file.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <cstdint>
 
@@ -10,7 +10,7 @@ namespace brelvan::analysis {
 
 // The analyser's rules from the house rules and deck count of the settings record. A value
 // outside its legal range throws std::invalid_argument naming the key.
-Rules rulesFromSettings(const settings::RulesAndOptions& record);
+Rules rulesFromSettings(const settings::Settings& record);
 
 // The table settles in whole units: a blackjack on an odd bet wins its 3 to 2 rounded up (a
 // bet of 5 wins 8), a surrender keeps half the bet rounded half to even (a bet of 5 keeps 2).
@@ -29,6 +29,6 @@ bool paysAsUsual(const Rules& rules);
 
 // Reads section "House Rules" of a house-rules file into the record's house-rule fields;
 // absent keys take the house defaults. A value that is not a number throws.
-void readHouseRules(const settings::IniFile& file, settings::RulesAndOptions& record);
+void readHouseRules(const settings::IniFile& file, settings::Settings& record);
 
 } // namespace brelvan::analysis

@@ -3,6 +3,7 @@
 #include "core/model/rounding.h"
 #include "core/settings/file_ops.h"
 #include "core/settings/store_problems.h"
+#include "core/settings/stored_names.h"
 #include "core/util/text.h"
 
 #include <optional>
@@ -78,10 +79,10 @@ bool ReadCountingSystem(const std::filesystem::path& file, CountingSystem& syste
 }
 
 LoadResult LoadCountingSystem(const std::filesystem::path& file, CountingSystem& system,
-                              settings::RulesAndOptions& rules) {
-    rules.CountingSystem = file;
+                              settings::Settings& rules) {
+    rules.selections.countingSystemFile = file;
     if (file.empty() || !file.has_filename()) {
-        rules.CountingMode = false;
+        rules.selections.countingMode = false;
         return LoadResult::NoFile;
     }
     return ReadCountingSystem(file, system) ? LoadResult::Loaded : LoadResult::Stopped;
@@ -98,35 +99,36 @@ bool WriteCountingSystem(const std::filesystem::path& file, const CountingSystem
 }
 
 std::string UseCountingSystem(const CountingSystem& system, CountState& count,
-                              settings::RulesAndOptions& rules,
-                              const settings::IniFile& mainStore) {
-    rules.CountingMode = true;
+                              settings::Settings& rules, const settings::IniFile& mainStore) {
+    rules.selections.countingMode = true;
     count.StartCount = system.StartCount;
     count.values = system.values;
     count.RunningCount = count.StartCount;
     // The mode and its file in one write.
     mainStore.SaveSettings(
-        "Options", {{"CountingMode", true},
-                    {"CountingSystem",
-                     "\\DATA\\" + settings::FileBaseName(rules.CountingSystem.string()) + ".KVC"}});
-    if (rules.LoggingMode) {
+        settings::sections::Options,
+        {{settings::keys::CountingMode, true},
+         {settings::keys::CountingSystem,
+          "\\DATA\\" + settings::FileBaseName(rules.selections.countingSystemFile.string()) +
+              ".KVC"}});
+    if (rules.options.errorLogging) {
         return "Error Logging";
     }
-    return rules.TrainingMode ? "Basic/Counting" : "Counting";
+    return rules.selections.trainingMode ? "Basic/Counting" : "Counting";
 }
 
-std::string StopCounting(CountState& count, settings::RulesAndOptions& rules,
+std::string StopCounting(CountState& count, settings::Settings& rules,
                          const settings::IniFile& mainStore) {
     count.RunningCount = 0;
-    rules.CountingMode = false;
-    rules.CountingSystem.clear();
+    rules.selections.countingMode = false;
+    rules.selections.countingSystemFile.clear();
     count.StartCount = 0;
-    mainStore.SaveSetting("Options", "CountingMode", false);
+    mainStore.SaveSetting(settings::sections::Options, settings::keys::CountingMode, false);
     count.values = {};
-    if (rules.LoggingMode) {
+    if (rules.options.errorLogging) {
         return "Error Logging";
     }
-    return rules.TrainingMode ? "Basic" : "OFF";
+    return rules.selections.trainingMode ? "Basic" : "OFF";
 }
 
 } // namespace brelvan::counting

@@ -2,7 +2,7 @@
 
 #include "core/counting/count_state.h"
 #include "core/settings/ini_file.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <array>
 #include <cstdint>
@@ -37,7 +37,7 @@ enum class LoadResult { NoFile, Loaded, Stopped };
 // path, or one naming a folder) switches Counting Mode off for the rest of the run, writing
 // nothing, and leaves `system` alone. Stopped: a value was out of range (see above).
 LoadResult LoadCountingSystem(const std::filesystem::path& file, CountingSystem& system,
-                              settings::RulesAndOptions& rules);
+                              settings::Settings& rules);
 
 // Writes "StartCount", then "1" to "10", in section "System". False when a write failed.
 bool WriteCountingSystem(const std::filesystem::path& file, const CountingSystem& system);
@@ -46,11 +46,11 @@ bool WriteCountingSystem(const std::filesystem::path& file, const CountingSystem
 // count, and the main settings remember the file (by its name in the Data folder). Returns the
 // Training line's new text.
 std::string UseCountingSystem(const CountingSystem& system, CountState& count,
-                              settings::RulesAndOptions& rules, const settings::IniFile& mainStore);
+                              settings::Settings& rules, const settings::IniFile& mainStore);
 
 // Switches Counting Mode off and forgets the current file; the stored file name stays for a
 // later start. Returns the Training line's new text.
-std::string StopCounting(CountState& count, settings::RulesAndOptions& rules,
+std::string StopCounting(CountState& count, settings::Settings& rules,
                          const settings::IniFile& mainStore);
 
 } // namespace brelvan::counting

@@ -2,14 +2,13 @@
 
 namespace brelvan::counting {
 
-TableCount::TableCount(CountState& count, const settings::RulesAndOptions& rules,
-                       CountDisplay& display)
+TableCount::TableCount(CountState& count, const settings::Settings& rules, CountDisplay& display)
     : count_(count)
     , rules_(rules)
     , display_(display) {}
 
 void TableCount::see(std::int16_t value) {
-    if (!rules_.CountingMode) {
+    if (!rules_.selections.countingMode) {
         return;
     }
     count_.RunningCount += value;

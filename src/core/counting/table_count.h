@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/counting/count_state.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/table/round_events.h"
 
 #include <cstdint>
@@ -26,7 +26,7 @@ public:
 // shoe.
 class TableCount : public table::RoundListener {
 public:
-    TableCount(CountState& count, const settings::RulesAndOptions& rules, CountDisplay& display);
+    TableCount(CountState& count, const settings::Settings& rules, CountDisplay& display);
 
     void onRoundEvent(const table::RoundEvent& event) override;
 
@@ -34,7 +34,7 @@ private:
     void see(std::int16_t value);
 
     CountState& count_;
-    const settings::RulesAndOptions& rules_;
+    const settings::Settings& rules_;
     CountDisplay& display_;
     // The count value of each card lying face down, by its key in the shoe, as it was dealt.
     std::map<std::string, std::int16_t> faceDownValues_;

@@ -97,7 +97,7 @@ void PlayerFileStatistics::record(Result result, bool countHand, const TableMone
     r.BalanceLow = std::min(r.BalanceLow, r.CurrentBalance);
     r.Hands = r.settledHands();
 
-    if (deps_.rules.Debug && r.CurrentStake == 0 && deps_.warn) {
+    if (deps_.rules.selections.debug && r.CurrentStake == 0 && deps_.warn) {
         deps_.warn(debugValuesText(r.CurrentStake, r.CurrentBalance, r.BalanceHigh, r.BalanceLow,
                                    r.Hands, r.Wins, r.Losses, r.Pushes, r.BlackJacks, r.Surrenders),
                    "Yikes!");

@@ -2,7 +2,7 @@
 
 #include "core/players/player_statistics.h"
 #include "core/settings/ini_file.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +20,7 @@ public:
     struct Dependencies {
         // The current player's file; none without a player.
         const std::optional<settings::IniFile>& player;
-        const settings::RulesAndOptions& rules;
+        const settings::Settings& rules;
         // Shows the warning box of the Debug option: text and title.
         std::function<void(const std::string&, const std::string&)> warn;
     };

@@ -22,7 +22,7 @@ Result handResult(table::event::HandResult result) {
 }
 
 Result sideBetResult(const table::event::SideBetSettled& settled) {
-    if (settled.bet == settings::SideBetRule::SuperSevens) {
+    if (settled.bet == SideBetRule::SuperSevens) {
         return settled.won ? Result::SuperSevensWin : Result::SuperSevensLoss;
     }
     return settled.won ? Result::OverUnderWin : Result::OverUnderLoss;

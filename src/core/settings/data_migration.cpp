@@ -1,4 +1,5 @@
 #include "core/settings/data_migration.h"
+#include "core/settings/stored_names.h"
 
 #include "core/settings/atomic_file.h"
 #include "core/settings/file_ops.h"
@@ -47,21 +48,22 @@ void rewriteMovedFile(const ProgramFolder& folder, const fs::path& file,
     const std::string extension = text::upper(file.extension().string());
     if (extension == ".DAT") {
         rewriteStoredPaths(folder, file,
-                           {{"Options", "MusicFile", "\\SOUNDS\\"},
-                            {"Options", "PlaySet", "\\DATA\\"},
-                            {"Options", "HouseRules", "\\DATA\\"},
-                            {"Options", "GameOptions", "\\DATA\\"},
-                            {"Options", "CountingSystem", "\\DATA\\"},
-                            {"Options", "BasicStrategy", "\\DATA\\"}},
+                           {{sections::Options, keys::MusicFile, "\\SOUNDS\\"},
+                            {sections::Options, keys::PlaySet, "\\DATA\\"},
+                            {sections::Options, keys::HouseRules, "\\DATA\\"},
+                            {sections::Options, keys::GameOptions, "\\DATA\\"},
+                            {sections::Options, keys::CountingSystem, "\\DATA\\"},
+                            {sections::Options, keys::BasicStrategy, "\\DATA\\"}},
                            step);
     } else if (extension == ".OPT") {
-        rewriteStoredPaths(folder, file, {{"Options", "MusicFile", "\\SOUNDS\\"}}, step);
+        rewriteStoredPaths(folder, file, {{sections::Options, keys::MusicFile, "\\SOUNDS\\"}},
+                           step);
     } else if (extension == ".SET") {
         rewriteStoredPaths(folder, file,
                            {{"Play Set", "Strategy", "\\DATA\\"},
-                            {"Play Set", "CountingSystem", "\\DATA\\"},
-                            {"Play Set", "HouseRules", "\\DATA\\"},
-                            {"Play Set", "GameOptions", "\\DATA\\"}},
+                            {sections::PlaySet, keys::CountingSystem, "\\DATA\\"},
+                            {sections::PlaySet, keys::HouseRules, "\\DATA\\"},
+                            {sections::PlaySet, keys::GameOptions, "\\DATA\\"}},
                            step);
     }
 }

@@ -1,6 +1,7 @@
 #include "core/settings/game_options.h"
 
 #include "core/settings/file_ops.h"
+#include "core/settings/stored_names.h"
 #include "core/util/text.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace brelvan::settings {
 
 namespace {
-
-constexpr const char* Options = "Options";
 
 // Deck counts the shoe does not offer are read as the next smaller one it does.
 std::int16_t mapDeckCount(std::int16_t decks) {
@@ -33,101 +32,90 @@ int flag(bool on) {
 
 } // namespace
 
-void readGameOptions(RulesAndOptions& rules, const IniFile& store, const ProgramFolder& folder,
+void readGameOptions(Settings& rules, const IniFile& store, const ProgramFolder& folder,
                      SettingSteps& steps, std::int32_t tableMaxDefault) {
-    steps.ranged(store, Options, "NumDecks", 1, 1, 8, rules.NumDecks);
-    rules.NumDecks = mapDeckCount(rules.NumDecks);
-    steps.ranged(store, Options, "NumPlayers", 1, 1, 7, rules.NumPlayers);
+    steps.ranged(store, sections::Options, keys::NumDecks, 1, 1, 8, rules.options.decks);
+    rules.options.decks = mapDeckCount(rules.options.decks);
+    steps.ranged(store, sections::Options, keys::NumPlayers, 1, 1, 7, rules.options.players);
     steps([&] {
-        const std::string speed = store.GetSetting(Options, "DealSpeed", "Fast");
-        rules.DealSpeed = dealSpeedFromText(speed);
-        if (rules.DealSpeed == DealSpeedSetting::Other) {
+        const std::string speed = store.GetSetting(sections::Options, keys::DealSpeed, "Fast");
+        rules.options.dealSpeed = dealSpeedFromText(speed);
+        if (rules.options.dealSpeed == DealSpeedSetting::Other) {
             steps.note(store, "DealSpeed=" + speed +
                                   " is none of Slow, Normal and Fast, and is "
                                   "not used.");
         }
     });
     // Limits are bounded so that no sum of bets, stakes and winnings can overflow.
-    steps.ranged(store, Options, "TableMin", DefaultTableMin, 1, MaxTableLimit, rules.TableMin);
-    steps.ranged(store, Options, "TableMax", tableMaxDefault, 1, MaxTableLimit, rules.TableMax);
-    if (rules.TableMin > rules.TableMax) {
-        steps.outOfRange(store, "TableMin", rules.TableMin, DefaultTableMin, 1, rules.TableMax);
-        rules.TableMin = std::min(DefaultTableMin, rules.TableMax);
+    steps.ranged(store, sections::Options, keys::TableMin, DefaultTableMin, 1, MaxTableLimit,
+                 rules.options.tableMin);
+    steps.ranged(store, sections::Options, keys::TableMax, tableMaxDefault, 1, MaxTableLimit,
+                 rules.options.tableMax);
+    if (rules.options.tableMin > rules.options.tableMax) {
+        steps.outOfRange(store, keys::TableMin, rules.options.tableMin, DefaultTableMin, 1,
+                         rules.options.tableMax);
+        rules.options.tableMin = std::min(DefaultTableMin, rules.options.tableMax);
     }
-    steps.ranged(store, Options, "BetIncrement", 5, 1, 100, rules.BetIncrement);
-    steps([&] { rules.LoggingMode = store.GetTrueFalseSetting(Options, "LoggingMode", false); });
-    steps.flag(store, Options, "Sounds", true, rules.Sounds);
-    steps.flag(store, Options, "WinLoseSounds", false, rules.WinLoseSounds);
-    steps.flag(store, Options, "Music", true, rules.Music);
-    steps.flag(store, Options, "RandomizeTracks", true, rules.RandomizeTracks);
+    steps.ranged(store, sections::Options, keys::BetIncrement, 5, 1, 100,
+                 rules.options.betIncrement);
     steps([&] {
-        rules.MusicFile =
-            folder.resolveStored(store.GetSetting(Options, "MusicFile", "\\Sounds\\Echoes.mid"));
+        rules.options.errorLogging =
+            store.GetTrueFalseSetting(sections::Options, keys::LoggingMode, false);
     });
-    steps.ranged(store, Options, "MusicVolume", 0, std::numeric_limits<std::int32_t>::min(),
-                 std::numeric_limits<std::int32_t>::max(), rules.MusicVolume);
-    steps.flag(store, Options, "MusicPause", true, rules.MusicPause);
-    steps.ranged(store, Options, "DeckBack", 6, 1, 6, rules.DeckBack);
-    steps.flag(store, Options, "ToughHands", false, rules.ToughHands);
+    steps.flag(store, sections::Options, keys::Sounds, true, rules.options.sounds);
+    steps.flag(store, sections::Options, keys::WinLoseSounds, false, rules.options.winLoseSounds);
+    steps.flag(store, sections::Options, keys::Music, true, rules.options.music);
+    steps.flag(store, sections::Options, keys::RandomizeTracks, true,
+               rules.options.randomizeTracks);
     steps([&] {
-        rules.ShufflePointText =
-            store.GetSetting(Options, "ShufflePointText", "1/3 Cards Remaining");
+        rules.options.musicFile = folder.resolveStored(
+            store.GetSetting(sections::Options, keys::MusicFile, "\\Sounds\\Echoes.mid"));
     });
-    steps.flag(store, Options, "ShowHandTotals", true, rules.ShowHandTotals);
-    steps.flag(store, Options, "LetItRide", false, rules.LetItRide);
+    steps.ranged(store, sections::Options, keys::MusicVolume, 0,
+                 std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                 rules.options.musicVolume);
+    steps.flag(store, sections::Options, keys::MusicPause, true, rules.options.musicPause);
+    steps.ranged(store, sections::Options, keys::DeckBack, 6, 1, 6, rules.options.deckBack);
+    steps.flag(store, sections::Options, keys::ToughHands, false, rules.options.toughHands);
+    steps([&] {
+        rules.options.shufflePointText =
+            store.GetSetting(sections::Options, keys::ShufflePointText, "1/3 Cards Remaining");
+    });
+    steps.flag(store, sections::Options, keys::ShowHandTotals, true, rules.options.showHandTotals);
+    steps.flag(store, sections::Options, keys::LetItRide, false, rules.options.letItRide);
 }
 
-bool writeGameOptions(const RulesAndOptions& rules, const IniFile& store) {
-    const std::string musicFile = rules.MusicFile.empty()
+bool writeGameOptions(const Settings& rules, const IniFile& store) {
+    const std::string musicFile = rules.options.musicFile.empty()
                                       ? std::string()
-                                      : "\\Sounds\\" + rules.MusicFile.filename().string();
-    return store.SaveSettings(Options, {
-                                           {"NumDecks", rules.NumDecks},
-                                           {"NumPlayers", rules.NumPlayers},
-                                           {"DeckBack", rules.DeckBack},
-                                           {"DealSpeed", dealSpeedText(rules.DealSpeed)},
-                                           {"TableMin", rules.TableMin},
-                                           {"TableMax", rules.TableMax},
-                                           {"BetIncrement", rules.BetIncrement},
-                                           {"Sounds", flag(rules.Sounds)},
-                                           {"WinLoseSounds", flag(rules.WinLoseSounds)},
-                                           {"UseWizard", flag(rules.AgentEnabled)},
-                                           {"ToughHands", flag(rules.ToughHands)},
-                                           {"ShowHandTotals", flag(rules.ShowHandTotals)},
-                                           {"ShufflePointText", rules.ShufflePointText},
-                                           {"Music", flag(rules.Music)},
-                                           {"MusicFile", musicFile},
-                                           {"MusicPause", flag(rules.MusicPause)},
-                                           {"RandomizeTracks", flag(rules.RandomizeTracks)},
-                                           {"MusicVolume", rules.MusicVolume},
-                                           {"LetItRide", flag(rules.LetItRide)},
-                                       });
+                                      : "\\Sounds\\" + rules.options.musicFile.filename().string();
+    return store.SaveSettings(sections::Options,
+                              {
+                                  {keys::NumDecks, rules.options.decks},
+                                  {keys::NumPlayers, rules.options.players},
+                                  {keys::DeckBack, rules.options.deckBack},
+                                  {keys::DealSpeed, dealSpeedText(rules.options.dealSpeed)},
+                                  {keys::TableMin, rules.options.tableMin},
+                                  {keys::TableMax, rules.options.tableMax},
+                                  {keys::BetIncrement, rules.options.betIncrement},
+                                  {keys::Sounds, flag(rules.options.sounds)},
+                                  {keys::WinLoseSounds, flag(rules.options.winLoseSounds)},
+                                  {keys::UseWizard, flag(rules.selections.agentEnabled)},
+                                  {keys::ToughHands, flag(rules.options.toughHands)},
+                                  {keys::ShowHandTotals, flag(rules.options.showHandTotals)},
+                                  {keys::ShufflePointText, rules.options.shufflePointText},
+                                  {keys::Music, flag(rules.options.music)},
+                                  {keys::MusicFile, musicFile},
+                                  {keys::MusicPause, flag(rules.options.musicPause)},
+                                  {keys::RandomizeTracks, flag(rules.options.randomizeTracks)},
+                                  {keys::MusicVolume, rules.options.musicVolume},
+                                  {keys::LetItRide, flag(rules.options.letItRide)},
+                              });
 }
 
-void copyGameOptions(const RulesAndOptions& from, RulesAndOptions& to) {
-    to.GameOptions = from.GameOptions;
-    to.NumDecks = from.NumDecks;
-    to.NumPlayers = from.NumPlayers;
-    to.DealSpeed = from.DealSpeed;
-    to.TableMin = from.TableMin;
-    to.TableMax = from.TableMax;
-    to.BetIncrement = from.BetIncrement;
-    to.ShufflePointText = from.ShufflePointText;
-    to.DeckBack = from.DeckBack;
-    to.ToughHands = from.ToughHands;
-    to.ShowHandTotals = from.ShowHandTotals;
-    to.LetItRide = from.LetItRide;
-    to.Sounds = from.Sounds;
-    to.WinLoseSounds = from.WinLoseSounds;
-    to.Music = from.Music;
-    to.RandomizeTracks = from.RandomizeTracks;
-    to.MusicFile = from.MusicFile;
-    to.MusicVolume = from.MusicVolume;
-    to.MusicPause = from.MusicPause;
-    to.LoggingMode = from.LoggingMode;
-    to.DrawPause = from.DrawPause;
-    to.ResultPause = from.ResultPause;
-    to.DealPause = from.DealPause;
+void copyGameOptions(const Settings& from, Settings& to) {
+    to.selections.gameOptionsFile = from.selections.gameOptionsFile;
+    to.options = from.options;
 }
 
 std::filesystem::path musicFileOfTrack(const ProgramFolder& folder, const std::string& track) {

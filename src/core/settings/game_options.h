@@ -2,8 +2,8 @@
 
 #include "core/settings/ini_file.h"
 #include "core/settings/program_folder.h"
-#include "core/settings/rules_and_options.h"
 #include "core/settings/setting_steps.h"
+#include "core/settings/settings.h"
 
 #include <array>
 #include <cstdint>
@@ -28,17 +28,17 @@ inline constexpr std::array<std::string_view, 7> ShufflePointChoices = {
 // Reads the game options of `store` (section "Options") into `rules`, each with its default
 // when missing; values out of range are noted in `steps` and give the default.
 // `tableMaxDefault` is the table maximum of a file that names none.
-void readGameOptions(RulesAndOptions& rules, const IniFile& store, const ProgramFolder& folder,
+void readGameOptions(Settings& rules, const IniFile& store, const ProgramFolder& folder,
                      SettingSteps& steps, std::int32_t tableMaxDefault = DefaultTableMax);
 
 // Writes the game options to `store` in one write, in the order the files keep them. The music
 // file is stored below the Sounds folder ("\Sounds\Echoes.mid"), or empty for none.
-bool writeGameOptions(const RulesAndOptions& rules, const IniFile& store);
+bool writeGameOptions(const Settings& rules, const IniFile& store);
 
 // Copies the game options, the choice of game-options file and the pauses of the deal speed
 // from one record to another: what the game-options window changes, and what its Cancel puts
 // back.
-void copyGameOptions(const RulesAndOptions& from, RulesAndOptions& to);
+void copyGameOptions(const Settings& from, Settings& to);
 
 // The music file of a track of the Sounds folder, by its base name; "None" is no file.
 std::filesystem::path musicFileOfTrack(const ProgramFolder& folder, const std::string& track);

@@ -2,6 +2,7 @@
 
 #include "core/settings/file_ops.h"
 #include "core/settings/setting_steps.h"
+#include "core/settings/stored_names.h"
 
 #include <cmath>
 #include <cstdio>
@@ -41,109 +42,110 @@ double byDecks(int decks, double one, double two, double four, double sixOrEight
 
 } // namespace
 
-void readHouseRuleKeys(SettingSteps& step, const IniFile& house, RulesAndOptions& rules) {
-    const char* section = HouseRulesSection;
-    step.choice(house, section, "SplitBase", SplitRule::SameRank, SplitRule::SameValue,
-                SplitRule::SameRank, rules.SplitBase);
-    step.ranged(house, section, "NumSplits", 4, 1, 4, rules.NumSplits);
-    step.choice(house, section, "DoubleDown", DoublingRule::AnyTotal, DoublingRule::AnyTotal,
-                DoublingRule::TenOrEleven, rules.DoubleDown);
-    step.choice(house, section, "DealerPeeks", PeekRule::UnderAce, PeekRule::Never,
-                PeekRule::UnderAceOrTen, rules.DealerPeeks);
-    step.choice(house, section, "Surrender", SurrenderRule::Never, SurrenderRule::Never,
-                SurrenderRule::Late, rules.Surrender);
-    step.choice(house, section, "Sidebet", SideBetRule::Off, SideBetRule::Off,
-                SideBetRule::OverUnder, rules.Sidebet);
-    step.flag(house, section, "DoubleDownAfterSplit", true, rules.DoubleDownAfterSplit);
-    step.flag(house, section, "DoubleDownSoft", true, rules.DoubleDownSoft);
-    step.flag(house, section, "DoubleDownAnyNumber", false, rules.DoubleDownAnyNumber);
-    step.flag(house, section, "HitSoft17", false, rules.HitSoft17);
-    step.flag(house, section, "ResplitAces", true, rules.ResplitAces);
-    step.flag(house, section, "DrawToSplitAce", false, rules.DrawToSplitAce);
-    step.flag(house, section, "SixCardPlayerWin", false, rules.SixCardPlayerWin);
-    step.flag(house, section, "PlayerLosesTie", false, rules.PlayerLosesTie);
-    step.flag(house, section, "PlayerBlackJackAutoWin", false, rules.PlayerBlackJackAutoWin);
-    step.flag(house, section, "Insurance", true, rules.Insurance);
+void readHouseRuleKeys(SettingSteps& step, const IniFile& house, Settings& rules) {
+    const char* section = sections::HouseRules;
+    step.choice(house, section, keys::SplitBase, SplitRule::SameRank, SplitRule::SameValue,
+                SplitRule::SameRank, rules.houseRules.splitBy);
+    step.ranged(house, section, keys::NumSplits, 4, 1, 4, rules.houseRules.maxSplits);
+    step.choice(house, section, keys::DoubleDown, DoublingRule::AnyTotal, DoublingRule::AnyTotal,
+                DoublingRule::TenOrEleven, rules.houseRules.doubleOn);
+    step.choice(house, section, keys::DealerPeeks, PeekRule::UnderAce, PeekRule::Never,
+                PeekRule::UnderAceOrTen, rules.houseRules.dealerPeeks);
+    step.choice(house, section, keys::Surrender, SurrenderRule::Never, SurrenderRule::Never,
+                SurrenderRule::Late, rules.houseRules.surrender);
+    step.choice(house, section, keys::SidebetRead, SideBetRule::Off, SideBetRule::Off,
+                SideBetRule::OverUnder, rules.houseRules.sideBet);
+    step.flag(house, section, keys::DoubleDownAfterSplit, true, rules.houseRules.doubleAfterSplit);
+    step.flag(house, section, keys::DoubleDownSoft, true, rules.houseRules.doubleSoft);
+    step.flag(house, section, keys::DoubleDownAnyNumber, false,
+              rules.houseRules.doubleAnyNumberOfCards);
+    step.flag(house, section, keys::HitSoft17, false, rules.houseRules.dealerHitsSoft17);
+    step.flag(house, section, keys::ResplitAces, true, rules.houseRules.resplitAces);
+    step.flag(house, section, keys::DrawToSplitAce, false, rules.houseRules.drawToSplitAces);
+    step.flag(house, section, keys::SixCardPlayerWin, false, rules.houseRules.sixCardWin);
+    step.flag(house, section, keys::PlayerLosesTie, false, rules.houseRules.playerLosesTies);
+    step.flag(house, section, keys::PlayerBlackJackAutoWin, false,
+              rules.houseRules.blackjackAutoWin);
+    step.flag(house, section, keys::Insurance, true, rules.houseRules.insurance);
 }
 
-bool writeHouseRuleKeys(const IniFile& store, const RulesAndOptions& r) {
+bool writeHouseRuleKeys(const IniFile& store, const Settings& r) {
     const std::vector<std::pair<std::string, SettingValue>> entries = {
-        {"SplitBase", static_cast<int>(r.SplitBase)},
-        {"NumSplits", r.NumSplits},
-        {"DoubleDown", static_cast<int>(r.DoubleDown)},
-        {"DealerPeeks", static_cast<int>(r.DealerPeeks)},
-        {"Surrender", static_cast<int>(r.Surrender)},
-        {"SideBet", static_cast<int>(r.Sidebet)},
-        {"DoubleDownAfterSplit", flag(r.DoubleDownAfterSplit)},
-        {"DoubleDownSoft", flag(r.DoubleDownSoft)},
-        {"DoubleDownAnyNumber", flag(r.DoubleDownAnyNumber)},
-        {"HitSoft17", flag(r.HitSoft17)},
-        {"ResplitAces", flag(r.ResplitAces)},
-        {"DrawToSplitAce", flag(r.DrawToSplitAce)},
-        {"SixCardPlayerWin", flag(r.SixCardPlayerWin)},
-        {"PlayerLosesTie", flag(r.PlayerLosesTie)},
-        {"PlayerBlackJackAutoWin", flag(r.PlayerBlackJackAutoWin)},
-        {"DealerBlackJackAutoWin", 0},
-        {"DealHoleCardFaceUp", 0},
-        {"DealerNoHoleCard", 0},
-        {"Insurance", flag(r.Insurance)},
+        {keys::SplitBase, static_cast<int>(r.houseRules.splitBy)},
+        {keys::NumSplits, r.houseRules.maxSplits},
+        {keys::DoubleDown, static_cast<int>(r.houseRules.doubleOn)},
+        {keys::DealerPeeks, static_cast<int>(r.houseRules.dealerPeeks)},
+        {keys::Surrender, static_cast<int>(r.houseRules.surrender)},
+        {keys::SideBetWritten, static_cast<int>(r.houseRules.sideBet)},
+        {keys::DoubleDownAfterSplit, flag(r.houseRules.doubleAfterSplit)},
+        {keys::DoubleDownSoft, flag(r.houseRules.doubleSoft)},
+        {keys::DoubleDownAnyNumber, flag(r.houseRules.doubleAnyNumberOfCards)},
+        {keys::HitSoft17, flag(r.houseRules.dealerHitsSoft17)},
+        {keys::ResplitAces, flag(r.houseRules.resplitAces)},
+        {keys::DrawToSplitAce, flag(r.houseRules.drawToSplitAces)},
+        {keys::SixCardPlayerWin, flag(r.houseRules.sixCardWin)},
+        {keys::PlayerLosesTie, flag(r.houseRules.playerLosesTies)},
+        {keys::PlayerBlackJackAutoWin, flag(r.houseRules.blackjackAutoWin)},
+        {keys::DealerBlackJackAutoWin, 0},
+        {keys::DealHoleCardFaceUp, 0},
+        {keys::DealerNoHoleCard, 0},
+        {keys::Insurance, flag(r.houseRules.insurance)},
     };
-    return store.SaveSettings(HouseRulesSection, entries);
+    return store.SaveSettings(sections::HouseRules, entries);
 }
 
-float AdvantageEstimate(const RulesAndOptions& r) {
-    const int decks = r.NumDecks;
+float AdvantageEstimate(const HouseRules& r, int decks) {
     float figure = 0.01F;
     adjust(figure, -byDecks(decks, 0, 0.35, 0.51, decks == 8 ? 0.58 : 0.56));
-    if (r.NumSplits == 1) {
+    if (r.maxSplits == 1) {
         adjust(figure, -byDecks(decks, 0.02, 0.04, 0.05, 0.06));
     }
-    if (r.DoubleDown == DoublingRule::NineTenOrEleven) {
+    if (r.doubleOn == DoublingRule::NineTenOrEleven) {
         adjust(figure, -0.28);
-    } else if (r.DoubleDown == DoublingRule::TenOrEleven) {
+    } else if (r.doubleOn == DoublingRule::TenOrEleven) {
         adjust(figure, -0.14);
     }
-    if (r.Surrender == SurrenderRule::Late) {
+    if (r.surrender == SurrenderRule::Late) {
         adjust(figure, decks == 1 ? 0.02 : 0.09);
     }
-    if (r.DoubleDownAfterSplit) {
+    if (r.doubleAfterSplit) {
         adjust(figure, 0.14);
     }
-    if (r.HitSoft17) {
+    if (r.dealerHitsSoft17) {
         adjust(figure, -0.20);
     }
-    if (r.ResplitAces) {
+    if (r.resplitAces) {
         adjust(figure, byDecks(decks, 0.03, 0.04, 0.05, 0.06));
     }
-    if (r.DrawToSplitAce) {
+    if (r.drawToSplitAces) {
         adjust(figure, 0.14);
     }
-    if (r.SixCardPlayerWin) {
+    if (r.sixCardWin) {
         adjust(figure, 0.17);
     }
-    if (r.DoubleDownAnyNumber) {
+    if (r.doubleAnyNumberOfCards) {
         adjust(figure, 0.22);
     }
-    if (r.DoubleDownSoft) {
+    if (r.doubleSoft) {
         adjust(figure, 0.14);
     }
-    if (r.PlayerBlackJackAutoWin) {
+    if (r.blackjackAutoWin) {
         adjust(figure, 0.20);
     }
-    if (r.PlayerLosesTie) {
+    if (r.playerLosesTies) {
         adjust(figure, -1);
     }
     return figure;
 }
 
-std::string advantageLine(const RulesAndOptions& rules) {
-    const double figure = AdvantageEstimate(rules);
+std::string advantageLine(const HouseRules& rules, int decks) {
+    const double figure = AdvantageEstimate(rules, decks);
     // Hundredths, halves away from zero; a figure that shows as zero has no sign.
     const long hundredths = std::lround(std::fabs(figure) * 100);
     char shown[32];
     std::snprintf(shown, sizeof shown, "%s%02ld.%02ld", figure < 0 && hundredths != 0 ? "-" : "",
                   hundredths / 100, hundredths % 100);
-    return "Advantage: " + std::string(shown) + " (" + std::to_string(rules.NumDecks) + " Decks)";
+    return "Advantage: " + std::string(shown) + " (" + std::to_string(decks) + " Decks)";
 }
 
 std::string houseRulesNameLine(const std::filesystem::path& houseRules) {
@@ -155,26 +157,9 @@ std::string storedHouseRules(const std::filesystem::path& houseRules) {
     return "\\DATA\\" + FileBaseName(houseRules.string()) + ".HRL";
 }
 
-void copyHouseRules(const RulesAndOptions& from, RulesAndOptions& to) {
-    to.HouseRules = from.HouseRules;
-    to.SplitBase = from.SplitBase;
-    to.NumSplits = from.NumSplits;
-    to.DoubleDown = from.DoubleDown;
-    to.DealerPeeks = from.DealerPeeks;
-    to.Surrender = from.Surrender;
-    to.Sidebet = from.Sidebet;
-    to.DoubleDownAfterSplit = from.DoubleDownAfterSplit;
-    to.DoubleDownSoft = from.DoubleDownSoft;
-    to.DoubleDownAnyNumber = from.DoubleDownAnyNumber;
-    to.HitSoft17 = from.HitSoft17;
-    to.ResplitAces = from.ResplitAces;
-    to.DrawToSplitAce = from.DrawToSplitAce;
-    to.SixCardPlayerWin = from.SixCardPlayerWin;
-    to.PlayerLosesTie = from.PlayerLosesTie;
-    to.PlayerBlackJackAutoWin = from.PlayerBlackJackAutoWin;
-    to.Insurance = from.Insurance;
-    to.DealHoleCardFaceUp = from.DealHoleCardFaceUp;
-    to.DealerNoHoleCard = from.DealerNoHoleCard;
+void copyHouseRules(const Settings& from, Settings& to) {
+    to.selections.houseRulesFile = from.selections.houseRulesFile;
+    to.houseRules = from.houseRules;
 }
 
 } // namespace brelvan::settings

@@ -1,6 +1,7 @@
 #include "core/settings/play_set.h"
 
 #include "core/settings/file_ops.h"
+#include "core/settings/stored_names.h"
 
 namespace brelvan::settings {
 
@@ -11,11 +12,11 @@ constexpr const char* PlaySetSection = "Play Set";
 const char* keyOf(PlaySetPart part) {
     switch (part) {
     case PlaySetPart::HouseRules:
-        return "HouseRules";
+        return keys::HouseRules;
     case PlaySetPart::GameOptions:
-        return "GameOptions";
+        return keys::GameOptions;
     case PlaySetPart::CountingSystem:
-        return "CountingSystem";
+        return keys::CountingSystem;
     case PlaySetPart::Strategy:
         return "Strategy";
     }
@@ -140,27 +141,28 @@ std::string_view selectFileRequest(PlaySetPart part) {
     return "Please select a Basic Strategy from the list.";
 }
 
-void applyPlaySet(RulesAndOptions& rules, const PlaySetFiles& files) {
-    rules.HouseRules = files.houseRules;
-    rules.GameOptions = files.gameOptions;
-    rules.CountingSystem = files.countingSystem;
-    rules.BasicStrategy = files.strategy;
+void applyPlaySet(Settings& rules, const PlaySetFiles& files) {
+    rules.selections.houseRulesFile = files.houseRules;
+    rules.selections.gameOptionsFile = files.gameOptions;
+    rules.selections.countingSystemFile = files.countingSystem;
+    rules.selections.strategyFile = files.strategy;
     if (!files.countingSystem.empty()) {
-        rules.CountingMode = true;
+        rules.selections.countingMode = true;
     }
     if (!files.strategy.empty()) {
-        rules.TrainingMode = true;
+        rules.selections.trainingMode = true;
     }
 }
 
-bool recordPlaySetChoice(const IniFile& mainStore, const RulesAndOptions& rules) {
-    return mainStore.SaveSettings("Options",
-                                  {{"TrainingMode", rules.TrainingMode},
-                                   {"CountingMode", rules.CountingMode},
-                                   {"HouseRules", storedOrEmpty(rules.HouseRules)},
-                                   {"GameOptions", storedOrEmpty(rules.GameOptions)},
-                                   {"CountingSystem", storedOrEmpty(rules.CountingSystem)},
-                                   {"BasicStrategy", storedOrEmpty(rules.BasicStrategy)}});
+bool recordPlaySetChoice(const IniFile& mainStore, const Settings& rules) {
+    return mainStore.SaveSettings(
+        sections::Options,
+        {{keys::TrainingMode, rules.selections.trainingMode},
+         {keys::CountingMode, rules.selections.countingMode},
+         {keys::HouseRules, storedOrEmpty(rules.selections.houseRulesFile)},
+         {keys::GameOptions, storedOrEmpty(rules.selections.gameOptionsFile)},
+         {keys::CountingSystem, storedOrEmpty(rules.selections.countingSystemFile)},
+         {keys::BasicStrategy, storedOrEmpty(rules.selections.strategyFile)}});
 }
 
 } // namespace brelvan::settings

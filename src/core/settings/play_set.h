@@ -2,7 +2,7 @@
 
 #include "core/settings/ini_file.h"
 #include "core/settings/program_folder.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <array>
 #include <filesystem>
@@ -50,9 +50,9 @@ std::string_view selectFileRequest(PlaySetPart part);
 
 // Makes the play set's files the record's choice: a named strategy or counting system also
 // turns its mode on; none leaves the mode as it is.
-void applyPlaySet(RulesAndOptions& rules, const PlaySetFiles& files);
+void applyPlaySet(Settings& rules, const PlaySetFiles& files);
 // Records the record's choice of files and modes in the main settings file, for the next
 // settings load and the next start.
-bool recordPlaySetChoice(const IniFile& mainStore, const RulesAndOptions& rules);
+bool recordPlaySetChoice(const IniFile& mainStore, const Settings& rules);
 
 } // namespace brelvan::settings

@@ -1,7 +1,7 @@
 #include "core/sound/music_player.h"
 
 #include "core/model/random_source.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@ namespace brelvan::sound {
 namespace fs = std::filesystem;
 
 MusicPlayer::MusicPlayer(MusicDevice& device, MusicTimer& timer, RandomSource& random,
-                         const settings::RulesAndOptions& rules, TrackLoader loadTracks,
+                         const settings::Settings& rules, TrackLoader loadTracks,
                          TourQuery tourRunning)
     : device_(device)
     , timer_(timer)
@@ -20,13 +20,13 @@ MusicPlayer::MusicPlayer(MusicDevice& device, MusicTimer& timer, RandomSource& r
     , tourRunning_(std::move(tourRunning)) {}
 
 void MusicPlayer::StartMusic() {
-    if (!rules_.Music) {
+    if (!rules_.options.music) {
         return;
     }
-    if (rules_.RandomizeTracks) {
+    if (rules_.options.randomizeTracks) {
         PlayRandomTrack();
     } else {
-        PlayMusicFile(rules_.MusicFile);
+        PlayMusicFile(rules_.options.musicFile);
     }
     timer_.start();
 }
@@ -97,10 +97,10 @@ void MusicPlayer::OnLoopTimer() {
     if (static_cast<float>(position) / static_cast<float>(length) != 1.0f) {
         return;
     }
-    if (rules_.RandomizeTracks) {
+    if (rules_.options.randomizeTracks) {
         PlayRandomTrack();
     } else {
-        PlayMusicFile(rules_.MusicFile);
+        PlayMusicFile(rules_.options.musicFile);
     }
 }
 
@@ -109,7 +109,7 @@ void MusicPlayer::SetTrackList(std::vector<fs::path> tracks) {
 }
 
 bool MusicPlayer::pausesForMessages() const {
-    return rules_.Music && rules_.MusicPause;
+    return rules_.options.music && rules_.options.musicPause;
 }
 
 void MusicPlayer::closeCurrentTrack() {

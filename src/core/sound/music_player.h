@@ -13,7 +13,7 @@ class RandomSource;
 }
 
 namespace brelvan::settings {
-struct RulesAndOptions;
+struct Settings;
 }
 
 namespace brelvan::sound {
@@ -29,8 +29,7 @@ public:
     using TourQuery = std::function<bool()>;
 
     MusicPlayer(MusicDevice& device, MusicTimer& timer, RandomSource& random,
-                const settings::RulesAndOptions& rules, TrackLoader loadTracks,
-                TourQuery tourRunning);
+                const settings::Settings& rules, TrackLoader loadTracks, TourQuery tourRunning);
 
     // A new game, or music switched on: a random track or the chosen one, then the timer.
     // Nothing happens while `Music` is off.
@@ -67,7 +66,7 @@ private:
     MusicDevice& device_;
     MusicTimer& timer_;
     RandomSource& random_;
-    const settings::RulesAndOptions& rules_;
+    const settings::Settings& rules_;
     TrackLoader loadTracks_;
     TourQuery tourRunning_;
     std::vector<std::filesystem::path> trackList_;

@@ -3,14 +3,14 @@
 namespace brelvan::sound {
 
 void TableSounds::effect(const char* file) {
-    if (rules_.Sounds) {
+    if (rules_.options.sounds) {
         output_.playEffect(file);
     }
 }
 
 // A hand's result sounds with the Win/Lose Sounds option alone, whatever the other sounds.
 void TableSounds::resultSound(table::event::HandResult result) {
-    if (!rules_.WinLoseSounds || resultsPaused_) {
+    if (!rules_.options.winLoseSounds || resultsPaused_) {
         return;
     }
     if (result == table::event::HandResult::Win) {
@@ -39,7 +39,7 @@ void TableSounds::onRoundEvent(const table::RoundEvent& event) {
             effect("\\win.wav");
         }
     } else if (std::holds_alternative<e::GameStarted>(event)) {
-        if (rules_.Music) {
+        if (rules_.options.music) {
             output_.startMusic();
         }
     }

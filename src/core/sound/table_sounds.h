@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/table/round_events.h"
 
 #include <string>
@@ -22,7 +22,7 @@ public:
 // as the player's options allow.
 class TableSounds : public table::RoundListener {
 public:
-    TableSounds(const settings::RulesAndOptions& rules, SoundOutput& output)
+    TableSounds(const settings::Settings& rules, SoundOutput& output)
         : rules_(rules)
         , output_(output) {}
 
@@ -38,7 +38,7 @@ private:
     void effect(const char* file);
     void resultSound(table::event::HandResult result);
 
-    const settings::RulesAndOptions& rules_;
+    const settings::Settings& rules_;
     SoundOutput& output_;
     bool resultsPaused_ = false;
 };

@@ -23,7 +23,7 @@ void TableEngine::newGame() {
         }
 
         // A fresh shoe and empty hands.
-        shoe_ = std::make_unique<Shoe>(ShoeRules{rules_.ShufflePointText}, random_);
+        shoe_ = std::make_unique<Shoe>(ShoeRules{options_.shufflePointText}, random_);
         DealerHand = Hand();
         PlayerHands = Hands();
         phase_ = Phase::Betting;
@@ -43,7 +43,7 @@ void TableEngine::newGame() {
         if (!bringMoneyToTable()) {
             return;
         }
-        RoundBet = CurrentBet = rules_.TableMin;
+        RoundBet = CurrentBet = options_.tableMin;
         felt_.UpdateBetLabel(CurrentBet);
         buildShoe();
 
@@ -93,7 +93,7 @@ bool TableEngine::bringMoneyToTable() {
         felt_.UpdateGambler(player_.name());
         return true;
     }
-    if (!prompts_.tourRunning() && rules_.NoCurrentPlayer) {
+    if (!prompts_.tourRunning() && notices_.noCurrentPlayer) {
         prompts_.ShowNotice("You don't have a current Player selected. \n"
                             "Selecting a Player will allow you to keep track of your playing "
                             "statistics. \n"
@@ -111,7 +111,7 @@ bool TableEngine::bringMoneyToTable() {
 void TableEngine::buildShoe() {
     shoe_->setPictureBox(feltShoeView());
     shoe_->setTableCards(this);
-    shoe_->Init(rules_.NumDecks);
+    shoe_->Init(options_.decks);
     PlayerHands = Hands();
     felt_.setDecksLabel(shoe_->NumDecks() == 1 ? "1 Deck"
                                                : std::to_string(shoe_->NumDecks()) + " Decks");
@@ -141,13 +141,13 @@ void TableEngine::adjustBet(BetAdjustment adjustment, std::int32_t amount) {
         }
         switch (adjustment) {
         case BetAdjustment::AddChip:
-            if (rules_.TableMax >= CurrentBet + amount && TableMoney >= CurrentBet + amount) {
+            if (options_.tableMax >= CurrentBet + amount && TableMoney >= CurrentBet + amount) {
                 CurrentBet += amount;
                 BetChips->Add(amount);
             }
             break;
         case BetAdjustment::RemoveChip:
-            if (CurrentBet - amount >= rules_.TableMin) {
+            if (CurrentBet - amount >= options_.tableMin) {
                 CurrentBet -= amount;
                 BetChips->Remove(amount);
             }
@@ -173,20 +173,20 @@ bool TableEngine::validateHand() {
                                  BetChips.has_value());
             return;
         }
-        if (CurrentBet > rules_.TableMax) {
+        if (CurrentBet > options_.tableMax) {
             prompts_.ShowMessage("The maximum bet at this table is " +
-                                     felt_.formatCurrency(rules_.TableMax) +
+                                     felt_.formatCurrency(options_.tableMax) +
                                      ". Please decrease your bet.",
                                  "", true);
             return;
         }
-        if (CurrentBet < rules_.TableMin) {
+        if (CurrentBet < options_.tableMin) {
             // All the money there is falls short: asking for a bigger bet would go on forever.
             const std::int32_t money = TableMoney + (BetCommitted ? CurrentBet : 0);
-            if (money < rules_.TableMin) {
+            if (money < options_.tableMin) {
                 if (prompts_.askYesNo("Your " + felt_.formatCurrency(money) +
                                           " doesn't cover the minimum bet at this table of " +
-                                          felt_.formatCurrency(rules_.TableMin) +
+                                          felt_.formatCurrency(options_.tableMin) +
                                           ".\nDo you want to start a new game?",
                                       "Attention")) {
                     leavePlayerTurn(); // nothing was dealt: no hand to finish first
@@ -195,12 +195,12 @@ bool TableEngine::validateHand() {
                 return;
             }
             prompts_.ShowMessage("The minimum bet at this table is " +
-                                     felt_.formatCurrency(rules_.TableMin) +
+                                     felt_.formatCurrency(options_.tableMin) +
                                      ". Please increase your bet.",
                                  "", true);
             return;
         }
-        if (SideBetStake != 0 && rules_.Sidebet == settings::SideBetRule::OverUnder &&
+        if (SideBetStake != 0 && rules_.sideBet == SideBetRule::OverUnder &&
             CurrentBet < SideBetStake) {
             prompts_.ShowMessage("Your side bet can't be greater than your regular bet.", "",
                                  false);
@@ -214,7 +214,7 @@ bool TableEngine::validateHand() {
 void TableEngine::finishRound(bool keepBetOnSpot) {
     felt_.setCutCardVisible(false);
     clearSideBets();
-    if (!rules_.LetItRide && !keepBetOnSpot && !handInPlay()) {
+    if (!options_.letItRide && !keepBetOnSpot && !handInPlay()) {
         removeBet();
     }
 }

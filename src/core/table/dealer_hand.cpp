@@ -64,7 +64,7 @@ void TableEngine::revealAndSettleInsurance() {
         settleSideBets();
     }
     DealerBlackjack = isBlackjack(DealerHand);
-    if (rules_.DealerPeeks == settings::PeekRule::Never && DealerBlackjack) {
+    if (rules_.dealerPeeks == PeekRule::Never && DealerBlackjack) {
         if (!InsuranceTaken) {
             prompts_.ShowMessage("Dealer has BlackJack.", "", false);
         }
@@ -72,19 +72,19 @@ void TableEngine::revealAndSettleInsurance() {
     }
     if (InsuranceTaken && !insuranceSettled_) {
         settleInsurance(true);
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
     }
 }
 
 void TableEngine::drawDealerCards() {
-    while (!dealerStands(DealerHand, rules_.HitSoft17)) {
+    while (!dealerStands(DealerHand, rules_.dealerHitsSoft17)) {
         const Card* last = DealerHand.Item(DealerHand.Count());
         const auto card = dealFaceUp(last->CurX + layout::DealerCardStep, last->CurY);
         if (!card) {
             break;
         }
         addCard(DealerHand, *card);
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
     }
 }
 
@@ -170,7 +170,7 @@ bool TableEngine::settleAgainstDealer(int index, int dealerTotal, bool singleTwo
 void TableEngine::finishDealerPlay(bool pushed) {
     leavePlayerTurn();
     updateWins();
-    prompts_.pause(rules_.ResultPause);
+    prompts_.pause(options_.resultPause);
     showResult();
     if (!pushed) {
         BetCommitted = false;

@@ -14,10 +14,10 @@ void TableEngine::settleInsurance(bool fromDealerPlay) {
                 prompts_.ShowMessage("Dealer has BlackJack.", "", false);
             }
             payInsurance();
-            prompts_.pause(rules_.DrawPause);
-            prompts_.pause(rules_.DrawPause);
+            prompts_.pause(options_.drawPause);
+            prompts_.pause(options_.drawPause);
             turnHoleCardUp();
-            prompts_.pause(rules_.DrawPause);
+            prompts_.pause(options_.drawPause);
             drawInsuranceChips();
         } else {
             if (fromDealerPlay) {

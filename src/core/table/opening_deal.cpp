@@ -83,7 +83,7 @@ void TableEngine::startRound() {
     SplitPositionCounter = 2;
     ArrowShown = false;
     phase_ = Phase::PlayerTurn;
-    roundSideBet_ = rules_.Sidebet;
+    roundSideBet_ = rules_.sideBet;
     insuranceSettled_ = false;
     sevensPaidOnTwoCards_ = sevensSettledOnThreeCards_ = overUnderSettled_ = false;
     felt_.UpdateStatus("Playing...");
@@ -121,7 +121,7 @@ Hand* TableEngine::openFirstHand() {
     DealerHand = Hand();
     handRecords_.clear();
     Hand* first = &addPlayerHand();
-    felt_.setHandTotalsVisible(rules_.ShowHandTotals);
+    felt_.setHandTotalsVisible(options_.showHandTotals);
     return first;
 }
 
@@ -134,8 +134,8 @@ void TableEngine::dealOpeningCards(Hand& first) {
             addCard(hand, *card);
         }
     };
-    const int pause = rules_.DealPause;
-    if (!rules_.ToughHands) {
+    const int pause = options_.dealPause;
+    if (!options_.toughHands) {
         deal(first, layout::PlayerFirstCard, 1);
         first.setBet(CurrentBet);
         prompts_.pause(pause);
@@ -165,7 +165,7 @@ void TableEngine::dealOpeningCards(Hand& first) {
     }
     deal(DealerHand, layout::DealerHoleCard, 0);
     prompts_.pause(pause);
-    if (rules_.ToughHands) {
+    if (options_.toughHands) {
         first.setBet(CurrentBet);
     }
     DealerBlackjack = false;
@@ -173,7 +173,7 @@ void TableEngine::dealOpeningCards(Hand& first) {
 
 // Super Sevens: a first card other than 7 loses the side bet now.
 void TableEngine::settleSevensOnFirstCard(const Hand& first) {
-    if (roundSideBet_ != settings::SideBetRule::SuperSevens) {
+    if (roundSideBet_ != SideBetRule::SuperSevens) {
         return;
     }
     if (first.Count() > 0 && first.Item(1)->Value == 7) {
@@ -190,7 +190,7 @@ void TableEngine::settleSevensOnFirstCard(const Hand& first) {
 // Insurance is offered against an Ace.
 void TableEngine::offerInsurance(std::int32_t firstBet, bool dealerShowsAce) {
     InsuranceTaken = false;
-    if (!rules_.Insurance || !dealerShowsAce) {
+    if (!rules_.insurance || !dealerShowsAce) {
         return;
     }
     if (!prompts_.askYesNo("Would You Like Insurance?", "Insurance") ||
@@ -218,9 +218,9 @@ void TableEngine::offerInsurance(std::int32_t firstBet, bool dealerShowsAce) {
 
 // The dealer's peek for blackjack. Returns whether a blackjack found there ended the round.
 bool TableEngine::dealerPeeks(bool dealerShowsAce, bool dealerShowsTen) {
-    const bool peeks = (rules_.DealerPeeks == settings::PeekRule::UnderAce && dealerShowsAce) ||
-                       (rules_.DealerPeeks == settings::PeekRule::UnderAceOrTen &&
-                        (dealerShowsAce || dealerShowsTen));
+    const bool peeks =
+        (rules_.dealerPeeks == PeekRule::UnderAce && dealerShowsAce) ||
+        (rules_.dealerPeeks == PeekRule::UnderAceOrTen && (dealerShowsAce || dealerShowsTen));
     if (!peeks) {
         return false;
     }
@@ -246,18 +246,18 @@ bool TableEngine::settlePlayerBlackjack(bool dealerPlayedOut) {
     felt_.UpdateStatus("BlackJack!");
     static const char* const animations[] = {"", "Announce", "Congratulate", "Congratulate",
                                              "Congratulate_2"};
-    if (rules_.AgentChar >= 1 && rules_.AgentChar <= 4) {
-        prompts_.ShowMessage("Player has BlackJack!", animations[rules_.AgentChar], false);
+    if (selections_.agent >= 1 && selections_.agent <= 4) {
+        prompts_.ShowMessage("Player has BlackJack!", animations[selections_.agent], false);
     }
     settled(event::HandResult::Blackjack);
     if (dealerPlayedOut) {
         return true;
     }
-    if (rules_.PlayerBlackJackAutoWin || !DealerBlackjack) {
+    if (rules_.blackjackAutoWin || !DealerBlackjack) {
         winWithBlackjack();
         return true;
     }
-    if (rules_.DealerPeeks == settings::PeekRule::Never && InsuranceTaken && !insuranceSettled_) {
+    if (rules_.dealerPeeks == PeekRule::Never && InsuranceTaken && !insuranceSettled_) {
         settleInsurance(false);
     }
     felt_.UpdateStatus("Push");
@@ -277,7 +277,7 @@ void TableEngine::winWithBlackjack() {
     felt_.UpdateStatus("Player Wins");
     payout(1, true);
     ++GameWins;
-    prompts_.pause(rules_.DrawPause);
+    prompts_.pause(options_.drawPause);
     revealHoleCard();
     endRound();
 }
@@ -285,8 +285,8 @@ void TableEngine::winWithBlackjack() {
 // A dealer blackjack found at the peek takes an insured hand.
 void TableEngine::settleInsuredDealerBlackjack() {
     if (!InsuranceTaken || !DealerBlackjack ||
-        (rules_.DealerPeeks != settings::PeekRule::UnderAce &&
-         rules_.DealerPeeks != settings::PeekRule::UnderAceOrTen)) {
+        (rules_.dealerPeeks != PeekRule::UnderAce &&
+         rules_.dealerPeeks != PeekRule::UnderAceOrTen)) {
         return;
     }
     felt_.UpdateStatus("Dealer Wins");

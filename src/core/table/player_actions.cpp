@@ -13,7 +13,7 @@ constexpr std::string_view DealFaultTag = "frmMain.DealToPlayer";
 } // namespace
 
 bool TableEngine::isSixCardWin(const Hand& hand) const {
-    return rules_.SixCardPlayerWin && hand.Count() == 6 && hand.HardTotal() <= 21;
+    return rules_.sixCardWin && hand.Count() == 6 && hand.HardTotal() <= 21;
 }
 
 // Six cards without busting win at once, whatever the dealer holds: a single hand, or the last
@@ -25,9 +25,9 @@ void TableEngine::settleSixCardWin(int handIndex) {
         leavePlayerTurn();
         BetCommitted = false;
         ++GameWins;
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         revealHoleCard();
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         showResult();
     } else if (onLastHand()) {
         if (earlierHandStanding()) {
@@ -41,7 +41,7 @@ void TableEngine::settleSixCardWin(int handIndex) {
         }
         felt_.UpdateStatus("Player Wins");
         ++GameWins;
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         showResult();
     } else {
         ++GameWins;
@@ -97,7 +97,7 @@ void TableEngine::dealToCurrentHand(DealtBy by, PlayCheck check) {
 
 // A third seven wins the Super Sevens bet; any other third card loses it.
 void TableEngine::settleThirdCardSevens(const Hand& hand) {
-    if (roundSideBet_ != settings::SideBetRule::SuperSevens || SideBetStake == 0) {
+    if (roundSideBet_ != SideBetRule::SuperSevens || SideBetStake == 0) {
         return;
     }
     if (singleHand() && hand.Count() >= 3 && hand.Item(3)->Value == 7) {
@@ -111,7 +111,7 @@ void TableEngine::settleThirdCardSevens(const Hand& hand) {
 
 // Twenty-one stands by itself.
 void TableEngine::settleTwentyOne() {
-    prompts_.pause(rules_.DrawPause);
+    prompts_.pause(options_.drawPause);
     if (singleHand() || onLastHand()) {
         playDealer();
     } else {
@@ -126,9 +126,9 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
         countLoss(handIndex);
         leavePlayerTurn();
         BetCommitted = false;
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         revealHoleCard();
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         showResult();
     } else if (onLastHand()) {
         countLoss(handIndex);
@@ -140,7 +140,7 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
             settleSideBets();
             leavePlayerTurn();
             BetCommitted = false;
-            prompts_.pause(rules_.DrawPause);
+            prompts_.pause(options_.drawPause);
             showResult();
         }
     } else {
@@ -148,7 +148,7 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
         // at once never settles or counts it twice.
         payIn(handIndex, 1);
         countLoss(handIndex);
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         moveToNextHand();
     }
 }
@@ -202,7 +202,7 @@ void TableEngine::doubleDown(PlayCheck check) {
         const int handIndex = CurrentHand;
         dealToHand(*hand);
         hand->DoubleDown = true;
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         doubledThisRound_ = true;
         finishDoubledHand(handIndex, *hand);
     });
@@ -269,10 +269,10 @@ void TableEngine::finishDoubledHand(int handIndex, const Hand& hand) {
         BetCommitted = false;
         revealHoleCard();
         settleSideBets();
-        prompts_.pause(rules_.DrawPause);
+        prompts_.pause(options_.drawPause);
         showResult();
     }
-    prompts_.pause(rules_.DrawPause);
+    prompts_.pause(options_.drawPause);
     showResult();
     finishRound();
     updateWins();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/card.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include <cstdint>
 #include <variant>
@@ -62,7 +62,7 @@ struct HandSettled {
 };
 
 struct SideBetSettled {
-    settings::SideBetRule bet;
+    SideBetRule bet;
     bool won = false;
     // The winnings paid, 0 for a loss.
     std::int32_t prize = 0;

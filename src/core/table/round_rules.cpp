@@ -2,10 +2,6 @@
 
 namespace brelvan::table {
 
-using settings::DoublingRule;
-using settings::SplitRule;
-using settings::SurrenderRule;
-
 bool dealerStands(const Hand& dealer, bool hitSoft17) {
     const int hard = dealer.HardTotal();
     const int soft = dealer.SoftTotal();
@@ -28,13 +24,13 @@ bool isBlackjack(const Hand& hand) {
            (second.Name == "Ace" && first.Value == 10);
 }
 
-bool isSplitAceHand(const settings::RulesAndOptions& rules, const Hand& hand, int handCount) {
-    return !rules.DrawToSplitAce && handCount >= 2 && hand.Count() >= 2 &&
+bool isSplitAceHand(const HouseRules& rules, const Hand& hand, int handCount) {
+    return !rules.drawToSplitAces && handCount >= 2 && hand.Count() >= 2 &&
            hand.Item(1)->Name == "Ace";
 }
 
-HandSettlement settleHand(const settings::RulesAndOptions& rules, int playerTotal,
-                          bool playerBlackjack, int dealerTotal, bool dealerBlackjack) {
+HandSettlement settleHand(const HouseRules& rules, int playerTotal, bool playerBlackjack,
+                          int dealerTotal, bool dealerBlackjack) {
     if (playerTotal > 21) {
         return {dealerBlackjack ? Settlement::BustAgainstLateBlackjack : Settlement::Bust};
     }
@@ -48,13 +44,13 @@ HandSettlement settleHand(const settings::RulesAndOptions& rules, int playerTota
         return {Settlement::PlayerWins, playerBlackjack};
     }
     if (playerTotal != 21) {
-        return {rules.PlayerLosesTie ? Settlement::DealerWins : Settlement::Push};
+        return {rules.playerLosesTies ? Settlement::DealerWins : Settlement::Push};
     }
     // Both have 21.
     if (dealerBlackjack && !playerBlackjack) {
         return {Settlement::TwentyOneAgainstLateBlackjack};
     }
-    if (dealerBlackjack && !rules.PlayerBlackJackAutoWin) {
+    if (dealerBlackjack && !rules.blackjackAutoWin) {
         return {Settlement::Push};
     }
     if (dealerBlackjack || playerBlackjack) {
@@ -63,21 +59,21 @@ HandSettlement settleHand(const settings::RulesAndOptions& rules, int playerTota
     return {Settlement::Push};
 }
 
-Refusal doubleDownRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount) {
+Refusal doubleDownRefusal(const HouseRules& rules, const Hand& hand, int handCount) {
     const int total = hand.HardTotal();
-    if (rules.DoubleDown == DoublingRule::NineTenOrEleven && (total < 9 || total > 11)) {
+    if (rules.doubleOn == DoublingRule::NineTenOrEleven && (total < 9 || total > 11)) {
         return Refusal::DoubleOnlyOnNineTenOrEleven;
     }
-    if (rules.DoubleDown == DoublingRule::TenOrEleven && total != 10 && total != 11) {
+    if (rules.doubleOn == DoublingRule::TenOrEleven && total != 10 && total != 11) {
         return Refusal::DoubleOnlyOnTenOrEleven;
     }
-    if (!rules.DoubleDownAnyNumber && hand.Count() >= 3) {
+    if (!rules.doubleAnyNumberOfCards && hand.Count() >= 3) {
         return Refusal::DoubleOnlyOnFirstTwoCards;
     }
-    if (!rules.DoubleDownAfterSplit && handCount >= 2) {
+    if (!rules.doubleAfterSplit && handCount >= 2) {
         return Refusal::NoDoubleAfterSplit;
     }
-    if (!rules.DoubleDownSoft && hand.SoftTotal() != 0) {
+    if (!rules.doubleSoft && hand.SoftTotal() != 0) {
         return Refusal::NoDoubleOnSoftHands;
     }
     if (isSplitAceHand(rules, hand, handCount)) {
@@ -86,8 +82,8 @@ Refusal doubleDownRefusal(const settings::RulesAndOptions& rules, const Hand& ha
     return Refusal::None;
 }
 
-Refusal splitRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount) {
-    if (rules.NumSplits < handCount) {
+Refusal splitRefusal(const HouseRules& rules, const Hand& hand, int handCount) {
+    if (rules.maxSplits < handCount) {
         return Refusal::SplitLimitReached;
     }
     if (hand.Count() > 2) {
@@ -98,30 +94,29 @@ Refusal splitRefusal(const settings::RulesAndOptions& rules, const Hand& hand, i
     }
     const Card& first = *hand.Item(1);
     const Card& second = *hand.Item(2);
-    if (rules.SplitBase == SplitRule::SameRank && first.Name != second.Name) {
+    if (rules.splitBy == SplitRule::SameRank && first.Name != second.Name) {
         return Refusal::SplitOnlyPairs;
     }
-    if (rules.SplitBase == SplitRule::SameValue && first.Value != second.Value) {
+    if (rules.splitBy == SplitRule::SameValue && first.Value != second.Value) {
         return Refusal::SplitOnlySameValue;
     }
     return Refusal::None;
 }
 
-Refusal resplitRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount) {
+Refusal resplitRefusal(const HouseRules& rules, const Hand& hand, int handCount) {
     // A hand made by a split may not be split again on Aces.
-    if (!rules.ResplitAces && handCount > 1 && hand.Count() > 0 && hand.Item(1)->Name == "Ace") {
+    if (!rules.resplitAces && handCount > 1 && hand.Count() > 0 && hand.Item(1)->Name == "Ace") {
         return Refusal::NoResplittingAces;
     }
     return Refusal::None;
 }
 
-Refusal surrenderRefusal(const settings::RulesAndOptions& rules, const Hand& firstHand,
-                         int handCount) {
+Refusal surrenderRefusal(const HouseRules& rules, const Hand& firstHand, int handCount) {
     // The card rule is told over the house rule when both apply.
     if (handCount >= 2 || firstHand.Count() > 2) {
         return Refusal::SurrenderOnlyOnFirstTwoCards;
     }
-    if (rules.Surrender == SurrenderRule::Never) {
+    if (rules.surrender == SurrenderRule::Never) {
         return Refusal::NoSurrender;
     }
     return Refusal::None;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/hand.h"
-#include "core/settings/rules_and_options.h"
+#include "core/rules/house_rules.h"
 
 namespace brelvan::table {
 
@@ -15,7 +15,7 @@ bool dealerStands(const Hand& dealer, bool hitSoft17);
 bool isBlackjack(const Hand& hand);
 
 // A hand made by splitting Aces, where the house deals one card and no more.
-bool isSplitAceHand(const settings::RulesAndOptions& rules, const Hand& hand, int handCount);
+bool isSplitAceHand(const HouseRules& rules, const Hand& hand, int handCount);
 
 // How a finished player hand ends against the dealer's final hand.
 enum class Settlement {
@@ -44,8 +44,8 @@ struct HandSettlement {
 
 // `playerBlackjack` is a 21 on the only hand's first two cards; a dealer blackjack reaching
 // this point was not found by a peek at the deal.
-HandSettlement settleHand(const settings::RulesAndOptions& rules, int playerTotal,
-                          bool playerBlackjack, int dealerTotal, bool dealerBlackjack);
+HandSettlement settleHand(const HouseRules& rules, int playerTotal, bool playerBlackjack,
+                          int dealerTotal, bool dealerBlackjack);
 
 // Why the house refuses a play; None when it allows it.
 enum class Refusal {
@@ -66,11 +66,10 @@ enum class Refusal {
 };
 
 // In the order the table checks them, so that the first rule broken is the one told.
-Refusal doubleDownRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount);
+Refusal doubleDownRefusal(const HouseRules& rules, const Hand& hand, int handCount);
 // Splitting, up to the money check, which comes before the check on resplitting Aces.
-Refusal splitRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount);
-Refusal resplitRefusal(const settings::RulesAndOptions& rules, const Hand& hand, int handCount);
-Refusal surrenderRefusal(const settings::RulesAndOptions& rules, const Hand& firstHand,
-                         int handCount);
+Refusal splitRefusal(const HouseRules& rules, const Hand& hand, int handCount);
+Refusal resplitRefusal(const HouseRules& rules, const Hand& hand, int handCount);
+Refusal surrenderRefusal(const HouseRules& rules, const Hand& firstHand, int handCount);
 
 } // namespace brelvan::table

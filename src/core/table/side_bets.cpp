@@ -28,7 +28,7 @@ void TableEngine::increaseSideBet() {
         return;
     }
     clearFinishedRound();
-    if (rules_.Sidebet == settings::SideBetRule::SuperSevens) {
+    if (rules_.sideBet == SideBetRule::SuperSevens) {
         if (SideBetStake == 1) {
             return;
         }
@@ -39,13 +39,13 @@ void TableEngine::increaseSideBet() {
         publish(event::ChipsMoved{});
         SideBetStake = 1;
         TableMoney -= 1;
-    } else if (rules_.Sidebet == settings::SideBetRule::OverUnder) {
+    } else if (rules_.sideBet == SideBetRule::OverUnder) {
         overUnderMarkVisible_ = true;
         felt_.setOverUnderMark(true, overUnderIsOver());
         // The step never exceeds the bet.
-        const std::int32_t step = CurrentBet > 0 && CurrentBet < rules_.BetIncrement
+        const std::int32_t step = CurrentBet > 0 && CurrentBet < options_.betIncrement
                                       ? CurrentBet
-                                      : std::int32_t{rules_.BetIncrement};
+                                      : std::int32_t{options_.betIncrement};
         if (BetCommitted && CurrentBet < SideBetStake + step) {
             prompts_.ShowMessage("Your side bet can't be greater than your regular bet.", "",
                                  false);
@@ -73,19 +73,19 @@ void TableEngine::decreaseSideBet() {
         return;
     }
     clearFinishedRound();
-    if (rules_.Sidebet == settings::SideBetRule::SuperSevens) {
+    if (rules_.sideBet == SideBetRule::SuperSevens) {
         if (SideBetStake == 0) {
             return;
         }
         publish(event::ChipsMoved{});
         SideBetStake = 0;
         TableMoney += 1;
-    } else if (rules_.Sidebet == settings::SideBetRule::OverUnder) {
-        if (SideBetStake - rules_.BetIncrement < 0) {
+    } else if (rules_.sideBet == SideBetRule::OverUnder) {
+        if (SideBetStake - options_.betIncrement < 0) {
             SideBetStake = 0;
         } else {
-            SideBetStake -= rules_.BetIncrement;
-            TableMoney += rules_.BetIncrement;
+            SideBetStake -= options_.betIncrement;
+            TableMoney += options_.betIncrement;
             publish(event::ChipsMoved{});
         }
         overUnderMarkVisible_ = SideBetStake != 0;
@@ -109,7 +109,7 @@ void TableEngine::sideBetRuleChanged() {
 
 void TableEngine::chooseOverUnder(bool over) {
     // The choice is fixed once the cards are dealt.
-    if (rules_.Sidebet != settings::SideBetRule::OverUnder || handInPlay()) {
+    if (rules_.sideBet != SideBetRule::OverUnder || handInPlay()) {
         return;
     }
     overUnderChoice_ = over ? 1 : 2;
@@ -183,7 +183,7 @@ void TableEngine::settleOverUnder() {
     settleSideBet(won, won ? SideBetStake : 0, won ? SideBetStake : -SideBetStake);
     felt_.setSideBetLights(lights_);
     felt_.setSideBetAmounts(dollars(SideBetStake));
-    prompts_.pause(rules_.ResultPause);
+    prompts_.pause(options_.resultPause);
 }
 
 // The stake left the table money when it was placed, but not the bank: the bank takes the
@@ -200,9 +200,9 @@ void TableEngine::settleSideBets() {
         felt_.setSideBetLights(lights_);
         Hand* first = PlayerHands.Item(1);
         if (first && SideBetStake != 0) {
-            if (roundSideBet_ == settings::SideBetRule::SuperSevens) {
+            if (roundSideBet_ == SideBetRule::SuperSevens) {
                 settleSuperSevens(*first);
-            } else if (roundSideBet_ == settings::SideBetRule::OverUnder) {
+            } else if (roundSideBet_ == SideBetRule::OverUnder) {
                 settleOverUnder();
             }
         }

@@ -17,7 +17,7 @@ void TableEngine::split(PlayCheck check) {
         }
         const int splitIndex = CurrentHand;
         const Hand& newHand = splitOff(*hand);
-        prompts_.pause(rules_.ResultPause);
+        prompts_.pause(options_.resultPause);
         dealToCurrentHand(DealtBy::Engine);
         if (!handInPlay()) {
             return; // the new cards ended the round
@@ -86,10 +86,10 @@ Hand& TableEngine::splitOff(Hand& hand) {
 void TableEngine::finishSplitAces(const Hand& newHand) {
     const Hand* current = currentHand();
     if (!current || current->Item(1)->Name != "Ace" || newHand.Item(1)->Name != "Ace" ||
-        rules_.DrawToSplitAce) {
+        rules_.drawToSplitAces) {
         return;
     }
-    prompts_.pause(rules_.DrawPause + rules_.ResultPause);
+    prompts_.pause(options_.drawPause + options_.resultPause);
     CurrentHand = PlayerHands.Count();
     showHandArrow();
     dealToCurrentHand(DealtBy::Engine);

@@ -44,6 +44,9 @@ private:
 
 TableEngine::TableEngine(Dependencies dependencies)
     : rules_(dependencies.rules)
+    , options_(dependencies.options)
+    , selections_(dependencies.selections)
+    , notices_(dependencies.notices)
     , player_(dependencies.player)
     , random_(dependencies.random)
     , felt_(dependencies.felt)
@@ -146,7 +149,7 @@ void TableEngine::turnHoleCardUp() {
     if (!alreadyUp) {
         publish(event::HoleCardTurned{*hole});
     }
-    prompts_.pause(rules_.DrawPause);
+    prompts_.pause(options_.drawPause);
 }
 
 // ---- settlement ----
@@ -196,14 +199,14 @@ void TableEngine::refuse(const std::string& message) {
 }
 
 std::string TableEngine::houseRulesMessage(const std::string& lead, const std::string& tail) const {
-    const std::string name = settings::FileBaseName(rules_.HouseRules.string());
+    const std::string name = settings::FileBaseName(selections_.houseRulesFile.string());
     return lead + "House Rules" + (name.empty() ? "" : " for " + name) + " " + tail;
 }
 
 bool TableEngine::checkPlay(table::Play play, PlayCheck check) {
     const Hand* hand = currentHand();
     const Card* upCard = DealerHand.Item(1);
-    if (!rules_.TrainingMode || !hand || !upCard) {
+    if (!selections_.trainingMode || !hand || !upCard) {
         return true;
     }
     const int hands = PlayerHands.Count();
@@ -240,10 +243,10 @@ std::string TableEngine::refusalMessage(Refusal refusal) const {
         return houseRulesMessage("Sorry, You can't Double Down because ",
                                  "don't allow Drawing to a Split Ace.");
     case Refusal::SplitLimitReached:
-        return rules_.NumSplits == 1
+        return rules_.maxSplits == 1
                    ? houseRulesMessage("", "only allow you to split once.")
                    : houseRulesMessage("", "only allow you to split " +
-                                               std::to_string(rules_.NumSplits) + " times.");
+                                               std::to_string(rules_.maxSplits) + " times.");
     case Refusal::SplitAfterDrawing:
         return "You can't split after you've already taken a card.";
     case Refusal::SplitOnlyPairs:

@@ -4,7 +4,7 @@
 #include "core/model/hand.h"
 #include "core/model/random_source.h"
 #include "core/model/shoe.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/table/felt.h"
 #include "core/table/play_checker.h"
 #include "core/table/player_account.h"
@@ -38,7 +38,10 @@ enum class Phase {
 class TableEngine : private TableCards {
 public:
     struct Dependencies {
-        settings::RulesAndOptions& rules;
+        const HouseRules& rules;
+        const settings::GameOptions& options;
+        const settings::WindowSelections& selections;
+        const settings::Notices& notices;
         table::PlayerAccount& player;
         RandomSource& random;
         Felt& felt;
@@ -336,7 +339,10 @@ private:
     // A finished round's cards leave the felt when the player moves on to the next one.
     void clearFinishedRound();
 
-    settings::RulesAndOptions& rules_;
+    const HouseRules& rules_;
+    const settings::GameOptions& options_;
+    const settings::WindowSelections& selections_;
+    const settings::Notices& notices_;
     table::PlayerAccount& player_;
     RandomSource& random_;
     Felt& felt_;
@@ -348,7 +354,7 @@ private:
     std::vector<HandRecord> handRecords_;
     Felt::SideBetLights lights_;
     // The side bet of the round under way: the rule in force when its cards were dealt.
-    settings::SideBetRule roundSideBet_ = settings::SideBetRule::Off;
+    SideBetRule roundSideBet_ = SideBetRule::Off;
     int overUnderChoice_ = 2; // 1 Over, 2 Under
     bool overUnderMarkVisible_ = false;
     bool doubledThisRound_ = false;

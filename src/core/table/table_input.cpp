@@ -1,15 +1,15 @@
 #include "core/table/table_input.h"
 
 #include "core/presentation/table_layout.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/shell/fault.h"
 #include "core/table/table_engine.h"
 
 namespace brelvan::table {
 
-TableInput::TableInput(TableEngine& engine, const settings::RulesAndOptions& rules, InputView& view)
+TableInput::TableInput(TableEngine& engine, const settings::GameOptions& options, InputView& view)
     : engine_(engine)
-    , rules_(rules)
+    , options_(options)
     , view_(view) {}
 
 void TableInput::run(const std::function<void()>& command) {
@@ -145,7 +145,7 @@ void TableInput::adjustBetByKey(TableEngine::BetAdjustment adjustment) {
     if (!engine_.canAdjustBet()) {
         return;
     }
-    run([&] { engine_.adjustBet(adjustment, rules_.BetIncrement); });
+    run([&] { engine_.adjustBet(adjustment, options_.betIncrement); });
 }
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 
 namespace brelvan::settings {
-struct RulesAndOptions;
+struct GameOptions;
 }
 
 namespace brelvan::table {
@@ -55,7 +55,7 @@ public:
 // and each operation checks its own rules.
 class TableInput {
 public:
-    TableInput(TableEngine& engine, const settings::RulesAndOptions& rules, InputView& view);
+    TableInput(TableEngine& engine, const settings::GameOptions& options, InputView& view);
 
     // The action panel (its own pixels).
     void panelMouseMove(int x, int y);
@@ -110,7 +110,7 @@ private:
     void clearButtonStates();
 
     TableEngine& engine_;
-    const settings::RulesAndOptions& rules_;
+    const settings::GameOptions& options_;
     InputView& view_;
     std::array<int, 6> buttonState_{};
     // Whether Shift, Ctrl or Alt was held while a play's key went down: people let go of

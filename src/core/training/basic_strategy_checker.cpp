@@ -6,11 +6,14 @@
 
 namespace brelvan::training {
 
-BasicStrategyChecker::BasicStrategyChecker(const StrategyTables& tables,
-                                           const settings::RulesAndOptions& rules, ErrorLog& log,
-                                           TrainingOutput& output)
+BasicStrategyChecker::BasicStrategyChecker(const StrategyTables& tables, const HouseRules& rules,
+                                           const settings::GameOptions& options,
+                                           const settings::WindowSelections& selections,
+                                           ErrorLog& log, TrainingOutput& output)
     : tables_(tables)
     , rules_(rules)
+    , options_(options)
+    , selections_(selections)
     , log_(log)
     , output_(output) {}
 
@@ -18,14 +21,14 @@ bool BasicStrategyChecker::CheckPlay(table::Play play, const table::PlaySituatio
     if (situation.overridden) {
         return true;
     }
-    if (rules_.BasicStrategy.empty()) {
+    if (selections_.strategyFile.empty()) {
         return true;
     }
     bool result = false;
     guarded("frmMain.CheckPlay", [&] {
         const std::string action(1, table::actionCode(play));
         const StrategyLookup lookup =
-            lookUpHand(tables_, situation.hand, situation.dealerUpCard, rules_.SplitBase);
+            lookUpHand(tables_, situation.hand, situation.dealerUpCard, rules_.splitBy);
         const AllowedPlays allowed{situation.mayDouble, situation.maySplit, situation.maySurrender};
         const bool firstPossible = PlayPossible(lookup.code, allowed);
         const std::string recommended = recommendedPlay(lookup.code, firstPossible);
@@ -33,7 +36,7 @@ bool BasicStrategyChecker::CheckPlay(table::Play play, const table::PlaySituatio
             result = true;
             return;
         }
-        if (rules_.LoggingMode) {
+        if (options_.errorLogging) {
             result = logMistake(situation, action, recommended, firstPossible);
             return;
         }
@@ -53,7 +56,7 @@ bool BasicStrategyChecker::logMistake(const table::PlaySituation& situation,
                                       bool firstPossible) {
     log_.append(errorLogLine(situation.hand, situation.dealerUpCard, action, recommended));
     output_.SetErrorLabel(recommended);
-    if (rules_.Sounds) {
+    if (options_.sounds) {
         output_.playErrorSound();
     }
     return firstPossible;

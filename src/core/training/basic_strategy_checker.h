@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/table/play_checker.h"
 #include "core/training/error_log.h"
 #include "core/training/strategy_tables.h"
@@ -13,8 +13,10 @@ namespace brelvan::training {
 // flashed on the Training line.
 class BasicStrategyChecker : public table::PlayChecker {
 public:
-    BasicStrategyChecker(const StrategyTables& tables, const settings::RulesAndOptions& rules,
-                         ErrorLog& log, TrainingOutput& output);
+    BasicStrategyChecker(const StrategyTables& tables, const HouseRules& rules,
+                         const settings::GameOptions& options,
+                         const settings::WindowSelections& selections, ErrorLog& log,
+                         TrainingOutput& output);
 
     bool CheckPlay(table::Play play, const table::PlaySituation& situation) override;
 
@@ -23,7 +25,9 @@ private:
                     const std::string& recommended, bool firstPossible);
 
     const StrategyTables& tables_;
-    const settings::RulesAndOptions& rules_;
+    const HouseRules& rules_;
+    const settings::GameOptions& options_;
+    const settings::WindowSelections& selections_;
     ErrorLog& log_;
     TrainingOutput& output_;
 };

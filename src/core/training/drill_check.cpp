@@ -7,8 +7,7 @@
 
 namespace brelvan::training {
 
-bool drillPlayPossible(const std::string& code, const settings::RulesAndOptions& rules,
-                       const Hand& hand) {
+bool drillPlayPossible(const std::string& code, const HouseRules& rules, const Hand& hand) {
     using table::Refusal;
     constexpr int OnlyHand = 1;
     const AllowedPlays allowed{
@@ -20,10 +19,14 @@ bool drillPlayPossible(const std::string& code, const settings::RulesAndOptions&
     return PlayPossible(code, allowed);
 }
 
-DrillChecker::DrillChecker(const StrategyTables& tables, const settings::RulesAndOptions& rules,
-                           ErrorLog& log, TrainingOutput& output)
+DrillChecker::DrillChecker(const StrategyTables& tables, const HouseRules& rules,
+                           const settings::GameOptions& options,
+                           const settings::WindowSelections& selections, ErrorLog& log,
+                           TrainingOutput& output)
     : tables_(tables)
     , rules_(rules)
+    , options_(options)
+    , selections_(selections)
     , log_(log)
     , output_(output) {}
 
@@ -33,7 +36,7 @@ DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& acti
         PlayOverride = false;
         return {};
     }
-    if (rules_.BasicStrategy.empty()) {
+    if (selections_.strategyFile.empty()) {
         return {};
     }
     DrillVerdict verdict;
@@ -43,16 +46,16 @@ DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& acti
         hand.Add(drill[0]);
         hand.Add(drill[1]);
         const Card& upCard = drill[2];
-        const StrategyLookup lookup = lookUpHand(tables_, hand, upCard, rules_.SplitBase);
+        const StrategyLookup lookup = lookUpHand(tables_, hand, upCard, rules_.splitBy);
         const bool firstPossible = drillPlayPossible(lookup.code, rules_, hand);
         recommended_ = recommendedPlay(lookup.code, firstPossible);
         if (action == recommended_) {
             verdict.right = true;
             return;
         }
-        if (rules_.LoggingMode) {
+        if (options_.errorLogging) {
             log_.append(errorLogLine(hand, upCard, action, recommended_));
-            verdict.errorSound = rules_.Sounds != 0;
+            verdict.errorSound = options_.sounds != 0;
             return;
         }
         const auto advice = adviceFor({tables_, hand, upCard, lookup, firstPossible, recommended_,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/hand.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/training/drill_deck.h"
 #include "core/training/error_log.h"
 #include "core/training/strategy_tables.h"
@@ -14,8 +14,7 @@ namespace brelvan::training {
 // Whether the first play of a strategy code can be made on a drill hand. A drill hand is
 // judged as the only hand of a fresh round, with nothing staked, whatever the table is doing
 // meanwhile.
-bool drillPlayPossible(const std::string& code, const settings::RulesAndOptions& rules,
-                       const Hand& hand);
+bool drillPlayPossible(const std::string& code, const HouseRules& rules, const Hand& hand);
 
 // What a check found, and what the player is to be told of it.
 struct DrillVerdict {
@@ -32,7 +31,8 @@ struct DrillVerdict {
 // before the player hears why it was wrong.
 class DrillChecker {
 public:
-    DrillChecker(const StrategyTables& tables, const settings::RulesAndOptions& rules,
+    DrillChecker(const StrategyTables& tables, const HouseRules& rules,
+                 const settings::GameOptions& options, const settings::WindowSelections& selections,
                  ErrorLog& log, TrainingOutput& output);
 
     // `action` is "H", "S", "D", "P" or "R". A mistake is written to the error log while
@@ -48,7 +48,9 @@ public:
 
 private:
     const StrategyTables& tables_;
-    const settings::RulesAndOptions& rules_;
+    const HouseRules& rules_;
+    const settings::GameOptions& options_;
+    const settings::WindowSelections& selections_;
     ErrorLog& log_;
     TrainingOutput& output_;
     std::string recommended_;

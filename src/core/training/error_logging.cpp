@@ -1,29 +1,30 @@
 #include "core/training/error_logging.h"
+#include "core/settings/stored_names.h"
 
 namespace brelvan::training {
 
-void saveLoggingMode(const settings::RulesAndOptions& rules,
-                     const settings::SettingsStores& stores) {
-    stores.gameOptions.SaveTrueFalseSetting("Options", "LoggingMode", rules.LoggingMode);
+void saveLoggingMode(const settings::Settings& rules, const settings::SettingsStores& stores) {
+    stores.gameOptions.SaveTrueFalseSetting(
+        settings::sections::Options, settings::keys::LoggingMode, rules.options.errorLogging);
 }
 
-std::optional<std::string> StartLogging(settings::RulesAndOptions& rules,
+std::optional<std::string> StartLogging(settings::Settings& rules,
                                         const settings::SettingsStores& stores) {
-    if (!rules.TrainingMode) {
+    if (!rules.selections.trainingMode) {
         return std::nullopt;
     }
-    rules.LoggingMode = true;
+    rules.options.errorLogging = true;
     saveLoggingMode(rules, stores);
     return "Error Logging";
 }
 
-std::string StopLogging(settings::RulesAndOptions& rules, const settings::SettingsStores& stores) {
-    rules.LoggingMode = false;
+std::string StopLogging(settings::Settings& rules, const settings::SettingsStores& stores) {
+    rules.options.errorLogging = false;
     saveLoggingMode(rules, stores);
-    if (rules.TrainingMode) {
-        return rules.CountingMode ? "Basic/Counting" : "Basic";
+    if (rules.selections.trainingMode) {
+        return rules.selections.countingMode ? "Basic/Counting" : "Basic";
     }
-    return rules.CountingMode ? "Counting" : "Off";
+    return rules.selections.countingMode ? "Counting" : "Off";
 }
 
 } // namespace brelvan::training

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 
 #include <optional>
@@ -14,13 +14,12 @@ inline constexpr const char* NoStrategyForLogging =
 
 // Error logging on, remembered in the game options. Returns the Training line's new text,
 // or nothing (and no change) when Training Mode is off.
-std::optional<std::string> StartLogging(settings::RulesAndOptions& rules,
+std::optional<std::string> StartLogging(settings::Settings& rules,
                                         const settings::SettingsStores& stores);
 
 // Error logging off, remembered in the game options. Returns the Training line's new text.
-std::string StopLogging(settings::RulesAndOptions& rules, const settings::SettingsStores& stores);
+std::string StopLogging(settings::Settings& rules, const settings::SettingsStores& stores);
 
-void saveLoggingMode(const settings::RulesAndOptions& rules,
-                     const settings::SettingsStores& stores);
+void saveLoggingMode(const settings::Settings& rules, const settings::SettingsStores& stores);
 
 } // namespace brelvan::training

@@ -46,7 +46,8 @@ Card withPicture(Card card, RandomSource& random) {
 
 StrategyDrills::StrategyDrills(Dependencies dependencies)
     : deps_(dependencies)
-    , checker_(deps_.tables, deps_.rules, deps_.log, deps_.output) {
+    , checker_(deps_.tables, deps_.rules, deps_.options, deps_.selections, deps_.log,
+               deps_.output) {
     deps_.statistics.pauseStatistics();
     guarded("frmDrills.CreateTableOrdered", [this] { deck_ = CreateTableOrdered(); });
 }

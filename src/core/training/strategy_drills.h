@@ -2,7 +2,7 @@
 
 #include "core/model/random_source.h"
 #include "core/players/statistics_pause.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/training/drill_check.h"
 #include "core/training/drill_deck.h"
 
@@ -44,7 +44,9 @@ class StrategyDrills {
 public:
     struct Dependencies {
         const StrategyTables& tables;
-        const settings::RulesAndOptions& rules;
+        const HouseRules& rules;
+        const settings::GameOptions& options;
+        const settings::WindowSelections& selections;
         ErrorLog& log;
         TrainingOutput& output;
         RandomSource& random;

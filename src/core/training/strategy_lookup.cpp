@@ -11,14 +11,14 @@ bool holdsAce(const Hand& hand) {
 }
 
 StrategyLookup lookUpHand(const StrategyTables& tables, const Hand& hand, const Card& upCard,
-                          settings::SplitRule splitBase) {
+                          SplitRule splitBase) {
     StrategyLookup found;
     const int column = upCardColumn(upCard.Value);
     if (hand.Count() == 2) {
         const Card& first = *hand.Item(1);
         const Card& second = *hand.Item(2);
         if (first.Value == second.Value &&
-            (first.Name == second.Name || splitBase == settings::SplitRule::SameValue)) {
+            (first.Name == second.Name || splitBase == SplitRule::SameValue)) {
             found.kind = HandKind::Pair;
             found.pairByValue = first.Name != second.Name;
             found.total = hand.HardTotal();

@@ -2,7 +2,7 @@
 
 #include "core/model/card.h"
 #include "core/model/hand.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/training/strategy_tables.h"
 
 #include <string>
@@ -26,7 +26,7 @@ bool holdsAce(const Hand& hand);
 // A pair is two cards of equal value with the same name, or of any name when the house
 // splits by value; otherwise a hand with an Ace whose soft total is at most 21 is soft.
 StrategyLookup lookUpHand(const StrategyTables& tables, const Hand& hand, const Card& upCard,
-                          settings::SplitRule splitBase);
+                          SplitRule splitBase);
 
 // The play a code recommends: its first letter when that play is possible, else its second.
 // A code that is not a two-letter code is the play as it stands.

@@ -1,47 +1,50 @@
 #include "core/training/training_mode.h"
 
 #include "core/settings/file_ops.h"
+#include "core/settings/stored_names.h"
 
 namespace brelvan::training {
 
-std::optional<std::string> UseStrategy(settings::RulesAndOptions& rules,
+std::optional<std::string> UseStrategy(settings::Settings& rules,
                                        const settings::SettingsStores& stores) {
-    const std::string title = settings::FileBaseName(rules.BasicStrategy.string());
+    const std::string title = settings::FileBaseName(rules.selections.strategyFile.string());
     if (title.empty()) {
         return std::nullopt;
     }
-    rules.TrainingMode = true;
+    rules.selections.trainingMode = true;
     // The strategy is always stored as a file of the Data folder; both in one write.
-    stores.main.SaveSettings(
-        "Options", {{"TrainingMode", true}, {"BasicStrategy", "\\DATA\\" + title + ".KVS"}});
-    if (rules.LoggingMode) {
+    stores.main.SaveSettings(settings::sections::Options,
+                             {{settings::keys::TrainingMode, true},
+                              {settings::keys::BasicStrategy, "\\DATA\\" + title + ".KVS"}});
+    if (rules.options.errorLogging) {
         return "Error Logging";
     }
-    return rules.CountingMode ? "Basic/Counting" : "Basic";
+    return rules.selections.countingMode ? "Basic/Counting" : "Basic";
 }
 
-std::string computedStrategyName(const settings::RulesAndOptions& rules) {
-    std::string name = "Computed \u2014 " + std::to_string(rules.NumDecks) +
-                       (rules.NumDecks == 1 ? " Deck" : " Decks");
-    name += rules.HitSoft17 ? " H17" : " S17";
-    if (rules.DoubleDownAfterSplit) {
+std::string computedStrategyName(const settings::Settings& rules) {
+    std::string name = "Computed \u2014 " + std::to_string(rules.options.decks) +
+                       (rules.options.decks == 1 ? " Deck" : " Decks");
+    name += rules.houseRules.dealerHitsSoft17 ? " H17" : " S17";
+    if (rules.houseRules.doubleAfterSplit) {
         name += " DAS";
     }
-    if (rules.Surrender == settings::SurrenderRule::Late) {
+    if (rules.houseRules.surrender == SurrenderRule::Late) {
         name += " LS";
     }
     return name;
 }
 
-std::string StopUsingStrategy(settings::RulesAndOptions& rules,
-                              const settings::SettingsStores& stores, StrategyTables& tables) {
-    rules.TrainingMode = false;
-    rules.LoggingMode = false;
-    rules.BasicStrategy.clear();
+std::string StopUsingStrategy(settings::Settings& rules, const settings::SettingsStores& stores,
+                              StrategyTables& tables) {
+    rules.selections.trainingMode = false;
+    rules.options.errorLogging = false;
+    rules.selections.strategyFile.clear();
     tables.clear();
-    stores.main.SaveSetting("Options", "TrainingMode", false);
-    stores.gameOptions.SaveTrueFalseSetting("Options", "LoggingMode", false);
-    return rules.CountingMode ? "Counting" : "OFF";
+    stores.main.SaveSetting(settings::sections::Options, settings::keys::TrainingMode, false);
+    stores.gameOptions.SaveTrueFalseSetting(settings::sections::Options,
+                                            settings::keys::LoggingMode, false);
+    return rules.selections.countingMode ? "Counting" : "OFF";
 }
 
 std::string strategyNameLine(const std::filesystem::path& file) {

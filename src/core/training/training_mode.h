@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 #include "core/training/strategy_tables.h"
 
@@ -15,17 +15,17 @@ inline constexpr const char* NoStrategyToUse =
 
 // Training Mode on with the current strategy file, remembered in the main settings file.
 // Returns the Training line's new text, or nothing when there is no strategy file to use.
-std::optional<std::string> UseStrategy(settings::RulesAndOptions& rules,
+std::optional<std::string> UseStrategy(settings::Settings& rules,
                                        const settings::SettingsStores& stores);
 
 // The name a strategy computed for the house rules is offered under, which says what it was
 // computed for: "Computed — 6 Decks H17 DAS".
-std::string computedStrategyName(const settings::RulesAndOptions& rules);
+std::string computedStrategyName(const settings::Settings& rules);
 
 // Training Mode and error logging off, the tables emptied; the settings files remember it.
 // Returns the Training line's new text.
-std::string StopUsingStrategy(settings::RulesAndOptions& rules,
-                              const settings::SettingsStores& stores, StrategyTables& tables);
+std::string StopUsingStrategy(settings::Settings& rules, const settings::SettingsStores& stores,
+                              StrategyTables& tables);
 
 // "Name: " and the strategy file's title, or "Name: None".
 std::string strategyNameLine(const std::filesystem::path& file);

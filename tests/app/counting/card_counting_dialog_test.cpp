@@ -49,7 +49,7 @@ protected:
     test::ScriptedPrompts prompts;
     test::FaultRecorder faults;
     settings::IniFile mainStore;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     CountState count;
     QStringList messages;
     QString trainingLine;
@@ -71,7 +71,7 @@ TEST_F(CardCountingDialogTest, OpenedAndUsedSystemStartsCounting) {
     EXPECT_EQ(dialog->lblCount(10)->text(), "-1");
 
     dialog->cmdUse()->click();
-    EXPECT_TRUE(rules.CountingMode);
+    EXPECT_TRUE(rules.selections.countingMode);
     EXPECT_EQ(count.RunningCount, -2);
     EXPECT_EQ(count.valueOf(6), 1);
     EXPECT_EQ(trainingLine, "Counting");
@@ -98,7 +98,7 @@ TEST_F(CardCountingDialogTest, UseWithoutAFileOnlySaysSo) {
     dialog->cmdUse()->click();
     EXPECT_EQ(messages, QStringList{"You must Open a Counting System or Save the current Counting "
                                     "System before you can enter Counting Mode."});
-    EXPECT_FALSE(rules.CountingMode);
+    EXPECT_FALSE(rules.selections.countingMode);
     EXPECT_EQ(count.valueOf(5), 0);
 }
 
@@ -114,7 +114,7 @@ TEST_F(CardCountingDialogTest, SavedSystemIsNamedAndCanBeUsed) {
     EXPECT_EQ(saved.StartCount, -4);
     EXPECT_EQ(saved.values[7], 1);
     dialog->cmdUse()->click();
-    EXPECT_TRUE(rules.CountingMode);
+    EXPECT_TRUE(rules.selections.countingMode);
     EXPECT_EQ(count.RunningCount, -4);
 }
 
@@ -133,7 +133,7 @@ TEST_F(CardCountingDialogTest, TheChooserKeepsToTheDataFolder) {
         dialog->cmdSave()->click();
         EXPECT_EQ(prompts.messages.size(), 1u) << name.toStdString();
     }
-    EXPECT_TRUE(rules.CountingSystem.empty());
+    EXPECT_TRUE(rules.selections.countingSystemFile.empty());
     EXPECT_TRUE(settings::listFiles(root / "Data", "*").empty());
 }
 
@@ -154,14 +154,14 @@ TEST_F(CardCountingDialogTest, AValueOutOfRangeStopsTheLoad) {
 
 TEST_F(CardCountingDialogTest, StopUsingEmptiesEverythingAndTheWindowOpensAfresh) {
     root.write("Data/Hi-Lo.KVC", "[System]\r\nStartCount=1\r\n10=-1\r\n");
-    rules.CountingMode = true;
-    rules.CountingSystem = root / "Data/Hi-Lo.KVC";
+    rules.selections.countingMode = true;
+    rules.selections.countingSystemFile = root / "Data/Hi-Lo.KVC";
     auto dialog = open();
     EXPECT_EQ(dialog->lblSystem()->text(), "Name: Hi-Lo") << "the system in use is shown";
     EXPECT_EQ(dialog->hsbCard(10)->value(), -1);
     dialog->cmdUse()->click();
     dialog->cmdDontUse()->click();
-    EXPECT_FALSE(rules.CountingMode);
+    EXPECT_FALSE(rules.selections.countingMode);
     EXPECT_EQ(count.RunningCount, 0);
     EXPECT_EQ(trainingLine, "OFF");
     EXPECT_EQ(mainStore.GetSetting("Options", "CountingMode"), "False");

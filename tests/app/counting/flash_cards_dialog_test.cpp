@@ -17,9 +17,9 @@ namespace {
 class FlashCardsDialogTest : public ::testing::Test {
 protected:
     FlashCardsDialogTest() {
-        rules.CountingMode = true;
-        rules.NumDecks = 1;
-        rules.CountingSystem = "/p/Data/Hi-Lo.KVC";
+        rules.selections.countingMode = true;
+        rules.options.decks = 1;
+        rules.selections.countingSystemFile = "/p/Data/Hi-Lo.KVC";
         count.StartCount = -3;
         count.values = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
         count.RunningCount = 17; // the table's count
@@ -46,7 +46,7 @@ protected:
         return count.StartCount - total; // a whole deck of Hi-Lo counts 0
     }
 
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     CountState count;
     CardLibrary cards;
     bool gameActive = true;

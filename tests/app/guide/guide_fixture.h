@@ -2,7 +2,7 @@
 
 #include "app/guide/guide.h"
 #include "core/settings/ini_file.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
 
@@ -17,13 +17,13 @@ class GuideFixture : public ::testing::Test {
 protected:
     GuideFixture() {
         table.setGeometry(300, 150, 647, 444);
-        rules.AgentChar = 1;
-        rules.AgentEnabled = true;
+        rules.selections.agent = 1;
+        rules.selections.agentEnabled = true;
     }
 
     test::TempFolder folder;
     settings::IniFile mainStore{folder / "KVQ.DAT"};
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     test::ScriptedPrompts prompts;
     QWidget table;
     Guide guide{prompts, mainStore, rules, &table};

@@ -106,8 +106,8 @@ TEST_F(GuideTest, WhileTheTableWaitsTheBalloonAndPointerSaySoAndEscStillEndsIt) 
 }
 
 TEST_F(GuideTest, WithNoCharacterChosenTheMessageWindowShowsTheFirstAlternative) {
-    rules.AgentChar = 0;
-    rules.AgentEnabled = false;
+    rules.selections.agent = 0;
+    rules.selections.agentEnabled = false;
     ASSERT_TRUE(guide.LoadWizard(0)) << "Merlin is loaded all the same";
     QString shown;
     bool dontShowEnabled = true;
@@ -133,7 +133,7 @@ TEST_F(GuideTest, AMessageWithoutItsCharacterGoesToTheMessageWindowAndTheCharact
 TEST_F(GuideTest, BlankTextShowsNothing) {
     ASSERT_TRUE(guide.LoadWizard(1));
     guide.ShowMessage("   ", "Greet");
-    rules.AgentEnabled = false;
+    rules.selections.agentEnabled = false;
     guide.ShowMessage("   ");
     EXPECT_TRUE(prompts.dialogs.isEmpty());
     EXPECT_FALSE(guide.character()->window().isVisible());
@@ -176,14 +176,14 @@ TEST_F(GuideTest, AChosenCharacterGreetsAndTheChoiceIsStored) {
     guide.chooseCharacter(2);
     EXPECT_EQ(greeting, "Hi, I'm Peedy.");
     EXPECT_EQ(guide.character()->window().windowTitle(), "Peedy");
-    EXPECT_EQ(rules.AgentChar, 2);
-    EXPECT_TRUE(rules.AgentEnabled);
+    EXPECT_EQ(rules.selections.agent, 2);
+    EXPECT_TRUE(rules.selections.agentEnabled);
     EXPECT_EQ(mainStore.GetSetting("Options", "AgentChar"), "2");
 
     // "None": messages go to the message window, Merlin stays for the help and the tours.
     guide.chooseCharacter(0);
-    EXPECT_EQ(rules.AgentChar, 0);
-    EXPECT_FALSE(rules.AgentEnabled);
+    EXPECT_EQ(rules.selections.agent, 0);
+    EXPECT_FALSE(rules.selections.agentEnabled);
     ASSERT_NE(guide.character(), nullptr);
     EXPECT_EQ(guide.character()->window().windowTitle(), "Merlin");
     EXPECT_FALSE(guide.character()->window().isVisible()) << "no greeting";
@@ -198,8 +198,8 @@ TEST_F(GuideTest, TheCharacterWindowAppliesThePlayersChoice) {
     });
     guide.selectCharacter(&table);
     EXPECT_EQ(prompts.dialogs, QStringList{"frmAgentSelect"});
-    EXPECT_EQ(rules.AgentChar, 0);
-    EXPECT_FALSE(rules.AgentEnabled);
+    EXPECT_EQ(rules.selections.agent, 0);
+    EXPECT_FALSE(rules.selections.agentEnabled);
 }
 
 // The table's side of a tour: at each of the tour's stops the table tries to speak (as a new
@@ -238,8 +238,8 @@ private:
 };
 
 TEST_F(GuideTest, DuringATourTheTableSaysNothingEvenInTheMessageWindow) {
-    rules.AgentChar = 0; // messages to the window; the tours still use Merlin
-    rules.AgentEnabled = false;
+    rules.selections.agent = 0; // messages to the window; the tours still use Merlin
+    rules.selections.agentEnabled = false;
     ASSERT_TRUE(guide.LoadWizard(0));
     SilencedTableHost host(guide);
     guide.runTour(guide::Tour::GettingStarted, host);

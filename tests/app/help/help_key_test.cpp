@@ -74,8 +74,8 @@ protected:
     // help opened.
     std::string f1InWindowOf(const QString& caption, const QString& name) {
         // Some windows end Training or Counting Mode when they close without a file.
-        window->rules().TrainingMode = true;
-        window->rules().CountingMode = true;
+        window->rules().selections.trainingMode = true;
+        window->rules().selections.countingMode = true;
         std::string shown = "(no window)";
         for (int i = 0; i < 3; ++i) {
             prompts.onNextDialog([&shown, name](QDialog& dialog) {
@@ -143,7 +143,7 @@ TEST_F(HelpKeyTest, F1InEachWindowOfTheMenusOpensThatWindowsPage) {
 }
 
 TEST_F(HelpKeyTest, F1InTheSmallerWindowsOpensTheirPages) {
-    settings::RulesAndOptions& rules = window->rules();
+    settings::Settings& rules = window->rules();
     training::ErrorLog log;
     DataFileChooser chooser(prompts, DataFileChooser::Mode::Open, "Open House Rules", folder.data(),
                             "*.HRL", window.get());
@@ -151,7 +151,7 @@ TEST_F(HelpKeyTest, F1InTheSmallerWindowsOpensTheirPages) {
         prompts, [](const std::string&) { return false; }, window.get());
     StakeCalculatorDialog stake(
         prompts, [] { return false; }, {}, QLatin1Char('.'), window.get());
-    AgentSelectWindow characters(rules.AgentChar, window.get());
+    AgentSelectWindow characters(rules.selections.agent, window.get());
     MessageWindow message(window->stores().main, rules, window.get());
     ColorPickerDialog colours(window.get());
     ErrorLogWindow errors(log, window.get());

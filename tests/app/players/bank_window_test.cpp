@@ -4,7 +4,7 @@
 #include "app/players/gambler_dialog.h"
 #include "app/presentation/shadow_label.h"
 #include "core/settings/program_folder.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 #include "fault_recorder.h"
 #include "scripted_prompts.h"
@@ -79,7 +79,7 @@ protected:
     test::TempFolder folder;
     settings::ProgramFolder programFolder{folder.path()};
     settings::SettingsStores stores;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     test::ScriptedPrompts prompts;
     test::FaultRecorder faults;
     FakeTable table;

@@ -193,7 +193,7 @@ TEST_F(TableWindowViewTest, TheHouseRuleShowsOneSideBetPlateOnTop) {
                                            {3, false, true},
                                            {0, false, false},
                                            {2, true, false}}) {
-        view.showSideBetAreas(static_cast<settings::SideBetRule>(c.sidebet));
+        view.showSideBetAreas(static_cast<SideBetRule>(c.sidebet));
         EXPECT_EQ(sevens().isVisibleTo(&felt), c.sevensShown) << c.sidebet;
         EXPECT_EQ(overUnder().isVisibleTo(&felt), c.overUnderShown) << c.sidebet;
         if (c.sevensShown || c.overUnderShown) {

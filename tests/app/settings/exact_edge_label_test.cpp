@@ -10,28 +10,28 @@
 namespace brelvan::app {
 namespace {
 
-settings::RulesAndOptions sixDeckGame() {
-    settings::RulesAndOptions rules;
-    rules.NumDecks = 6;
-    rules.TableMin = 10;
-    rules.NumSplits = 4;
-    rules.DealerPeeks = settings::PeekRule::UnderAceOrTen;
-    rules.DoubleDownAfterSplit = true;
-    rules.DoubleDownSoft = true;
-    rules.Insurance = true;
+settings::Settings sixDeckGame() {
+    settings::Settings rules;
+    rules.options.decks = 6;
+    rules.options.tableMin = 10;
+    rules.houseRules.maxSplits = 4;
+    rules.houseRules.dealerPeeks = PeekRule::UnderAceOrTen;
+    rules.houseRules.doubleAfterSplit = true;
+    rules.houseRules.doubleSoft = true;
+    rules.houseRules.insurance = true;
     return rules;
 }
 
 TEST(ExactEdgeLabel, ShowsTheAnalysersFigureOnceItIsWorkedOut) {
     ExactEdgeLabel label;
     QSignalSpy shown(&label, &ExactEdgeLabel::figureShown);
-    const settings::RulesAndOptions rules = sixDeckGame();
+    const settings::Settings rules = sixDeckGame();
     label.recompute(rules);
     EXPECT_EQ(label.text(), "Exact: working out...") << "the window does not wait for it";
     ASSERT_TRUE(shown.wait(20000));
 
     analysis::Rules analysed = analysis::rulesFromSettings(rules);
-    analysis::roundPayoutsForBet(analysed, rules.TableMin);
+    analysis::roundPayoutsForBet(analysed, rules.options.tableMin);
     EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({analysis::Analyse(analysed), {}, 6, 10}));
     EXPECT_TRUE(
         label.text().endsWith("with basic strategy (6 Decks) at a $10 bet, blackjack paid $15"))
@@ -44,15 +44,15 @@ TEST(ExactEdgeLabel, ShowsTheAnalysersFigureOnceItIsWorkedOut) {
 TEST(ExactEdgeLabel, ABetNotPaidThreeToTwoSaysWhatItPaysAndTheFigureAtThreeToTwo) {
     ExactEdgeLabel label;
     QSignalSpy shown(&label, &ExactEdgeLabel::figureShown);
-    settings::RulesAndOptions rules = sixDeckGame();
-    rules.TableMin = 5;
+    settings::Settings rules = sixDeckGame();
+    rules.options.tableMin = 5;
     label.recompute(rules);
     ASSERT_TRUE(shown.wait(40000));
     EXPECT_FALSE(label.working());
 
     const analysis::Rules usual = analysis::rulesFromSettings(rules);
     analysis::Rules atBet = usual;
-    analysis::roundPayoutsForBet(atBet, rules.TableMin);
+    analysis::roundPayoutsForBet(atBet, rules.options.tableMin);
     const auto paid = analysis::Analyse(atBet);
     const auto atThreeToTwo = analysis::Analyse(usual);
     ASSERT_TRUE(paid && atThreeToTwo);
@@ -67,23 +67,23 @@ TEST(ExactEdgeLabel, ABetNotPaidThreeToTwoSaysWhatItPaysAndTheFigureAtThreeToTwo
 TEST(ExactEdgeLabel, ARuleChangedMidWayShowsOnlyTheLastRulesFigure) {
     ExactEdgeLabel label;
     QSignalSpy shown(&label, &ExactEdgeLabel::figureShown);
-    settings::RulesAndOptions rules = sixDeckGame();
+    settings::Settings rules = sixDeckGame();
     label.recompute(rules);
-    rules.HitSoft17 = true;
+    rules.houseRules.dealerHitsSoft17 = true;
     label.recompute(rules);
     ASSERT_TRUE(shown.wait(20000));
     while (label.working()) {
         ASSERT_TRUE(shown.wait(20000));
     }
     analysis::Rules analysed = analysis::rulesFromSettings(rules);
-    analysis::roundPayoutsForBet(analysed, rules.TableMin);
+    analysis::roundPayoutsForBet(analysed, rules.options.tableMin);
     EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({analysis::Analyse(analysed), {}, 6, 10}));
 }
 
 TEST(ExactEdgeLabel, RulesTheAnalyserCannotTakeAreSaidSo) {
     ExactEdgeLabel label;
-    settings::RulesAndOptions rules = sixDeckGame();
-    rules.NumDecks = 0;
+    settings::Settings rules = sixDeckGame();
+    rules.options.decks = 0;
     label.recompute(rules);
     EXPECT_EQ(label.text(), "Exact: not available for these rules");
 }

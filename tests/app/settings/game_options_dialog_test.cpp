@@ -5,7 +5,7 @@
 #include "app/settings/data_file_chooser.h"
 #include "app/shell/main_window.h"
 #include "app/table/table_session.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
@@ -68,7 +68,7 @@ protected:
         return prompts.messages.empty() ? QString() : prompts.messages.back().text;
     }
 
-    const settings::RulesAndOptions& rules() { return window->rules(); }
+    const settings::Settings& rules() { return window->rules(); }
 
     test::TempFolder root;
     settings::ProgramFolder folder;
@@ -152,12 +152,12 @@ TEST_F(GameOptionsDialogTest, OkWritesTheOptionsAndSetsTheDealPauses) {
         press(options, "cmdOK");
         EXPECT_EQ(options.result(), QDialog::Accepted) << "the second OK saves the cut maximum";
     });
-    EXPECT_EQ(rules().NumDecks, 8);
-    EXPECT_EQ(rules().TableMin, 10);
-    EXPECT_EQ(rules().TableMax, 1000);
-    EXPECT_EQ(rules().DrawPause, 2000);
-    EXPECT_EQ(rules().ResultPause, 1000);
-    EXPECT_EQ(rules().DealPause, 200);
+    EXPECT_EQ(rules().options.decks, 8);
+    EXPECT_EQ(rules().options.tableMin, 10);
+    EXPECT_EQ(rules().options.tableMax, 1000);
+    EXPECT_EQ(rules().options.drawPause, 2000);
+    EXPECT_EQ(rules().options.resultPause, 1000);
+    EXPECT_EQ(rules().options.dealPause, 200);
     const std::string saved = root.read("Data/KVQ.DAT");
     EXPECT_NE(saved.find("NumDecks=8\r\n"), std::string::npos);
     EXPECT_NE(saved.find("TableMax=1000\r\n"), std::string::npos);
@@ -165,19 +165,19 @@ TEST_F(GameOptionsDialogTest, OkWritesTheOptionsAndSetsTheDealPauses) {
 }
 
 TEST_F(GameOptionsDialogTest, CancelPutsBackTheCardBackTheMusicAndTheOptions) {
-    const std::int16_t back = rules().DeckBack;
-    const std::int16_t decks = rules().NumDecks;
+    const std::int16_t back = rules().options.deckBack;
+    const std::int16_t decks = rules().options.decks;
     openGameOptions([&](GameOptionsDialog& options) {
         options.optBacks(back == 3 ? 2 : 3)->click();
-        EXPECT_NE(rules().DeckBack, back) << "the card back changes at once";
+        EXPECT_NE(rules().options.deckBack, back) << "the card back changes at once";
         options.chkMidi()->click();
         options.cboNumDecks()->setCurrentText(decks == 8 ? "6" : "8");
         press(options, "cmdCancel");
     });
-    EXPECT_EQ(rules().DeckBack, back);
+    EXPECT_EQ(rules().options.deckBack, back);
     EXPECT_EQ(window->cards().currentBack(), back) << "the table deals the old back again";
-    EXPECT_TRUE(rules().Music);
-    EXPECT_EQ(rules().NumDecks, decks);
+    EXPECT_TRUE(rules().options.music);
+    EXPECT_EQ(rules().options.decks, decks);
     EXPECT_EQ(root.read("Data/KVQ.DAT").find("DeckBack="), std::string::npos)
         << "cancel writes nothing";
 }
@@ -194,8 +194,8 @@ TEST_F(GameOptionsDialogTest, SaveAsWritesANamedFileThatOpenMakesCurrent) {
     EXPECT_EQ(root.read("Data/KVQ.DAT").find("GameOptions="), std::string::npos)
         << "saving does not make the file the one read at the next start";
 
-    window->rules().GameOptions.clear();
-    window->rules().NumDecks = 1;
+    window->rules().selections.gameOptionsFile.clear();
+    window->rules().options.decks = 1;
     openGameOptions([this](GameOptionsDialog& options) {
         chooseNext("Eight Decks.OPT");
         press(options, "cmdLoad");
@@ -215,7 +215,7 @@ TEST_F(GameOptionsDialogTest, ACancelledChooserChangesNothing) {
         press(options, "cmdLoad");
         EXPECT_EQ(options.lblGameOptionName()->text(), "Name: Current");
     });
-    EXPECT_TRUE(rules().GameOptions.empty());
+    EXPECT_TRUE(rules().selections.gameOptionsFile.empty());
 }
 
 TEST_F(GameOptionsDialogTest, MusicSwitchedOffDisablesTheTrackChoiceAtOnce) {
@@ -224,10 +224,10 @@ TEST_F(GameOptionsDialogTest, MusicSwitchedOffDisablesTheTrackChoiceAtOnce) {
         options.chkMidi()->click();
         EXPECT_FALSE(options.cboMidi()->isEnabled());
         EXPECT_FALSE(options.chkRandomize()->isEnabled());
-        EXPECT_FALSE(rules().Music) << "the music switch takes effect at once";
+        EXPECT_FALSE(rules().options.music) << "the music switch takes effect at once";
         press(options, "cmdCancel");
     });
-    EXPECT_TRUE(rules().Music) << "and Cancel switches it back";
+    EXPECT_TRUE(rules().options.music) << "and Cancel switches it back";
 }
 
 // The shoe in play keeps its decks until the next New Game, and the window says so once another

@@ -99,18 +99,18 @@ TEST_F(HouseRulesWindowTest, EveryChangeReachesTheRulesAndTheEstimateAtOnce) {
     auto& rules = window->rules();
     openHouseRules([&](HouseRulesWindow& w) {
         w.chkOptions(7)->click();
-        EXPECT_TRUE(rules.PlayerLosesTie);
+        EXPECT_TRUE(rules.houseRules.playerLosesTies);
         EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: -00.68 (1 Decks)");
         w.chkOptions(7)->click();
         w.optDoubleDown(3)->click();
-        EXPECT_EQ(rules.DoubleDown, settings::DoublingRule::TenOrEleven);
+        EXPECT_EQ(rules.houseRules.doubleOn, DoublingRule::TenOrEleven);
         EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.18 (1 Decks)");
         w.optDoubleDown(2)->click();
         EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.04 (1 Decks)");
         w.optDealerPeeks(0)->click();
-        EXPECT_EQ(rules.DealerPeeks, settings::PeekRule::Never);
+        EXPECT_EQ(rules.houseRules.dealerPeeks, PeekRule::Never);
         w.OptNumSplits(1)->click();
-        EXPECT_EQ(rules.NumSplits, 1);
+        EXPECT_EQ(rules.houseRules.maxSplits, 1);
         EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.02 (1 Decks)");
     });
 }
@@ -121,17 +121,18 @@ TEST_F(HouseRulesWindowTest, CancelPutsBackTheRulesInForceWhenTheWindowOpened) {
     openHouseRules(
         [&](HouseRulesWindow& w) {
             w.chkOptions(3)->click();
-            EXPECT_TRUE(rules.HitSoft17) << "the estimates follow the change at once";
+            EXPECT_TRUE(rules.houseRules.dealerHitsSoft17)
+                << "the estimates follow the change at once";
             w.cmdLoad()->click();
-            EXPECT_EQ(rules.NumSplits, 2);
+            EXPECT_EQ(rules.houseRules.maxSplits, 2);
             QTest::keyClick(&w, Qt::Key_Escape);
             EXPECT_FALSE(w.isVisible());
         },
         {QStringLiteral("Downtown.HRL")});
-    EXPECT_FALSE(rules.HitSoft17);
-    EXPECT_EQ(rules.NumSplits, 4);
-    EXPECT_EQ(rules.Sidebet, settings::SideBetRule::Off);
-    EXPECT_TRUE(rules.HouseRules.empty()) << "the opened file is not chosen";
+    EXPECT_FALSE(rules.houseRules.dealerHitsSoft17);
+    EXPECT_EQ(rules.houseRules.maxSplits, 4);
+    EXPECT_EQ(rules.houseRules.sideBet, SideBetRule::Off);
+    EXPECT_TRUE(rules.selections.houseRulesFile.empty()) << "the opened file is not chosen";
     EXPECT_EQ(mainSetting("Options", "HouseRules"), "");
     EXPECT_EQ(mainSetting("House Rules", "HitSoft17"), "");
     EXPECT_FALSE(window->felt()->superSevensPlate()->isVisibleTo(window->felt()));
@@ -143,9 +144,9 @@ TEST_F(HouseRulesWindowTest, CancelPutsBackTheRulesInForceWhenTheWindowOpened) {
 }
 
 TEST_F(HouseRulesWindowTest, OpensOnTheRulesInForceEvenWhenTheFileSaysOtherwise) {
-    window->rules().HitSoft17 = true;
+    window->rules().houseRules.dealerHitsSoft17 = true;
     openHouseRules([](HouseRulesWindow& w) { EXPECT_TRUE(w.chkOptions(3)->isChecked()); });
-    EXPECT_TRUE(window->rules().HitSoft17);
+    EXPECT_TRUE(window->rules().houseRules.dealerHitsSoft17);
 }
 
 TEST_F(HouseRulesWindowTest, OkWritesTheRulesToTheMainSettingsFile) {
@@ -168,7 +169,7 @@ TEST_F(HouseRulesWindowTest, SaveAsWritesANamedFileInItsKeyOrder) {
             w.cmdOK()->click();
         },
         {QStringLiteral("Strip Six")});
-    EXPECT_EQ(rules.HouseRules, folder.data() / "Strip Six.HRL");
+    EXPECT_EQ(rules.selections.houseRulesFile, folder.data() / "Strip Six.HRL");
     EXPECT_EQ(mainSetting("Options", "HouseRules"), "\\DATA\\Strip Six.HRL");
     std::vector<settings::SettingEntry> entries;
     settings::IniFile(folder.data() / "Strip Six.HRL").GetSectionEntries("House Rules", entries);
@@ -193,14 +194,15 @@ TEST_F(HouseRulesWindowTest, OpenPutsTheFilesRulesInForceAndCancellingChangesNot
         [&](HouseRulesWindow& w) {
             w.cmdLoad()->click();
             EXPECT_EQ(w.lblStrategyName()->text(), "Name: Current") << "the chooser was cancelled";
-            EXPECT_TRUE(rules.HouseRules.empty());
+            EXPECT_TRUE(rules.selections.houseRulesFile.empty());
             w.cmdLoad()->click();
             EXPECT_EQ(w.lblStrategyName()->text(), "Name: Downtown");
-            EXPECT_TRUE(rules.HitSoft17) << "in force before OK";
-            EXPECT_EQ(rules.NumSplits, 2);
+            EXPECT_TRUE(rules.houseRules.dealerHitsSoft17) << "in force before OK";
+            EXPECT_EQ(rules.houseRules.maxSplits, 2);
             EXPECT_TRUE(w.chkOptions(3)->isChecked());
             EXPECT_TRUE(w.OptNumSplits(2)->isChecked());
-            EXPECT_TRUE(rules.DoubleDownAfterSplit) << "a key the file lacks reads its default";
+            EXPECT_TRUE(rules.houseRules.doubleAfterSplit)
+                << "a key the file lacks reads its default";
             EXPECT_EQ(w.lblAdvantage()->text(), "Advantage: 00.12 (1 Decks)");
             w.cmdOK()->click();
         },

@@ -5,7 +5,7 @@
 #include "app/shell/main_window.h"
 #include "app/table/table_session.h"
 #include "core/settings/play_set.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
@@ -72,7 +72,7 @@ protected:
         sets.findChild<QPushButton*>(QString::fromLatin1(button))->click();
     }
 
-    settings::RulesAndOptions& rules() { return window->rules(); }
+    settings::Settings& rules() { return window->rules(); }
 
     test::TempFolder root;
     settings::ProgramFolder folder;
@@ -96,10 +96,10 @@ TEST_F(PlaySetsDialogTest, OkMakesTheFilesCurrentForGoodAndStartsANewGame) {
         chooseAll(sets);
         press(sets, "cmdOK");
     });
-    EXPECT_TRUE(rules().TrainingMode);
-    EXPECT_TRUE(rules().CountingMode);
-    EXPECT_EQ(rules().NumDecks, 8) << "the game options were read again";
-    EXPECT_EQ(rules().Surrender, settings::SurrenderRule::Late) << "and the house rules";
+    EXPECT_TRUE(rules().selections.trainingMode);
+    EXPECT_TRUE(rules().selections.countingMode);
+    EXPECT_EQ(rules().options.decks, 8) << "the game options were read again";
+    EXPECT_EQ(rules().houseRules.surrender, SurrenderRule::Late) << "and the house rules";
     EXPECT_EQ(window->table().engine().phase(), table::Phase::Betting) << "a new game started";
     const std::string main = root.read("Data/KVQ.DAT");
     EXPECT_NE(main.find("HouseRules=\\DATA\\Strip.HRL"), std::string::npos);
@@ -145,7 +145,7 @@ TEST_F(PlaySetsDialogTest, FilesGoneFromAPlaySetAreToldInOneMessage) {
     root.write("Data/Old.SET", "[Play Set]\r\nStrategy=\\DATA\\Gone.KVS\r\n"
                                "CountingSystem=\\DATA\\Hi-Lo.KVC\r\n"
                                "HouseRules=/srv/rules/Strip\r\nGameOptions=\\DATA\\Old.OPT\r\n");
-    rules().PlaySet = folder.data() / "Old.SET";
+    rules().selections.playSetFile = folder.data() / "Old.SET";
     const std::size_t before = prompts.messages.size();
     openPlaySets([](PlaySetsDialog& sets) {
         EXPECT_EQ(sets.list(PlaySetPart::CountingSystem)->currentText(), "Hi-Lo");
@@ -161,14 +161,14 @@ TEST_F(PlaySetsDialogTest, FilesGoneFromAPlaySetAreToldInOneMessage) {
 }
 
 TEST_F(PlaySetsDialogTest, CancelLeavesTheFilesInForceAlone) {
-    rules().HouseRules = folder.data() / "Strip.HRL";
+    rules().selections.houseRulesFile = folder.data() / "Strip.HRL";
     openPlaySets([](PlaySetsDialog& sets) {
         chooseAll(sets);
         press(sets, "cmdCancel");
     });
-    EXPECT_EQ(rules().HouseRules, folder.data() / "Strip.HRL");
-    EXPECT_TRUE(rules().GameOptions.empty());
-    EXPECT_FALSE(rules().CountingMode);
+    EXPECT_EQ(rules().selections.houseRulesFile, folder.data() / "Strip.HRL");
+    EXPECT_TRUE(rules().selections.gameOptionsFile.empty());
+    EXPECT_FALSE(rules().selections.countingMode);
 }
 
 TEST_F(PlaySetsDialogTest, APlaySetOpenedAndCancelledIsNotChosen) {
@@ -178,7 +178,8 @@ TEST_F(PlaySetsDialogTest, APlaySetOpenedAndCancelledIsNotChosen) {
         press(sets, "cmdSave");
         press(sets, "cmdOK");
     });
-    ASSERT_EQ(rules().PlaySet, folder.data() / "Vegas.SET") << "OK takes the saved play set";
+    ASSERT_EQ(rules().selections.playSetFile, folder.data() / "Vegas.SET")
+        << "OK takes the saved play set";
     EXPECT_NE(root.read("Data/KVQ.DAT").find("PlaySet=\\DATA\\Vegas.SET"), std::string::npos);
     root.write("Data/Other.SET", "[Play Set]\r\nHouseRules=\\DATA\\Strip.HRL\r\n");
     openPlaySets([this](PlaySetsDialog& sets) {
@@ -187,7 +188,7 @@ TEST_F(PlaySetsDialogTest, APlaySetOpenedAndCancelledIsNotChosen) {
         EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: Other");
         press(sets, "cmdCancel");
     });
-    EXPECT_EQ(rules().PlaySet, folder.data() / "Vegas.SET");
+    EXPECT_EQ(rules().selections.playSetFile, folder.data() / "Vegas.SET");
     EXPECT_NE(root.read("Data/KVQ.DAT").find("PlaySet=\\DATA\\Vegas.SET"), std::string::npos);
     openPlaySets(
         [](PlaySetsDialog& sets) { EXPECT_EQ(sets.lblPlaySetName()->text(), "Name: Vegas"); });

@@ -189,8 +189,8 @@ TEST_F(AccessKeysTest, EveryWindowOfTheMenusGivesEachButtonItsOwnKey) {
             continue;
         }
         // Windows that need a strategy or a counting system open once one is in use.
-        window->rules().TrainingMode = true;
-        window->rules().CountingMode = true;
+        window->rules().selections.trainingMode = true;
+        window->rules().selections.countingMode = true;
         prompts.onNextDialog([&walked](QDialog& dialog) {
             dialog.show();
             expectWindowKeys(dialog);

@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, StartsWithItsMenusAndSettings) {
     auto window = makeWindow();
     ASSERT_TRUE(window->Form_Load());
     EXPECT_EQ(window->windowTitle(), "Brelvan");
-    EXPECT_EQ(window->rules().NumDecks, 1);
+    EXPECT_EQ(window->rules().options.decks, 1);
     EXPECT_TRUE(window->HighColor());
     EXPECT_GE(splashClosed, 1);
     EXPECT_TRUE(prompts.messages.empty());
@@ -260,7 +260,7 @@ TEST_F(MainWindowTest, ACharacterThatCannotBeLoadedFallsBackToMerlin) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].title, "Attention");
     EXPECT_GE(splashClosed, 1) << "before the message";
-    EXPECT_EQ(window->rules().AgentChar, 1);
+    EXPECT_EQ(window->rules().selections.agent, 1);
     settings::IniFile stored(folder.mainSettingsFile());
     EXPECT_EQ(stored.GetSetting("Options", "AgentChar"), "1");
 }
@@ -299,8 +299,8 @@ TEST_F(MainWindowTest, WithoutASoundCardSoundsAndMusicStayOffForTheRun) {
     auto window = makeWindow();
     ASSERT_TRUE(window->Form_Load());
     window->ShowStartupNotices();
-    EXPECT_EQ(window->rules().Sounds, 0);
-    EXPECT_EQ(window->rules().Music, 0);
+    EXPECT_EQ(window->rules().options.sounds, 0);
+    EXPECT_EQ(window->rules().options.music, 0);
     EXPECT_EQ(prompts.dialogs, QStringList{"frmMessage"});
     EXPECT_EQ(settings::IniFile(folder.mainSettingsFile()).GetSetting("Options", "Sounds"), "")
         << "not stored";
@@ -320,7 +320,7 @@ TEST_F(MainWindowTest, TickingDontShowAgainStoresTheChoice) {
     window->ShowStartupNotices();
     const settings::IniFile main(folder.mainSettingsFile());
     EXPECT_EQ(main.GetSetting("Messages", "Tours"), "False");
-    EXPECT_FALSE(window->rules().Tours);
+    EXPECT_FALSE(window->rules().notices.tours);
 
     prompts.dialogs.clear();
     window->ShowStartupNotices();
@@ -363,7 +363,7 @@ TEST_F(MainWindowTest, OldDataFilesAreMovedBeforeTheSettingsAreRead) {
     root.write("KVQ.DAT", "[Options]\r\nNumDecks=6\r\n");
     auto window = makeWindow();
     ASSERT_TRUE(window->Form_Load());
-    EXPECT_EQ(window->rules().NumDecks, 6);
+    EXPECT_EQ(window->rules().options.decks, 6);
     EXPECT_FALSE(std::filesystem::exists(root / "KVQ.DAT"));
 }
 

@@ -140,8 +140,8 @@ TEST_F(TableSessionTest, LosingTheGuideClosesTheTableWithTheBetReturned) {
 }
 
 TEST_F(TableSessionTest, KeysStillReachTheTableAfterAClickOnAPlate) {
-    window->rules().Sidebet = settings::SideBetRule::SuperSevens;
-    felt->showSideBetAreas(settings::SideBetRule::SuperSevens);
+    window->rules().houseRules.sideBet = SideBetRule::SuperSevens;
+    felt->showSideBetAreas(SideBetRule::SuperSevens);
     window->mnuFileItem(0)->trigger();
     click(felt->superSevensPlate(), QPoint(76, 34));
     EXPECT_EQ(engine().sideBetStake(), 1);
@@ -153,8 +153,8 @@ TEST_F(TableSessionTest, KeysStillReachTheTableAfterAClickOnAPlate) {
 // the table's letters must then reach the table, not the menu bar's access keys (H for
 // &Help, O for &Options).
 TEST_F(TableSessionTest, TheTableKeepsItsLettersAfterAMenuIsUsedWithTheKeyboard) {
-    window->rules().Sidebet = settings::SideBetRule::OverUnder;
-    felt->showSideBetAreas(settings::SideBetRule::OverUnder);
+    window->rules().houseRules.sideBet = SideBetRule::OverUnder;
+    felt->showSideBetAreas(SideBetRule::OverUnder);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto closeAnyMenu = [] {
         QWidget* popup = QApplication::activePopupWidget();

@@ -35,8 +35,8 @@ protected:
     }
 
     void useStrategy(const std::filesystem::path& file) {
-        window->rules().TrainingMode = true;
-        window->rules().BasicStrategy = file;
+        window->rules().selections.trainingMode = true;
+        window->rules().selections.strategyFile = file;
         if (!file.empty()) {
             training::LoadStrategy(file, window->table().strategy());
         }
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(DrillsWindowTest, WithoutTrainingModeTheMenuAsksForAStrategy) {
-    window->rules().TrainingMode = false;
+    window->rules().selections.trainingMode = false;
     openDrills([](DrillsWindow&) { ADD_FAILURE() << "the drills opened"; });
     prompts.dialogActions.clear();
     ASSERT_EQ(prompts.messages.size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(DrillsWindowTest, KeysAnswerTheHandOnTheFelt) {
 
 TEST_F(DrillsWindowTest, TheErrorLogButtonShowsWhileLogging) {
     useStrategy(root / "Data/Drill.KVS");
-    window->rules().LoggingMode = true;
+    window->rules().options.errorLogging = true;
     openDrills([&](DrillsWindow& drills) {
         EXPECT_TRUE(drills.logButton()->isVisibleTo(&drills));
         drills.actionButton(0)->click();

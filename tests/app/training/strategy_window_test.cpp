@@ -120,12 +120,12 @@ TEST_F(StrategyWindowTest, ErrorLoggingStartsOnlyInTrainingModeAndIsRemembered) 
 // Six decks, dealer stands on soft 17, double after splits, late surrender: hard 16 against
 // a 10 surrenders, 12 hits against a 2 and stands against a 4, 8,8 against a 6 splits.
 TEST_F(StrategyWindowTest, ComputesTheStrategyForTheHouseRulesWithoutHoldingTheWindow) {
-    settings::RulesAndOptions& rules = window->rules();
-    rules.NumDecks = 6;
-    rules.HitSoft17 = false;
-    rules.DoubleDownAfterSplit = true;
-    rules.Surrender = settings::SurrenderRule::Late;
-    rules.DealerPeeks = settings::PeekRule::UnderAceOrTen;
+    settings::Settings& rules = window->rules();
+    rules.options.decks = 6;
+    rules.houseRules.dealerHitsSoft17 = false;
+    rules.houseRules.doubleAfterSplit = true;
+    rules.houseRules.surrender = SurrenderRule::Late;
+    rules.houseRules.dealerPeeks = PeekRule::UnderAceOrTen;
     openStrategyWindow([](StrategyWindow& strategy) {
         press(strategy, "cmdCompute");
         EXPECT_TRUE(strategy.computing());
@@ -152,8 +152,8 @@ TEST_F(StrategyWindowTest, ComputesTheStrategyForTheHouseRulesWithoutHoldingTheW
 // A computed strategy is used by saving it under the name it was offered with; a cancelled
 // save uses nothing and keeps the window open.
 TEST_F(StrategyWindowTest, UseOffersToSaveAComputedStrategyAndUsesItOnceSaved) {
-    window->rules().NumDecks = 6;
-    window->rules().HitSoft17 = true;
+    window->rules().options.decks = 6;
+    window->rules().houseRules.dealerHitsSoft17 = true;
     const QString offered = QString::fromUtf8("Computed \u2014 6 Decks H17 DAS");
     QStringList suggested;
     auto saveAs = [&suggested](const QString& typed) {
@@ -181,7 +181,7 @@ TEST_F(StrategyWindowTest, UseOffersToSaveAComputedStrategyAndUsesItOnceSaved) {
     EXPECT_EQ(suggested, (QStringList{offered, offered}));
     const std::filesystem::path saved = folder.data() / (offered.toStdString() + ".KVS");
     EXPECT_TRUE(std::filesystem::exists(saved));
-    EXPECT_EQ(window->rules().BasicStrategy, saved);
+    EXPECT_EQ(window->rules().selections.strategyFile, saved);
     const settings::IniFile main(folder.mainSettingsFile());
     EXPECT_EQ(main.GetSetting("Options", "BasicStrategy"),
               "\\DATA\\" + offered.toStdString() + ".KVS");

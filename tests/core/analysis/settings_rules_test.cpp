@@ -9,10 +9,10 @@
 namespace brelvan::analysis {
 namespace {
 
-settings::RulesAndOptions recordFrom(const std::filesystem::path& file) {
-    settings::RulesAndOptions record;
+settings::Settings recordFrom(const std::filesystem::path& file) {
+    settings::Settings record;
     readHouseRules(settings::IniFile(file), record);
-    record.NumDecks = 6;
+    record.options.decks = 6;
     return record;
 }
 
@@ -60,14 +60,14 @@ TEST(SettingsRules, EveryKeyReachesItsRule) {
 
 // The typed record can hold only valid option groups; the counts are checked.
 TEST(SettingsRules, CountsOutOfRangeAreRefused) {
-    settings::RulesAndOptions record;
-    record.NumDecks = 6;
-    record.NumSplits = 4;
+    settings::Settings record;
+    record.options.decks = 6;
+    record.houseRules.maxSplits = 4;
     EXPECT_NO_THROW(rulesFromSettings(record));
-    record.NumSplits = 9;
+    record.houseRules.maxSplits = 9;
     EXPECT_THROW(rulesFromSettings(record), std::invalid_argument);
-    record.NumSplits = 4;
-    record.NumDecks = 0;
+    record.houseRules.maxSplits = 4;
+    record.options.decks = 0;
     EXPECT_THROW(rulesFromSettings(record), std::invalid_argument);
 }
 

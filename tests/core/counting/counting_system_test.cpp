@@ -158,7 +158,7 @@ protected:
     std::string option(const char* key) const { return mainStore.GetSetting("Options", key); }
 
     settings::IniFile mainStore;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     CountState count;
 };
 
@@ -168,7 +168,7 @@ TEST_F(CountingModeTest, UseStartsTheCountAndRemembersTheFile) {
     ASSERT_EQ(LoadCountingSystem(file("StartCount=-4\r\n1=-1\r\n5=1\r\n10=-1\r\n"), system, rules),
               LoadResult::Loaded);
     EXPECT_EQ(UseCountingSystem(system, count, rules, mainStore), "Counting");
-    EXPECT_TRUE(rules.CountingMode);
+    EXPECT_TRUE(rules.selections.countingMode);
     EXPECT_EQ(count.RunningCount, -4);
     EXPECT_EQ(count.StartCount, -4);
     EXPECT_EQ(count.valueOf(5), 1);
@@ -179,15 +179,15 @@ TEST_F(CountingModeTest, UseStartsTheCountAndRemembersTheFile) {
 
 TEST_F(CountingModeTest, TheTrainingLineNamesEveryModeInForce) {
     const CountingSystem system;
-    rules.CountingSystem = root / "Data/Test.KVC";
-    rules.TrainingMode = true;
+    rules.selections.countingSystemFile = root / "Data/Test.KVC";
+    rules.selections.trainingMode = true;
     EXPECT_EQ(UseCountingSystem(system, count, rules, mainStore), "Basic/Counting");
     EXPECT_EQ(StopCounting(count, rules, mainStore), "Basic");
-    rules.LoggingMode = true;
+    rules.options.errorLogging = true;
     EXPECT_EQ(UseCountingSystem(system, count, rules, mainStore), "Error Logging");
     EXPECT_EQ(StopCounting(count, rules, mainStore), "Error Logging");
-    rules.LoggingMode = false;
-    rules.TrainingMode = false;
+    rules.options.errorLogging = false;
+    rules.selections.trainingMode = false;
     EXPECT_EQ(StopCounting(count, rules, mainStore), "OFF");
 }
 
@@ -195,12 +195,12 @@ TEST_F(CountingModeTest, StopEmptiesTheCountButKeepsTheStoredFile) {
     CountingSystem system;
     system.StartCount = 3;
     system.values[10] = -2;
-    rules.CountingSystem = root / "Data/Test.KVC";
+    rules.selections.countingSystemFile = root / "Data/Test.KVC";
     UseCountingSystem(system, count, rules, mainStore);
     count.RunningCount = 8;
     StopCounting(count, rules, mainStore);
-    EXPECT_FALSE(rules.CountingMode);
-    EXPECT_TRUE(rules.CountingSystem.empty());
+    EXPECT_FALSE(rules.selections.countingMode);
+    EXPECT_TRUE(rules.selections.countingSystemFile.empty());
     EXPECT_EQ(count.RunningCount, 0);
     EXPECT_EQ(count.StartCount, 0);
     EXPECT_EQ(count.valueOf(10), 0);
@@ -210,11 +210,11 @@ TEST_F(CountingModeTest, StopEmptiesTheCountButKeepsTheStoredFile) {
 
 TEST_F(CountingModeTest, NoFileSwitchesCountingOffAndKeepsTheValues) {
     for (const std::filesystem::path& none : {std::filesystem::path(), root / "Data/"}) {
-        rules.CountingMode = true;
+        rules.selections.countingMode = true;
         CountingSystem system;
         system.values[1] = -1;
         EXPECT_EQ(LoadCountingSystem(none, system, rules), LoadResult::NoFile);
-        EXPECT_FALSE(rules.CountingMode);
+        EXPECT_FALSE(rules.selections.countingMode);
         EXPECT_EQ(system.values[1], -1);
         EXPECT_EQ(option("CountingMode"), "") << "nothing written";
     }

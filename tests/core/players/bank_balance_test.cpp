@@ -55,9 +55,9 @@ std::vector<RoundCase> roundCases() {
 class BankBalanceTest : public test::EngineTest {
 protected:
     BankBalanceTest() {
-        rules.WinLoseSounds = false;
-        rules.Insurance = false;
-        rules.Surrender = settings::SurrenderRule::Late;
+        rules.options.winLoseSounds = false;
+        rules.houseRules.insurance = false;
+        rules.houseRules.surrender = SurrenderRule::Late;
         selectPlayer(5000, 500);
         events.subscribe(fileRecorder);
     }
@@ -83,7 +83,7 @@ protected:
 TEST_F(BankBalanceTest, ThePlayersFileHoldsAllTheirMoneyAtEveryRoundsEnd) {
     const std::vector<RoundCase> cases = roundCases();
     for (const bool letItRide : {false, true}) {
-        rules.LetItRide = letItRide;
+        rules.options.letItRide = letItRide;
         startGame();
         for (int round = 0; round < 18; ++round) {
             const RoundCase& c = cases[static_cast<std::size_t>(round) % cases.size()];

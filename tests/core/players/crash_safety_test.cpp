@@ -49,7 +49,7 @@ public:
 
     [[noreturn]] void playUntilKilled(const std::filesystem::path& playerFile, int pipe) {
         stores.player.emplace(playerFile);
-        rules.WinLoseSounds = false;
+        rules.options.winLoseSounds = false;
         PlayerFileStatistics real({stores.player, rules, {}});
         ReportingStatistics reporting(real, pipe);
         StatisticsRecorder recorder(reporting);

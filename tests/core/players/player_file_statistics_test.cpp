@@ -26,7 +26,7 @@ protected:
     test::FaultRecorder faults;
     test::StoreProblemRecorder problems;
     std::optional<settings::IniFile> player;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     TableMoney money{.balance = 1000, .stake = 100, .sideBetAmount = 0};
     std::vector<std::string> warnings;
     PlayerFileStatistics stats{
@@ -149,7 +149,7 @@ TEST_F(PlayerStatsTest, AWinWithNoPlayerWritesNothing) {
 // ---- the Debug box ----
 
 TEST_F(PlayerStatsTest, DebugWarnsBeforeAStakeOfZeroIsStored) {
-    rules.Debug = true;
+    rules.selections.debug = true;
     stats.record(Result::Win, false, money);
     EXPECT_TRUE(warnings.empty());
     money.stake = 0;

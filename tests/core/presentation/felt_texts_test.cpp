@@ -6,9 +6,9 @@ namespace brelvan::presentation {
 namespace {
 
 TEST(FeltTextsTest, TheDealersRuleFollowsTheHouseRules) {
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     EXPECT_EQ(dealerRuleText(rules), "Dealer must draw to 16 and stand on all 17s");
-    rules.HitSoft17 = true;
+    rules.houseRules.dealerHitsSoft17 = true;
     EXPECT_EQ(dealerRuleText(rules), "Dealer hits soft 17");
 }
 

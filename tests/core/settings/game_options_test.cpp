@@ -22,8 +22,8 @@ protected:
 
     std::string fileText() const { return test::readFile(store.path()); }
 
-    RulesAndOptions read(std::int32_t tableMaxDefault = 10000) {
-        RulesAndOptions rules;
+    Settings read(std::int32_t tableMaxDefault = 10000) {
+        Settings rules;
         SettingSteps steps("test");
         readGameOptions(rules, store, folder, steps, tableMaxDefault);
         steps.reportProblems();
@@ -38,36 +38,36 @@ protected:
 };
 
 TEST_F(GameOptionsFileTest, AFileWithoutKeysReadsTheDefaults) {
-    const RulesAndOptions rules = read(WindowTableMaxLimit);
-    EXPECT_EQ(rules.NumDecks, 1);
-    EXPECT_EQ(rules.DealSpeed, DealSpeedSetting::Fast);
-    EXPECT_EQ(rules.TableMin, 5);
-    EXPECT_EQ(rules.TableMax, WindowTableMaxLimit) << "the window's own default";
-    EXPECT_EQ(rules.BetIncrement, 5);
-    EXPECT_EQ(rules.DeckBack, 6);
-    EXPECT_EQ(rules.ShufflePointText, "1/3 Cards Remaining");
-    EXPECT_TRUE(rules.Sounds);
-    EXPECT_FALSE(rules.WinLoseSounds);
-    EXPECT_TRUE(rules.Music);
-    EXPECT_TRUE(rules.RandomizeTracks);
-    EXPECT_TRUE(rules.MusicPause);
-    EXPECT_TRUE(rules.ShowHandTotals);
-    EXPECT_FALSE(rules.LetItRide);
-    EXPECT_FALSE(rules.ToughHands);
-    EXPECT_EQ(rules.MusicFile.filename(), "Echoes.mid");
+    const Settings rules = read(WindowTableMaxLimit);
+    EXPECT_EQ(rules.options.decks, 1);
+    EXPECT_EQ(rules.options.dealSpeed, DealSpeedSetting::Fast);
+    EXPECT_EQ(rules.options.tableMin, 5);
+    EXPECT_EQ(rules.options.tableMax, WindowTableMaxLimit) << "the window's own default";
+    EXPECT_EQ(rules.options.betIncrement, 5);
+    EXPECT_EQ(rules.options.deckBack, 6);
+    EXPECT_EQ(rules.options.shufflePointText, "1/3 Cards Remaining");
+    EXPECT_TRUE(rules.options.sounds);
+    EXPECT_FALSE(rules.options.winLoseSounds);
+    EXPECT_TRUE(rules.options.music);
+    EXPECT_TRUE(rules.options.randomizeTracks);
+    EXPECT_TRUE(rules.options.musicPause);
+    EXPECT_TRUE(rules.options.showHandTotals);
+    EXPECT_FALSE(rules.options.letItRide);
+    EXPECT_FALSE(rules.options.toughHands);
+    EXPECT_EQ(rules.options.musicFile.filename(), "Echoes.mid");
     EXPECT_TRUE(faults.reports().empty());
 }
 
 TEST_F(GameOptionsFileTest, WritesEveryKeyInTheFilesOrder) {
-    RulesAndOptions rules = read();
-    rules.NumDecks = 6;
-    rules.DealSpeed = DealSpeedSetting::Slow;
-    rules.TableMin = 10;
-    rules.TableMax = 500;
-    rules.BetIncrement = 10;
-    rules.AgentEnabled = true;
-    rules.MusicFile = folder.sounds() / "Harbour.mid";
-    rules.ShufflePointText = "1/4 Cards Remaining";
+    Settings rules = read();
+    rules.options.decks = 6;
+    rules.options.dealSpeed = DealSpeedSetting::Slow;
+    rules.options.tableMin = 10;
+    rules.options.tableMax = 500;
+    rules.options.betIncrement = 10;
+    rules.selections.agentEnabled = true;
+    rules.options.musicFile = folder.sounds() / "Harbour.mid";
+    rules.options.shufflePointText = "1/4 Cards Remaining";
     ASSERT_TRUE(writeGameOptions(rules, store));
     EXPECT_EQ(fileText(), "[Options]\r\n"
                           "NumDecks=6\r\n"
@@ -92,77 +92,78 @@ TEST_F(GameOptionsFileTest, WritesEveryKeyInTheFilesOrder) {
 }
 
 TEST_F(GameOptionsFileTest, WhatIsWrittenReadsBackTheSame) {
-    RulesAndOptions rules = read();
-    rules.NumDecks = 8;
-    rules.DealSpeed = DealSpeedSetting::Normal;
-    rules.TableMin = 25;
-    rules.TableMax = 1000;
-    rules.BetIncrement = 25;
-    rules.DeckBack = 3;
-    rules.Music = false;
-    rules.MusicFile.clear();
-    rules.LetItRide = true;
-    rules.ToughHands = true;
+    Settings rules = read();
+    rules.options.decks = 8;
+    rules.options.dealSpeed = DealSpeedSetting::Normal;
+    rules.options.tableMin = 25;
+    rules.options.tableMax = 1000;
+    rules.options.betIncrement = 25;
+    rules.options.deckBack = 3;
+    rules.options.music = false;
+    rules.options.musicFile.clear();
+    rules.options.letItRide = true;
+    rules.options.toughHands = true;
     ASSERT_TRUE(writeGameOptions(rules, store));
-    const RulesAndOptions again = read();
-    EXPECT_EQ(again.NumDecks, 8);
-    EXPECT_EQ(again.DealSpeed, DealSpeedSetting::Normal);
-    EXPECT_EQ(again.TableMin, 25);
-    EXPECT_EQ(again.TableMax, 1000);
-    EXPECT_EQ(again.BetIncrement, 25);
-    EXPECT_EQ(again.DeckBack, 3);
-    EXPECT_FALSE(again.Music);
-    EXPECT_EQ(again.MusicFile.filename(), "Echoes.mid") << "an empty value reads as the default";
-    EXPECT_TRUE(again.LetItRide);
-    EXPECT_TRUE(again.ToughHands);
+    const Settings again = read();
+    EXPECT_EQ(again.options.decks, 8);
+    EXPECT_EQ(again.options.dealSpeed, DealSpeedSetting::Normal);
+    EXPECT_EQ(again.options.tableMin, 25);
+    EXPECT_EQ(again.options.tableMax, 1000);
+    EXPECT_EQ(again.options.betIncrement, 25);
+    EXPECT_EQ(again.options.deckBack, 3);
+    EXPECT_FALSE(again.options.music);
+    EXPECT_EQ(again.options.musicFile.filename(), "Echoes.mid")
+        << "an empty value reads as the default";
+    EXPECT_TRUE(again.options.letItRide);
+    EXPECT_TRUE(again.options.toughHands);
 }
 
 TEST_F(GameOptionsFileTest, CopyTakesEveryOptionTheFileHoldsAndNothingElse) {
-    RulesAndOptions changed = read();
-    changed.GameOptions = folder.data() / "Mine.OPT";
-    changed.NumDecks = 8;
-    changed.NumPlayers = 3;
-    changed.DealSpeed = DealSpeedSetting::Slow;
-    changed.TableMin = 25;
-    changed.TableMax = 500;
-    changed.BetIncrement = 25;
-    changed.ShufflePointText = "1/8 Cards Remaining";
-    changed.DeckBack = 3;
-    changed.ToughHands = !changed.ToughHands;
-    changed.ShowHandTotals = !changed.ShowHandTotals;
-    changed.LetItRide = !changed.LetItRide;
-    changed.Sounds = !changed.Sounds;
-    changed.WinLoseSounds = !changed.WinLoseSounds;
-    changed.Music = !changed.Music;
-    changed.RandomizeTracks = !changed.RandomizeTracks;
-    changed.MusicFile = folder.sounds() / "Harbour.mid";
-    changed.MusicVolume = 12345;
-    changed.MusicPause = !changed.MusicPause;
-    changed.LoggingMode = true;
-    applyDealSpeed(changed);
-    changed.HitSoft17 = true;
-    changed.AgentChar = 2;
+    Settings changed = read();
+    changed.selections.gameOptionsFile = folder.data() / "Mine.OPT";
+    changed.options.decks = 8;
+    changed.options.players = 3;
+    changed.options.dealSpeed = DealSpeedSetting::Slow;
+    changed.options.tableMin = 25;
+    changed.options.tableMax = 500;
+    changed.options.betIncrement = 25;
+    changed.options.shufflePointText = "1/8 Cards Remaining";
+    changed.options.deckBack = 3;
+    changed.options.toughHands = !changed.options.toughHands;
+    changed.options.showHandTotals = !changed.options.showHandTotals;
+    changed.options.letItRide = !changed.options.letItRide;
+    changed.options.sounds = !changed.options.sounds;
+    changed.options.winLoseSounds = !changed.options.winLoseSounds;
+    changed.options.music = !changed.options.music;
+    changed.options.randomizeTracks = !changed.options.randomizeTracks;
+    changed.options.musicFile = folder.sounds() / "Harbour.mid";
+    changed.options.musicVolume = 12345;
+    changed.options.musicPause = !changed.options.musicPause;
+    changed.options.errorLogging = true;
+    applyDealSpeed(changed.options);
+    changed.houseRules.dealerHitsSoft17 = true;
+    changed.selections.agent = 2;
 
-    RulesAndOptions copy;
+    Settings copy;
     copyGameOptions(changed, copy);
     ASSERT_TRUE(writeGameOptions(changed, store));
     const std::string written = fileText();
     ASSERT_TRUE(writeGameOptions(copy, store));
     EXPECT_EQ(fileText(), written);
-    EXPECT_EQ(copy.GameOptions, changed.GameOptions);
-    EXPECT_TRUE(copy.LoggingMode);
-    EXPECT_EQ(copy.DrawPause, 2000) << "the pauses of the deal speed go with it";
-    EXPECT_EQ(copy.DealPause, 200);
-    EXPECT_FALSE(copy.HitSoft17) << "a house rule";
-    EXPECT_EQ(copy.AgentChar, 0) << "the character is chosen in its own window";
+    EXPECT_EQ(copy.selections.gameOptionsFile, changed.selections.gameOptionsFile);
+    EXPECT_TRUE(copy.options.errorLogging);
+    EXPECT_EQ(copy.options.drawPause, 2000) << "the pauses of the deal speed go with it";
+    EXPECT_EQ(copy.options.dealPause, 200);
+    EXPECT_FALSE(copy.houseRules.dealerHitsSoft17) << "a house rule";
+    EXPECT_EQ(copy.selections.agent, 0) << "the character is chosen in its own window";
 }
 
 TEST_F(GameOptionsFileTest, ValuesOutOfRangeAreReportedOnceAndGiveTheDefaults) {
     root.write("Data/Mine.OPT", "[Options]\r\nNumDecks=12\r\nTableMin=0\r\nBetIncrement=500\r\n");
-    const RulesAndOptions rules = read();
-    EXPECT_EQ(rules.NumDecks, 1);
-    EXPECT_EQ(rules.TableMin, 5);
-    EXPECT_EQ(rules.BetIncrement, 5);
+    const Settings rules = read();
+    EXPECT_EQ(rules.options.decks, 1);
+    EXPECT_EQ(rules.options.tableMin, 5);
+    EXPECT_EQ(rules.options.betIncrement, 5);
     EXPECT_TRUE(faults.reports().empty());
     ASSERT_EQ(problems.problems().size(), 1u) << "one message for the whole file";
     EXPECT_EQ(problems.problems()[0].file, root / "Data/Mine.OPT");
@@ -193,12 +194,12 @@ TEST_P(ShippedGameOptionsTest, ReadsCleanlyAndIsWhatTheWindowWrites) {
     const std::string shipped =
         test::readFile(std::filesystem::path(BRELVAN_SHIPPED_DATA) / GetParam().file);
     root.write("Data/Mine.OPT", shipped);
-    RulesAndOptions rules = read();
+    Settings rules = read();
     EXPECT_TRUE(faults.reports().empty());
-    EXPECT_EQ(rules.NumDecks, GetParam().decks);
-    EXPECT_LE(rules.TableMax, WindowTableMaxLimit);
-    EXPECT_TRUE(std::filesystem::exists(rules.MusicFile.parent_path()));
-    rules.AgentEnabled = true;
+    EXPECT_EQ(rules.options.decks, GetParam().decks);
+    EXPECT_LE(rules.options.tableMax, WindowTableMaxLimit);
+    EXPECT_TRUE(std::filesystem::exists(rules.options.musicFile.parent_path()));
+    rules.selections.agentEnabled = true;
     store.Init(folder.data() / "Again.OPT");
     ASSERT_TRUE(writeGameOptions(rules, store));
     EXPECT_EQ(fileText(), shipped);

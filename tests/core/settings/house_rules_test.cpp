@@ -14,38 +14,38 @@ namespace brelvan::settings {
 namespace {
 
 // The house defaults, as a file without keys reads.
-RulesAndOptions defaults(int decks) {
-    RulesAndOptions r;
-    r.NumDecks = static_cast<std::int16_t>(decks);
-    r.SplitBase = SplitRule::SameRank;
-    r.NumSplits = 4;
-    r.DoubleDown = DoublingRule::AnyTotal;
-    r.DealerPeeks = PeekRule::UnderAce;
-    r.Surrender = SurrenderRule::Never;
-    r.Sidebet = SideBetRule::Off;
-    r.DoubleDownAfterSplit = true;
-    r.DoubleDownSoft = true;
-    r.ResplitAces = true;
-    r.Insurance = true;
+Settings defaults(int decks) {
+    Settings r;
+    r.options.decks = static_cast<std::int16_t>(decks);
+    r.houseRules.splitBy = SplitRule::SameRank;
+    r.houseRules.maxSplits = 4;
+    r.houseRules.doubleOn = DoublingRule::AnyTotal;
+    r.houseRules.dealerPeeks = PeekRule::UnderAce;
+    r.houseRules.surrender = SurrenderRule::Never;
+    r.houseRules.sideBet = SideBetRule::Off;
+    r.houseRules.doubleAfterSplit = true;
+    r.houseRules.doubleSoft = true;
+    r.houseRules.resplitAces = true;
+    r.houseRules.insurance = true;
     return r;
 }
 
 struct EstimateCase {
     const char* name;
     int decks;
-    std::function<void(RulesAndOptions&)> change;
+    std::function<void(Settings&)> change;
     const char* line;
 };
 
 class AdvantageEstimateTest : public ::testing::TestWithParam<EstimateCase> {};
 
 TEST_P(AdvantageEstimateTest, ShowsTheLine) {
-    RulesAndOptions rules = defaults(GetParam().decks);
+    Settings rules = defaults(GetParam().decks);
     GetParam().change(rules);
-    EXPECT_EQ(advantageLine(rules), GetParam().line);
+    EXPECT_EQ(advantageLine(rules.houseRules, rules.options.decks), GetParam().line);
 }
 
-void none(RulesAndOptions&) {}
+void none(Settings&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     RuleSets, AdvantageEstimateTest,
@@ -57,96 +57,101 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateCase{"SixDecks", 6, none, "Advantage: -00.21 (6 Decks)"},
         EstimateCase{"EightDecks", 8, none, "Advantage: -00.23 (8 Decks)"},
         // One split only costs more with more decks.
-        EstimateCase{"OneSplitOneDeck", 1, [](auto& r) { r.NumSplits = 1; },
+        EstimateCase{"OneSplitOneDeck", 1, [](auto& r) { r.houseRules.maxSplits = 1; },
                      "Advantage: 00.30 (1 Decks)"},
-        EstimateCase{"OneSplitTwoDecks", 2, [](auto& r) { r.NumSplits = 1; },
+        EstimateCase{"OneSplitTwoDecks", 2, [](auto& r) { r.houseRules.maxSplits = 1; },
                      "Advantage: -00.06 (2 Decks)"},
-        EstimateCase{"OneSplitFourDecks", 4, [](auto& r) { r.NumSplits = 1; },
+        EstimateCase{"OneSplitFourDecks", 4, [](auto& r) { r.houseRules.maxSplits = 1; },
                      "Advantage: -00.22 (4 Decks)"},
-        EstimateCase{"OneSplitSixDecks", 6, [](auto& r) { r.NumSplits = 1; },
+        EstimateCase{"OneSplitSixDecks", 6, [](auto& r) { r.houseRules.maxSplits = 1; },
                      "Advantage: -00.27 (6 Decks)"},
-        EstimateCase{"OneSplitEightDecks", 8, [](auto& r) { r.NumSplits = 1; },
+        EstimateCase{"OneSplitEightDecks", 8, [](auto& r) { r.houseRules.maxSplits = 1; },
                      "Advantage: -00.29 (8 Decks)"},
         // Doubling on 9 to 11 costs twice what 10 or 11 costs.
         EstimateCase{"DoubleNineToEleven", 1,
-                     [](auto& r) { r.DoubleDown = DoublingRule::NineTenOrEleven; },
+                     [](auto& r) { r.houseRules.doubleOn = DoublingRule::NineTenOrEleven; },
                      "Advantage: 00.04 (1 Decks)"},
         EstimateCase{"DoubleTenOrEleven", 1,
-                     [](auto& r) { r.DoubleDown = DoublingRule::TenOrEleven; },
+                     [](auto& r) { r.houseRules.doubleOn = DoublingRule::TenOrEleven; },
                      "Advantage: 00.18 (1 Decks)"},
-        EstimateCase{"SurrenderOneDeck", 1, [](auto& r) { r.Surrender = SurrenderRule::Late; },
+        EstimateCase{"SurrenderOneDeck", 1,
+                     [](auto& r) { r.houseRules.surrender = SurrenderRule::Late; },
                      "Advantage: 00.34 (1 Decks)"},
-        EstimateCase{"SurrenderSixDecks", 6, [](auto& r) { r.Surrender = SurrenderRule::Late; },
+        EstimateCase{"SurrenderSixDecks", 6,
+                     [](auto& r) { r.houseRules.surrender = SurrenderRule::Late; },
                      "Advantage: -00.12 (6 Decks)"},
-        EstimateCase{"NoDoubleAfterSplit", 1, [](auto& r) { r.DoubleDownAfterSplit = false; },
+        EstimateCase{"NoDoubleAfterSplit", 1,
+                     [](auto& r) { r.houseRules.doubleAfterSplit = false; },
                      "Advantage: 00.18 (1 Decks)"},
-        EstimateCase{"HitSoft17", 1, [](auto& r) { r.HitSoft17 = true; },
+        EstimateCase{"HitSoft17", 1, [](auto& r) { r.houseRules.dealerHitsSoft17 = true; },
                      "Advantage: 00.12 (1 Decks)"},
-        EstimateCase{"NoAceResplitOneDeck", 1, [](auto& r) { r.ResplitAces = false; },
+        EstimateCase{"NoAceResplitOneDeck", 1, [](auto& r) { r.houseRules.resplitAces = false; },
                      "Advantage: 00.29 (1 Decks)"},
-        EstimateCase{"NoAceResplitTwoDecks", 2, [](auto& r) { r.ResplitAces = false; },
+        EstimateCase{"NoAceResplitTwoDecks", 2, [](auto& r) { r.houseRules.resplitAces = false; },
                      "Advantage: -00.06 (2 Decks)"},
-        EstimateCase{"NoAceResplitFourDecks", 4, [](auto& r) { r.ResplitAces = false; },
+        EstimateCase{"NoAceResplitFourDecks", 4, [](auto& r) { r.houseRules.resplitAces = false; },
                      "Advantage: -00.22 (4 Decks)"},
-        EstimateCase{"NoAceResplitEightDecks", 8, [](auto& r) { r.ResplitAces = false; },
+        EstimateCase{"NoAceResplitEightDecks", 8, [](auto& r) { r.houseRules.resplitAces = false; },
                      "Advantage: -00.29 (8 Decks)"},
-        EstimateCase{"DrawToSplitAces", 1, [](auto& r) { r.DrawToSplitAce = true; },
+        EstimateCase{"DrawToSplitAces", 1, [](auto& r) { r.houseRules.drawToSplitAces = true; },
                      "Advantage: 00.46 (1 Decks)"},
-        EstimateCase{"SixCardWin", 1, [](auto& r) { r.SixCardPlayerWin = true; },
+        EstimateCase{"SixCardWin", 1, [](auto& r) { r.houseRules.sixCardWin = true; },
                      "Advantage: 00.49 (1 Decks)"},
-        EstimateCase{"DoubleAnyNumber", 1, [](auto& r) { r.DoubleDownAnyNumber = true; },
+        EstimateCase{"DoubleAnyNumber", 1,
+                     [](auto& r) { r.houseRules.doubleAnyNumberOfCards = true; },
                      "Advantage: 00.54 (1 Decks)"},
-        EstimateCase{"NoSoftDoubling", 1, [](auto& r) { r.DoubleDownSoft = false; },
+        EstimateCase{"NoSoftDoubling", 1, [](auto& r) { r.houseRules.doubleSoft = false; },
                      "Advantage: 00.18 (1 Decks)"},
-        EstimateCase{"BlackjackAutoWin", 1, [](auto& r) { r.PlayerBlackJackAutoWin = true; },
+        EstimateCase{"BlackjackAutoWin", 1, [](auto& r) { r.houseRules.blackjackAutoWin = true; },
                      "Advantage: 00.52 (1 Decks)"},
-        EstimateCase{"PlayerLosesTies", 1, [](auto& r) { r.PlayerLosesTie = true; },
+        EstimateCase{"PlayerLosesTies", 1, [](auto& r) { r.houseRules.playerLosesTies = true; },
                      "Advantage: -00.68 (1 Decks)"},
-        EstimateCase{"PlayerLosesTiesSixDecks", 6, [](auto& r) { r.PlayerLosesTie = true; },
+        EstimateCase{"PlayerLosesTiesSixDecks", 6,
+                     [](auto& r) { r.houseRules.playerLosesTies = true; },
                      "Advantage: -01.21 (6 Decks)"},
         // Rules the estimate leaves out.
         EstimateCase{"RulesLeftOut", 1,
                      [](auto& r) {
-                         r.SplitBase = SplitRule::SameValue;
-                         r.NumSplits = 2;
-                         r.DealerPeeks = PeekRule::Never;
-                         r.Sidebet = SideBetRule::OverUnder;
-                         r.Insurance = false;
+                         r.houseRules.splitBy = SplitRule::SameValue;
+                         r.houseRules.maxSplits = 2;
+                         r.houseRules.dealerPeeks = PeekRule::Never;
+                         r.houseRules.sideBet = SideBetRule::OverUnder;
+                         r.houseRules.insurance = false;
                      },
                      "Advantage: 00.32 (1 Decks)"},
         EstimateCase{"NoDoublingExtras", 1,
                      [](auto& r) {
-                         r.DoubleDownAfterSplit = false;
-                         r.DoubleDownSoft = false;
-                         r.ResplitAces = false;
+                         r.houseRules.doubleAfterSplit = false;
+                         r.houseRules.doubleSoft = false;
+                         r.houseRules.resplitAces = false;
                      },
                      "Advantage: 00.01 (1 Decks)"},
         // A figure that shows as zero carries no sign.
         EstimateCase{"ZeroShowsNoSign", 2,
                      [](auto& r) {
-                         r.DoubleDownSoft = false;
-                         r.ResplitAces = false;
-                         r.PlayerBlackJackAutoWin = true;
+                         r.houseRules.doubleSoft = false;
+                         r.houseRules.resplitAces = false;
+                         r.houseRules.blackjackAutoWin = true;
                      },
                      "Advantage: 00.00 (2 Decks)"},
         EstimateCase{"BestOfEverything", 1,
                      [](auto& r) {
-                         r.Surrender = SurrenderRule::Late;
-                         r.DrawToSplitAce = true;
-                         r.SixCardPlayerWin = true;
-                         r.DoubleDownAnyNumber = true;
-                         r.PlayerBlackJackAutoWin = true;
+                         r.houseRules.surrender = SurrenderRule::Late;
+                         r.houseRules.drawToSplitAces = true;
+                         r.houseRules.sixCardWin = true;
+                         r.houseRules.doubleAnyNumberOfCards = true;
+                         r.houseRules.blackjackAutoWin = true;
                      },
                      "Advantage: 01.07 (1 Decks)"},
         EstimateCase{"WorstOfEverything", 8,
                      [](auto& r) {
-                         r.NumSplits = 1;
-                         r.DoubleDown = DoublingRule::NineTenOrEleven;
-                         r.DoubleDownAfterSplit = false;
-                         r.DoubleDownSoft = false;
-                         r.ResplitAces = false;
-                         r.HitSoft17 = true;
-                         r.PlayerLosesTie = true;
+                         r.houseRules.maxSplits = 1;
+                         r.houseRules.doubleOn = DoublingRule::NineTenOrEleven;
+                         r.houseRules.doubleAfterSplit = false;
+                         r.houseRules.doubleSoft = false;
+                         r.houseRules.resplitAces = false;
+                         r.houseRules.dealerHitsSoft17 = true;
+                         r.houseRules.playerLosesTies = true;
                      },
                      "Advantage: -02.11 (8 Decks)"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -157,15 +162,15 @@ TEST(AdvantageEstimateTest, IsWorkedOutInSinglePrecisionStepByStep) {
     for (double step : {0.14, 0.03, 0.14}) {
         expected = static_cast<float>(static_cast<double>(expected) + step);
     }
-    EXPECT_EQ(AdvantageEstimate(defaults(1)), expected);
+    EXPECT_EQ(AdvantageEstimate(defaults(1).houseRules, 1), expected);
 }
 
 TEST(HouseRulesFileTest, WritesEveryKeyInOrderWithTheUnusedKeysZero) {
     test::TempFolder folder;
-    RulesAndOptions rules = defaults(1);
-    rules.Sidebet = SideBetRule::SuperSevens;
-    rules.HitSoft17 = true;
-    rules.DealerNoHoleCard = true;
+    Settings rules = defaults(1);
+    rules.houseRules.sideBet = SideBetRule::SuperSevens;
+    rules.houseRules.dealerHitsSoft17 = true;
+    rules.houseRules.noHoleCard = true;
     ASSERT_TRUE(writeHouseRuleKeys(IniFile(folder / "Strip.HRL"), rules));
     EXPECT_EQ(folder.read("Strip.HRL"), "[House Rules]\r\n"
                                         "SplitBase=2\r\n"
@@ -193,13 +198,13 @@ TEST(HouseRulesFileTest, AFileLackingKeysReadsTheDefaults) {
     test::TempFolder folder;
     test::FaultRecorder faults;
     folder.write("Few.HRL", "[House Rules]\r\nHitSoft17=1\r\nSideBet=3\r\n");
-    RulesAndOptions rules;
+    Settings rules;
     SettingSteps steps("test");
     readHouseRuleKeys(steps, IniFile(folder / "Few.HRL"), rules);
     steps.reportProblems();
-    RulesAndOptions expected = defaults(0);
-    expected.HitSoft17 = true;
-    expected.Sidebet = SideBetRule::OverUnder;
+    Settings expected = defaults(0);
+    expected.houseRules.dealerHitsSoft17 = true;
+    expected.houseRules.sideBet = SideBetRule::OverUnder;
     EXPECT_EQ(writeHouseRuleKeys(IniFile(folder / "a.HRL"), rules), true);
     EXPECT_EQ(writeHouseRuleKeys(IniFile(folder / "b.HRL"), expected), true);
     EXPECT_EQ(folder.read("a.HRL"), folder.read("b.HRL"));
@@ -211,13 +216,13 @@ TEST(HouseRulesFileTest, ValuesOutOfRangeGiveTheDefaultsInOneReport) {
     test::FaultRecorder faults;
     test::StoreProblemRecorder problems;
     folder.write("Bad.HRL", "[House Rules]\r\nNumSplits=9\r\nDoubleDown=0\r\nHitSoft17=2\r\n");
-    RulesAndOptions rules;
+    Settings rules;
     SettingSteps steps("frmHouseRules.LoadValues");
     readHouseRuleKeys(steps, IniFile(folder / "Bad.HRL"), rules);
     steps.reportProblems();
-    EXPECT_EQ(rules.NumSplits, 4);
-    EXPECT_EQ(rules.DoubleDown, DoublingRule::AnyTotal);
-    EXPECT_FALSE(rules.HitSoft17);
+    EXPECT_EQ(rules.houseRules.maxSplits, 4);
+    EXPECT_EQ(rules.houseRules.doubleOn, DoublingRule::AnyTotal);
+    EXPECT_FALSE(rules.houseRules.dealerHitsSoft17);
     EXPECT_TRUE(faults.reports().empty()) << "a damaged file is no fault of the program";
     ASSERT_EQ(problems.problems().size(), 1u);
     EXPECT_EQ(problems.problems()[0].file, folder / "Bad.HRL");
@@ -235,44 +240,44 @@ TEST(HouseRulesNamesTest, NameLineAndStoredPath) {
 }
 
 // Every rule away from its default, so that a rule the copy misses shows in the file.
-RulesAndOptions everyRuleChanged() {
-    RulesAndOptions r = defaults(6);
-    r.HouseRules = "/data/Strip.HRL";
-    r.SplitBase = SplitRule::SameValue;
-    r.NumSplits = 2;
-    r.DoubleDown = DoublingRule::TenOrEleven;
-    r.DealerPeeks = PeekRule::UnderAceOrTen;
-    r.Surrender = SurrenderRule::Late;
-    r.Sidebet = SideBetRule::OverUnder;
-    r.DoubleDownAfterSplit = false;
-    r.DoubleDownSoft = false;
-    r.DoubleDownAnyNumber = true;
-    r.HitSoft17 = true;
-    r.ResplitAces = false;
-    r.DrawToSplitAce = true;
-    r.SixCardPlayerWin = true;
-    r.PlayerLosesTie = true;
-    r.PlayerBlackJackAutoWin = true;
-    r.Insurance = false;
+Settings everyRuleChanged() {
+    Settings r = defaults(6);
+    r.selections.houseRulesFile = "/data/Strip.HRL";
+    r.houseRules.splitBy = SplitRule::SameValue;
+    r.houseRules.maxSplits = 2;
+    r.houseRules.doubleOn = DoublingRule::TenOrEleven;
+    r.houseRules.dealerPeeks = PeekRule::UnderAceOrTen;
+    r.houseRules.surrender = SurrenderRule::Late;
+    r.houseRules.sideBet = SideBetRule::OverUnder;
+    r.houseRules.doubleAfterSplit = false;
+    r.houseRules.doubleSoft = false;
+    r.houseRules.doubleAnyNumberOfCards = true;
+    r.houseRules.dealerHitsSoft17 = true;
+    r.houseRules.resplitAces = false;
+    r.houseRules.drawToSplitAces = true;
+    r.houseRules.sixCardWin = true;
+    r.houseRules.playerLosesTies = true;
+    r.houseRules.blackjackAutoWin = true;
+    r.houseRules.insurance = false;
     return r;
 }
 
 TEST(CopyHouseRulesTest, CopiesEveryRuleAndTheFileButNothingElse) {
     test::TempFolder folder;
-    const RulesAndOptions changed = everyRuleChanged();
-    RulesAndOptions copy = defaults(1);
-    copy.GameOptions = "/data/Mine.OPT";
-    copy.TableMin = 25;
-    copy.AgentChar = 3;
+    const Settings changed = everyRuleChanged();
+    Settings copy = defaults(1);
+    copy.selections.gameOptionsFile = "/data/Mine.OPT";
+    copy.options.tableMin = 25;
+    copy.selections.agent = 3;
     copyHouseRules(changed, copy);
     ASSERT_TRUE(writeHouseRuleKeys(IniFile(folder / "changed.HRL"), changed));
     ASSERT_TRUE(writeHouseRuleKeys(IniFile(folder / "copy.HRL"), copy));
     EXPECT_EQ(folder.read("copy.HRL"), folder.read("changed.HRL"));
-    EXPECT_EQ(copy.HouseRules, changed.HouseRules);
-    EXPECT_EQ(copy.NumDecks, 1) << "the deck count is a game option";
-    EXPECT_EQ(copy.GameOptions, "/data/Mine.OPT");
-    EXPECT_EQ(copy.TableMin, 25);
-    EXPECT_EQ(copy.AgentChar, 3);
+    EXPECT_EQ(copy.selections.houseRulesFile, changed.selections.houseRulesFile);
+    EXPECT_EQ(copy.options.decks, 1) << "the deck count is a game option";
+    EXPECT_EQ(copy.selections.gameOptionsFile, "/data/Mine.OPT");
+    EXPECT_EQ(copy.options.tableMin, 25);
+    EXPECT_EQ(copy.selections.agent, 3);
 }
 
 } // namespace

@@ -76,14 +76,14 @@ TEST_F(PlaySetTest, MissingFilesAreToldTogetherEachByName) {
 }
 
 TEST_F(PlaySetTest, AppliedFilesTurnTheirModesOnAndNoneLeavesAModeAsItWas) {
-    RulesAndOptions rules;
-    rules.CountingMode = true;
+    Settings rules;
+    rules.selections.countingMode = true;
     PlaySetFiles files = allFour();
     files.countingSystem.clear();
     applyPlaySet(rules, files);
-    EXPECT_TRUE(rules.TrainingMode);
-    EXPECT_TRUE(rules.CountingMode) << "no counting system leaves counting mode alone";
-    EXPECT_TRUE(rules.CountingSystem.empty());
+    EXPECT_TRUE(rules.selections.trainingMode);
+    EXPECT_TRUE(rules.selections.countingMode) << "no counting system leaves counting mode alone";
+    EXPECT_TRUE(rules.selections.countingSystemFile.empty());
 
     IniFile main(folder.mainSettingsFile());
     ASSERT_TRUE(recordPlaySetChoice(main, rules));

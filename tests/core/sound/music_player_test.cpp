@@ -1,6 +1,6 @@
 #include "core/sound/music_player.h"
 
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "stacked_random.h"
 
 #include <gtest/gtest.h>
@@ -68,10 +68,10 @@ public:
 class MusicPlayerTest : public ::testing::Test {
 protected:
     MusicPlayerTest() {
-        rules.Music = true;
-        rules.MusicPause = true;
-        rules.RandomizeTracks = true;
-        rules.MusicFile = "/music/Echoes.mid";
+        rules.options.music = true;
+        rules.options.musicPause = true;
+        rules.options.randomizeTracks = true;
+        rules.options.musicFile = "/music/Echoes.mid";
     }
 
     std::string openedTrack() const { return device.openTrack.filename().string(); }
@@ -79,7 +79,7 @@ protected:
     FakeMusicDevice device;
     FakeTimer timer;
     test::StackedRandom random;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     std::vector<fs::path> folder{"/music/Echoes.mid", "/music/Harbour.mid", "/music/Lanterns.mid"};
     int loads = 0;
     bool tourRunning = false;
@@ -135,7 +135,7 @@ TEST_F(MusicPlayerTest, EachTrackClosesWhatWasOpenBeforeItOpens) {
 }
 
 TEST_F(MusicPlayerTest, FixedModeRestartsItsTrackAtTheEnd) {
-    rules.RandomizeTracks = false;
+    rules.options.randomizeTracks = false;
     player.StartMusic();
     EXPECT_EQ(openedTrack(), "Echoes.mid");
     device.takeCommands();
@@ -152,7 +152,7 @@ TEST_F(MusicPlayerTest, FixedModeRestartsItsTrackAtTheEnd) {
 }
 
 TEST_F(MusicPlayerTest, NothingStartsWithMusicOff) {
-    rules.Music = false;
+    rules.options.music = false;
     player.StartMusic();
     EXPECT_TRUE(device.commands.empty());
     EXPECT_FALSE(timer.running);
@@ -171,8 +171,8 @@ TEST_F(MusicPlayerTest, PauseAroundAMessageFollowsBothSwitches) {
         {false, false, {}},
     };
     for (const Case& c : cases) {
-        rules.Music = c.music;
-        rules.MusicPause = c.musicPause;
+        rules.options.music = c.music;
+        rules.options.musicPause = c.musicPause;
         device.takeCommands();
         player.PauseForMessage();
         player.ResumeAfterMessage();
@@ -190,7 +190,7 @@ TEST_F(MusicPlayerTest, NoNewTrackDuringATour) {
     player.OnLoopTimer();
     EXPECT_EQ(player.PlayMusicFile("/music/Echoes.mid"), 0);
     player.PlayRandomTrack();
-    rules.RandomizeTracks = false;
+    rules.options.randomizeTracks = false;
     player.OnLoopTimer();
     EXPECT_TRUE(device.takeCommands().empty());
 
@@ -218,9 +218,9 @@ TEST_F(MusicPlayerTest, ATrackThatDoesNotOpenIsSkippedAndStaysInTheList) {
 
 TEST_F(MusicPlayerTest, AFixedTrackThatDoesNotOpenDoesNotPlay) {
     device.unopenable = {"Echoes.mid"};
-    rules.RandomizeTracks = false;
+    rules.options.randomizeTracks = false;
     player.StartMusic();
-    EXPECT_NE(player.PlayMusicFile(rules.MusicFile), 0);
+    EXPECT_NE(player.PlayMusicFile(rules.options.musicFile), 0);
     EXPECT_TRUE(timer.running);
     device.takeCommands();
     player.OnLoopTimer();

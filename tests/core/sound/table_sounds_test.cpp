@@ -8,8 +8,8 @@ namespace {
 class TableSoundsTest : public EngineTest {
 protected:
     TableSoundsTest() {
-        rules.Insurance = false;
-        rules.DealerPeeks = settings::PeekRule::Never;
+        rules.houseRules.insurance = false;
+        rules.houseRules.dealerPeeks = PeekRule::Never;
     }
 
     int played(const std::string& file) const {
@@ -30,8 +30,8 @@ TEST_F(TableSoundsTest, ARoundSoundsAsItIsPlayed) {
 }
 
 TEST_F(TableSoundsTest, SoundsOffIsSilentButMusicStillStarts) {
-    rules.Sounds = false;
-    rules.Music = true;
+    rules.options.sounds = false;
+    rules.options.music = true;
     newGame();
     placeBet(10);
     deal({"10C", "10D", "8H", "9S"});
@@ -40,7 +40,7 @@ TEST_F(TableSoundsTest, SoundsOffIsSilentButMusicStillStarts) {
     view.musicStarts = 0;
     engine().newGame();
     EXPECT_EQ(view.musicStarts, 1);
-    rules.Music = false;
+    rules.options.music = false;
     engine().newGame();
     EXPECT_EQ(view.musicStarts, 1) << "no music when it is off";
 }
@@ -48,7 +48,7 @@ TEST_F(TableSoundsTest, SoundsOffIsSilentButMusicStillStarts) {
 // A hand won or lost sounds by its own option, also with the other sounds off, and never while
 // the drills have paused the table's results; a push and a blackjack make no result sound.
 TEST_F(TableSoundsTest, AHandWonOrLostSoundsByItsOwnOption) {
-    rules.Sounds = false;
+    rules.options.sounds = false;
     struct Case {
         const char* name;
         bool option;
@@ -64,7 +64,7 @@ TEST_F(TableSoundsTest, AHandWonOrLostSoundsByItsOwnOption) {
              Case{"paused", true, true, {"10C", "10D", "8H", "9S"}, {}},
          }) {
         SCOPED_TRACE(c.name);
-        rules.WinLoseSounds = c.option;
+        rules.options.winLoseSounds = c.option;
         if (c.paused) {
             sounds.pauseResults();
         }
@@ -78,7 +78,7 @@ TEST_F(TableSoundsTest, AHandWonOrLostSoundsByItsOwnOption) {
 }
 
 TEST_F(TableSoundsTest, OnlyTheBigSuperSevensPrizesSoundTheFanfare) {
-    rules.Sidebet = settings::SideBetRule::SuperSevens;
+    rules.houseRules.sideBet = SideBetRule::SuperSevens;
     struct Case {
         std::vector<std::string> cards;
         int hits;

@@ -23,7 +23,7 @@ TEST_F(BettingTest, ANewGameWithoutAPlayerBringsAHundred) {
 }
 
 TEST_F(BettingTest, TheNoPlayerNoticeShowsWhileItIsWanted) {
-    rules.NoCurrentPlayer = true;
+    rules.notices.noCurrentPlayer = true;
     engine().newGame();
     EXPECT_EQ(view.notices, std::vector<int>{5});
     view.touring = true;
@@ -64,7 +64,7 @@ TEST_F(BettingTest, ATourBetweenRoundsReturnsTheBetOnTheSpot) {
         {"a blackjack left riding", true, {"AC", "10D", "KH", "8S"}},
     };
     for (const auto& c : cases) {
-        rules.LetItRide = c.letItRide;
+        rules.options.letItRide = c.letItRide;
         startWithBet(10);
         if (!c.round.empty()) {
             deal(c.round);
@@ -106,7 +106,7 @@ TEST_F(BettingTest, APlayersStakeIsCappedByTheBalance) {
     EXPECT_EQ(engine().storedBalance(), 50);
     EXPECT_EQ(view.gambler, "Ann");
     EXPECT_EQ(view.messages.back(), "Good Luck Ann.|Welcome, Ann!");
-    rules.NumDecks = 6;
+    rules.options.decks = 6;
     engine().newGame();
     EXPECT_EQ(view.decks, "6 Decks");
 }
@@ -237,18 +237,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AboveTheMaximum",
                     [](EngineTest& t, table::TableEngine&) {
                         t.placeBet(50);
-                        t.rules.TableMax = 25;
+                        t.rules.options.tableMax = 25;
                     },
                     "The maximum bet at this table is $25. Please decrease your bet."},
         RefusalCase{"BelowTheMinimum",
                     [](EngineTest& t, table::TableEngine&) {
                         t.placeBet(10);
-                        t.rules.TableMin = 25;
+                        t.rules.options.tableMin = 25;
                     },
                     "The minimum bet at this table is $25. Please increase your bet."},
         RefusalCase{"SideBetAboveTheBet",
                     [](EngineTest& t, table::TableEngine& e) {
-                        t.rules.Sidebet = settings::SideBetRule::OverUnder;
+                        t.rules.houseRules.sideBet = SideBetRule::OverUnder;
                         e.increaseSideBet();
                         e.increaseSideBet();
                         t.placeBet(5);

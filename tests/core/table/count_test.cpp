@@ -13,7 +13,7 @@ protected:
         counting::CountingSystem system;
         system.StartCount = -4;
         system.values = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
-        rules.CountingSystem = folder.data() / "Example.KVC";
+        rules.selections.countingSystemFile = folder.data() / "Example.KVC";
         counting::UseCountingSystem(system, count, rules, stores.main);
     }
 };
@@ -28,7 +28,7 @@ TEST_F(TableCountTest, ANewGameShowsTheStartCountAlone) {
 TEST_F(TableCountTest, FaceUpCardsCountAsTheyLandAndTheHoleCardOnlyWhenTurned) {
     newGame();
     placeBet(10);
-    random.stackShoe(rules.NumDecks, {"5C", "KD", "9H", "6S", "10C"});
+    random.stackShoe(rules.options.decks, {"5C", "KD", "9H", "6S", "10C"});
     std::vector<std::int32_t> counts;
     struct Watcher : table::RoundListener {
         std::vector<std::int32_t>& counts;
@@ -86,7 +86,7 @@ TEST_F(TableCountTest, ASystemPutInUseDuringARoundLeavesTheHoleCardsValue) {
 }
 
 TEST_F(TableCountTest, TheCountLineDividesByTheDecksLeftInTheTablesShoe) {
-    rules.NumDecks = 6;
+    rules.options.decks = 6;
     newGame();
     placeBet(10);
     deal({"2C", "3D", "4H", "KS"});

@@ -6,8 +6,8 @@ namespace {
 class DealerHandTest : public EngineTest {
 protected:
     DealerHandTest() {
-        rules.Insurance = 0;
-        rules.DealerPeeks = settings::PeekRule::Never;
+        rules.houseRules.insurance = 0;
+        rules.houseRules.dealerPeeks = PeekRule::Never;
         startWithBet(10);
     }
 
@@ -30,7 +30,7 @@ struct DrawCase {
 class DealerDrawTest : public DealerHandTest, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(DealerDrawTest, DrawsToTheHouseRule) {
-    rules.HitSoft17 = GetParam().hitSoft17 ? 1 : 0;
+    rules.houseRules.dealerHitsSoft17 = GetParam().hitSoft17 ? 1 : 0;
     // The dealer's hand is cleared with the felt at the end of the round; keep what it held.
     int dealerCardsSeen = 0;
     deal(GetParam().cards);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SettleCase {
     const char* name;
     std::vector<std::string> cards;
-    std::function<void(settings::RulesAndOptions&)> rule;
+    std::function<void(settings::Settings&)> rule;
     const char* status;
     std::int32_t tableMoney; // after the round, with the bet of 10 taken back
     std::int32_t onSpot;
@@ -91,7 +91,7 @@ TEST_P(SettlementTest, SettlesTheHand) {
     EXPECT_EQ(settlements, 1) << "the hand is settled once";
 }
 
-const auto noRule = std::function<void(settings::RulesAndOptions&)>();
+const auto noRule = std::function<void(settings::Settings&)>();
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SettlementTest,
@@ -101,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
         SettleCase{"Tie", {"10C", "10D", "KH", "KS"}, noRule, "Push", 90, 10},
         SettleCase{"TieLostByHouseRule",
                    {"10C", "10D", "KH", "KS"},
-                   [](auto& r) { r.PlayerLosesTie = 1; },
+                   [](auto& r) { r.houseRules.playerLosesTies = 1; },
                    "Dealer Wins",
                    90,
                    0},
         SettleCase{"DealerBusts", {"10C", "10D", "6H", "6S", "KC"}, noRule, "Dealer Busts", 110, 0},
         SettleCase{"BlackjackAgainstALateDealerBlackjackPushes",
                    {"AC", "KD", "QH", "AS"},
-                   [](auto& r) { r.DealerPeeks = settings::PeekRule::UnderAce; },
+                   [](auto& r) { r.houseRules.dealerPeeks = PeekRule::UnderAce; },
                    "Push",
                    90,
                    10}),
@@ -151,7 +151,7 @@ TEST_F(DealerHandTest, ADealerBlackjackFoundLateShowsItsMessageWithoutPeeking) {
 }
 
 TEST_F(DealerHandTest, ADoubledHandKeepsHalfItsStakeAgainstALateBlackjack) {
-    rules.DealerPeeks = settings::PeekRule::UnderAce; // no peek under a ten
+    rules.houseRules.dealerPeeks = PeekRule::UnderAce; // no peek under a ten
     deal({"5C", "KD", "5H", "AS", "10C"});
     ASSERT_TRUE(engine().handInPlay());
     view.statuses.clear();
@@ -171,7 +171,7 @@ TEST_F(DealerHandTest, TheSameDoubleWithoutPeekingShowsTheBlackjack) {
 }
 
 TEST_F(DealerHandTest, TheHoleCardIsCountedOnceAsItTurns) {
-    rules.CountingMode = true;
+    rules.selections.countingMode = true;
     count.values = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
     newGame();
     placeBet(10);

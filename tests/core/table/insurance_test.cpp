@@ -31,7 +31,7 @@ TEST_F(InsuranceTest, IsOfferedTwiceAgainstAnAce) {
 }
 
 TEST_F(InsuranceTest, NotOfferedWhenTheHouseSaysNo) {
-    rules.Insurance = 0;
+    rules.houseRules.insurance = 0;
     start(10);
     deal({"10C", "AD", "9H", "7S"});
     EXPECT_TRUE(view.questions.empty());
@@ -87,7 +87,7 @@ TEST_F(InsuranceTest, ExactlyHalfTheBetIsNotEnough) {
 }
 
 TEST_F(InsuranceTest, WithoutPeekingItIsSettledWhenTheDealerPlays) {
-    rules.DealerPeeks = settings::PeekRule::Never;
+    rules.houseRules.dealerPeeks = PeekRule::Never;
     start(10);
     buyInsurance();
     deal({"10C", "AD", "9H", "7S"});
@@ -99,7 +99,7 @@ TEST_F(InsuranceTest, WithoutPeekingItIsSettledWhenTheDealerPlays) {
 }
 
 TEST_F(InsuranceTest, WithoutPeekingAPaidInsuranceShowsAtThePlay) {
-    rules.DealerPeeks = settings::PeekRule::Never;
+    rules.houseRules.dealerPeeks = PeekRule::Never;
     start(10);
     buyInsurance();
     deal({"10C", "AD", "9H", "KS"});
@@ -109,8 +109,8 @@ TEST_F(InsuranceTest, WithoutPeekingAPaidInsuranceShowsAtThePlay) {
 }
 
 TEST_F(InsuranceTest, ABlackjackWithAnInsuranceNobodyPeekedAtIsStillSettled) {
-    rules.DealerPeeks = settings::PeekRule::Never;
-    rules.PlayerBlackJackAutoWin = 1;
+    rules.houseRules.dealerPeeks = PeekRule::Never;
+    rules.houseRules.blackjackAutoWin = 1;
     start(10);
     buyInsurance();
     deal({"AC", "AD", "KH", "KS"});
@@ -119,7 +119,7 @@ TEST_F(InsuranceTest, ABlackjackWithAnInsuranceNobodyPeekedAtIsStillSettled) {
 }
 
 TEST_F(InsuranceTest, ALostInsuranceNeverComesBackWithThePushedBet) {
-    rules.DealerPeeks = settings::PeekRule::Never;
+    rules.houseRules.dealerPeeks = PeekRule::Never;
     start(10);
     buyInsurance();
     deal({"6C", "AD", "4H", "9S", "KC"});
@@ -130,8 +130,8 @@ TEST_F(InsuranceTest, ALostInsuranceNeverComesBackWithThePushedBet) {
 }
 
 TEST_F(InsuranceTest, SurrenderingSettlesABoughtInsurance) {
-    rules.DealerPeeks = settings::PeekRule::Never;
-    rules.Surrender = settings::SurrenderRule::Late;
+    rules.houseRules.dealerPeeks = PeekRule::Never;
+    rules.houseRules.surrender = SurrenderRule::Late;
     start(10);
     buyInsurance();
     deal({"10C", "AD", "6H", "7S"});
@@ -141,7 +141,7 @@ TEST_F(InsuranceTest, SurrenderingSettlesABoughtInsurance) {
 }
 
 TEST_F(InsuranceTest, TheHoleCardTurnedForInsuranceIsCountedOnce) {
-    rules.CountingMode = true;
+    rules.selections.countingMode = true;
     count.values = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
     start(10);
     buyInsurance();

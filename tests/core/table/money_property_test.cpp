@@ -66,30 +66,30 @@ protected:
                                                     "1/6 Cards Remaining", "1/8 Cards Remaining",
                                                     "0 Cards Remaining"};
         static const std::int16_t decks[] = {1, 2, 4, 6, 8};
-        rules.NumDecks = decks[roll(0, 4)];
-        rules.ShufflePointText = shufflePoints[roll(0, 6)];
-        rules.TableMin = roll(1, 10);
-        rules.TableMax = roll(20, 200);
-        rules.BetIncrement = static_cast<std::int16_t>(roll(1, 10));
-        rules.ToughHands = chance(15);
-        rules.LetItRide = chance(20);
-        rules.SplitBase = static_cast<settings::SplitRule>(roll(1, 2));
-        rules.NumSplits = static_cast<std::int16_t>(roll(1, 4));
-        rules.DoubleDown = static_cast<settings::DoublingRule>(roll(1, 3));
-        rules.DealerPeeks = static_cast<settings::PeekRule>(roll(0, 2));
-        rules.Surrender = static_cast<settings::SurrenderRule>(roll(1, 2));
-        rules.Sidebet = static_cast<settings::SideBetRule>(roll(1, 3));
-        rules.DoubleDownAfterSplit = chance(50);
-        rules.DoubleDownSoft = chance(50);
-        rules.DoubleDownAnyNumber = chance(30);
-        rules.HitSoft17 = chance(50);
-        rules.ResplitAces = chance(50);
-        rules.DrawToSplitAce = chance(40);
-        rules.SixCardPlayerWin = chance(40);
-        rules.PlayerLosesTie = chance(20);
-        rules.PlayerBlackJackAutoWin = chance(20);
-        rules.Insurance = chance(70);
-        rules.Sounds = chance(50);
+        rules.options.decks = decks[roll(0, 4)];
+        rules.options.shufflePointText = shufflePoints[roll(0, 6)];
+        rules.options.tableMin = roll(1, 10);
+        rules.options.tableMax = roll(20, 200);
+        rules.options.betIncrement = static_cast<std::int16_t>(roll(1, 10));
+        rules.options.toughHands = chance(15);
+        rules.options.letItRide = chance(20);
+        rules.houseRules.splitBy = static_cast<SplitRule>(roll(1, 2));
+        rules.houseRules.maxSplits = static_cast<std::int16_t>(roll(1, 4));
+        rules.houseRules.doubleOn = static_cast<DoublingRule>(roll(1, 3));
+        rules.houseRules.dealerPeeks = static_cast<PeekRule>(roll(0, 2));
+        rules.houseRules.surrender = static_cast<SurrenderRule>(roll(1, 2));
+        rules.houseRules.sideBet = static_cast<SideBetRule>(roll(1, 3));
+        rules.houseRules.doubleAfterSplit = chance(50);
+        rules.houseRules.doubleSoft = chance(50);
+        rules.houseRules.doubleAnyNumberOfCards = chance(30);
+        rules.houseRules.dealerHitsSoft17 = chance(50);
+        rules.houseRules.resplitAces = chance(50);
+        rules.houseRules.drawToSplitAces = chance(40);
+        rules.houseRules.sixCardWin = chance(40);
+        rules.houseRules.playerLosesTies = chance(20);
+        rules.houseRules.blackjackAutoWin = chance(20);
+        rules.houseRules.insurance = chance(70);
+        rules.options.sounds = chance(50);
     }
 
     // The player's wealth: money at the table and everything of it on the table.
@@ -170,10 +170,11 @@ protected:
                 }
                 std::int32_t final = 0;
                 if (playerBlackjack) {
-                    final = dealerBlackjack ? (rules.PlayerBlackJackAutoWin ? win(true) : stake)
-                                            : win(true);
-                } else if (rules.SixCardPlayerWin && hand.cards.size() == 6 && hand.hard <= 21 &&
-                           (n == 1 || (h == n && !earlierStanding))) {
+                    final = dealerBlackjack
+                                ? (rules.houseRules.blackjackAutoWin ? win(true) : stake)
+                                : win(true);
+                } else if (rules.houseRules.sixCardWin && hand.cards.size() == 6 &&
+                           hand.hard <= 21 && (n == 1 || (h == n && !earlierStanding))) {
                     final = win(false);
                 } else if (hand.hard > 21) {
                     const bool bustedByHitBeforeTheLast = n > 1 && h < n && !hand.doubled;
@@ -183,7 +184,7 @@ protected:
                 } else if (p < d) {
                     final = dealerBlackjack ? firstBetOnly() : 0;
                 } else if (p == d && p != 21) {
-                    final = rules.PlayerLosesTie ? 0 : stake;
+                    final = rules.houseRules.playerLosesTies ? 0 : stake;
                 } else if (p == d) {
                     final = dealerBlackjack ? firstBetOnly() : stake;
                 } else {
@@ -246,25 +247,25 @@ protected:
         auto& e = engine();
         const bool riding = e.betCommitted() || (e.betPlaced() && betOnSpot() > 0);
         if (!riding) {
-            const std::int32_t most = std::min(rules.TableMax, e.tableMoney());
-            if (most < rules.TableMin) {
+            const std::int32_t most = std::min(rules.options.tableMax, e.tableMoney());
+            if (most < rules.options.tableMin) {
                 return false;
             }
-            if (rules.Sidebet == settings::SideBetRule::SuperSevens && chance(40)) {
+            if (rules.houseRules.sideBet == SideBetRule::SuperSevens && chance(40)) {
                 e.increaseSideBet();
-            } else if (rules.Sidebet == settings::SideBetRule::OverUnder && chance(40)) {
+            } else if (rules.houseRules.sideBet == SideBetRule::OverUnder && chance(40)) {
                 e.chooseOverUnder(chance(50));
                 e.increaseSideBet();
             }
-            const std::int32_t room = std::min(rules.TableMax, e.tableMoney());
-            if (room < rules.TableMin) {
+            const std::int32_t room = std::min(rules.options.tableMax, e.tableMoney());
+            if (room < rules.options.tableMin) {
                 e.decreaseSideBet();
-                return e.tableMoney() >= rules.TableMin;
+                return e.tableMoney() >= rules.options.tableMin;
             }
-            placeBet(roll(rules.TableMin, room));
+            placeBet(roll(rules.options.tableMin, room));
         }
-        superSevens = rules.Sidebet == settings::SideBetRule::SuperSevens ? e.sideBetStake() : 0;
-        overUnder = rules.Sidebet == settings::SideBetRule::OverUnder ? e.sideBetStake() : 0;
+        superSevens = rules.houseRules.sideBet == SideBetRule::SuperSevens ? e.sideBetStake() : 0;
+        overUnder = rules.houseRules.sideBet == SideBetRule::OverUnder ? e.sideBetStake() : 0;
         over = e.overUnderIsOver();
         return true;
     }
@@ -362,7 +363,7 @@ void MoneyPropertyTest::playRounds() {
         state << "before: money " << engine().tableMoney() << " spot " << betOnSpot() << " placed "
               << engine().betPlaced() << " committed " << engine().betCommitted() << " bet "
               << engine().currentBet() << " side " << engine().sideBetStake() << " sidebet rule "
-              << static_cast<int>(rules.Sidebet) << "; ";
+              << static_cast<int>(rules.houseRules.sideBet) << "; ";
         hands.clear();
         dealer.clear();
         view.clearRecords();
@@ -409,12 +410,12 @@ void MoneyPropertyTest::playRounds() {
         previousRound = state.str() + why.str() + " after: spot " + std::to_string(betOnSpot()) +
                         " bet " + std::to_string(engine().currentBet()) + " committed " +
                         std::to_string(engine().betCommitted()) + " letItRide " +
-                        std::to_string(rules.LetItRide);
+                        std::to_string(rules.options.letItRide);
         ASSERT_EQ(watch.stored, watch.awayFromTable + after)
             << "round " << rounds << ": the stored balance holds all the money at the round's end; "
             << state.str() << why.str() << "after: money " << engine().tableMoney() << " spot "
             << betOnSpot() << " committed " << engine().betCommitted() << " letItRide "
-            << rules.LetItRide << "\nlog:\n"
+            << rules.options.letItRide << "\nlog:\n"
             << [&] {
                    std::string all;
                    for (const auto& entry : view.log) {

@@ -9,7 +9,7 @@ protected:
 };
 
 TEST_F(OpeningDealTest, DealsPlayerDealerPlayerHoleCard) {
-    rules.DealPause = 100;
+    rules.options.dealPause = 100;
     deal({"10C", "9D", "7H", "8S"});
     ASSERT_TRUE(engine().handInPlay());
     std::vector<std::string> deals;
@@ -32,7 +32,7 @@ TEST_F(OpeningDealTest, DealsPlayerDealerPlayerHoleCard) {
 }
 
 TEST_F(OpeningDealTest, HandTotalsHideWhenSwitchedOff) {
-    rules.ShowHandTotals = 0;
+    rules.options.showHandTotals = 0;
     deal({"10C", "9D", "7H", "8S"});
     EXPECT_FALSE(view.handTotalsVisible);
 }
@@ -50,21 +50,21 @@ TEST_F(OpeningDealTest, APlayerBlackjackIsPaidAtOnce) {
 }
 
 TEST_F(OpeningDealTest, ABlackjackAgainstATenWithPeekingIsPaidAtOnce) {
-    rules.DealerPeeks = settings::PeekRule::UnderAceOrTen;
+    rules.houseRules.dealerPeeks = PeekRule::UnderAceOrTen;
     deal({"AC", "10D", "KH", "8S"});
     EXPECT_EQ(engine().tableMoney(), 115);
     EXPECT_FALSE(messageShown("Dealer has BlackJack."));
 }
 
 TEST_F(OpeningDealTest, TheBlackjackAnnouncementFollowsTheCharacter) {
-    rules.AgentChar = 0;
+    rules.selections.agent = 0;
     deal({"AC", "10D", "KH", "8S"});
     EXPECT_FALSE(messageShown("Player has BlackJack!"));
     EXPECT_EQ(engine().tableMoney(), 115);
 }
 
 TEST_F(OpeningDealTest, PeekingUnderAnAceSettlesADealerBlackjackAtOnce) {
-    rules.Insurance = 0;
+    rules.houseRules.insurance = 0;
     deal({"9C", "AD", "7H", "KS"});
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_TRUE(messageShown("Dealer has BlackJack."));
@@ -98,15 +98,15 @@ TEST_F(OpeningDealTest, BlackjackAgainstBlackjackPushesAndTheStakeRides) {
 }
 
 TEST_F(OpeningDealTest, BlackjackAutoWinBeatsADealerBlackjack) {
-    rules.PlayerBlackJackAutoWin = 1;
+    rules.houseRules.blackjackAutoWin = 1;
     deal({"AC", "KD", "QH", "AS"});
     EXPECT_EQ(engine().tableMoney(), 115);
     EXPECT_EQ(lastStatus(), "Player Wins");
 }
 
 TEST_F(OpeningDealTest, AShoeAtItsShufflePointShowsTheCutCardAndIsRebuilt) {
-    rules.NumDecks = 4;
-    rules.ShufflePointText = "1/3 Cards Remaining";
+    rules.options.decks = 4;
+    rules.options.shufflePointText = "1/3 Cards Remaining";
     newGame();
     placeBet(10);
     // Empty the shoe down to exactly 69 cards through the test's own deals.
@@ -121,8 +121,8 @@ TEST_F(OpeningDealTest, AShoeAtItsShufflePointShowsTheCutCardAndIsRebuilt) {
 }
 
 TEST_F(OpeningDealTest, AShoeAboveItsShufflePointIsNotRebuilt) {
-    rules.NumDecks = 4;
-    rules.ShufflePointText = "1/3 Cards Remaining";
+    rules.options.decks = 4;
+    rules.options.shufflePointText = "1/3 Cards Remaining";
     newGame();
     placeBet(10);
     Shoe* shoe = const_cast<Shoe*>(engine().shoe());
@@ -134,8 +134,8 @@ TEST_F(OpeningDealTest, AShoeAboveItsShufflePointIsNotRebuilt) {
 }
 
 TEST_F(OpeningDealTest, ToughHandsDealAnAceOrAPair) {
-    rules.ToughHands = 1;
-    rules.Insurance = 0;
+    rules.options.toughHands = 1;
+    rules.houseRules.insurance = 0;
     for (int round = 0; round < 40; ++round) {
         deal({});
         const Hand* hand = engine().playerHands().Item(1);
@@ -157,8 +157,8 @@ TEST_F(OpeningDealTest, ToughHandsDealAnAceOrAPair) {
 }
 
 TEST_F(OpeningDealTest, ToughHandsKindsComeFromTheRandomSource) {
-    rules.ToughHands = 1;
-    rules.Insurance = 0;
+    rules.options.toughHands = 1;
+    rules.houseRules.insurance = 0;
     random.queue(0.2); // kind 1: soft hand
     random.stackShoe(1, {"5C", "AD", "3H", "2S"});
     random.queue(0.3); // the small card: Int(8 * 0.3 + 1) = 3

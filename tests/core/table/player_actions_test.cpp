@@ -6,7 +6,7 @@ namespace {
 class PlayerActionsTest : public EngineTest {
 protected:
     PlayerActionsTest() {
-        rules.Insurance = 0;
+        rules.houseRules.insurance = 0;
         startWithBet(10);
     }
 };
@@ -58,7 +58,7 @@ struct DoubleRefusal {
     const char* name;
     std::vector<std::string> cards; // with hits to make before doubling at the end
     int hits;
-    std::function<void(settings::RulesAndOptions&)> rule;
+    std::function<void(settings::Settings&)> rule;
     const char* message;
 };
 
@@ -90,29 +90,29 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleRefusal{"TwelveOnNineTenEleven",
                       {"10C", "9D", "2H", "8S", "2C"},
                       0,
-                      [](auto& r) { r.DoubleDown = settings::DoublingRule::NineTenOrEleven; },
+                      [](auto& r) { r.houseRules.doubleOn = DoublingRule::NineTenOrEleven; },
                       "House Rules only allow Doubling Down on 9, 10 or 11."},
         DoubleRefusal{"NineOnTenEleven",
                       {"5C", "9D", "4H", "8S", "2C"},
                       0,
-                      [](auto& r) { r.DoubleDown = settings::DoublingRule::TenOrEleven; },
+                      [](auto& r) { r.houseRules.doubleOn = DoublingRule::TenOrEleven; },
                       "House Rules only allow Doubling Down on 10 or 11."},
         DoubleRefusal{"ThreeCards",
                       {"2C", "9D", "3H", "8S", "4C", "2D"},
                       1,
-                      [](auto& r) { r.DoubleDownAnyNumber = 0; },
+                      [](auto& r) { r.houseRules.doubleAnyNumberOfCards = 0; },
                       "House Rules only allow Doubling Down on the first 2 cards."},
         DoubleRefusal{"SoftHand",
                       {"AC", "9D", "6H", "8S", "2C"},
                       0,
-                      [](auto& r) { r.DoubleDownSoft = 0; },
+                      [](auto& r) { r.houseRules.doubleSoft = 0; },
                       "House Rules do not allow Doubling Down on Soft Hands."},
         DoubleRefusal{"SoftOverTwentyOne",
                       {"AC", "9D", "9H", "8S", "5C", "2C"},
                       1,
                       [](auto& r) {
-                          r.DoubleDownSoft = 0;
-                          r.DoubleDownAnyNumber = 1;
+                          r.houseRules.doubleSoft = 0;
+                          r.houseRules.doubleAnyNumberOfCards = 1;
                       },
                       "House Rules do not allow Doubling Down on Soft Hands."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -131,15 +131,15 @@ TEST_F(PlayerActionsTest, ARefusalLastsOnlyUntilTheNextCommand) {
         {"surrender", [](auto& e) { e.surrender(); }},
         {"double down on any total",
          [this](auto& e) {
-             rules.DoubleDown = settings::DoublingRule::AnyTotal;
+             rules.houseRules.doubleOn = DoublingRule::AnyTotal;
              e.doubleDown();
          }},
         {"new game", [](auto& e) { e.newGame(); }},
     };
-    rules.Surrender = settings::SurrenderRule::Late;
+    rules.houseRules.surrender = SurrenderRule::Late;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        rules.DoubleDown = settings::DoublingRule::NineTenOrEleven;
+        rules.houseRules.doubleOn = DoublingRule::NineTenOrEleven;
         startWithBet(10);
         deal({"6C", "7D", "6H", "8S", "5C", "4D"});
         engine().doubleDown();
@@ -150,8 +150,8 @@ TEST_F(PlayerActionsTest, ARefusalLastsOnlyUntilTheNextCommand) {
 }
 
 TEST_F(PlayerActionsTest, RefusalsNameTheHouseRulesFile) {
-    rules.HouseRules = root / "Data" / "Vegas Strip.HRL";
-    rules.DoubleDown = settings::DoublingRule::NineTenOrEleven;
+    rules.selections.houseRulesFile = root / "Data" / "Vegas Strip.HRL";
+    rules.houseRules.doubleOn = DoublingRule::NineTenOrEleven;
     deal({"10C", "9D", "2H", "8S", "2C"});
     engine().doubleDown();
     EXPECT_EQ(view.messages.back(),
@@ -238,8 +238,8 @@ TEST_F(PlayerActionsTest, NoMoneyAtTheTableRefusesTheDouble) {
 
 // Doubling on any number of cards: a sixth card taken by doubling wins as a hit one would.
 TEST_F(PlayerActionsTest, ASixthCardTakenByDoublingWinsTheSixCardPrize) {
-    rules.SixCardPlayerWin = true;
-    rules.DoubleDownAnyNumber = true;
+    rules.houseRules.sixCardWin = true;
+    rules.houseRules.doubleAnyNumberOfCards = true;
     deal({"2C", "10D", "3H", "6S", "2D", "4C", "2H", "AC", "QS"});
     for (int i = 0; i < 3; ++i) {
         engine().hitOrDeal(); // 2, 3, 2, 4, 2: five cards, 13
@@ -252,7 +252,7 @@ TEST_F(PlayerActionsTest, ASixthCardTakenByDoublingWinsTheSixCardPrize) {
 }
 
 TEST_F(PlayerActionsTest, SixCardsUnderTwentyTwoWinWithoutTheDealerDrawing) {
-    rules.SixCardPlayerWin = 1;
+    rules.houseRules.sixCardWin = 1;
     deal({"2C", "10D", "3H", "6S", "2D", "4C", "2H", "AC", "QS"});
     for (int i = 0; i < 4; ++i) {
         engine().hitOrDeal();
@@ -264,7 +264,7 @@ TEST_F(PlayerActionsTest, SixCardsUnderTwentyTwoWinWithoutTheDealerDrawing) {
 }
 
 TEST_F(PlayerActionsTest, TrainingModeAsksTheCheckerFirst) {
-    rules.TrainingMode = true;
+    rules.selections.trainingMode = true;
     checker.refuse = "HD";
     deal({"6C", "9D", "5H", "8S", "10C"});
     engine().hitOrDeal();

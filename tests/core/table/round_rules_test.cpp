@@ -26,9 +26,9 @@ class SettleHandTest : public ::testing::TestWithParam<SettleCase> {};
 
 TEST_P(SettleHandTest, SettlesAgainstTheDealer) {
     const SettleCase& c = GetParam();
-    settings::RulesAndOptions rules;
-    rules.PlayerLosesTie = c.playerLosesTie;
-    rules.PlayerBlackJackAutoWin = c.blackjackAutoWin;
+    HouseRules rules;
+    rules.playerLosesTies = c.playerLosesTie;
+    rules.blackjackAutoWin = c.blackjackAutoWin;
     EXPECT_EQ(settleHand(rules, c.player, c.playerBlackjack, c.dealer, c.dealerBlackjack),
               c.expected);
 }

@@ -6,9 +6,9 @@ namespace {
 class SideBetTest : public EngineTest {
 protected:
     void start(int sidebet, int decks = 1) {
-        rules.Sidebet = static_cast<settings::SideBetRule>(sidebet);
-        rules.NumDecks = static_cast<std::int16_t>(decks);
-        rules.Insurance = false;
+        rules.houseRules.sideBet = static_cast<SideBetRule>(sidebet);
+        rules.options.decks = static_cast<std::int16_t>(decks);
+        rules.houseRules.insurance = false;
         newGame();
     }
 };
@@ -222,7 +222,7 @@ TEST_F(SideBetTest, ChangingTheSideBetRuleReturnsAStakeNotYetPlayed) {
     engine().chooseOverUnder(true);
     engine().increaseSideBet();
     ASSERT_EQ(engine().tableMoney(), 95);
-    rules.Sidebet = settings::SideBetRule::SuperSevens;
+    rules.houseRules.sideBet = SideBetRule::SuperSevens;
     engine().sideBetRuleChanged();
     EXPECT_EQ(engine().sideBetStake(), 0);
     EXPECT_EQ(engine().tableMoney(), 100);
@@ -235,7 +235,7 @@ TEST_F(SideBetTest, ARoundUnderWaySettlesItsSideBetUnderTheRuleItWasDealtWith) {
     engine().increaseSideBet();
     placeBet(10);
     deal({"7H", "10D", "7S", "8S", "7D"});
-    rules.Sidebet = settings::SideBetRule::Off;
+    rules.houseRules.sideBet = SideBetRule::Off;
     engine().sideBetRuleChanged();
     EXPECT_EQ(engine().sideBetStake(), 1) << "the stake stays in the round";
     engine().hitOrDeal();
@@ -256,7 +256,7 @@ TEST_F(SideBetTest, SideBetsWaitForTheRoundToEnd) {
 }
 
 TEST_F(SideBetTest, LetItRideKeepsTheWinningsOnTheSpot) {
-    rules.LetItRide = 1;
+    rules.options.letItRide = 1;
     start(1);
     placeBet(10);
     deal({"10C", "10D", "KH", "8S"});

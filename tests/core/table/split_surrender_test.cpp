@@ -7,8 +7,8 @@ namespace {
 class SplitTest : public EngineTest {
 protected:
     SplitTest() {
-        rules.Insurance = 0;
-        rules.DealerPeeks = settings::PeekRule::Never;
+        rules.houseRules.insurance = 0;
+        rules.houseRules.dealerPeeks = PeekRule::Never;
         startWithBet(10);
     }
 
@@ -46,13 +46,13 @@ TEST_F(SplitTest, FacesSplitOnlyByValue) {
     engine().split();
     EXPECT_EQ(view.messages.back(), "House Rules only allow you to split pairs.");
     EXPECT_EQ(engine().playerHands().Count(), 1);
-    rules.SplitBase = settings::SplitRule::SameValue;
+    rules.houseRules.splitBy = SplitRule::SameValue;
     engine().split();
     EXPECT_EQ(engine().playerHands().Count(), 2);
 }
 
 TEST_F(SplitTest, ByValueRefusesDifferentValues) {
-    rules.SplitBase = settings::SplitRule::SameValue;
+    rules.houseRules.splitBy = SplitRule::SameValue;
     deal({"KC", "10D", "9H", "7S"});
     engine().split();
     EXPECT_EQ(view.messages.back(),
@@ -67,7 +67,7 @@ TEST_F(SplitTest, NoSplitAfterACard) {
 }
 
 TEST_F(SplitTest, OneSplitOnlyUnderTheHouseRule) {
-    rules.NumSplits = 1;
+    rules.houseRules.maxSplits = 1;
     deal({"8C", "10D", "8H", "7S", "8D", "10C"});
     engine().split();
     engine().split();
@@ -77,7 +77,7 @@ TEST_F(SplitTest, OneSplitOnlyUnderTheHouseRule) {
 }
 
 TEST_F(SplitTest, FourSplitsMakeFiveHandsAndNoMore) {
-    rules.NumDecks = 2;
+    rules.options.decks = 2;
     newGame();
     placeBet(10);
     deal({"8C", "10D", "8H", "7S", "8D", "8S", "8C", "8H", "8D", "3C"});
@@ -100,13 +100,13 @@ TEST_F(SplitTest, SplitAcesTakeOneCardEachAndTheDealerPlays) {
 }
 
 TEST_F(SplitTest, HittingASplitAceIsRefused) {
-    rules.DrawToSplitAce = 0;
+    rules.houseRules.drawToSplitAces = 0;
     deal({"AC", "10D", "AH", "7S", "5C", "6C"});
     // Keep the round going: let the player act on the first Ace hand.
-    rules.DrawToSplitAce = 1;
+    rules.houseRules.drawToSplitAces = 1;
     engine().split();
     ASSERT_TRUE(engine().handInPlay());
-    rules.DrawToSplitAce = 0;
+    rules.houseRules.drawToSplitAces = 0;
     engine().hitOrDeal();
     EXPECT_EQ(view.messages.back(), "Sorry, House Rules don't allow Drawing to a Split Ace.");
     EXPECT_TRUE(engine().actionRefused());
@@ -122,9 +122,9 @@ TEST_F(SplitTest, NotEnoughMoneyToSplit) {
 }
 
 TEST_F(SplitTest, AcesAreNotResplitUnderTheHouseRule) {
-    rules.ResplitAces = 0;
-    rules.DrawToSplitAce = 1;
-    rules.NumDecks = 2;
+    rules.houseRules.resplitAces = 0;
+    rules.houseRules.drawToSplitAces = 1;
+    rules.options.decks = 2;
     newGame();
     placeBet(10);
     deal({"AC", "10D", "AH", "7S", "AD", "5C"});
@@ -160,7 +160,7 @@ TEST_F(SplitTest, DoublingTheFirstSplitHandDealsTheSecondItsCard) {
 }
 
 TEST_F(SplitTest, AgainstALateBlackjackOnlyTheFirstBetIsLost) {
-    rules.DealerPeeks = settings::PeekRule::UnderAce;
+    rules.houseRules.dealerPeeks = PeekRule::UnderAce;
     deal({"8C", "KD", "8H", "AS", "3C", "10C", "2D"});
     engine().split();      // first: 8 + 3
     engine().doubleDown(); // 8 + 3 + 10 = 21, doubled; second hand gets the 2
@@ -187,7 +187,7 @@ TEST_F(SplitTest, ABustedSplitHandIsSettledOnce) {
 }
 
 TEST_F(SplitTest, ABustedHandBeforeAnAutomaticTwentyOneIsSettledOnce) {
-    rules.SplitBase = settings::SplitRule::SameValue;
+    rules.houseRules.splitBy = SplitRule::SameValue;
     deal({"10C", "7D", "KH", "9S", "5C", "KC", "AD", "2H"});
     engine().split();     // 10 + 5
     engine().hitOrDeal(); // + K busts; the next hand's Ace makes 21 and the dealer plays
@@ -210,8 +210,8 @@ struct SurrenderCase {
 class SurrenderTest : public EngineTest, public ::testing::WithParamInterface<SurrenderCase> {};
 
 TEST_P(SurrenderTest, ReturnsHalfTheStake) {
-    rules.Surrender = settings::SurrenderRule::Late;
-    rules.Insurance = 0;
+    rules.houseRules.surrender = SurrenderRule::Late;
+    rules.houseRules.insurance = 0;
     newGame();
     placeBet(GetParam().stake);
     deal({"10C", "10D", "6H", "7S"});
@@ -234,7 +234,7 @@ TEST_F(SplitTest, SurrenderIsRefusedByTheHouseAndAfterASplit) {
     deal({"8C", "10D", "8H", "7S", "3C", "10C"});
     engine().surrender();
     EXPECT_EQ(view.messages.back(), "House Rules do not allow Surrendering.");
-    rules.Surrender = settings::SurrenderRule::Late;
+    rules.houseRules.surrender = SurrenderRule::Late;
     engine().split();
     engine().surrender();
     EXPECT_EQ(view.messages.back(), "Sorry, You can only Surrender on your first 2 cards.");
@@ -246,8 +246,8 @@ TEST_F(SplitTest, SurrenderIsRefusedByTheHouseAndAfterASplit) {
 // surrender as for a split. A surrender costs nothing, so here it needs no money: with less
 // than the bet at the table the checker is told a split cannot be made and a surrender can.
 TEST_F(SplitTest, ASurrenderNeedsNoMoneyAtTheTableWhereASplitNeedsTheBet) {
-    rules.TrainingMode = true;
-    rules.Surrender = settings::SurrenderRule::Late;
+    rules.selections.trainingMode = true;
+    rules.houseRules.surrender = SurrenderRule::Late;
     deal({"8C", "10D", "8H", "7S"});
     table::TableStaging::setTableMoney(engine(), 3);
     engine().surrender();
@@ -259,8 +259,8 @@ TEST_F(SplitTest, ASurrenderNeedsNoMoneyAtTheTableWhereASplitNeedsTheBet) {
 }
 
 TEST_F(SplitTest, SurrenderWithLetItRideKeepsTheHalfStakeAsTheNextBet) {
-    rules.Surrender = settings::SurrenderRule::Late;
-    rules.LetItRide = 1;
+    rules.houseRules.surrender = SurrenderRule::Late;
+    rules.options.letItRide = 1;
     deal({"10C", "10D", "6H", "7S"});
     engine().surrender();
     EXPECT_EQ(engine().tableMoney(), 90);
@@ -278,7 +278,7 @@ namespace {
 class SplitSettlementTest : public EngineTest {
 protected:
     SplitSettlementTest() {
-        rules.Insurance = false;
+        rules.houseRules.insurance = false;
         startWithBet(10);
     }
 };

@@ -25,7 +25,7 @@ public:
 class TableInputTest : public EngineTest {
 protected:
     TableInputTest() {
-        rules.Insurance = 0;
+        rules.houseRules.insurance = 0;
         newGame();
     }
 
@@ -39,7 +39,7 @@ protected:
     void stackRound(const std::vector<std::string>& cards) { random.stackShoe(1, cards); }
 
     RecordingInputView inputView;
-    table::TableInput input{engine(), rules, inputView};
+    table::TableInput input{engine(), rules.options, inputView};
 };
 
 TEST_F(TableInputTest, HoveringLightsOneButtonAtATime) {
@@ -97,7 +97,7 @@ TEST_F(TableInputTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCheck) {
         {true, true, false, true},    {true, false, false, true}, {false, true, false, true},
         {false, false, false, false}, {true, false, true, true},
     };
-    rules.TrainingMode = true;
+    rules.selections.trainingMode = true;
     OverrideSpy spy;
     checker.judge = &spy;
     for (const Case& c : cases) {
@@ -237,7 +237,7 @@ TEST_F(TableInputTest, TheRackAddsAndRemovesChipsByStack) {
 }
 
 TEST_F(TableInputTest, TheSharedEdgeOfOverAndUnderRaisesOnceAndChoosesUnder) {
-    rules.Sidebet = settings::SideBetRule::OverUnder;
+    rules.houseRules.sideBet = SideBetRule::OverUnder;
     input.overUnderMouseRelease(90, 34, MouseButton::Left);
     EXPECT_EQ(engine().sideBetStake(), 5);
     EXPECT_TRUE(engine().overUnderMarkVisible());
@@ -245,7 +245,7 @@ TEST_F(TableInputTest, TheSharedEdgeOfOverAndUnderRaisesOnceAndChoosesUnder) {
 }
 
 TEST_F(TableInputTest, ClickingTheOtherCircleOnlyMovesTheMark) {
-    rules.Sidebet = settings::SideBetRule::OverUnder;
+    rules.houseRules.sideBet = SideBetRule::OverUnder;
     input.overUnderMouseRelease(90, 20, MouseButton::Left); // Over: raise
     EXPECT_EQ(engine().sideBetStake(), 5);
     EXPECT_TRUE(engine().overUnderIsOver());
@@ -257,12 +257,12 @@ TEST_F(TableInputTest, ClickingTheOtherCircleOnlyMovesTheMark) {
 }
 
 TEST_F(TableInputTest, SideBetKeys) {
-    rules.Sidebet = settings::SideBetRule::SuperSevens;
+    rules.houseRules.sideBet = SideBetRule::SuperSevens;
     key(key::Left);
     EXPECT_EQ(engine().sideBetStake(), 1);
     key(key::FullStop);
     EXPECT_EQ(engine().sideBetStake(), 0);
-    rules.Sidebet = settings::SideBetRule::OverUnder;
+    rules.houseRules.sideBet = SideBetRule::OverUnder;
     key(key::O);
     EXPECT_TRUE(engine().overUnderIsOver());
     key(key::U);
@@ -280,7 +280,7 @@ TEST_F(TableInputTest, AHeldKeyActsOnceExceptTheBetsPlusAndMinus) {
                           {key::Comma, "comma"},
                           {key::Equals, "equals"},
                           {key::Minus, "minus"}};
-    rules.Sidebet = settings::SideBetRule::OverUnder;
+    rules.houseRules.sideBet = SideBetRule::OverUnder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         newGame();
@@ -298,13 +298,15 @@ TEST_F(TableInputTest, AHeldKeyActsOnceExceptTheBetsPlusAndMinus) {
             break;
         case key::Left:
         case key::Comma:
-            EXPECT_EQ(engine().sideBetStake(), rules.BetIncrement) << "one press, one step";
+            EXPECT_EQ(engine().sideBetStake(), rules.options.betIncrement) << "one press, one step";
             break;
         case key::Equals:
-            EXPECT_EQ(engine().currentBet(), bet + 4 * rules.BetIncrement) << "every repeat";
+            EXPECT_EQ(engine().currentBet(), bet + 4 * rules.options.betIncrement)
+                << "every repeat";
             break;
         case key::Minus:
-            EXPECT_EQ(engine().currentBet(), bet - 4 * rules.BetIncrement) << "every repeat";
+            EXPECT_EQ(engine().currentBet(), bet - 4 * rules.options.betIncrement)
+                << "every repeat";
             break;
         default:
             break;
@@ -350,11 +352,11 @@ TEST_F(TableInputTest, AReleaseWithoutItsPressPlaysNothing) {
 }
 
 TEST_F(TableInputTest, AKeyLetGoElsewhereActsAgainOnItsNextPress) {
-    rules.Sidebet = settings::SideBetRule::OverUnder;
+    rules.houseRules.sideBet = SideBetRule::OverUnder;
     input.HotKeyDown(key::Left, false);
     input.forgetHeldKeys();
     key(key::Left);
-    EXPECT_EQ(engine().sideBetStake(), 2 * rules.BetIncrement);
+    EXPECT_EQ(engine().sideBetStake(), 2 * rules.options.betIncrement);
 }
 
 TEST_F(TableInputTest, WhileTheGuideSpeaksOnlyEscapeActs) {

@@ -11,9 +11,7 @@
 namespace brelvan::training {
 namespace {
 
-using settings::RulesAndOptions;
-using settings::SplitRule;
-using settings::SurrenderRule;
+using settings::Settings;
 using table::Play;
 using table::PlaySituation;
 
@@ -30,7 +28,7 @@ struct Case {
     std::vector<int> ranks; // 1 Ace .. 13 King
     int upRank;
     std::vector<Cell> cells;
-    std::function<void(RulesAndOptions&)> house;
+    std::function<void(Settings&)> house;
     int handCount;
     Play play;
     bool result;
@@ -54,19 +52,23 @@ protected:
             .hand = hand,
             .dealerUpCard = up,
             .handCount = handCount,
-            .mayDouble = table::doubleDownRefusal(rules, hand, handCount) == table::Refusal::None,
-            .maySplit = table::splitRefusal(rules, hand, handCount) == table::Refusal::None,
-            .maySurrender = table::surrenderRefusal(rules, hand, handCount) == table::Refusal::None,
+            .mayDouble =
+                table::doubleDownRefusal(rules.houseRules, hand, handCount) == table::Refusal::None,
+            .maySplit =
+                table::splitRefusal(rules.houseRules, hand, handCount) == table::Refusal::None,
+            .maySurrender =
+                table::surrenderRefusal(rules.houseRules, hand, handCount) == table::Refusal::None,
             .overridden = overridden,
         };
         return checker.CheckPlay(play, situation);
     }
 
-    RulesAndOptions rules = test::trainingRules();
+    Settings rules = test::trainingRules();
     StrategyTables tables;
     ErrorLog log;
     RecordingOutput output;
-    BasicStrategyChecker checker{tables, rules, log, output};
+    BasicStrategyChecker checker{tables, rules.houseRules, rules.options, rules.selections, log,
+                                 output};
     test::FaultRecorder faults;
 };
 
@@ -91,7 +93,7 @@ const Case Cases[] = {
      {10, 6},
      10,
      {{Hard, 19, "Rh"}},
-     [](RulesAndOptions& r) { r.Surrender = SurrenderRule::Late; },
+     [](Settings& r) { r.houseRules.surrender = SurrenderRule::Late; },
      1,
      Play::Hit,
      false,
@@ -111,7 +113,7 @@ const Case Cases[] = {
      {Ace, 7},
      6,
      {{Soft, 45, "Ds"}},
-     [](RulesAndOptions& r) { r.DoubleDownAfterSplit = false; },
+     [](Settings& r) { r.houseRules.doubleAfterSplit = false; },
      2,
      Play::Stand,
      true,
@@ -120,7 +122,7 @@ const Case Cases[] = {
      {Ace, 7},
      6,
      {{Soft, 45, "Ds"}},
-     [](RulesAndOptions& r) { r.DoubleDownAfterSplit = false; },
+     [](Settings& r) { r.houseRules.doubleAfterSplit = false; },
      2,
      Play::Hit,
      false,
@@ -139,7 +141,7 @@ const Case Cases[] = {
      {2, 4, 5},
      5,
      {{Hard, 64, "Dh"}},
-     [](RulesAndOptions& r) { r.DoubleDownAnyNumber = true; },
+     [](Settings& r) { r.houseRules.doubleAnyNumberOfCards = true; },
      1,
      Play::Hit,
      true,
@@ -148,7 +150,7 @@ const Case Cases[] = {
      {2, 4, 5},
      5,
      {{Hard, 64, "Dh"}},
-     [](RulesAndOptions& r) { r.DoubleDownAnyNumber = true; },
+     [](Settings& r) { r.houseRules.doubleAnyNumberOfCards = true; },
      1,
      Play::Stand,
      true,
@@ -168,7 +170,7 @@ const Case Cases[] = {
      {King, Queen},
      6,
      {},
-     [](RulesAndOptions& r) { r.SplitBase = SplitRule::SameValue; },
+     [](Settings& r) { r.houseRules.splitBy = SplitRule::SameValue; },
      1,
      Play::Split,
      false,
@@ -302,8 +304,8 @@ TEST_F(CheckPlayTest, SmallHardHandStoodWhenNoRowOfElevenDownStands) {
 }
 
 TEST_F(CheckPlayTest, LoggingModeLogsFlashesAndLetsAPossiblePlayGoAhead) {
-    rules.LoggingMode = true;
-    rules.Sounds = true;
+    rules.options.errorLogging = true;
+    rules.options.sounds = true;
     tables.setCell(Hard, cellIndex(2, upCardColumn(7)), "H");
     EXPECT_TRUE(check(handOf({10, 6}), makeCard(7, 1), 1, Play::Stand));
     EXPECT_EQ(log.text(), "Player 10 6  vs Dealer's 7     You Stood when you should have Hit.\r\n");
@@ -313,7 +315,7 @@ TEST_F(CheckPlayTest, LoggingModeLogsFlashesAndLetsAPossiblePlayGoAhead) {
 }
 
 TEST_F(CheckPlayTest, LoggingModeRefusesWhenTheCodesFirstPlayWasImpossible) {
-    rules.LoggingMode = true;
+    rules.options.errorLogging = true;
     tables.setCell(Hard, cellIndex(2, upCardColumn(7)), "Dh");
     EXPECT_FALSE(check(handOf({10, 2, 4}), makeCard(7, 1), 1, Play::Stand));
     EXPECT_EQ(log.text(),
@@ -330,7 +332,7 @@ TEST_F(CheckPlayTest, AnOverriddenPlayGoesThroughUncheckedAndTheNextIsChecked) {
 }
 
 TEST_F(CheckPlayTest, WithoutAStrategyFileEveryPlayPasses) {
-    rules.BasicStrategy.clear();
+    rules.selections.strategyFile.clear();
     tables.setCell(Hard, cellIndex(6, upCardColumn(10)), "H");
     EXPECT_TRUE(check(handOf({10, 2}), makeCard(10, 1), 1, Play::Stand));
     EXPECT_TRUE(output.messages.empty());

@@ -13,21 +13,21 @@ protected:
 
     test::TempFolder folder;
     settings::SettingsStores stores;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
 };
 
 TEST_F(ErrorLoggingTest, StartingNeedsTrainingModeAndLeavesTheSettingAlone) {
     EXPECT_EQ(StartLogging(rules, stores), std::nullopt);
-    EXPECT_FALSE(rules.LoggingMode);
+    EXPECT_FALSE(rules.options.errorLogging);
     EXPECT_EQ(stored(), "");
 }
 
 TEST_F(ErrorLoggingTest, StartAndStopAreRemembered) {
-    rules.TrainingMode = true;
+    rules.selections.trainingMode = true;
     EXPECT_EQ(StartLogging(rules, stores), "Error Logging");
     EXPECT_EQ(stored(), "TRUE");
     EXPECT_EQ(StopLogging(rules, stores), "Basic");
-    EXPECT_FALSE(rules.LoggingMode);
+    EXPECT_FALSE(rules.options.errorLogging);
     EXPECT_EQ(stored(), "FALSE");
 }
 
@@ -38,8 +38,8 @@ TEST_F(ErrorLoggingTest, TheTrainingLineAfterStopping) {
     };
     for (const Modes& modes : {Modes{true, true, "Basic/Counting"}, Modes{true, false, "Basic"},
                                Modes{false, true, "Counting"}, Modes{false, false, "Off"}}) {
-        rules.TrainingMode = modes.training;
-        rules.CountingMode = modes.counting;
+        rules.selections.trainingMode = modes.training;
+        rules.selections.countingMode = modes.counting;
         EXPECT_EQ(StopLogging(rules, stores), modes.line);
     }
 }

@@ -1,4 +1,4 @@
-#include "core/settings/load_rules_and_options.h"
+#include "core/settings/load_settings.h"
 #include "core/training/drill_deck.h"
 #include "core/training/strategy_file.h"
 #include "core/training/strategy_lookup.h"
@@ -103,8 +103,7 @@ TEST(ShippedStrategy, SingleDeckMatchesThePublishedChartOnAll540DrillHands) {
         Hand hand;
         hand.Add(drill[0]);
         hand.Add(drill[1]);
-        const StrategyLookup lookup =
-            lookUpHand(tables, hand, drill[2], settings::SplitRule::SameRank);
+        const StrategyLookup lookup = lookUpHand(tables, hand, drill[2], SplitRule::SameRank);
         const std::string play =
             recommendedPlay(lookup.code, PlayPossible(lookup.code, firstTwoCards));
         EXPECT_EQ(play, singleDeckPlay(drill[0].Value, drill[1].Value, drill[2].Value))
@@ -250,7 +249,7 @@ struct ShippedPair {
     const char* strategy;
     const char* houseRules;
     const PublishedChart* chart;
-    settings::SurrenderRule surrender;
+    SurrenderRule surrender;
 };
 
 void PrintTo(const ShippedPair& pair, std::ostream* out) {
@@ -258,15 +257,14 @@ void PrintTo(const ShippedPair& pair, std::ostream* out) {
 }
 
 const ShippedPair ShippedPairs[] = {
-    {"Double Deck.KVS", "Double Deck.HRL", &DoubleDeckChart, settings::SurrenderRule::Never},
-    {"Six Deck Strip.KVS", "Six Deck Strip.HRL", &MultiDeckChart, settings::SurrenderRule::Never},
-    {"Eight Deck Surrender.KVS", "Eight Deck Surrender.HRL", &MultiDeckChart,
-     settings::SurrenderRule::Late},
+    {"Double Deck.KVS", "Double Deck.HRL", &DoubleDeckChart, SurrenderRule::Never},
+    {"Six Deck Strip.KVS", "Six Deck Strip.HRL", &MultiDeckChart, SurrenderRule::Never},
+    {"Eight Deck Surrender.KVS", "Eight Deck Surrender.HRL", &MultiDeckChart, SurrenderRule::Late},
 };
 
 // The house rules as the program reads them once the shipped file is chosen; none for the
 // default rules.
-settings::RulesAndOptions loadHouseRules(const std::string& houseRules) {
+settings::Settings loadHouseRules(const std::string& houseRules) {
     const test::TempFolder root;
     const settings::ProgramFolder folder(root.path());
     std::filesystem::create_directories(folder.data());
@@ -277,44 +275,42 @@ settings::RulesAndOptions loadHouseRules(const std::string& houseRules) {
     }
     settings::SettingsStores stores;
     stores.main.Init(folder.mainSettingsFile());
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
     settings::LoadRulesHooks hooks;
-    settings::LoadRulesAndOptions(rules, stores, folder, hooks);
+    settings::LoadSettings(rules, stores, folder, hooks);
     return rules;
 }
 
 class ShippedPairTest : public ::testing::TestWithParam<ShippedPair> {
 protected:
-    settings::RulesAndOptions loadHouseRules() {
-        return training::loadHouseRules(GetParam().houseRules);
-    }
+    settings::Settings loadHouseRules() { return training::loadHouseRules(GetParam().houseRules); }
 
     test::FaultRecorder faults;
 };
 
 TEST_P(ShippedPairTest, HouseRulesLoadWithTheRulesTheChartIsFor) {
-    const settings::RulesAndOptions rules = loadHouseRules();
+    const settings::Settings rules = loadHouseRules();
     EXPECT_TRUE(faults.reports().empty());
-    EXPECT_EQ(rules.HouseRules.filename(), GetParam().houseRules);
+    EXPECT_EQ(rules.selections.houseRulesFile.filename(), GetParam().houseRules);
     // What every chart here assumes.
-    EXPECT_FALSE(rules.HitSoft17);
-    EXPECT_EQ(rules.DoubleDown, settings::DoublingRule::AnyTotal);
-    EXPECT_TRUE(rules.DoubleDownAfterSplit);
-    EXPECT_TRUE(rules.DoubleDownSoft);
-    EXPECT_EQ(rules.DealerPeeks, settings::PeekRule::UnderAceOrTen);
-    EXPECT_EQ(rules.SplitBase, settings::SplitRule::SameRank);
+    EXPECT_FALSE(rules.houseRules.dealerHitsSoft17);
+    EXPECT_EQ(rules.houseRules.doubleOn, DoublingRule::AnyTotal);
+    EXPECT_TRUE(rules.houseRules.doubleAfterSplit);
+    EXPECT_TRUE(rules.houseRules.doubleSoft);
+    EXPECT_EQ(rules.houseRules.dealerPeeks, PeekRule::UnderAceOrTen);
+    EXPECT_EQ(rules.houseRules.splitBy, SplitRule::SameRank);
     // What sets the files apart, and the house's usual rest.
-    EXPECT_EQ(rules.Surrender, GetParam().surrender);
+    EXPECT_EQ(rules.houseRules.surrender, GetParam().surrender);
     // With one card to each split Ace the table never resplits them.
-    EXPECT_FALSE(rules.ResplitAces);
-    EXPECT_EQ(rules.NumSplits, 4);
-    EXPECT_EQ(rules.Sidebet, settings::SideBetRule::Off);
-    EXPECT_FALSE(rules.DoubleDownAnyNumber);
-    EXPECT_FALSE(rules.DrawToSplitAce);
-    EXPECT_FALSE(rules.SixCardPlayerWin);
-    EXPECT_FALSE(rules.PlayerLosesTie);
-    EXPECT_FALSE(rules.PlayerBlackJackAutoWin);
-    EXPECT_TRUE(rules.Insurance);
+    EXPECT_FALSE(rules.houseRules.resplitAces);
+    EXPECT_EQ(rules.houseRules.maxSplits, 4);
+    EXPECT_EQ(rules.houseRules.sideBet, SideBetRule::Off);
+    EXPECT_FALSE(rules.houseRules.doubleAnyNumberOfCards);
+    EXPECT_FALSE(rules.houseRules.drawToSplitAces);
+    EXPECT_FALSE(rules.houseRules.sixCardWin);
+    EXPECT_FALSE(rules.houseRules.playerLosesTies);
+    EXPECT_FALSE(rules.houseRules.blackjackAutoWin);
+    EXPECT_TRUE(rules.houseRules.insurance);
 }
 
 TEST_P(ShippedPairTest, HouseRulesFileHoldsItsKeysInTheHouseOrder) {
@@ -353,13 +349,13 @@ TEST_P(ShippedPairTest, StrategyMatchesThePublishedChartOnAll540DrillHands) {
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     StrategyTables tables;
     ASSERT_EQ(readStrategyFile(file, tables).rejected, 0);
-    const settings::RulesAndOptions rules = loadHouseRules();
+    const settings::Settings rules = loadHouseRules();
     const PublishedChart& chart = *GetParam().chart;
 
     // Each code's first play is the house's best play: a surrender code where the house
     // offers none would pass unseen if surrender were as impossible here as at its table.
     const AllowedPlays everything{.doubleDown = true, .split = true, .surrender = true};
-    const bool houseSurrenders = rules.Surrender == settings::SurrenderRule::Late;
+    const bool houseSurrenders = rules.houseRules.surrender == SurrenderRule::Late;
     const AllowedPlays nothing{};
     const auto deck = CreateTableOrdered();
     ASSERT_EQ(deck.size(), 540u);
@@ -367,7 +363,7 @@ TEST_P(ShippedPairTest, StrategyMatchesThePublishedChartOnAll540DrillHands) {
         Hand hand;
         hand.Add(drill[0]);
         hand.Add(drill[1]);
-        const StrategyLookup lookup = lookUpHand(tables, hand, drill[2], rules.SplitBase);
+        const StrategyLookup lookup = lookUpHand(tables, hand, drill[2], rules.houseRules.splitBy);
         const int a = drill[0].Value;
         const int b = drill[1].Value;
         const int up = drill[2].Value;
@@ -398,22 +394,22 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPairTest, ::testing::ValuesIn(ShippedPa
 // "Single Deck.KVS" is made for the default rules; its house-rules file names them.
 TEST(ShippedStrategy, SingleDeckHouseRulesAreTheDefaultRules) {
     const test::FaultRecorder faults;
-    const settings::RulesAndOptions chosen = loadHouseRules("Single Deck.HRL");
-    const settings::RulesAndOptions defaults = loadHouseRules("");
+    const settings::Settings chosen = loadHouseRules("Single Deck.HRL");
+    const settings::Settings defaults = loadHouseRules("");
     EXPECT_TRUE(faults.reports().empty());
-    EXPECT_EQ(chosen.SplitBase, defaults.SplitBase);
-    EXPECT_EQ(chosen.NumSplits, defaults.NumSplits);
-    EXPECT_EQ(chosen.DoubleDown, defaults.DoubleDown);
-    EXPECT_EQ(chosen.DealerPeeks, defaults.DealerPeeks);
-    EXPECT_EQ(chosen.Surrender, defaults.Surrender);
-    EXPECT_EQ(chosen.Sidebet, defaults.Sidebet);
-    EXPECT_EQ(chosen.DoubleDownAfterSplit, defaults.DoubleDownAfterSplit);
-    EXPECT_EQ(chosen.DoubleDownSoft, defaults.DoubleDownSoft);
-    EXPECT_EQ(chosen.DoubleDownAnyNumber, defaults.DoubleDownAnyNumber);
-    EXPECT_EQ(chosen.HitSoft17, defaults.HitSoft17);
-    EXPECT_EQ(chosen.ResplitAces, defaults.ResplitAces);
-    EXPECT_EQ(chosen.DrawToSplitAce, defaults.DrawToSplitAce);
-    EXPECT_EQ(chosen.Insurance, defaults.Insurance);
+    EXPECT_EQ(chosen.houseRules.splitBy, defaults.houseRules.splitBy);
+    EXPECT_EQ(chosen.houseRules.maxSplits, defaults.houseRules.maxSplits);
+    EXPECT_EQ(chosen.houseRules.doubleOn, defaults.houseRules.doubleOn);
+    EXPECT_EQ(chosen.houseRules.dealerPeeks, defaults.houseRules.dealerPeeks);
+    EXPECT_EQ(chosen.houseRules.surrender, defaults.houseRules.surrender);
+    EXPECT_EQ(chosen.houseRules.sideBet, defaults.houseRules.sideBet);
+    EXPECT_EQ(chosen.houseRules.doubleAfterSplit, defaults.houseRules.doubleAfterSplit);
+    EXPECT_EQ(chosen.houseRules.doubleSoft, defaults.houseRules.doubleSoft);
+    EXPECT_EQ(chosen.houseRules.doubleAnyNumberOfCards, defaults.houseRules.doubleAnyNumberOfCards);
+    EXPECT_EQ(chosen.houseRules.dealerHitsSoft17, defaults.houseRules.dealerHitsSoft17);
+    EXPECT_EQ(chosen.houseRules.resplitAces, defaults.houseRules.resplitAces);
+    EXPECT_EQ(chosen.houseRules.drawToSplitAces, defaults.houseRules.drawToSplitAces);
+    EXPECT_EQ(chosen.houseRules.insurance, defaults.houseRules.insurance);
 }
 
 TEST(DrillDeck, OrderOfTheOrderedDeck) {

@@ -12,9 +12,7 @@
 namespace brelvan::training {
 namespace {
 
-using settings::RulesAndOptions;
-using settings::SplitRule;
-using settings::SurrenderRule;
+using settings::Settings;
 
 using RecordingOutput = test::RecordingTrainingOutput;
 
@@ -45,7 +43,7 @@ struct CheckCase {
     const char* name;
     DrillHand hand;
     std::vector<Cell> cells;
-    void (*house)(RulesAndOptions&);
+    void (*house)(Settings&);
     char action;
     bool result;
     const char* recommended;
@@ -131,7 +129,7 @@ const CheckCase CheckCases[] = {
     {"SoftDoubleNotAllowedFallsBackToStand",
      drill(1, 7, 6),
      {{Soft, 45, "Ds"}},
-     [](RulesAndOptions& r) { r.DoubleDownSoft = false; },
+     [](Settings& r) { r.houseRules.doubleSoft = false; },
      'S',
      true,
      "S",
@@ -139,7 +137,7 @@ const CheckCase CheckCases[] = {
     {"SurrenderAllowedInADrillHand",
      drill(10, 6, 10),
      {{Hard, 19, "Rh"}},
-     [](RulesAndOptions& r) { r.Surrender = SurrenderRule::Late; },
+     [](Settings& r) { r.houseRules.surrender = SurrenderRule::Late; },
      'R',
      true,
      "R",
@@ -156,7 +154,7 @@ const CheckCase CheckCases[] = {
     {"PairSurrenderAdviceOnce",
      drill(8, 8, 10),
      {{Pairs, 39, "Rh"}},
-     [](RulesAndOptions& r) { r.Surrender = SurrenderRule::Late; },
+     [](Settings& r) { r.houseRules.surrender = SurrenderRule::Late; },
      'H',
      false,
      "R",
@@ -165,7 +163,7 @@ const CheckCase CheckCases[] = {
     {"TenPairIsAPairWhateverTheSplitBase",
      drill(10, 10, 6),
      {},
-     [](RulesAndOptions& r) { r.SplitBase = SplitRule::SameRank; },
+     [](Settings& r) { r.houseRules.splitBy = SplitRule::SameRank; },
      'P',
      false,
      "S",
@@ -174,7 +172,7 @@ const CheckCase CheckCases[] = {
     {"TenPairByValueIsStillAPairOfTens",
      drill(10, 10, 6),
      {},
-     [](RulesAndOptions& r) { r.SplitBase = SplitRule::SameValue; },
+     [](Settings& r) { r.houseRules.splitBy = SplitRule::SameValue; },
      'P',
      false,
      "S",
@@ -183,7 +181,7 @@ const CheckCase CheckCases[] = {
     {"DoubleLimitedToTenOrElevenFallsBack",
      drill(4, 5, 5),
      {{Hard, 84, "Dh"}},
-     [](RulesAndOptions& r) { r.DoubleDown = settings::DoublingRule::TenOrEleven; },
+     [](Settings& r) { r.houseRules.doubleOn = DoublingRule::TenOrEleven; },
      'H',
      true,
      "H",
@@ -192,7 +190,7 @@ const CheckCase CheckCases[] = {
 
 class DrillCheckTest : public ::testing::TestWithParam<CheckCase> {
 protected:
-    RulesAndOptions rules = test::trainingRules();
+    Settings rules = test::trainingRules();
     StrategyTables tables;
     ErrorLog log;
     RecordingOutput output;
@@ -207,7 +205,7 @@ TEST_P(DrillCheckTest, JudgesAndExplains) {
     for (const Cell& cell : c.cells) {
         tables.setCell(cell.table, cell.k, cell.code);
     }
-    DrillChecker checker{tables, rules, log, output};
+    DrillChecker checker{tables, rules.houseRules, rules.options, rules.selections, log, output};
     EXPECT_EQ(check(checker, c.hand, std::string(1, c.action)), c.result);
     EXPECT_EQ(checker.recommended(), c.recommended);
     std::vector<std::string> expected;
@@ -224,14 +222,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrillCheckTest, ::testing::ValuesIn(CheckCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrillCheck, ALoggedMistakeIsRefusedWithoutTheTrainingLine) {
-    RulesAndOptions rules = test::trainingRules();
-    rules.LoggingMode = true;
-    rules.Sounds = true;
+    Settings rules = test::trainingRules();
+    rules.options.errorLogging = true;
+    rules.options.sounds = true;
     StrategyTables tables;
     tables.setCell(Hard, 59, "H"); // hard 12 against a 10
     ErrorLog log;
     RecordingOutput output;
-    DrillChecker checker{tables, rules, log, output};
+    DrillChecker checker{tables, rules.houseRules, rules.options, rules.selections, log, output};
 
     EXPECT_FALSE(check(checker, drill(10, 2, 10), "S"));
     EXPECT_EQ(log.text(),
@@ -240,24 +238,24 @@ TEST(DrillCheck, ALoggedMistakeIsRefusedWithoutTheTrainingLine) {
     EXPECT_TRUE(output.labels.empty());
     EXPECT_TRUE(output.messages.empty());
 
-    rules.Sounds = false;
+    rules.options.sounds = false;
     EXPECT_TRUE(check(checker, drill(10, 2, 10), "H"));
     EXPECT_EQ(output.sounds, 1);
 }
 
 TEST(DrillCheck, PassesWithoutAStrategyFileOrWithTheOverride) {
-    RulesAndOptions rules = test::trainingRules();
+    Settings rules = test::trainingRules();
     StrategyTables tables;
     ErrorLog log;
     RecordingOutput output;
-    DrillChecker checker{tables, rules, log, output};
+    DrillChecker checker{tables, rules.houseRules, rules.options, rules.selections, log, output};
 
     checker.PlayOverride = true;
     EXPECT_TRUE(check(checker, drill(10, 2, 10), "D"));
     EXPECT_FALSE(checker.PlayOverride);
     EXPECT_FALSE(check(checker, drill(10, 8, 10), "D")) << "the override holds for one check";
 
-    rules.BasicStrategy.clear();
+    rules.selections.strategyFile.clear();
     EXPECT_TRUE(check(checker, drill(10, 8, 10), "D"));
     EXPECT_EQ(output.messages.size(), 1U);
 }
@@ -332,9 +330,12 @@ protected:
         bool paused = false;
     };
 
-    StrategyDrills::Dependencies deps() { return {tables, rules, log, output, random, statistics}; }
+    StrategyDrills::Dependencies deps() {
+        return {tables, rules.houseRules, rules.options, rules.selections,
+                log,    output,           random,        statistics};
+    }
 
-    RulesAndOptions rules = test::trainingRules();
+    Settings rules = test::trainingRules();
     StrategyTables tables; // every cell "S"
     ErrorLog log;
     RecordingOutput output;
@@ -369,7 +370,7 @@ TEST_F(DrillSessionTest, AnswersBeforeTheFirstDealDoNothing) {
 }
 
 TEST_F(DrillSessionTest, OrderedDealing) {
-    rules.BasicStrategy.clear(); // every answer passes
+    rules.selections.strategyFile.clear(); // every answer passes
     StrategyDrills drills(deps());
     drills.pressDeal();
     const std::pair<int, std::tuple<int, int, int>> expected[] = {
@@ -393,7 +394,7 @@ TEST_F(DrillSessionTest, OrderedDealing) {
 }
 
 TEST_F(DrillSessionTest, RandomDealingNeverRepeatsAndEndsAfter540) {
-    rules.BasicStrategy.clear();
+    rules.selections.strategyFile.clear();
     StrategyDrills drills(deps());
     drills.setOrder(DrillOrder::Random);
     drills.pressDeal();
@@ -464,8 +465,8 @@ TEST_F(DrillSessionTest, WrongAnswersKeepTheHandAndCountInTheMatrix) {
 // While the guide explains a mistake the window shows the figures with it counted.
 TEST_F(DrillSessionTest, AWrongAnswerIsCountedBeforeItIsExplained) {
     for (const bool logging : {false, true}) {
-        rules.LoggingMode = logging;
-        rules.Sounds = true;
+        rules.options.errorLogging = logging;
+        rules.options.sounds = true;
         tables.setCell(Pairs, 100, "H"); // twos against an Ace: hit
         StrategyDrills drills(deps());
         drills.pressDeal();

@@ -14,42 +14,42 @@ protected:
     }
     test::TempFolder folder;
     settings::SettingsStores stores;
-    settings::RulesAndOptions rules;
+    settings::Settings rules;
 };
 
 TEST_F(TrainingModeTest, UseRemembersTheStrategyAsAFileOfTheDataFolder) {
-    rules.BasicStrategy = "/home/ann/.local/share/brelvan/Data/Single Deck.KVS";
+    rules.selections.strategyFile = "/home/ann/.local/share/brelvan/Data/Single Deck.KVS";
     EXPECT_EQ(UseStrategy(rules, stores), "Basic");
-    EXPECT_TRUE(rules.TrainingMode);
+    EXPECT_TRUE(rules.selections.trainingMode);
     EXPECT_EQ(stores.main.GetSetting("Options", "BasicStrategy"), "\\DATA\\Single Deck.KVS");
     EXPECT_EQ(stores.main.GetSetting("Options", "TrainingMode"), "True");
 
-    rules.CountingMode = true;
+    rules.selections.countingMode = true;
     EXPECT_EQ(UseStrategy(rules, stores), "Basic/Counting");
-    rules.LoggingMode = true;
+    rules.options.errorLogging = true;
     EXPECT_EQ(UseStrategy(rules, stores), "Error Logging");
 }
 
 TEST_F(TrainingModeTest, UseWithoutAStrategyFileRefusesAndChangesNothing) {
     EXPECT_EQ(UseStrategy(rules, stores), std::nullopt);
-    EXPECT_FALSE(rules.TrainingMode);
+    EXPECT_FALSE(rules.selections.trainingMode);
     EXPECT_FALSE(std::filesystem::exists(folder / "KVQ.DAT"));
 }
 
 TEST_F(TrainingModeTest, StopUsingEmptiesTheTablesAndSwitchesLoggingOff) {
     StrategyTables tables;
     tables.setCell(StrategyTable::Pairs, 1, "Ph");
-    rules.TrainingMode = true;
-    rules.LoggingMode = true;
-    rules.BasicStrategy = "/data/Data/Single Deck.KVS";
+    rules.selections.trainingMode = true;
+    rules.options.errorLogging = true;
+    rules.selections.strategyFile = "/data/Data/Single Deck.KVS";
     EXPECT_EQ(StopUsingStrategy(rules, stores, tables), "OFF");
-    EXPECT_FALSE(rules.TrainingMode);
-    EXPECT_FALSE(rules.LoggingMode);
-    EXPECT_TRUE(rules.BasicStrategy.empty());
+    EXPECT_FALSE(rules.selections.trainingMode);
+    EXPECT_FALSE(rules.options.errorLogging);
+    EXPECT_TRUE(rules.selections.strategyFile.empty());
     EXPECT_EQ(tables.cell(StrategyTable::Pairs, 1), "");
     EXPECT_EQ(stores.main.GetSetting("Options", "TrainingMode"), "False");
     EXPECT_EQ(stores.gameOptions.GetSetting("Options", "LoggingMode"), "FALSE");
-    EXPECT_EQ(strategyNameLine(rules.BasicStrategy), "Name: None");
+    EXPECT_EQ(strategyNameLine(rules.selections.strategyFile), "Name: None");
     EXPECT_EQ(strategyNameLine("/data/Data/Single Deck.KVS"), "Name: Single Deck");
 }
 
@@ -58,19 +58,18 @@ TEST(ComputedStrategyNameTest, SaysTheDecksAndTheRulesTheStrategyDependsOn) {
         int decks;
         bool hitSoft17;
         bool doubleAfterSplit;
-        settings::SurrenderRule surrender;
+        SurrenderRule surrender;
         const char* name;
     };
     for (const Case& c :
-         {Case{6, true, true, settings::SurrenderRule::Never, "Computed \u2014 6 Decks H17 DAS"},
-          Case{1, false, false, settings::SurrenderRule::Never, "Computed \u2014 1 Deck S17"},
-          Case{8, false, true, settings::SurrenderRule::Late,
-               "Computed \u2014 8 Decks S17 DAS LS"}}) {
-        settings::RulesAndOptions rules;
-        rules.NumDecks = static_cast<std::int16_t>(c.decks);
-        rules.HitSoft17 = c.hitSoft17;
-        rules.DoubleDownAfterSplit = c.doubleAfterSplit;
-        rules.Surrender = c.surrender;
+         {Case{6, true, true, SurrenderRule::Never, "Computed \u2014 6 Decks H17 DAS"},
+          Case{1, false, false, SurrenderRule::Never, "Computed \u2014 1 Deck S17"},
+          Case{8, false, true, SurrenderRule::Late, "Computed \u2014 8 Decks S17 DAS LS"}}) {
+        settings::Settings rules;
+        rules.options.decks = static_cast<std::int16_t>(c.decks);
+        rules.houseRules.dealerHitsSoft17 = c.hitSoft17;
+        rules.houseRules.doubleAfterSplit = c.doubleAfterSplit;
+        rules.houseRules.surrender = c.surrender;
         EXPECT_EQ(computedStrategyName(rules), c.name);
     }
 }

@@ -29,10 +29,11 @@ public:
 class TrainingTableTest : public EngineTest {
 protected:
     TrainingTableTest() {
-        rules.Insurance = false;
-        rules.TrainingMode = true;
-        rules.BasicStrategy = std::filesystem::path(BRELVAN_SHIPPED_DATA) / "Single Deck.KVS";
-        training::LoadStrategy(rules.BasicStrategy, tables);
+        rules.houseRules.insurance = false;
+        rules.selections.trainingMode = true;
+        rules.selections.strategyFile =
+            std::filesystem::path(BRELVAN_SHIPPED_DATA) / "Single Deck.KVS";
+        training::LoadStrategy(rules.selections.strategyFile, tables);
         checker.judge = &strategy;
         newGame();
         placeBet(10);
@@ -46,9 +47,10 @@ protected:
     training::StrategyTables tables;
     training::ErrorLog log;
     RecordingOutput output;
-    training::BasicStrategyChecker strategy{tables, rules, log, output};
+    training::BasicStrategyChecker strategy{
+        tables, rules.houseRules, rules.options, rules.selections, log, output};
     QuietInput inputView;
-    table::TableInput input{engine(), rules, inputView};
+    table::TableInput input{engine(), rules.options, inputView};
 };
 
 TEST_F(TrainingTableTest, AWrongStandIsExplainedAndTheHandStaysToPlay) {
@@ -77,7 +79,7 @@ TEST_F(TrainingTableTest, ShiftStandsWithoutAdviceAndTheNextPlayIsCheckedAgain) 
 }
 
 TEST_F(TrainingTableTest, ErrorLoggingLetsTheMistakeThroughAndLogsIt) {
-    rules.LoggingMode = true;
+    rules.options.errorLogging = true;
     deal({"10C", "KD", "2H", "8S", "5C"});
     key(key::S);
     EXPECT_FALSE(engine().handInPlay()) << "the stand went ahead";

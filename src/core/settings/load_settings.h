@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/program_folder.h"
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
 
 #include <cstdint>
@@ -23,14 +23,14 @@ public:
     virtual void UpdateTrainingMode(const std::string& /*label*/) {}
     virtual void showSideBetAreas(SideBetRule /*sidebet*/) {}
     // The house rules are read: the table shows the dealer's rule.
-    virtual void showHouseRules(const RulesAndOptions& /*rules*/) {}
+    virtual void showHouseRules(const Settings& /*rules*/) {}
     virtual void loadMusicList() {}
 };
 
 // Fills the record from the main settings file and the chosen game-options, house-rules and
 // player files, binding those stores. A value that cannot be read is reported under
 // "theGame.LoadRulesAndOptions" and loading goes on; the field keeps its previous value.
-void LoadRulesAndOptions(RulesAndOptions& rules, SettingsStores& stores,
-                         const ProgramFolder& folder, LoadRulesHooks& hooks);
+void LoadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
+                  LoadRulesHooks& hooks);
 
 } // namespace brelvan::settings

@@ -1,4 +1,4 @@
-#include "core/settings/load_rules_and_options.h"
+#include "core/settings/load_settings.h"
 
 #include "fault_recorder.h"
 #include "store_problem_recorder.h"
@@ -45,12 +45,12 @@ protected:
     }
 
     void writeMain(std::string_view contents) { root.write("Data/KVQ.DAT", contents); }
-    void load() { LoadRulesAndOptions(rules, stores, folder, hooks); }
+    void load() { LoadSettings(rules, stores, folder, hooks); }
 
     test::TempFolder root;
     ProgramFolder folder;
     SettingsStores stores;
-    RulesAndOptions rules;
+    Settings rules;
     RecordingHooks hooks;
     test::FaultRecorder faults;
     test::StoreProblemRecorder problems;
@@ -71,44 +71,44 @@ protected:
 
 TEST_F(LoadRulesTest, AnEmptyFolderGivesTheDefaults) {
     load();
-    EXPECT_FALSE(rules.TrainingMode);
-    EXPECT_TRUE(rules.BasicStrategy.empty());
-    EXPECT_FALSE(rules.CountingMode);
-    EXPECT_EQ(rules.AgentChar, 1);
-    EXPECT_TRUE(rules.AgentEnabled);
-    EXPECT_EQ(rules.NumDecks, 1);
-    EXPECT_EQ(rules.NumPlayers, 1);
-    EXPECT_EQ(rules.DealSpeed, settings::DealSpeedSetting::Fast);
-    EXPECT_EQ(rules.DrawPause, 500);
-    EXPECT_EQ(rules.ResultPause, 250);
-    EXPECT_EQ(rules.DealPause, 0);
-    EXPECT_EQ(rules.TableMin, 5);
-    EXPECT_EQ(rules.TableMax, 10000);
-    EXPECT_EQ(rules.BetIncrement, 5);
-    EXPECT_EQ(rules.ShufflePointText, "1/3 Cards Remaining");
-    EXPECT_EQ(rules.DeckBack, 6);
-    EXPECT_TRUE(rules.ShowHandTotals);
-    EXPECT_TRUE(rules.Sounds);
-    EXPECT_FALSE(rules.WinLoseSounds);
-    EXPECT_TRUE(rules.Music);
-    EXPECT_TRUE(rules.RandomizeTracks);
-    EXPECT_EQ(rules.MusicFile, root / "Sounds/Echoes.mid");
-    EXPECT_TRUE(rules.MusicPause);
-    EXPECT_EQ(rules.SplitBase, settings::SplitRule::SameRank);
-    EXPECT_EQ(rules.NumSplits, 4);
-    EXPECT_EQ(rules.DoubleDown, settings::DoublingRule::AnyTotal);
-    EXPECT_EQ(rules.DealerPeeks, settings::PeekRule::UnderAce);
-    EXPECT_EQ(rules.Surrender, settings::SurrenderRule::Never);
-    EXPECT_EQ(rules.Sidebet, settings::SideBetRule::Off);
-    EXPECT_TRUE(rules.DoubleDownAfterSplit);
-    EXPECT_TRUE(rules.DoubleDownSoft);
-    EXPECT_FALSE(rules.DoubleDownAnyNumber);
-    EXPECT_FALSE(rules.HitSoft17);
-    EXPECT_TRUE(rules.ResplitAces);
-    EXPECT_FALSE(rules.DrawToSplitAce);
-    EXPECT_TRUE(rules.Insurance);
-    EXPECT_TRUE(rules.Tours && rules.Colors && rules.Resolution && rules.NoSoundCard &&
-                rules.NoCurrentPlayer);
+    EXPECT_FALSE(rules.selections.trainingMode);
+    EXPECT_TRUE(rules.selections.strategyFile.empty());
+    EXPECT_FALSE(rules.selections.countingMode);
+    EXPECT_EQ(rules.selections.agent, 1);
+    EXPECT_TRUE(rules.selections.agentEnabled);
+    EXPECT_EQ(rules.options.decks, 1);
+    EXPECT_EQ(rules.options.players, 1);
+    EXPECT_EQ(rules.options.dealSpeed, settings::DealSpeedSetting::Fast);
+    EXPECT_EQ(rules.options.drawPause, 500);
+    EXPECT_EQ(rules.options.resultPause, 250);
+    EXPECT_EQ(rules.options.dealPause, 0);
+    EXPECT_EQ(rules.options.tableMin, 5);
+    EXPECT_EQ(rules.options.tableMax, 10000);
+    EXPECT_EQ(rules.options.betIncrement, 5);
+    EXPECT_EQ(rules.options.shufflePointText, "1/3 Cards Remaining");
+    EXPECT_EQ(rules.options.deckBack, 6);
+    EXPECT_TRUE(rules.options.showHandTotals);
+    EXPECT_TRUE(rules.options.sounds);
+    EXPECT_FALSE(rules.options.winLoseSounds);
+    EXPECT_TRUE(rules.options.music);
+    EXPECT_TRUE(rules.options.randomizeTracks);
+    EXPECT_EQ(rules.options.musicFile, root / "Sounds/Echoes.mid");
+    EXPECT_TRUE(rules.options.musicPause);
+    EXPECT_EQ(rules.houseRules.splitBy, SplitRule::SameRank);
+    EXPECT_EQ(rules.houseRules.maxSplits, 4);
+    EXPECT_EQ(rules.houseRules.doubleOn, DoublingRule::AnyTotal);
+    EXPECT_EQ(rules.houseRules.dealerPeeks, PeekRule::UnderAce);
+    EXPECT_EQ(rules.houseRules.surrender, SurrenderRule::Never);
+    EXPECT_EQ(rules.houseRules.sideBet, SideBetRule::Off);
+    EXPECT_TRUE(rules.houseRules.doubleAfterSplit);
+    EXPECT_TRUE(rules.houseRules.doubleSoft);
+    EXPECT_FALSE(rules.houseRules.doubleAnyNumberOfCards);
+    EXPECT_FALSE(rules.houseRules.dealerHitsSoft17);
+    EXPECT_TRUE(rules.houseRules.resplitAces);
+    EXPECT_FALSE(rules.houseRules.drawToSplitAces);
+    EXPECT_TRUE(rules.houseRules.insurance);
+    EXPECT_TRUE(rules.notices.tours && rules.notices.colors && rules.notices.resolution &&
+                rules.notices.noSoundCard && rules.notices.noCurrentPlayer);
     EXPECT_EQ(hooks.sideBetAreas, SideBetRule::Off);
     EXPECT_FALSE(stores.player.has_value());
     EXPECT_EQ(stores.gameOptions.path(), folder.mainSettingsFile());
@@ -124,8 +124,8 @@ TEST_F(LoadRulesTest, AnEmptyFolderGivesTheDefaults) {
 TEST_F(LoadRulesTest, TheShippedSingleDeckStrategyTurnsTrainingOn) {
     root.write("Data/Single Deck.KVS", "[Hard]\r\n");
     load();
-    EXPECT_TRUE(rules.TrainingMode);
-    EXPECT_EQ(rules.BasicStrategy, root / "Data/Single Deck.KVS");
+    EXPECT_TRUE(rules.selections.trainingMode);
+    EXPECT_EQ(rules.selections.strategyFile, root / "Data/Single Deck.KVS");
     EXPECT_EQ(hooks.strategy, root / "Data/Single Deck.KVS");
     EXPECT_EQ(hooks.labels, std::vector<std::string>{"Basic"});
 }
@@ -140,7 +140,7 @@ class DeckMappingTest : public LoadRulesTest, public ::testing::WithParamInterfa
 TEST_P(DeckMappingTest, MapsTheStoredCount) {
     writeMain(std::string("[Options]\r\nNumDecks=") + GetParam().stored + "\r\n");
     load();
-    EXPECT_EQ(rules.NumDecks, GetParam().expected);
+    EXPECT_EQ(rules.options.decks, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, DeckMappingTest,
@@ -152,25 +152,26 @@ TEST_F(LoadRulesTest, AChosenGameOptionsFileIsTheOnlySourceOfGameOptions) {
     writeMain("[Options]\r\nGameOptions=\\DATA\\Casino.OPT\r\nNumDecks=8\r\nDealSpeed=Slow\r\n");
     root.write("Data/casino.opt", "[Options]\r\nNumDecks=2\r\nTableMin=25\r\n");
     load();
-    EXPECT_EQ(rules.GameOptions, root / "Data/casino.opt");
-    EXPECT_EQ(rules.NumDecks, 2);
-    EXPECT_EQ(rules.TableMin, 25);
-    EXPECT_EQ(rules.DealSpeed, settings::DealSpeedSetting::Fast) << "not taken from KVQ.DAT";
+    EXPECT_EQ(rules.selections.gameOptionsFile, root / "Data/casino.opt");
+    EXPECT_EQ(rules.options.decks, 2);
+    EXPECT_EQ(rules.options.tableMin, 25);
+    EXPECT_EQ(rules.options.dealSpeed, settings::DealSpeedSetting::Fast)
+        << "not taken from KVQ.DAT";
 }
 
 TEST_F(LoadRulesTest, AChosenHouseRulesFileHoldsTheHouseRules) {
     writeMain("[Options]\r\nHouseRules=\\DATA\\Vegas.HRL\r\n[House Rules]\r\nHitSoft17=0\r\n");
     root.write("Data/Vegas.HRL", "[House Rules]\r\nHitSoft17=1\r\nSideBet=3\r\n");
     load();
-    EXPECT_TRUE(rules.HitSoft17);
-    EXPECT_EQ(rules.Sidebet, settings::SideBetRule::OverUnder);
+    EXPECT_TRUE(rules.houseRules.dealerHitsSoft17);
+    EXPECT_EQ(rules.houseRules.sideBet, SideBetRule::OverUnder);
     EXPECT_EQ(hooks.sideBetAreas, SideBetRule::OverUnder);
 }
 
 TEST_F(LoadRulesTest, AStrategyWithoutAFileNameSwitchesTrainingOff) {
     writeMain("[Options]\r\nTrainingMode=True\r\nBasicStrategy=\\DATA\\NoDot\r\n");
     load();
-    EXPECT_FALSE(rules.TrainingMode);
+    EXPECT_FALSE(rules.selections.trainingMode);
     EXPECT_TRUE(hooks.strategy.empty());
 }
 
@@ -178,9 +179,9 @@ TEST_F(LoadRulesTest, ErrorLoggingLabelWinsWhenEveryModeIsOn) {
     writeMain("[Options]\r\nTrainingMode=true\r\nBasicStrategy=\\DATA\\A.KVS\r\n"
               "CountingMode=-1\r\nCountingSystem=\\DATA\\HiLo.KVC\r\nLoggingMode=TRUE\r\n");
     load();
-    EXPECT_TRUE(rules.TrainingMode);
-    EXPECT_TRUE(rules.CountingMode);
-    EXPECT_TRUE(rules.LoggingMode);
+    EXPECT_TRUE(rules.selections.trainingMode);
+    EXPECT_TRUE(rules.selections.countingMode);
+    EXPECT_TRUE(rules.options.errorLogging);
     ASSERT_FALSE(hooks.labels.empty());
     EXPECT_EQ(hooks.labels.back(), "Error Logging");
     EXPECT_TRUE(hooks.countingUsed);
@@ -196,27 +197,29 @@ TEST_F(LoadRulesTest, CountingAloneIsLabelledCounting) {
 TEST_F(LoadRulesTest, AnUnknownDealSpeedLeavesThePausesAtZero) {
     writeMain("[Options]\r\nDealSpeed=Warp\r\n");
     load();
-    EXPECT_EQ(rules.DealSpeed, settings::DealSpeedSetting::Other);
-    EXPECT_EQ(rules.DrawPause, 0);
-    EXPECT_EQ(rules.ResultPause, 0);
-    EXPECT_EQ(rules.DealPause, 0);
+    EXPECT_EQ(rules.options.dealSpeed, settings::DealSpeedSetting::Other);
+    EXPECT_EQ(rules.options.drawPause, 0);
+    EXPECT_EQ(rules.options.resultPause, 0);
+    EXPECT_EQ(rules.options.dealPause, 0);
 }
 
 TEST_F(LoadRulesTest, SlowAndNormalSetTheirPauses) {
     writeMain("[Options]\r\nDealSpeed=Slow\r\n");
     load();
-    EXPECT_EQ(std::tuple(rules.DrawPause, rules.ResultPause, rules.DealPause),
-              std::tuple(2000, 1000, 200));
+    EXPECT_EQ(
+        std::tuple(rules.options.drawPause, rules.options.resultPause, rules.options.dealPause),
+        std::tuple(2000, 1000, 200));
     writeMain("[Options]\r\nDealSpeed=Normal\r\n");
     load();
-    EXPECT_EQ(std::tuple(rules.DrawPause, rules.ResultPause, rules.DealPause),
-              std::tuple(1000, 500, 100));
+    EXPECT_EQ(
+        std::tuple(rules.options.drawPause, rules.options.resultPause, rules.options.dealPause),
+        std::tuple(1000, 500, 100));
 }
 
 TEST_F(LoadRulesTest, AnEmptyMusicFileReadsAsTheDefaultTrack) {
     writeMain("[Options]\r\nMusicFile=\r\nMusicVolume=-1\r\n");
     load();
-    EXPECT_EQ(rules.MusicFile, root / "Sounds/Echoes.mid");
+    EXPECT_EQ(rules.options.musicFile, root / "Sounds/Echoes.mid");
     EXPECT_EQ(hooks.musicVolume, -1);
 }
 
@@ -227,11 +230,11 @@ TEST_F(LoadRulesTest, ABadNumberIsToldWithItsFileAndTheRestStillLoads) {
     EXPECT_EQ(theOneProblemWith(folder.mainSettingsFile()),
               "NumDecks=lots is not a whole number; 1 is used instead.\n"
               "NumSplits=99999 is out of range (1 to 4); 4 is used instead.");
-    EXPECT_EQ(rules.NumDecks, 1);
-    EXPECT_EQ(rules.NumSplits, 4);
-    EXPECT_EQ(rules.TableMin, 25);
-    EXPECT_TRUE(rules.HitSoft17);
-    EXPECT_FALSE(rules.AgentEnabled);
+    EXPECT_EQ(rules.options.decks, 1);
+    EXPECT_EQ(rules.houseRules.maxSplits, 4);
+    EXPECT_EQ(rules.options.tableMin, 25);
+    EXPECT_TRUE(rules.houseRules.dealerHitsSoft17);
+    EXPECT_FALSE(rules.selections.agentEnabled);
 }
 
 // A value of the wrong kind is told in one message that names the file, the key and what is
@@ -289,13 +292,13 @@ TEST_F(LoadRulesTest, ATableLimitThatIsNotANumberLeavesTheOtherAsTheFileGivesIt)
     for (const Case& c : {Case{"TableMin=7\r\nTableMax=lots\r\n", 7, 10000},
                           Case{"TableMin=lots\r\nTableMax=50\r\n", 5, 50}}) {
         SCOPED_TRACE(c.options);
-        rules = RulesAndOptions();
+        rules = Settings();
         faults.clear();
         test::StoreProblemRecorder run;
         writeMain(std::string("[Options]\r\n") + c.options);
         load();
-        EXPECT_EQ(rules.TableMin, c.tableMin);
-        EXPECT_EQ(rules.TableMax, c.tableMax);
+        EXPECT_EQ(rules.options.tableMin, c.tableMin);
+        EXPECT_EQ(rules.options.tableMax, c.tableMax);
         EXPECT_TRUE(faults.reports().empty());
         ASSERT_EQ(run.problems().size(), 1u) << "the number that failed, and nothing else";
         EXPECT_NE(run.problems()[0].reason.find("=lots is not a whole number"), std::string::npos);
@@ -307,10 +310,10 @@ TEST_F(LoadRulesTest, KnownTextsAndYesNoValuesIgnoreLetterCase) {
     root.write("Data/Single Deck.KVS", "");
     writeMain("[Options]\r\nDealSpeed=fast\r\nTrainingMode=yes\r\nCountingMode=FALSE\r\n");
     load();
-    EXPECT_EQ(rules.DealSpeed, DealSpeedSetting::Fast);
-    EXPECT_EQ(rules.DrawPause, 500);
-    EXPECT_TRUE(rules.TrainingMode);
-    EXPECT_FALSE(rules.CountingMode);
+    EXPECT_EQ(rules.options.dealSpeed, DealSpeedSetting::Fast);
+    EXPECT_EQ(rules.options.drawPause, 500);
+    EXPECT_TRUE(rules.selections.trainingMode);
+    EXPECT_FALSE(rules.selections.countingMode);
     EXPECT_TRUE(faults.reports().empty());
 }
 
@@ -319,27 +322,30 @@ TEST_F(LoadRulesTest, KnownTextsAndYesNoValuesIgnoreLetterCase) {
 TEST_F(LoadRulesTest, ValuesOutOfRangeAreReportedOnceAndTakeTheirDefaults) {
     struct Case {
         std::string section, entry;
-        std::function<bool(const RulesAndOptions&)> holdsDefault;
+        std::function<bool(const Settings&)> holdsDefault;
     };
     const std::vector<Case> cases = {
-        {"Options", "TableMin=2147483647", [](auto& r) { return r.TableMin == 5; }},
-        {"Options", "TableMax=-3", [](auto& r) { return r.TableMax == 10000; }},
-        {"Options", "BetIncrement=0", [](auto& r) { return r.BetIncrement == 5; }},
-        {"Options", "NumDecks=12", [](auto& r) { return r.NumDecks == 1; }},
-        {"Options", "Sounds=2", [](auto& r) { return r.Sounds; }},
+        {"Options", "TableMin=2147483647", [](auto& r) { return r.options.tableMin == 5; }},
+        {"Options", "TableMax=-3", [](auto& r) { return r.options.tableMax == 10000; }},
+        {"Options", "BetIncrement=0", [](auto& r) { return r.options.betIncrement == 5; }},
+        {"Options", "NumDecks=12", [](auto& r) { return r.options.decks == 1; }},
+        {"Options", "Sounds=2", [](auto& r) { return r.options.sounds; }},
         {"House Rules", "DoubleDown=7",
-         [](auto& r) { return r.DoubleDown == DoublingRule::AnyTotal; }},
+         [](auto& r) { return r.houseRules.doubleOn == DoublingRule::AnyTotal; }},
         {"House Rules", "DealerPeeks=-1",
-         [](auto& r) { return r.DealerPeeks == PeekRule::UnderAce; }},
-        {"House Rules", "Sidebet=4", [](auto& r) { return r.Sidebet == SideBetRule::Off; }},
-        {"House Rules", "SplitBase=0", [](auto& r) { return r.SplitBase == SplitRule::SameRank; }},
-        {"House Rules", "Surrender=3", [](auto& r) { return r.Surrender == SurrenderRule::Never; }},
-        {"House Rules", "HitSoft17=5", [](auto& r) { return !r.HitSoft17; }},
+         [](auto& r) { return r.houseRules.dealerPeeks == PeekRule::UnderAce; }},
+        {"House Rules", "Sidebet=4",
+         [](auto& r) { return r.houseRules.sideBet == SideBetRule::Off; }},
+        {"House Rules", "SplitBase=0",
+         [](auto& r) { return r.houseRules.splitBy == SplitRule::SameRank; }},
+        {"House Rules", "Surrender=3",
+         [](auto& r) { return r.houseRules.surrender == SurrenderRule::Never; }},
+        {"House Rules", "HitSoft17=5", [](auto& r) { return !r.houseRules.dealerHitsSoft17; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         test::StoreProblemRecorder run;
-        rules = RulesAndOptions();
+        rules = Settings();
         writeMain("[" + c.section + "]\r\n" + c.entry + "\r\n");
         load();
         EXPECT_TRUE(c.holdsDefault(rules));
@@ -358,8 +364,8 @@ TEST_F(LoadRulesTest, ValuesOutOfRangeAreReportedOnceAndTakeTheirDefaults) {
 TEST_F(LoadRulesTest, AMinimumAboveTheMaximumIsRefused) {
     writeMain("[Options]\r\nTableMin=500\r\nTableMax=100\r\n");
     load();
-    EXPECT_EQ(rules.TableMin, 5);
-    EXPECT_EQ(rules.TableMax, 100);
+    EXPECT_EQ(rules.options.tableMin, 5);
+    EXPECT_EQ(rules.options.tableMax, 100);
     EXPECT_EQ(theOneProblemWith(folder.mainSettingsFile()),
               "TableMin=500 is out of range (1 to 100); 5 is used instead.");
 }
@@ -368,7 +374,7 @@ TEST_F(LoadRulesTest, GarbageAndABrokenHeaderStillStartWithDefaults) {
     using namespace std::string_literals;
     writeMain("\x00\x01\xff garbage\r\n[Options\r\nNumDecks=8\r\n"s);
     load();
-    EXPECT_EQ(rules.NumDecks, 1) << "an entry below a broken header belongs to no section";
+    EXPECT_EQ(rules.options.decks, 1) << "an entry below a broken header belongs to no section";
     EXPECT_TRUE(faults.reports().empty());
 }
 

@@ -1,4 +1,4 @@
-#include "core/settings/rules_and_options.h"
+#include "core/settings/settings.h"
 
 #include "core/util/text.h"
 
@@ -38,12 +38,12 @@ std::string_view dealSpeedText(DealSpeedSetting speed) {
     return {};
 }
 
-void applyDealSpeed(RulesAndOptions& rules) {
+void applyDealSpeed(GameOptions& options) {
     for (const SpeedRow& row : Speeds) {
-        if (rules.DealSpeed == row.speed) {
-            rules.DrawPause = row.draw;
-            rules.ResultPause = row.result;
-            rules.DealPause = row.deal;
+        if (options.dealSpeed == row.speed) {
+            options.drawPause = row.draw;
+            options.resultPause = row.result;
+            options.dealPause = row.deal;
         }
     }
 }

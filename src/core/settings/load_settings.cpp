@@ -1,0 +1,158 @@
+#include "core/settings/load_settings.h"
+
+#include "core/settings/file_ops.h"
+#include "core/settings/game_options.h"
+#include "core/settings/house_rules.h"
+#include "core/settings/player_name_rules.h"
+#include "core/settings/setting_steps.h"
+#include "core/settings/stored_names.h"
+#include "core/shell/fault.h"
+
+#include <limits>
+
+namespace brelvan::settings {
+
+namespace {
+
+constexpr std::string_view FaultTag = "theGame.LoadRulesAndOptions";
+
+std::string trainingLabel(const Settings& rules, const char* otherMode, bool otherModeOn,
+                          const char* alone) {
+    if (rules.options.errorLogging) {
+        return "Error Logging";
+    }
+    return otherModeOn ? otherMode : alone;
+}
+
+} // namespace
+
+void LoadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
+                  LoadRulesHooks& hooks) {
+    SettingSteps step(FaultTag);
+    const IniFile& main = stores.main;
+
+    // Training mode defaults on when the single-deck strategy is there to train with.
+    const std::string singleDeck = "\\DATA\\Single Deck.KVS";
+    const bool haveSingleDeck = FileExists(folder.resolveStored(singleDeck));
+    step.trueFalse(main, sections::Options, keys::TrainingMode, haveSingleDeck,
+                   rules.selections.trainingMode);
+    step([&] {
+        rules.selections.strategyFile = folder.resolveStored(main.GetSetting(
+            sections::Options, keys::BasicStrategy, haveSingleDeck ? singleDeck : ""));
+    });
+
+    // Any character but none means the guide speaks.
+    step.int16(main, sections::Options, keys::AgentChar, 1, rules.selections.agent);
+    rules.selections.agentEnabled = rules.selections.agent != 0;
+
+    // The chosen files, each a stored path under the program folder.
+    step([&] {
+        rules.selections.houseRulesFile =
+            folder.resolveStored(main.GetSetting(sections::Options, keys::HouseRules));
+    });
+    step([&] {
+        rules.selections.gameOptionsFile =
+            folder.resolveStored(main.GetSetting(sections::Options, keys::GameOptions));
+    });
+    step.trueFalse(main, sections::Options, keys::CountingMode, false,
+                   rules.selections.countingMode);
+    step([&] {
+        rules.selections.countingSystemFile =
+            folder.resolveStored(main.GetSetting(sections::Options, keys::CountingSystem));
+    });
+    step([&] {
+        rules.selections.debug = main.GetTrueFalseSetting(sections::Options, keys::Debug, false);
+    });
+    step([&] {
+        rules.selections.playSetFile =
+            folder.resolveStored(main.GetSetting(sections::Options, keys::PlaySet));
+    });
+
+    // Colours are applied at once and not kept.
+    const char* colourKeys[] = {keys::ColorStatus, keys::ColorBet, keys::ColorHandCount};
+    for (int target = 0; target < 3; ++target) {
+        std::int32_t colour = 65535;
+        step.ranged(main, sections::Options, colourKeys[target], 65535,
+                    std::numeric_limits<std::int32_t>::min(),
+                    std::numeric_limits<std::int32_t>::max(), colour);
+        step([&] { hooks.SetScreenColor(colour, target); });
+    }
+
+    // The one-time notices still to show.
+    const std::pair<const char*, bool*> notices[] = {
+        {keys::Tours, &rules.notices.tours},
+        {keys::Colors, &rules.notices.colors},
+        {keys::Resolution, &rules.notices.resolution},
+        {keys::NoSoundCard, &rules.notices.noSoundCard},
+        {keys::NoCurrentPlayer, &rules.notices.noCurrentPlayer},
+    };
+    for (const auto& notice : notices) {
+        step([&] {
+            *notice.second = main.GetTrueFalseSetting(sections::Messages, notice.first, true);
+        });
+    }
+
+    // Game options live in the chosen file, or in the main file when none is chosen.
+    stores.gameOptions.Init(folder.chosenOrMain(rules.selections.gameOptionsFile));
+    readGameOptions(rules, stores.gameOptions, folder, step);
+    if (rules.options.musicVolume != 0) {
+        step([&] { hooks.SetMusicVolume(rules.options.musicVolume); });
+    }
+
+    // House rules likewise.
+    stores.houseRules.Init(folder.chosenOrMain(rules.selections.houseRulesFile));
+    const IniFile& house = stores.houseRules;
+    readHouseRuleKeys(step, house, rules);
+    step([&] { hooks.showSideBetAreas(rules.houseRules.sideBet); });
+    step([&] { hooks.showHouseRules(rules); });
+
+    // The pauses follow from the deal speed read above.
+    applyDealSpeed(rules.options);
+
+    // Training needs a strategy file.
+    step([&] {
+        if (FileBaseName(rules.selections.strategyFile.string()).empty()) {
+            rules.selections.trainingMode = false;
+        }
+        if (rules.selections.trainingMode) {
+            hooks.LoadStrategy(rules.selections.strategyFile);
+            hooks.UpdateTrainingMode(
+                trainingLabel(rules, "Basic/Counting", rules.selections.countingMode, "Basic"));
+        }
+    });
+
+    // Counting needs a counting system.
+    step([&] {
+        if (FileBaseName(rules.selections.countingSystemFile.string()).empty()) {
+            rules.selections.countingMode = false;
+        }
+        if (rules.selections.countingMode) {
+            hooks.LoadCountingSystem(rules.selections.countingSystemFile);
+            hooks.UseCountingSystem();
+            hooks.UpdateTrainingMode(
+                trainingLabel(rules, "Basic/Counting", rules.selections.trainingMode, "Counting"));
+        }
+    });
+
+    // The current player's file; a name that is not a plain file name names no player.
+    step([&] {
+        const std::string name =
+            main.GetSetting(sections::CurrentGambler, keys::CurrentGambler, "None");
+        if (name.empty() || name == "None") {
+            return;
+        }
+        if (!settings::isSafePlayerName(name)) {
+            step.note(main,
+                      "CurrentGambler=" + name + " is not a player's name; no player is chosen.");
+            return;
+        }
+        stores.player.emplace(folder.resolveStored("\\DATA\\" + name + ".GAM"));
+    });
+
+    // Last, as the music list may name files the steps above brought in.
+    step([&] { hooks.loadMusicList(); });
+
+    step.reportProblems();
+}
+
+} // namespace brelvan::settings

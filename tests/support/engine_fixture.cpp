@@ -31,7 +31,7 @@ EngineTest::EngineTest()
 }
 
 void EngineTest::newGame() {
-    engine_.NewGame();
+    engine_.newGame();
     view.clearRecords();
     statistics.calls.clear();
 }
@@ -39,11 +39,11 @@ void EngineTest::newGame() {
 void EngineTest::placeBet(std::int32_t amount) {
     const std::int32_t bet = engine_.currentBet();
     if (amount > bet) {
-        engine_.AdjustPlayersBet(1, amount - bet);
+        engine_.adjustBet(table::TableEngine::BetAdjustment::AddChip, amount - bet);
     } else if (amount < bet) {
-        engine_.AdjustPlayersBet(2, bet - amount);
+        engine_.adjustBet(table::TableEngine::BetAdjustment::RemoveChip, bet - amount);
     }
-    engine_.CommitBet();
+    engine_.commitBet();
 }
 
 void EngineTest::startWithBet(std::int32_t amount) {
@@ -55,7 +55,7 @@ void EngineTest::startWithBet(std::int32_t amount) {
 
 void EngineTest::deal(const std::vector<std::string>& cards) {
     random.stackShoe(rules.options.decks, cards);
-    engine_.NewHand();
+    engine_.deal();
 }
 
 void EngineTest::selectPlayer(std::int32_t balance, std::int32_t stake) {

@@ -141,8 +141,8 @@ void ScriptedTableView::clearRecords() {
     lightsHistory.clear();
 }
 
-int RecordingStatistics::count(int result) const {
-    const std::string plain = std::to_string(result);
+int RecordingStatistics::count(players::Result result) const {
+    const std::string plain = std::to_string(static_cast<int>(result));
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
         return c == plain || c == plain + "+";
     }));

@@ -114,10 +114,10 @@ public:
 // Records every statistics call as "type/counted".
 class RecordingStatistics : public players::PlayerStatistics {
 public:
-    void UpdatePlayerStats(int result, bool countHand) override {
-        calls.push_back(std::to_string(result) + (countHand ? "+" : ""));
+    void record(players::Result result, bool countHand, const players::TableMoney&) override {
+        calls.push_back(std::to_string(static_cast<int>(result)) + (countHand ? "+" : ""));
     }
-    int count(int result) const;
+    int count(players::Result result) const;
     std::vector<std::string> calls;
 };
 

@@ -31,22 +31,22 @@ void BM_RoundsOnSixDecks(benchmark::State& state) {
     table::AnyPlay checker;
     table::TableEngine engine({rules.houseRules, rules.options, rules.selections, rules.notices,
                                player, random, felt, prompts, events, checker});
-    engine.NewGame();
+    engine.newGame();
 
     for (auto _ : state) {
         if (!engine.betCommitted() && !(engine.betPlaced() && engine.betChipsTotal() > 0)) {
             if (engine.tableMoney() < rules.options.tableMin) {
-                engine.NewGame();
+                engine.newGame();
             }
-            engine.CommitBet();
+            engine.commitBet();
         }
-        engine.NewHand();
+        engine.deal();
         while (engine.handInPlay()) {
             const Hand* hand = engine.playerHands().Item(engine.currentHandIndex());
             if (hand && hand->bestTotal() < 17) {
-                engine.DealToPlayer();
+                engine.hitOrDeal();
             } else {
-                engine.Stand();
+                engine.stand();
             }
         }
     }

@@ -49,16 +49,18 @@ GalleryTable::GalleryTable()
 void GalleryTable::newGame(const std::vector<std::string>& topCards) {
     shoe_.stack(rules_.options.decks, topCards);
     view_.showSideBetAreas(rules_.houseRules.sideBet);
-    engine_.NewGame();
+    engine_.newGame();
 }
 
 void GalleryTable::placeBet(std::int32_t amount) {
     if (amount > engine_.currentBet()) {
-        engine_.AdjustPlayersBet(1, amount - engine_.currentBet());
+        engine_.adjustBet(table::TableEngine::BetAdjustment::AddChip,
+                          amount - engine_.currentBet());
     } else if (amount < engine_.currentBet()) {
-        engine_.AdjustPlayersBet(2, engine_.currentBet() - amount);
+        engine_.adjustBet(table::TableEngine::BetAdjustment::RemoveChip,
+                          engine_.currentBet() - amount);
     }
-    engine_.CommitBet();
+    engine_.commitBet();
 }
 
 void GalleryTable::playFiveHandSplit() {
@@ -69,15 +71,15 @@ void GalleryTable::playFiveHandSplit() {
              "3S", "4C"});            // the fourth, and its hit
     placeBet(10);
     table::TableEngine& table = engine();
-    table.NewHand();
+    table.deal();
     for (int split = 0; split < 4; ++split) {
-        table.Split();
+        table.split();
     }
-    table.Stand();
-    table.Stand();
-    table.DealToPlayer();
-    table.Stand();
-    table.DealToPlayer();
+    table.stand();
+    table.stand();
+    table.hitOrDeal();
+    table.stand();
+    table.hitOrDeal();
 }
 
 } // namespace brelvan::gallery

@@ -48,8 +48,8 @@ void dealtScene(GalleryTable& table) {
     table.rules().houseRules.sideBet = SideBetRule::SuperSevens;
     table.newGame({"10C", "9D", "7H", "5S"});
     table.placeBet(10);
-    table.engine().IncreaseSideBet();
-    table.engine().NewHand();
+    table.engine().increaseSideBet();
+    table.engine().deal();
     // The mouse over Hit/Deal, Stand held down.
     table.felt().actionPanel()->setButtonState(1, app::ActionPanel::Lit);
     table.felt().actionPanel()->setButtonState(2, app::ActionPanel::Pressed);
@@ -65,10 +65,10 @@ void splitScene(GalleryTable& table) {
 void rackScene(GalleryTable& table) {
     table.newGame({"5H", "10S", "6C", "8D", "9H"});
     table::TableStaging::setTableMoney(table.engine(), 1259);
-    table.engine().RebuildRack();
+    table::TableStaging::redrawRack(table.engine());
     table.placeBet(25);
-    table.engine().NewHand();
-    table.engine().DealToPlayer();
+    table.engine().deal();
+    table.engine().hitOrDeal();
 }
 
 // A bet of 37 and the insurance against the dealer's Ace, with an Over/Under stake.
@@ -77,8 +77,8 @@ void insuranceScene(GalleryTable& table) {
     table.rules().houseRules.dealerPeeks = PeekRule::Never;
     table.newGame({"10C", "AS", "7D", "9H"});
     table.placeBet(37);
-    table.engine().IncreaseSideBet();
-    table.engine().NewHand();
+    table.engine().increaseSideBet();
+    table.engine().deal();
 }
 
 // Eleven cards in one hand, still in play: eight Aces and three 2s of the two decks make 14.
@@ -86,9 +86,9 @@ void insuranceScene(GalleryTable& table) {
 void longHandScene(GalleryTable& table) {
     table.newGame({"A", "10D", "A", "9H", "A", "A", "A", "A", "A", "A", "2", "2", "2"});
     table.placeBet(10);
-    table.engine().NewHand();
+    table.engine().deal();
     for (int card = 3; card <= 11; ++card) {
-        table.engine().DealToPlayer();
+        table.engine().hitOrDeal();
     }
 }
 

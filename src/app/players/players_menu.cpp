@@ -21,7 +21,7 @@ void openBank(const MenuServices& services) {
                     services.window);
     services.prompts.exec(bank);
     if (bank.startsNewGame()) {
-        services.table.engine().NewGame();
+        services.table.engine().newGame();
     }
 }
 

@@ -100,7 +100,7 @@ void openPlaySets(const MenuServices& services) {
         services.window);
     QObject::connect(&window, &PlaySetsDialog::playSetApplied, services.reloadSettings);
     QObject::connect(&window, &PlaySetsDialog::newGameWanted,
-                     [services] { services.table.engine().NewGame(); });
+                     [services] { services.table.engine().newGame(); });
     services.prompts.exec(window);
 }
 

@@ -131,7 +131,7 @@ void MainWindow::createMenus() {
         *menuBar(), [this](TableMenus::Handler action) { return command(std::move(action)); });
     QMenu* file = menus_->file();
     menus_->addCommand(file, 10, QStringLiteral("&New Game"), QKeySequence("Ctrl+N"), 0,
-                       [this] { table_->engine().NewGame(); });
+                       [this] { table_->engine().newGame(); });
     menus_->addCommand(file, 90, QStringLiteral("E&xit"), QKeySequence("Ctrl+X"), 2,
                        [this] { close(); });
     menus_->addCommand(menus_->help(), 10, QStringLiteral("&Contents..."), {}, 8,
@@ -217,7 +217,7 @@ bool MainWindow::startUp() {
                                "The game is best enjoyed at 1024 X 768 with High Color.");
         }
         table_->view().UpdateStatus(table::NoGameStatus);
-        table_->engine().ResetFelt();
+        table_->engine().resetFelt();
         if (!loadGuideCharacter()) {
             return false;
         }

@@ -16,7 +16,7 @@ void connectTourWindows(TourMenu& tours, const MenuServices& services) {
         services.table.engine().abandonGame();
     });
     QObject::connect(&tours, &TourMenu::newGameWanted, &tours,
-                     [services] { services.table.engine().NewGame(); });
+                     [services] { services.table.engine().newGame(); });
     QObject::connect(
         &tours, &TourMenu::windowWanted, &tours, [&tours, services](guide::TourWindow which) {
             if (which == guide::TourWindow::Strategy) {

@@ -121,11 +121,9 @@ TableSession::TableSession(Parts parts)
     engine_ = std::make_unique<table::TableEngine>(table::TableEngine::Dependencies{
         parts_.rules.houseRules, parts_.rules.options, parts_.rules.selections,
         parts_.rules.notices, player_, *random_, *view_, *view_, events_, *checker_});
-    engineMoney_ = std::make_unique<players::EngineTableMoney>(*engine_);
     statistics_ =
         std::make_unique<players::PlayerFileStatistics>(players::PlayerFileStatistics::Dependencies{
-            parts_.stores.player, parts_.rules, *engineMoney_, *soundOutput_,
-            [this] { return drillsOpen_; },
+            parts_.stores.player, parts_.rules,
             [&prompts, window](const std::string& text, const std::string& title) {
                 prompts.message(window, QString::fromStdString(text), QString::fromStdString(title),
                                 UserPrompts::Icon::Warning);
@@ -134,7 +132,6 @@ TableSession::TableSession(Parts parts)
     events_.subscribe(*statisticsRecorder_);
     table::InputView& inputView = *this;
     input_ = std::make_unique<table::TableInput>(*engine_, parts_.rules.options, inputView);
-    checker_->watchOverride(input_->PlayOverride);
     input_->onIdle = [this] {
         if (whenIdle_) {
             auto action = std::move(whenIdle_);
@@ -277,6 +274,18 @@ bool TableSession::guideBusy() const {
 
 void TableSession::stopGuide() {
     parts_.guide.stopCharacter();
+}
+
+void TableSession::pauseStatistics() {
+    statisticsPaused_ = true;
+    statisticsRecorder_->pause();
+    tableSounds_->pauseResults();
+}
+
+void TableSession::resumeStatistics() {
+    statisticsPaused_ = false;
+    statisticsRecorder_->resume();
+    tableSounds_->resumeResults();
 }
 
 } // namespace brelvan::app

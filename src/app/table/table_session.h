@@ -6,9 +6,9 @@
 #include "core/counting/count_state.h"
 #include "core/counting/table_count.h"
 #include "core/model/random_source.h"
-#include "core/players/engine_table_money.h"
 #include "core/players/player_file.h"
 #include "core/players/player_file_statistics.h"
+#include "core/players/statistics_pause.h"
 #include "core/players/statistics_recorder.h"
 #include "core/settings/program_folder.h"
 #include "core/sound/table_sounds.h"
@@ -40,7 +40,7 @@ class UserPrompts;
 
 // The round engine at the table window: its view on the felt, the player's clicks and keys,
 // and the guard that keeps a second command from starting while one waits between cards.
-class TableSession : public QObject, private table::InputView {
+class TableSession : public QObject, public players::StatisticsPause, private table::InputView {
     Q_OBJECT
 public:
     struct Parts {
@@ -68,8 +68,10 @@ public:
     training::ErrorLog& errorLog() { return errorLog_; }
     SoundSystem& sound() { return *sound_; }
     training::TrainingOutput& trainingOutput() { return *trainingOutput_; }
-    // Set while the strategy drills are open; the player's statistics are not recorded then.
-    bool& drillsOpen() { return drillsOpen_; }
+    // While the strategy drills are open the player's statistics and result sounds pause.
+    void pauseStatistics() override;
+    void resumeStatistics() override;
+    bool statisticsPaused() const { return statisticsPaused_; }
 
     // Runs a command of the menus unless an engine command is under way.
     void command(const std::function<void()>& action) { input_->run(action); }
@@ -99,7 +101,7 @@ private:
     // The basic strategy in use and the mistakes logged, for the whole run.
     training::StrategyTables strategy_;
     training::ErrorLog errorLog_;
-    bool drillsOpen_ = false;
+    bool statisticsPaused_ = false;
     std::unique_ptr<training::TrainingOutput> trainingOutput_;
     std::unique_ptr<training::BasicStrategyChecker> checker_;
     table::RoundEvents events_;
@@ -111,7 +113,6 @@ private:
     std::unique_ptr<TableSoundOutput> soundOutput_;
     std::unique_ptr<sound::TableSounds> tableSounds_;
     std::unique_ptr<table::TableEngine> engine_;
-    std::unique_ptr<players::EngineTableMoney> engineMoney_;
     std::unique_ptr<players::PlayerFileStatistics> statistics_;
     std::unique_ptr<players::StatisticsRecorder> statisticsRecorder_;
     std::unique_ptr<table::TableInput> input_;

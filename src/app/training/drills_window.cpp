@@ -79,7 +79,7 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     drills_ = std::make_unique<training::StrategyDrills>(training::StrategyDrills::Dependencies{
         parts_.tables, parts_.rules.houseRules, parts_.rules.options, parts_.rules.selections,
-        parts_.log, parts_.output, pictures_, parts_.drillsOpen});
+        parts_.log, parts_.output, pictures_, parts_.statistics});
     drills_->onWrongAnswerCounted = [this] { showCounters(); };
 
     auto* heading = new QLabel(

@@ -36,7 +36,7 @@ public:
         training::ErrorLog& log;
         // Advice through the guide, pointing at the table's betting spot; the error sound.
         training::TrainingOutput& output;
-        bool& drillsOpen;
+        players::StatisticsPause& statistics;
         CardLibrary& cards;
         Guide& guide;
         // The table's messages and log.

@@ -48,8 +48,8 @@ void openDrills(const MenuServices& services) {
     }
     TableSession& table = services.table;
     DrillsWindow drills(DrillsWindow::Parts{table.strategy(), services.rules, table.errorLog(),
-                                            table.trainingOutput(), table.drillsOpen(),
-                                            services.cards, services.guide, table.view(),
+                                            table.trainingOutput(), table, services.cards,
+                                            services.guide, table.view(),
                                             [services] { viewErrorLog(services); }},
                         services.window);
     services.prompts.exec(drills);

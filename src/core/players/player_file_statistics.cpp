@@ -8,43 +8,44 @@ namespace brelvan::players {
 
 namespace {
 
-void applyResult(PlayerRecord& r, int result, std::int32_t sideBetAmount) {
+void applyResult(PlayerRecord& r, Result result, std::int32_t sideBetAmount) {
     auto addAmount = [sideBetAmount](std::int32_t& total) {
         total = std::min(MaxAmount, total + std::clamp(sideBetAmount, 0, MaxAmount));
     };
     switch (result) {
-    case result::Win:
+    case Result::Win:
         ++r.Wins;
         break;
-    case result::Loss:
+    case Result::Loss:
         ++r.Losses;
         break;
-    case result::Push:
+    case Result::Push:
         ++r.Pushes;
         break;
-    case result::BlackJack:
+    case Result::BlackJack:
         ++r.BlackJacks;
         break;
-    case result::Surrender:
+    case Result::Surrender:
         ++r.Surrenders;
         break;
-    case result::OverUnderWin:
+    case Result::OverUnderWin:
         ++r.OUWins;
         addAmount(r.OU_WinAmount);
         break;
-    case result::OverUnderLoss:
+    case Result::OverUnderLoss:
         ++r.OULosses;
         addAmount(r.OU_LossAmount);
         break;
-    case result::SuperSevensWin:
+    case Result::SuperSevensWin:
         ++r.S7Wins;
         addAmount(r.S7_WinAmount);
         break;
-    case result::SuperSevensLoss:
+    case Result::SuperSevensLoss:
         ++r.S7Losses;
         addAmount(r.S7_LossAmount);
         break;
-    default:
+    case Result::None:
+    case Result::BalancesOnly:
         break;
     }
 }
@@ -75,40 +76,23 @@ std::string debugValuesText(std::int32_t stake, std::int32_t balance, std::int32
 PlayerFileStatistics::PlayerFileStatistics(Dependencies dependencies)
     : deps_(std::move(dependencies)) {}
 
-void PlayerFileStatistics::playResultSound(int result) {
-    if (!deps_.rules.options.winLoseSounds) {
-        return;
-    }
-    if (result == result::Win) {
-        deps_.sounds.playEffect("\\win.wav");
-    } else if (result == result::Loss) {
-        deps_.sounds.playEffect("\\Lose.wav");
-    }
-}
-
-void PlayerFileStatistics::UpdatePlayerStats(int result, bool countHand) {
-    if (deps_.drillsOpen && deps_.drillsOpen()) {
-        return;
-    }
+void PlayerFileStatistics::record(Result result, bool countHand, const TableMoney& money) {
     if (!deps_.player) {
-        playResultSound(result);
         return;
     }
     // A damaged file has been told of and is left as it is: the result is not recorded.
     std::optional<PlayerRecord> read = readPlayerRecord(*deps_.player);
     if (!read) {
-        playResultSound(result);
         return;
     }
     PlayerRecord& r = *read;
     if (countHand) {
         ++r.Hands;
     }
-    applyResult(r, result, deps_.money.sideBetAmount());
-    playResultSound(result);
+    applyResult(r, result, money.sideBetAmount);
 
-    r.CurrentBalance = deps_.money.storedBalance();
-    r.CurrentStake = deps_.money.stake();
+    r.CurrentBalance = money.balance;
+    r.CurrentStake = money.stake;
     r.BalanceHigh = std::max(r.BalanceHigh, r.CurrentBalance);
     r.BalanceLow = std::min(r.BalanceLow, r.CurrentBalance);
     r.Hands = r.settledHands();

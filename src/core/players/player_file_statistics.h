@@ -3,7 +3,6 @@
 #include "core/players/player_statistics.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/settings.h"
-#include "core/sound/table_sounds.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -12,17 +11,6 @@
 #include <string>
 
 namespace brelvan::players {
-
-// The money of the table that the statistics store with every result.
-class TableMoney {
-public:
-    virtual ~TableMoney() = default;
-    virtual std::int32_t storedBalance() const = 0;
-    // The stake of the current game.
-    virtual std::int32_t stake() const = 0;
-    // The amount of the side-bet result being recorded.
-    virtual std::int32_t sideBetAmount() const = 0;
-};
 
 // Statistics kept in the current player's file: each result is added to the file's counts
 // and the table's balances are stored with it, all in one write, so that the file is whole
@@ -33,21 +21,15 @@ public:
         // The current player's file; none without a player.
         const std::optional<settings::IniFile>& player;
         const settings::Settings& rules;
-        const TableMoney& money;
-        sound::SoundOutput& sounds;
-        // Nothing is recorded while the strategy drills are open.
-        std::function<bool()> drillsOpen;
         // Shows the warning box of the Debug option: text and title.
         std::function<void(const std::string&, const std::string&)> warn;
     };
 
     explicit PlayerFileStatistics(Dependencies dependencies);
 
-    void UpdatePlayerStats(int result, bool countHand) override;
+    void record(Result result, bool countHand, const TableMoney& money) override;
 
 private:
-    void playResultSound(int result);
-
     Dependencies deps_;
 };
 

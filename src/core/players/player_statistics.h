@@ -1,28 +1,41 @@
 #pragma once
 
+#include <cstdint>
+
 namespace brelvan::players {
 
-// Result codes of UpdatePlayerStats.
-namespace result {
-inline constexpr int None = 0;
-inline constexpr int Win = 1;
-inline constexpr int Loss = 2;
-inline constexpr int Push = 3;
-inline constexpr int BlackJack = 4;
-inline constexpr int BalancesOnly = 5;
-inline constexpr int Surrender = 6;
-inline constexpr int OverUnderWin = 7;
-inline constexpr int OverUnderLoss = 8;
-inline constexpr int SuperSevensWin = 9;
-inline constexpr int SuperSevensLoss = 10;
-} // namespace result
+// What one statistics entry adds to the player's counts. The values are the codes the
+// statistics have always used.
+enum class Result {
+    None = 0,
+    Win = 1,
+    Loss = 2,
+    Push = 3,
+    BlackJack = 4,
+    BalancesOnly = 5,
+    Surrender = 6,
+    OverUnderWin = 7,
+    OverUnderLoss = 8,
+    SuperSevensWin = 9,
+    SuperSevensLoss = 10,
+};
 
-// Records a result in the current player's statistics and stores the balances. The round
-// engine calls it after every event that changes money or a statistic.
+// The money stored with every entry, as the table stood when it was made.
+struct TableMoney {
+    // The player's whole bank.
+    std::int32_t balance = 0;
+    // The stake of the current game.
+    std::int32_t stake = 0;
+    // The amount a side-bet result adds to its total.
+    std::int32_t sideBetAmount = 0;
+};
+
+// Records a result in the current player's statistics and stores the balances. The table's
+// events are turned into entries by the StatisticsRecorder.
 class PlayerStatistics {
 public:
     virtual ~PlayerStatistics() = default;
-    virtual void UpdatePlayerStats(int result, bool countHand) = 0;
+    virtual void record(Result result, bool countHand, const TableMoney& money) = 0;
 };
 
 } // namespace brelvan::players

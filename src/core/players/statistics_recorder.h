@@ -14,9 +14,13 @@ public:
         : statistics_(statistics) {}
 
     void onRoundEvent(const table::RoundEvent& event) override;
+    // While paused nothing is recorded.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
 
 private:
     PlayerStatistics& statistics_;
+    bool paused_ = false;
 };
 
 } // namespace brelvan::players

@@ -13,7 +13,7 @@ enum class SideBetRule : std::int16_t { Off = 1, SuperSevens = 2, OverUnder = 3 
 
 // The rules of the house the table plays by, as the settings loader reads them. The table,
 // the play checker, the drills, the estimate and the analysis read them and never change
-// them; the house-rules window replaces the whole value.
+// them; only the house-rules window changes the one held value, between rounds.
 struct HouseRules {
     SplitRule splitBy = SplitRule::SameRank;
     std::int16_t maxSplits = 0;

@@ -18,8 +18,8 @@ public:
 };
 
 // The sounds of the table: a card placed, the shoe shuffled, the hole card flipped, chips
-// moving, the big Super 7's prizes, and the music as a game starts; each as the player's
-// options allow.
+// moving, a hand won or lost, the big Super 7's prizes, and the music as a game starts; each
+// as the player's options allow.
 class TableSounds : public table::RoundListener {
 public:
     TableSounds(const settings::Settings& rules, SoundOutput& output)
@@ -27,15 +27,20 @@ public:
         , output_(output) {}
 
     void onRoundEvent(const table::RoundEvent& event) override;
+    // While paused no hand's result sounds.
+    void pauseResults() { resultsPaused_ = true; }
+    void resumeResults() { resultsPaused_ = false; }
 
     // Super 7's prizes from this amount up sound a fanfare.
     static constexpr std::int32_t FanfarePrize = 500;
 
 private:
     void effect(const char* file);
+    void resultSound(table::event::HandResult result);
 
     const settings::Settings& rules_;
     SoundOutput& output_;
+    bool resultsPaused_ = false;
 };
 
 } // namespace brelvan::sound

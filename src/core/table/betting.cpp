@@ -15,102 +15,120 @@ const std::string FinishHandQuestion = "If you don't finish playing this hand yo
 
 } // namespace
 
-void TableEngine::NewGame() {
+void TableEngine::newGame() {
     ActionRefused = false;
     guarded("frmMain.NewGame", [&] {
-        // A round in play is finished or given up first; an undealt bet goes back.
-        if (HandInProgress) {
-            const bool ask = playerSelected() && !prompts_.tourRunning() && !NoFinishHandPrompt;
-            NoFinishHandPrompt = false;
-            if (ask && prompts_.askYesNo(FinishHandQuestion, "Attention")) {
-                Repaint();
-                return;
-            }
-        } else {
-            NoFinishHandPrompt = false;
-            returnUndealtBet();
+        if (finishHandFirst()) {
+            return;
         }
 
         // A fresh shoe and empty hands.
         shoe_ = std::make_unique<Shoe>(ShoeRules{options_.shufflePointText}, random_);
         DealerHand = Hand();
         PlayerHands = Hands();
-        GameActive = true;
-        HandInProgress = false;
+        phase_ = Phase::Betting;
         BetCommitted = false;
         GameWins = GameLosses = GamePushes = 0;
 
         // Nothing of the last game stays on the felt.
-        ClearBetSpot();
-        ResetFelt();
+        clearBetSpot();
+        resetFelt();
         felt_.setShufflePointMarkerVisible(true);
-        ClearSideBets();
+        clearSideBets();
         RoundDealt = false;
 
         // The guide stands beside the table, where it points at the spot.
         prompts_.placeGuideBesideTable();
 
-        // The money brought to the table.
-        if (player_.selected()) {
-            Stake = player_.stake();
-            StoredBalance = player_.balance();
-            if (StoredBalance < Stake) {
-                Stake = StoredBalance;
-            }
-            if (Stake <= 0) {
-                prompts_.ShowMessage("Sorry, You have broken your bank.  You must deposit more "
-                                     "money before you can continue.",
-                                     "", false);
-                return;
-            }
-            TableMoney = Stake;
-            felt_.UpdateGambler(player_.name());
-        } else {
-            if (!prompts_.tourRunning() && notices_.noCurrentPlayer) {
-                prompts_.ShowNotice(
-                    "You don't have a current Player selected. \n"
-                    "Selecting a Player will allow you to keep track of your playing "
-                    "statistics. \n"
-                    "If you'd like to create or select a Player you can do so from the File \\ "
-                    "Bank && Players menu. ",
-                    5);
-                Repaint();
-            }
-            Stake = TableMoney = 100;
-            felt_.UpdateGambler("None");
+        if (!bringMoneyToTable()) {
+            return;
         }
         RoundBet = CurrentBet = options_.tableMin;
         felt_.UpdateBetLabel(CurrentBet);
-
-        // The shoe deals onto the felt and leaves out the cards lying on the table.
-        shoe_->setPictureBox(feltShoeView());
-        shoe_->setTableCards(this);
-        shoe_->Init(options_.decks);
-        PlayerHands = Hands();
-        felt_.setDecksLabel(shoe_->NumDecks() == 1 ? "1 Deck"
-                                                   : std::to_string(shoe_->NumDecks()) + " Decks");
+        buildShoe();
 
         // The rack and the status window show the new game.
-        RebuildRack();
+        rebuildRack();
         felt_.UpdateStatus("Bets Please...");
-        ResetFelt();
-        UpdateWins();
-
-        // The greeting; the music listens for the game to start.
-        const std::string name = player_.name();
-        if (playerSelected() && name != "None") {
-            prompts_.ShowMessage("Good Luck " + name + "." + "|Welcome, " + name + "!", "Greet",
-                                 false);
-        } else {
-            prompts_.ShowMessage(
-                "Good Luck Playing Brelvan.|Welcome to Brelvan.|Good Luck!|Have Fun!", "Greet",
-                false);
-        }
+        resetFelt();
+        updateWins();
+        greet();
         publish(event::GameStarted{});
     });
 }
 
-void TableEngine::AdjustPlayersBet(int action, std::int32_t amount) {
+// A round in play is finished or given up first; an undealt bet goes back. Returns whether
+// the player chose to finish the hand, which keeps the game.
+bool TableEngine::finishHandFirst() {
+    if (handInPlay()) {
+        const bool ask = playerSelected() && !prompts_.tourRunning() && !noFinishHandPrompt_;
+        noFinishHandPrompt_ = false;
+        if (ask && prompts_.askYesNo(FinishHandQuestion, "Attention")) {
+            repaint();
+            return true;
+        }
+        return false;
+    }
+    noFinishHandPrompt_ = false;
+    returnUndealtBet();
+    return false;
+}
+
+// The money brought to the table: the player's stake, or 100 without a player. Returns false
+// when the player's bank is broken.
+bool TableEngine::bringMoneyToTable() {
+    if (player_.selected()) {
+        Stake = player_.stake();
+        StoredBalance = player_.balance();
+        if (StoredBalance < Stake) {
+            Stake = StoredBalance;
+        }
+        if (Stake <= 0) {
+            prompts_.ShowMessage("Sorry, You have broken your bank.  You must deposit more "
+                                 "money before you can continue.",
+                                 "", false);
+            return false;
+        }
+        TableMoney = Stake;
+        felt_.UpdateGambler(player_.name());
+        return true;
+    }
+    if (!prompts_.tourRunning() && notices_.noCurrentPlayer) {
+        prompts_.ShowNotice("You don't have a current Player selected. \n"
+                            "Selecting a Player will allow you to keep track of your playing "
+                            "statistics. \n"
+                            "If you'd like to create or select a Player you can do so from the "
+                            "File \\ Bank && Players menu. ",
+                            5);
+        repaint();
+    }
+    Stake = TableMoney = 100;
+    felt_.UpdateGambler("None");
+    return true;
+}
+
+// The shoe deals onto the felt and leaves out the cards lying on the table.
+void TableEngine::buildShoe() {
+    shoe_->setPictureBox(feltShoeView());
+    shoe_->setTableCards(this);
+    shoe_->Init(options_.decks);
+    PlayerHands = Hands();
+    felt_.setDecksLabel(shoe_->NumDecks() == 1 ? "1 Deck"
+                                               : std::to_string(shoe_->NumDecks()) + " Decks");
+}
+
+// The greeting; the music listens for the game to start.
+void TableEngine::greet() {
+    const std::string name = player_.name();
+    if (playerSelected() && name != "None") {
+        prompts_.ShowMessage("Good Luck " + name + "." + "|Welcome, " + name + "!", "Greet", false);
+    } else {
+        prompts_.ShowMessage("Good Luck Playing Brelvan.|Welcome to Brelvan.|Good Luck!|Have Fun!",
+                             "Greet", false);
+    }
+}
+
+void TableEngine::adjustBet(BetAdjustment adjustment, std::int32_t amount) {
     guarded("frmMain.AdjustPlayersBet", [&] {
         clearFinishedRound();
         ensureBetChips();
@@ -121,22 +139,25 @@ void TableEngine::AdjustPlayersBet(int action, std::int32_t amount) {
             BetChips.emplace();
             BetPlaced = false;
         }
-        if (action == 1) {
+        switch (adjustment) {
+        case BetAdjustment::AddChip:
             if (options_.tableMax >= CurrentBet + amount && TableMoney >= CurrentBet + amount) {
                 CurrentBet += amount;
                 BetChips->Add(amount);
             }
-        } else if (action == 2) {
+            break;
+        case BetAdjustment::RemoveChip:
             if (CurrentBet - amount >= options_.tableMin) {
                 CurrentBet -= amount;
                 BetChips->Remove(amount);
             }
+            break;
         }
         felt_.UpdateBetLabel(CurrentBet);
     });
 }
 
-bool TableEngine::ValidateHand() {
+bool TableEngine::validateHand() {
     bool accepted = false;
     guarded("frmMain.ValidateHand", [&] {
         if (TableMoney <= 0 && BetChips && BetChips->Count() == 0) {
@@ -168,8 +189,8 @@ bool TableEngine::ValidateHand() {
                                           felt_.formatCurrency(options_.tableMin) +
                                           ".\nDo you want to start a new game?",
                                       "Attention")) {
-                    HandInProgress = false; // nothing was dealt: no hand to finish first
-                    NewGame();
+                    leavePlayerTurn(); // nothing was dealt: no hand to finish first
+                    newGame();
                 }
                 return;
             }
@@ -190,15 +211,15 @@ bool TableEngine::ValidateHand() {
     return accepted;
 }
 
-void TableEngine::FinishRound(bool keepBetOnSpot) {
+void TableEngine::finishRound(bool keepBetOnSpot) {
     felt_.setCutCardVisible(false);
-    ClearSideBets();
-    if (!options_.letItRide && !keepBetOnSpot && !HandInProgress) {
-        RemoveBetPlayed();
+    clearSideBets();
+    if (!options_.letItRide && !keepBetOnSpot && !handInPlay()) {
+        removeBet();
     }
 }
 
-void TableEngine::ClearSideBets() {
+void TableEngine::clearSideBets() {
     SideBetStake = 0;
     overUnderMarkVisible_ = false;
     felt_.setOverUnderMark(false, overUnderIsOver());
@@ -207,12 +228,12 @@ void TableEngine::ClearSideBets() {
     felt_.setSideBetLights(lights_);
 }
 
-void TableEngine::RemoveBetPlayed() {
+void TableEngine::removeBet() {
     guarded("frmMain.RemoveBetPlayed", [&] {
         if (!BetPlaced || prompts_.guideBusy()) {
             return;
         }
-        if (HandInProgress) {
+        if (handInPlay()) {
             prompts_.ShowMessage(
                 "The Pit Boss doesn't like it if you try to remove your bet while a "
                 "hand is in play.|You can't remove your bet while you're playing a "
@@ -228,8 +249,8 @@ void TableEngine::RemoveBetPlayed() {
             felt_.UpdateCurrentBalance(TableMoney);
             CurrentBet = RoundBet;
             felt_.UpdateBetLabel(CurrentBet);
-            ClearBetSpot();
-            RebuildRack();
+            clearBetSpot();
+            rebuildRack();
         }
         for (const auto& hand : PlayerHands) {
             hand->setBet(0);
@@ -238,7 +259,7 @@ void TableEngine::RemoveBetPlayed() {
     });
 }
 
-void TableEngine::CommitBet() {
+void TableEngine::commitBet() {
     clearFinishedRound();
     if (TableMoney < CurrentBet) {
         CurrentBet = TableMoney;
@@ -248,7 +269,7 @@ void TableEngine::CommitBet() {
     if (TableMoney != 0) {
         publish(event::ChipsMoved{});
     }
-    DrawBettedChips();
+    drawBettedChips();
     if (BetChips) {
         const std::int32_t total = BetChips->TotalValue();
         TableMoney -= total;
@@ -257,13 +278,13 @@ void TableEngine::CommitBet() {
         BetCommitted = true;
         moneyMoved();
         publish(event::BetCommitted{total});
-        RebuildRack();
+        rebuildRack();
     }
     felt_.UpdateCurrentBalance(TableMoney);
 }
 
 bool TableEngine::closeTable(Closing closing) {
-    if (HandInProgress) {
+    if (handInPlay()) {
         if (!playerSelected()) {
             return true;
         }
@@ -279,8 +300,8 @@ bool TableEngine::closeTable(Closing closing) {
 
 void TableEngine::returnUndealtBet() {
     if (BetPlaced) {
-        RemoveBetPlayed();
-        publish(event::BetWithdrawn{});
+        removeBet();
+        publish(event::BetWithdrawn{balances()});
     }
 }
 

@@ -8,140 +8,173 @@
 
 namespace brelvan::table {
 
-void TableEngine::PlayOutDealerHand(bool revealOnly, bool insuranceHandled) {
-    guarded("frmMain.PlayOutDealerHand", [&] {
+namespace {
+
+constexpr std::string_view FaultTag = "frmMain.PlayOutDealerHand";
+
+} // namespace
+
+void TableEngine::endRound(BetAfterRound bet) {
+    leavePlayerTurn();
+    BetCommitted = false;
+    showResult();
+    if (bet == BetAfterRound::Settled) {
+        finishRound();
+    }
+}
+
+void TableEngine::revealHoleCard() {
+    guarded(FaultTag, [&] {
+        ArrowShown = false;
+        if (DealerHand.Count() > 0) {
+            revealAndSettleInsurance();
+        }
+        finishRound();
+        doubledThisRound_ = false;
+    });
+}
+
+void TableEngine::playDealer() {
+    guarded(FaultTag, [&] {
         const int handCount = PlayerHands.Count();
         ArrowShown = false;
         bool pushed = false;
-
         if (DealerHand.Count() > 0) {
-            turnHoleCardUp();
-            if (SideBetStake != 0) {
-                SideBet_Handle();
+            revealAndSettleInsurance();
+            drawDealerCards();
+            const int dealer = DealerHand.bestTotal();
+            const bool singleTwoCardHand =
+                handCount == 1 && PlayerHands.Item(1) && PlayerHands.Item(1)->Count() == 2;
+            for (int index = 1; index <= handCount; ++index) {
+                pushed = settleAgainstDealer(index, dealer, singleTwoCardHand) || pushed;
             }
-            DealerBlackjack = isBlackjack(DealerHand);
-            if (rules_.dealerPeeks == PeekRule::Never && DealerBlackjack) {
-                if (!InsuranceTaken) {
-                    prompts_.ShowMessage("Dealer has BlackJack.", "", false);
-                }
-                prompts_.WaitForWizard();
-            }
-            if (!insuranceHandled && InsuranceTaken && !insuranceSettled_) {
-                HandleInsurance(true);
-                prompts_.pause(options_.drawPause);
-            }
-
-            if (!revealOnly) {
-                while (!dealerStands(DealerHand, rules_.dealerHitsSoft17)) {
-                    const Card* last = DealerHand.Item(DealerHand.Count());
-                    const auto card = dealFaceUp(last->CurX + layout::DealerCardStep, last->CurY);
-                    if (!card) {
-                        break;
-                    }
-                    addCard(DealerHand, *card);
-                    prompts_.pause(options_.drawPause);
-                }
-                const int dealer = DealerHand.bestTotal();
-                const bool singleTwoCardHand =
-                    handCount == 1 && PlayerHands.Item(1) && PlayerHands.Item(1)->Count() == 2;
-
-                for (int index = 1; index <= handCount; ++index) {
-                    CurrentHand = index;
-                    // Of several hands, the arrow shows whose result is being told.
-                    if (handCount >= 2) {
-                        ArrowShown = true;
-                        Repaint();
-                    }
-                    Hand& hand = *PlayerHands.Item(index);
-                    HandRecord& record = handRecords_[static_cast<std::size_t>(index - 1)];
-                    const int player = hand.bestTotal();
-                    const bool playerBlackjack = player == 21 && singleTwoCardHand;
-                    // Against a dealer blackjack found only now, only the first bet is lost.
-                    auto loseFirstBetOnly = [&] {
-                        if (!record.settled) {
-                            payIn(index, index == 1 ? (hand.DoubleDown ? 3 : 1) : 4);
-                        }
-                    };
-                    auto dealerWins = [&] {
-                        felt_.UpdateStatus("Dealer Wins");
-                        payIn(index, 1);
-                        countLoss(index);
-                    };
-                    auto push = [&] {
-                        felt_.UpdateStatus("Push");
-                        ++GamePushes;
-                        settled(event::HandResult::Push);
-                        record.settled = true;
-                        pushed = true;
-                    };
-                    auto playerWins = [&](const char* status, bool blackJack) {
-                        felt_.UpdateStatus(status);
-                        payout(index, blackJack);
-                        ++GameWins;
-                    };
-
-                    const HandSettlement settlement =
-                        settleHand(rules_, player, playerBlackjack, dealer, DealerBlackjack);
-                    switch (settlement.kind) {
-                    case Settlement::BustAgainstLateBlackjack:
-                        loseFirstBetOnly();
-                        break;
-                    case Settlement::Bust:
-                        felt_.UpdateStatus("Dealer Wins");
-                        if (!record.settled) {
-                            payIn(index, 1);
-                        }
-                        if (!record.lossCounted) {
-                            countLoss(index);
-                        }
-                        break;
-                    case Settlement::DealerBusts:
-                        playerWins("Dealer Busts", settlement.paysBlackjack);
-                        break;
-                    case Settlement::DealerWins:
-                        dealerWins();
-                        break;
-                    case Settlement::BelowLateBlackjack:
-                        loseFirstBetOnly();
-                        countLoss(index);
-                        break;
-                    case Settlement::TwentyOneAgainstLateBlackjack:
-                        felt_.UpdateStatus("Dealer Wins");
-                        loseFirstBetOnly();
-                        countLoss(index);
-                        break;
-                    case Settlement::Push:
-                        push();
-                        break;
-                    case Settlement::PlayerWins:
-                        playerWins("Player Wins", settlement.paysBlackjack);
-                        break;
-                    }
-
-                    if (handCount >= 2) {
-                        UpdateHandTotals();
-                        if (index < handCount) {
-                            prompts_.pause(1500);
-                            Repaint();
-                        }
-                    }
-                }
-                HandInProgress = false;
-                UpdateWins();
-                prompts_.pause(options_.resultPause);
-                showResult();
-                if (!pushed) {
-                    BetCommitted = false;
-                }
-            }
+            finishDealerPlay(pushed);
         }
-
         // A push leaves a single undoubled stake on the spot, still committed, for the next
         // round.
         const bool singlePush = pushed && handCount == 1 && !doubledThisRound_;
-        FinishRound(singlePush);
+        finishRound(singlePush);
         doubledThisRound_ = false;
     });
+}
+
+void TableEngine::revealAndSettleInsurance() {
+    turnHoleCardUp();
+    if (SideBetStake != 0) {
+        settleSideBets();
+    }
+    DealerBlackjack = isBlackjack(DealerHand);
+    if (rules_.dealerPeeks == PeekRule::Never && DealerBlackjack) {
+        if (!InsuranceTaken) {
+            prompts_.ShowMessage("Dealer has BlackJack.", "", false);
+        }
+        prompts_.WaitForWizard();
+    }
+    if (InsuranceTaken && !insuranceSettled_) {
+        settleInsurance(true);
+        prompts_.pause(options_.drawPause);
+    }
+}
+
+void TableEngine::drawDealerCards() {
+    while (!dealerStands(DealerHand, rules_.dealerHitsSoft17)) {
+        const Card* last = DealerHand.Item(DealerHand.Count());
+        const auto card = dealFaceUp(last->CurX + layout::DealerCardStep, last->CurY);
+        if (!card) {
+            break;
+        }
+        addCard(DealerHand, *card);
+        prompts_.pause(options_.drawPause);
+    }
+}
+
+bool TableEngine::settleAgainstDealer(int index, int dealerTotal, bool singleTwoCardHand) {
+    const int handCount = PlayerHands.Count();
+    CurrentHand = index;
+    // Of several hands, the arrow shows whose result is being told.
+    if (handCount >= 2) {
+        ArrowShown = true;
+        repaint();
+    }
+    Hand& hand = *PlayerHands.Item(index);
+    HandRecord& record = handRecords_[static_cast<std::size_t>(index - 1)];
+    const int player = hand.bestTotal();
+    const bool playerBlackjack = player == 21 && singleTwoCardHand;
+    bool pushed = false;
+    // Against a dealer blackjack found only now, only the first bet is lost.
+    auto loseFirstBetOnly = [&] {
+        if (!record.settled) {
+            payIn(index, index == 1 ? (hand.DoubleDown ? 3 : 1) : 4);
+        }
+    };
+    auto playerWins = [&](const char* status, bool blackJack) {
+        felt_.UpdateStatus(status);
+        payout(index, blackJack);
+        ++GameWins;
+    };
+
+    const HandSettlement settlement =
+        settleHand(rules_, player, playerBlackjack, dealerTotal, DealerBlackjack);
+    switch (settlement.kind) {
+    case Settlement::BustAgainstLateBlackjack:
+        loseFirstBetOnly();
+        break;
+    case Settlement::Bust:
+        felt_.UpdateStatus("Dealer Wins");
+        if (!record.settled) {
+            payIn(index, 1);
+        }
+        if (!record.lossCounted) {
+            countLoss(index);
+        }
+        break;
+    case Settlement::DealerBusts:
+        playerWins("Dealer Busts", settlement.paysBlackjack);
+        break;
+    case Settlement::DealerWins:
+        felt_.UpdateStatus("Dealer Wins");
+        payIn(index, 1);
+        countLoss(index);
+        break;
+    case Settlement::BelowLateBlackjack:
+        loseFirstBetOnly();
+        countLoss(index);
+        break;
+    case Settlement::TwentyOneAgainstLateBlackjack:
+        felt_.UpdateStatus("Dealer Wins");
+        loseFirstBetOnly();
+        countLoss(index);
+        break;
+    case Settlement::Push:
+        felt_.UpdateStatus("Push");
+        ++GamePushes;
+        settled(event::HandResult::Push);
+        record.settled = true;
+        pushed = true;
+        break;
+    case Settlement::PlayerWins:
+        playerWins("Player Wins", settlement.paysBlackjack);
+        break;
+    }
+
+    if (handCount >= 2) {
+        updateHandTotals();
+        if (index < handCount) {
+            prompts_.pause(1500);
+            repaint();
+        }
+    }
+    return pushed;
+}
+
+void TableEngine::finishDealerPlay(bool pushed) {
+    leavePlayerTurn();
+    updateWins();
+    prompts_.pause(options_.resultPause);
+    showResult();
+    if (!pushed) {
+        BetCommitted = false;
+    }
 }
 
 } // namespace brelvan::table

@@ -6,31 +6,31 @@
 
 namespace brelvan::table {
 
-void TableEngine::HandleInsurance(bool fromDealerPlay) {
+void TableEngine::settleInsurance(bool fromDealerPlay) {
     guarded("frmMain.HandleInsurance", [&] {
         insuranceSettled_ = true;
         if (DealerBlackjack) {
             if (fromDealerPlay) {
                 prompts_.ShowMessage("Dealer has BlackJack.", "", false);
             }
-            InsurancePayOut();
+            payInsurance();
             prompts_.pause(options_.drawPause);
             prompts_.pause(options_.drawPause);
             turnHoleCardUp();
             prompts_.pause(options_.drawPause);
-            DrawInsuranceChips();
+            drawInsuranceChips();
         } else {
             if (fromDealerPlay) {
                 prompts_.ShowMessage("Dealer does not have BlackJack.", "", false);
             }
-            LoseInsurance();
-            DrawInsuranceChips();
+            loseInsurance();
+            drawInsuranceChips();
             InsuranceTaken = false;
         }
     });
 }
 
-void TableEngine::InsurancePayOut() {
+void TableEngine::payInsurance() {
     guarded("frmMain.InsurancePayOut", [&] {
         TableMoney += 3 * InsuranceBet;
         StoredBalance += 3 * InsuranceBet;
@@ -38,17 +38,17 @@ void TableEngine::InsurancePayOut() {
         felt_.UpdateCurrentBalance(TableMoney);
         publish(event::ChipsMoved{});
         InsuranceBet = 2 * InsuranceBet;
-        DrawInsuranceChips();
+        drawInsuranceChips();
         InsuranceBet = 0;
-        RebuildRack();
+        rebuildRack();
         felt_.UpdateStatus("Won Insurance.");
     });
 }
 
-void TableEngine::LoseInsurance() {
+void TableEngine::loseInsurance() {
     try {
         publish(event::ChipsMoved{});
-        DrawInsuranceChips();
+        drawInsuranceChips();
         InsuranceBet = 0;
         felt_.UpdateStatus("Lost Insurance.");
     } catch (...) {

@@ -15,7 +15,12 @@ struct PlaySituation {
     bool mayDouble = false;
     bool maySplit = false;
     bool maySurrender = false;
+    // Shift, Ctrl or Alt was held with the play: it goes through unchecked.
+    bool overridden = false;
 };
+
+// How a play command is checked in Training Mode: as usual, or let through unchecked.
+enum class PlayCheck { Checked, Overridden };
 
 // In Training Mode every play at the table is checked before it is made; false refuses the
 // play (the checker has explained why).

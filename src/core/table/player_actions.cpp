@@ -6,6 +6,12 @@
 
 namespace brelvan::table {
 
+namespace {
+
+constexpr std::string_view DealFaultTag = "frmMain.DealToPlayer";
+
+} // namespace
+
 bool TableEngine::isSixCardWin(const Hand& hand) const {
     return rules_.sixCardWin && hand.Count() == 6 && hand.HardTotal() <= 21;
 }
@@ -16,21 +22,21 @@ void TableEngine::settleSixCardWin(int handIndex) {
     if (singleHand()) {
         felt_.UpdateStatus("Player Wins");
         payout(handIndex, false);
-        HandInProgress = false;
+        leavePlayerTurn();
         BetCommitted = false;
         ++GameWins;
         prompts_.pause(options_.drawPause);
-        PlayOutDealerHand(true);
+        revealHoleCard();
         prompts_.pause(options_.drawPause);
         showResult();
     } else if (onLastHand()) {
         if (earlierHandStanding()) {
-            PlayOutDealerHand();
+            playDealer();
         } else {
             payout(handIndex, false);
-            PlayOutDealerHand(true);
-            SideBet_Handle();
-            HandInProgress = false;
+            revealHoleCard();
+            settleSideBets();
+            leavePlayerTurn();
             BetCommitted = false;
         }
         felt_.UpdateStatus("Player Wins");
@@ -40,24 +46,27 @@ void TableEngine::settleSixCardWin(int handIndex) {
     } else {
         ++GameWins;
         ++CurrentHand;
-        ShowHandArrow();
+        showHandArrow();
     }
 }
 
-void TableEngine::DealToPlayer() {
-    // A card the engine deals on its own is part of the command that dealt it.
-    if (!AutoDeal) {
-        ActionRefused = false;
-    }
-    guarded("frmMain.DealToPlayer", [&] {
-        if (!GameActive) {
+void TableEngine::hitOrDeal(PlayCheck check) {
+    ActionRefused = false;
+    guarded(DealFaultTag, [&] {
+        if (!gameActive()) {
             return;
         }
-        if (!HandInProgress) {
-            NewHand();
+        if (!handInPlay()) {
+            deal();
             return;
         }
-        if (!AutoDeal && !checkPlay(Play::Hit)) {
+        dealToCurrentHand(DealtBy::Player, check);
+    });
+}
+
+void TableEngine::dealToCurrentHand(DealtBy by, PlayCheck check) {
+    guarded(DealFaultTag, [&] {
+        if (!handInPlay() || (by == DealtBy::Player && !checkPlay(Play::Hit, check))) {
             return;
         }
         Hand* hand = currentHand();
@@ -66,7 +75,7 @@ void TableEngine::DealToPlayer() {
         }
         if (isSplitAceHand(*hand)) {
             ActionRefused = true;
-            if (!AutoDeal) {
+            if (by == DealtBy::Player) {
                 prompts_.ShowMessage(
                     houseRulesMessage("Sorry, ", "don't allow Drawing to a Split Ace."), "", false);
             }
@@ -74,72 +83,84 @@ void TableEngine::DealToPlayer() {
         }
         const int handIndex = CurrentHand;
         dealToHand(*hand);
-
-        // A third seven wins the Super Sevens bet; any other third card loses it.
-        if (roundSideBet_ == SideBetRule::SuperSevens && SideBetStake != 0) {
-            if (singleHand() && hand->Count() >= 3 && hand->Item(3)->Value == 7) {
-                SideBet_Handle();
-            } else {
-                lights_.superSevensWon = false;
-                lights_.superSevensLost = true;
-                felt_.setSideBetLights(lights_);
-            }
-        }
-
+        settleThirdCardSevens(*hand);
         if (isSixCardWin(*hand)) {
             settleSixCardWin(handIndex);
         } else if (hand->SoftTotal() == 21 || hand->HardTotal() == 21) {
-            prompts_.pause(options_.drawPause);
-            if (singleHand() || onLastHand()) {
-                PlayOutDealerHand();
-            } else {
-                moveToNextHand();
-            }
+            settleTwentyOne();
         } else if (hand->HardTotal() > 21) {
-            felt_.UpdateStatus("Player Busts");
-            if (singleHand()) {
-                payIn(handIndex, DealerBlackjack && hand->DoubleDown ? 3 : 1);
-                countLoss(handIndex);
-                HandInProgress = false;
-                BetCommitted = false;
-                prompts_.pause(options_.drawPause);
-                PlayOutDealerHand(true);
-                prompts_.pause(options_.drawPause);
-                showResult();
-            } else if (onLastHand()) {
-                countLoss(handIndex);
-                if (earlierHandStanding()) {
-                    PlayOutDealerHand();
-                } else {
-                    payIn(handIndex, DealerBlackjack ? 4 : 1);
-                    PlayOutDealerHand(true);
-                    SideBet_Handle();
-                    HandInProgress = false;
-                    BetCommitted = false;
-                    prompts_.pause(options_.drawPause);
-                    showResult();
-                }
-            } else {
-                // The busted hand is settled before play moves on, so that a round the next
-                // hand ends at once never settles or counts it twice.
-                payIn(handIndex, 1);
-                countLoss(handIndex);
-                prompts_.pause(options_.drawPause);
-                moveToNextHand();
-            }
+            settleBust(handIndex, *hand);
         }
-        UpdateWins();
+        updateWins();
     });
 }
 
-void TableEngine::Stand() {
+// A third seven wins the Super Sevens bet; any other third card loses it.
+void TableEngine::settleThirdCardSevens(const Hand& hand) {
+    if (roundSideBet_ != SideBetRule::SuperSevens || SideBetStake == 0) {
+        return;
+    }
+    if (singleHand() && hand.Count() >= 3 && hand.Item(3)->Value == 7) {
+        settleSideBets();
+    } else {
+        lights_.superSevensWon = false;
+        lights_.superSevensLost = true;
+        felt_.setSideBetLights(lights_);
+    }
+}
+
+// Twenty-one stands by itself.
+void TableEngine::settleTwentyOne() {
+    prompts_.pause(options_.drawPause);
+    if (singleHand() || onLastHand()) {
+        playDealer();
+    } else {
+        moveToNextHand();
+    }
+}
+
+void TableEngine::settleBust(int handIndex, const Hand& hand) {
+    felt_.UpdateStatus("Player Busts");
+    if (singleHand()) {
+        payIn(handIndex, DealerBlackjack && hand.DoubleDown ? 3 : 1);
+        countLoss(handIndex);
+        leavePlayerTurn();
+        BetCommitted = false;
+        prompts_.pause(options_.drawPause);
+        revealHoleCard();
+        prompts_.pause(options_.drawPause);
+        showResult();
+    } else if (onLastHand()) {
+        countLoss(handIndex);
+        if (earlierHandStanding()) {
+            playDealer();
+        } else {
+            payIn(handIndex, DealerBlackjack ? 4 : 1);
+            revealHoleCard();
+            settleSideBets();
+            leavePlayerTurn();
+            BetCommitted = false;
+            prompts_.pause(options_.drawPause);
+            showResult();
+        }
+    } else {
+        // The busted hand is settled before play moves on, so that a round the next hand ends
+        // at once never settles or counts it twice.
+        payIn(handIndex, 1);
+        countLoss(handIndex);
+        prompts_.pause(options_.drawPause);
+        moveToNextHand();
+    }
+}
+
+void TableEngine::stand(PlayCheck check) {
     ActionRefused = false;
     guarded("frmMain.Stand", [&] {
-        if (!HandInProgress || !checkPlay(Play::Stand)) {
+        if (!handInPlay() || !checkPlay(Play::Stand, check)) {
             return;
         }
         if (singleHand() || onLastHand()) {
-            PlayOutDealerHand();
+            playDealer();
         } else {
             moveToNextHand();
         }
@@ -158,11 +179,11 @@ void TableEngine::settleDoubledBust(int handIndex) {
     }
 }
 
-void TableEngine::DoubleDown() {
+void TableEngine::doubleDown(PlayCheck check) {
     ActionRefused = false;
     guarded("frmMain.DoubleDown", [&] {
         Hand* hand = currentHand();
-        if (!HandInProgress || !hand) {
+        if (!handInPlay() || !hand) {
             return;
         }
         if (const Refusal refusal = doubleDownRefusal(rules_, *hand, PlayerHands.Count());
@@ -170,81 +191,91 @@ void TableEngine::DoubleDown() {
             refuse(refusalMessage(refusal));
             return;
         }
-        if (!checkPlay(Play::DoubleDown) || !BetChips) {
+        if (!checkPlay(Play::DoubleDown, check) || !BetChips) {
             return;
         }
-
-        // The money: the full stake again, or what is left at the table.
-        std::int32_t amount = hand->Bet();
-        if (amount > TableMoney) {
-            const TopUp topUp = offerBankTopUp(
-                "You don't have enough money to Double Down the full amount on this hand.");
-            if (topUp == TopUp::Declined) {
-                ActionRefused = true;
-                return;
-            }
-            // Still short after a fresh stake (or none offered): the hand is doubled for less,
-            // but never for nothing.
-            if (TableMoney <= 0) {
-                refuse("Sorry, You don't have enough money to Double Down this hand.");
-                return;
-            }
-            amount = std::min(hand->Bet(), TableMoney);
+        const std::optional<std::int32_t> amount = doubleStake(*hand);
+        if (!amount) {
+            return;
         }
-        hand->setBet(hand->Bet() + amount);
-        DrawBettedChips();
-        TableMoney -= amount;
-        StoredBalance -= amount;
-        moneyMoved();
-        felt_.UpdateCurrentBalance(TableMoney);
-        RebuildRack();
-        publish(event::ChipsMoved{});
-
+        takeDoubleStake(*hand, *amount);
         const int handIndex = CurrentHand;
         dealToHand(*hand);
         hand->DoubleDown = true;
         prompts_.pause(options_.drawPause);
         doubledThisRound_ = true;
+        finishDoubledHand(handIndex, *hand);
+    });
+}
 
-        // An earlier split hand's six cards are compared in the dealer's play; the last hand's
-        // win here as a drawn sixth card would.
-        if (isSixCardWin(*hand) && onLastHand()) {
-            settleSixCardWin(handIndex);
-            UpdateWins();
-            return;
-        }
+std::optional<std::int32_t> TableEngine::doubleStake(const Hand& hand) {
+    if (hand.Bet() <= TableMoney) {
+        return hand.Bet();
+    }
+    const TopUp topUp =
+        offerBankTopUp("You don't have enough money to Double Down the full amount on this hand.");
+    if (topUp == TopUp::Declined) {
+        ActionRefused = true;
+        return std::nullopt;
+    }
+    // Still short after a fresh stake (or none offered): the hand is doubled for less, but
+    // never for nothing.
+    if (TableMoney <= 0) {
+        refuse("Sorry, You don't have enough money to Double Down this hand.");
+        return std::nullopt;
+    }
+    return std::min(hand.Bet(), TableMoney);
+}
 
-        if (!onLastHand()) {
-            // Settled now, as the dealer's play would: no play may come later when every
-            // other hand busts too.
-            if (hand->HardTotal() > 21) {
-                settleDoubledBust(handIndex);
-            }
-            moveToNextHand();
-            return;
+void TableEngine::takeDoubleStake(Hand& hand, std::int32_t amount) {
+    hand.setBet(hand.Bet() + amount);
+    drawBettedChips();
+    TableMoney -= amount;
+    StoredBalance -= amount;
+    moneyMoved();
+    felt_.UpdateCurrentBalance(TableMoney);
+    rebuildRack();
+    publish(event::ChipsMoved{});
+}
+
+void TableEngine::finishDoubledHand(int handIndex, const Hand& hand) {
+    // An earlier split hand's six cards are compared in the dealer's play; the last hand's win
+    // here as a drawn sixth card would.
+    if (isSixCardWin(hand) && onLastHand()) {
+        settleSixCardWin(handIndex);
+        updateWins();
+        return;
+    }
+    if (!onLastHand()) {
+        // Settled now, as the dealer's play would: no play may come later when every other
+        // hand busts too.
+        if (hand.HardTotal() > 21) {
+            settleDoubledBust(handIndex);
         }
-        if (hand->HardTotal() <= 21) {
-            PlayOutDealerHand();
-            return;
-        }
-        settleDoubledBust(handIndex);
-        // A standing hand is settled by the dealer's play, which needs the round still in
-        // play to count every hand's stake on the spot.
-        if (earlierHandStanding()) {
-            PlayOutDealerHand();
-        } else {
-            HandInProgress = false;
-            BetCommitted = false;
-            PlayOutDealerHand(true);
-            SideBet_Handle();
-            prompts_.pause(options_.drawPause);
-            showResult();
-        }
+        moveToNextHand();
+        return;
+    }
+    if (hand.HardTotal() <= 21) {
+        playDealer();
+        return;
+    }
+    settleDoubledBust(handIndex);
+    // A standing hand is settled by the dealer's play, which needs the round still in play to
+    // count every hand's stake on the spot.
+    if (earlierHandStanding()) {
+        playDealer();
+    } else {
+        leavePlayerTurn();
+        BetCommitted = false;
+        revealHoleCard();
+        settleSideBets();
         prompts_.pause(options_.drawPause);
         showResult();
-        FinishRound();
-        UpdateWins();
-    });
+    }
+    prompts_.pause(options_.drawPause);
+    showResult();
+    finishRound();
+    updateWins();
 }
 
 } // namespace brelvan::table

@@ -13,6 +13,13 @@ namespace brelvan::table {
 // count, sounds and the guide listen; the engine never names them.
 namespace event {
 
+// The player's money as the player's file keeps it, at the moment of the event: the whole bank
+// (see TableEngine::bankBalance) and the stake of the current game.
+struct Balances {
+    std::int32_t bank = 0;
+    std::int32_t stake = 0;
+};
+
 struct GameStarted {};
 // A fresh shoe was built and shuffled.
 struct ShoeShuffled {};
@@ -36,15 +43,22 @@ struct BetCommitted {
 // Chips went onto or came off the table.
 struct ChipsMoved {};
 // The money at the table or in the bank changed.
-struct BalancesChanged {};
+struct BalancesChanged {
+    Balances balances;
+};
 // A hand joined the round (the first hand, or one made by a split).
-struct HandOpened {};
+struct HandOpened {
+    Balances balances;
+};
 // A bet that was never dealt went back to the bank.
-struct BetWithdrawn {};
+struct BetWithdrawn {
+    Balances balances;
+};
 
 enum class HandResult { Win, Loss, Push, Blackjack, Surrender };
 struct HandSettled {
     HandResult result;
+    Balances balances;
 };
 
 struct SideBetSettled {
@@ -52,10 +66,16 @@ struct SideBetSettled {
     bool won = false;
     // The winnings paid, 0 for a loss.
     std::int32_t prize = 0;
+    // What the player's statistics add to the side bet's totals: the prize of a win, the
+    // stake of a loss.
+    std::int32_t amount = 0;
+    Balances balances;
 };
 
 // The round's result is on the table; no bet is in play any more.
-struct RoundOver {};
+struct RoundOver {
+    Balances balances;
+};
 
 } // namespace event
 

@@ -19,12 +19,12 @@ const std::string NoMoneyForSideBet = "Sorry, you don't have enough money for a 
 
 void TableEngine::refreshSideBetLabels() {
     felt_.setSideBetAmounts(dollars(SideBetStake));
-    RebuildRack();
+    rebuildRack();
     felt_.UpdateCurrentBalance(TableMoney);
 }
 
-void TableEngine::IncreaseSideBet() {
-    if (!GameActive || HandInProgress) {
+void TableEngine::increaseSideBet() {
+    if (!gameActive() || handInPlay()) {
         return;
     }
     clearFinishedRound();
@@ -68,8 +68,8 @@ void TableEngine::IncreaseSideBet() {
     refreshSideBetLabels();
 }
 
-void TableEngine::DecreaseSideBet() {
-    if (!GameActive || HandInProgress) {
+void TableEngine::decreaseSideBet() {
+    if (!gameActive() || handInPlay()) {
         return;
     }
     clearFinishedRound();
@@ -99,17 +99,17 @@ void TableEngine::DecreaseSideBet() {
 // A stake placed before the deal goes back to the table money instead of being lost unplayed.
 // A round under way settles its side bet under the rule it was dealt with.
 void TableEngine::sideBetRuleChanged() {
-    if (HandInProgress) {
+    if (handInPlay()) {
         return;
     }
     TableMoney += SideBetStake;
-    ClearSideBets();
+    clearSideBets();
     refreshSideBetLabels();
 }
 
 void TableEngine::chooseOverUnder(bool over) {
     // The choice is fixed once the cards are dealt.
-    if (rules_.sideBet != SideBetRule::OverUnder || HandInProgress) {
+    if (rules_.sideBet != SideBetRule::OverUnder || handInPlay()) {
         return;
     }
     overUnderChoice_ = over ? 1 : 2;
@@ -190,11 +190,11 @@ void TableEngine::settleOverUnder() {
 // side bet's whole result as it settles.
 void TableEngine::settleSideBet(bool won, std::int32_t prize, std::int32_t netToBank) {
     StoredBalance += netToBank;
-    publish(event::SideBetSettled{roundSideBet_, won, prize});
+    publish(event::SideBetSettled{roundSideBet_, won, prize, SideBetAmount, balances()});
     moneyMoved();
 }
 
-void TableEngine::SideBet_Handle() {
+void TableEngine::settleSideBets() {
     guarded("frmMain.SideBet_Handle", [&] {
         lights_ = {};
         felt_.setSideBetLights(lights_);
@@ -206,7 +206,7 @@ void TableEngine::SideBet_Handle() {
                 settleOverUnder();
             }
         }
-        RebuildRack();
+        rebuildRack();
         felt_.UpdateCurrentBalance(TableMoney);
     });
 }

@@ -8,93 +8,100 @@
 
 namespace brelvan::table {
 
-void TableEngine::Split() {
+void TableEngine::split(PlayCheck check) {
     ActionRefused = false;
     guarded("frmMain.Split", [&] {
         Hand* hand = currentHand();
-        if (!HandInProgress || !hand) {
+        if (!handInPlay() || !hand || !maySplit(*hand, check)) {
             return;
         }
-        if (const Refusal refusal = splitRefusal(rules_, *hand, PlayerHands.Count());
-            refusal != Refusal::None) {
-            refuse(refusalMessage(refusal));
-            return;
-        }
-        const Card* secondCard = hand->Item(2);
-        if (TableMoney < hand->Bet()) {
-            const TopUp topUp = offerBankTopUp("You don't have enough money to split this hand.");
-            if (topUp == TopUp::Declined) {
-                ActionRefused = true;
-                return;
-            }
-            if (TableMoney < hand->Bet()) {
-                refuse("Sorry, You don't have enough money to split this hand.");
-                return;
-            }
-        }
-        if (const Refusal refusal = resplitRefusal(rules_, *hand, PlayerHands.Count());
-            refusal != Refusal::None) {
-            refuse(refusalMessage(refusal));
-            return;
-        }
-        if (!checkPlay(Play::Split)) {
-            return;
-        }
-
         const int splitIndex = CurrentHand;
-        const int x = layout::splitHandX(SplitPositionCounter);
-        ++SplitPositionCounter;
-
-        Hand& newHand = addPlayerHand();
-        const std::int32_t stake = hand->Bet();
-        newHand.setBet(stake);
-        DrawBettedChips();
-        TableMoney -= stake;
-        StoredBalance -= stake;
-        moneyMoved();
-        felt_.UpdateCurrentBalance(TableMoney);
-        RebuildRack();
-        publish(event::ChipsMoved{});
-
-        Card moved = *secondCard;
-        hand->Remove(2);
-        felt_.SetCardStatus(moved.Absolute, 1);
-        felt_.drawCardOnFelt(moved.Absolute, x, layout::SplitCardY);
-        moved.CurX = x;
-        moved.CurY = layout::SplitCardY;
-        addCard(newHand, moved);
-        ShowHandArrow();
-
+        const Hand& newHand = splitOff(*hand);
         prompts_.pause(options_.resultPause);
-        AutoDeal = true;
-        DealToPlayer();
-        AutoDeal = false;
-        if (!HandInProgress) {
+        dealToCurrentHand(DealtBy::Engine);
+        if (!handInPlay()) {
             return; // the new cards ended the round
         }
-        if (const Hand* split = PlayerHands.Item(splitIndex); split && split->SoftTotal() < 21) {
+        if (const Hand* first = PlayerHands.Item(splitIndex); first && first->SoftTotal() < 21) {
             CurrentHand = splitIndex;
         }
-        const Hand* current = currentHand();
-        if (current && current->Item(1)->Name == "Ace" && newHand.Item(1)->Name == "Ace" &&
-            !rules_.drawToSplitAces) {
-            prompts_.pause(options_.drawPause + options_.resultPause);
-            CurrentHand = PlayerHands.Count();
-            ShowHandArrow();
-            AutoDeal = true;
-            DealToPlayer();
-            AutoDeal = false;
-            if (HandInProgress) {
-                PlayOutDealerHand();
-            }
-        }
+        finishSplitAces(newHand);
     });
 }
 
-void TableEngine::Surrender() {
+// The house rules, the money and the play check allow the split; a refusal says why.
+bool TableEngine::maySplit(const Hand& hand, PlayCheck check) {
+    if (const Refusal refusal = splitRefusal(rules_, hand, PlayerHands.Count());
+        refusal != Refusal::None) {
+        refuse(refusalMessage(refusal));
+        return false;
+    }
+    if (TableMoney < hand.Bet()) {
+        const TopUp topUp = offerBankTopUp("You don't have enough money to split this hand.");
+        if (topUp == TopUp::Declined) {
+            ActionRefused = true;
+            return false;
+        }
+        if (TableMoney < hand.Bet()) {
+            refuse("Sorry, You don't have enough money to split this hand.");
+            return false;
+        }
+    }
+    if (const Refusal refusal = resplitRefusal(rules_, hand, PlayerHands.Count());
+        refusal != Refusal::None) {
+        refuse(refusalMessage(refusal));
+        return false;
+    }
+    return checkPlay(Play::Split, check);
+}
+
+Hand& TableEngine::splitOff(Hand& hand) {
+    const int x = layout::splitHandX(SplitPositionCounter);
+    ++SplitPositionCounter;
+
+    Hand& newHand = addPlayerHand();
+    const std::int32_t stake = hand.Bet();
+    newHand.setBet(stake);
+    drawBettedChips();
+    TableMoney -= stake;
+    StoredBalance -= stake;
+    moneyMoved();
+    felt_.UpdateCurrentBalance(TableMoney);
+    rebuildRack();
+    publish(event::ChipsMoved{});
+
+    Card moved = *hand.Item(2);
+    hand.Remove(2);
+    felt_.SetCardStatus(moved.Absolute, 1);
+    felt_.drawCardOnFelt(moved.Absolute, x, layout::SplitCardY);
+    moved.CurX = x;
+    moved.CurY = layout::SplitCardY;
+    addCard(newHand, moved);
+    showHandArrow();
+    return newHand;
+}
+
+// Split Aces take one card each when the house rules allow no drawing to them: the last hand
+// gets its card at once and the dealer plays.
+void TableEngine::finishSplitAces(const Hand& newHand) {
+    const Hand* current = currentHand();
+    if (!current || current->Item(1)->Name != "Ace" || newHand.Item(1)->Name != "Ace" ||
+        rules_.drawToSplitAces) {
+        return;
+    }
+    prompts_.pause(options_.drawPause + options_.resultPause);
+    CurrentHand = PlayerHands.Count();
+    showHandArrow();
+    dealToCurrentHand(DealtBy::Engine);
+    if (handInPlay()) {
+        playDealer();
+    }
+}
+
+void TableEngine::surrender(PlayCheck check) {
     ActionRefused = false;
     guarded("frmMain.Surrender", [&] {
-        if (!HandInProgress) {
+        if (!handInPlay()) {
             return;
         }
         const Hand* first = PlayerHands.Item(1);
@@ -106,11 +113,11 @@ void TableEngine::Surrender() {
             refuse(refusalMessage(refusal));
             return;
         }
-        if (!checkPlay(Play::Surrender)) {
+        if (!checkPlay(Play::Surrender, check)) {
             return;
         }
         if (InsuranceTaken && !insuranceSettled_) {
-            HandleInsurance(true);
+            settleInsurance(true);
         }
         Hand& hand = *PlayerHands.Item(1);
         hand.setBet(halfOfAmount(hand.Bet()));
@@ -120,19 +127,19 @@ void TableEngine::Surrender() {
         settled(event::HandResult::Surrender);
 
         felt_.UpdateCurrentBalance(TableMoney);
-        HandInProgress = false;
+        leavePlayerTurn();
         BetCommitted = true;
         CurrentBet = hand.Bet();
         turnHoleCardUp();
         // The hole card shows here instead of in the dealer's play: so do the side bets.
         if (SideBetStake != 0) {
-            SideBet_Handle();
+            settleSideBets();
         }
 
         showResult();
         BetPlaced = true;
-        UpdateWins();
-        FinishRound();
+        updateWins();
+        finishRound();
     });
 }
 

@@ -75,16 +75,11 @@ std::vector<std::string> TableEngine::cardsOnTable() const {
 }
 
 Phase TableEngine::phase() const {
-    if (!GameActive) {
-        return Phase::NoGame;
+    // Between rounds the bet spot tells whether the next command deals.
+    if (phase_ == Phase::Betting && (BetCommitted || betRides())) {
+        return Phase::BetCommitted;
     }
-    if (HandInProgress) {
-        return Phase::PlayerTurn;
-    }
-    if (ResultShown) {
-        return Phase::RoundOver;
-    }
-    return BetCommitted || betRides() ? Phase::BetCommitted : Phase::Betting;
+    return phase_;
 }
 
 bool TableEngine::betRides() const {
@@ -96,13 +91,13 @@ bool TableEngine::betRides() const {
 Hand& TableEngine::addPlayerHand() {
     Hand& hand = PlayerHands.Add();
     handRecords_.resize(static_cast<std::size_t>(PlayerHands.Count()));
-    publish(event::HandOpened{});
+    publish(event::HandOpened{balances()});
     return hand;
 }
 
 void TableEngine::addCard(Hand& hand, const Card& card) {
     hand.Add(card);
-    UpdateHandTotals();
+    updateHandTotals();
 }
 
 std::optional<Card> TableEngine::dealFaceUp(int x, int y) {
@@ -123,10 +118,8 @@ void TableEngine::dealToHand(Hand& hand) {
 // Play moves to the next split hand, which receives its second card at once.
 void TableEngine::moveToNextHand() {
     ++CurrentHand;
-    ShowHandArrow();
-    AutoDeal = true;
-    DealToPlayer();
-    AutoDeal = false;
+    showHandArrow();
+    dealToCurrentHand(DealtBy::Engine);
 }
 
 bool TableEngine::earlierHandStanding() const {
@@ -151,7 +144,7 @@ void TableEngine::turnHoleCardUp() {
     felt_.SetCardStatus(hole->Absolute, 1);
     hole->FACEUP = true;
     felt_.drawCardOnFelt(hole->Absolute, hole->CurX, hole->CurY);
-    UpdateHandTotals();
+    updateHandTotals();
     // A card is seen once, when it first shows.
     if (!alreadyUp) {
         publish(event::HoleCardTurned{*hole});
@@ -168,7 +161,7 @@ void TableEngine::payout(int handIndex, bool blackJack) {
     }
     hand->Payout(blackJack);
     handRecords_[static_cast<std::size_t>(handIndex - 1)].settled = true;
-    DrawBettedChips();
+    drawBettedChips();
     CurrentBet = BetChips ? BetChips->TotalValue() : 0;
     felt_.UpdateBetLabel(CurrentBet);
     BetCommitted = false;
@@ -185,7 +178,7 @@ void TableEngine::payIn(int handIndex, int type) {
         hand->PayIn(type);
         handRecords_[static_cast<std::size_t>(handIndex - 1)].settled = true;
         publish(event::ChipsMoved{});
-        DrawBettedChips();
+        drawBettedChips();
         BetPlaced = false;
         settled(event::HandResult::Loss);
     });
@@ -210,7 +203,7 @@ std::string TableEngine::houseRulesMessage(const std::string& lead, const std::s
     return lead + "House Rules" + (name.empty() ? "" : " for " + name) + " " + tail;
 }
 
-bool TableEngine::checkPlay(Play play) {
+bool TableEngine::checkPlay(Play play, PlayCheck check) {
     const Hand* hand = currentHand();
     const Card* upCard = DealerHand.Item(1);
     if (!selections_.trainingMode || !hand || !upCard) {
@@ -227,6 +220,7 @@ bool TableEngine::checkPlay(Play play) {
                     resplitRefusal(rules_, *hand, hands) == Refusal::None &&
                     TableMoney >= hand->Bet(),
         .maySurrender = surrenderRefusal(rules_, first, hands) == Refusal::None,
+        .overridden = check == PlayCheck::Overridden,
     };
     return checker_.CheckPlay(play, situation);
 }
@@ -280,7 +274,7 @@ TableEngine::TopUp TableEngine::offerBankTopUp(const std::string& shortOf) {
         return TopUp::Declined;
     }
     TableMoney = Stake;
-    RebuildRack();
+    rebuildRack();
     return TopUp::Taken;
 }
 
@@ -291,31 +285,36 @@ TableEngine::TopUp TableEngine::offerBankTopUp(const std::string& shortOf) {
 // balances stored as the round's end is announced count the bet left on the spot.
 void TableEngine::showResult() {
     BetPlaced = BetSpotChips.Count() > 0;
-    const bool announce = !ResultShown;
-    ResultShown = true;
+    // A game given up meanwhile has no round to announce.
+    const bool announce = phase_ != Phase::RoundOver && phase_ != Phase::NoGame;
+    if (phase_ != Phase::NoGame) {
+        phase_ = Phase::RoundOver;
+    }
     if (ArrowShown) {
         ArrowShown = false;
-        Repaint();
+        repaint();
     }
     if (announce) {
-        publish(event::RoundOver{});
+        publish(event::RoundOver{balances()});
     }
 }
 
 void TableEngine::clearFinishedRound() {
-    if (ResultShown) {
-        ResetFelt();
+    if (phase_ == Phase::RoundOver) {
+        resetFelt();
     }
 }
 
-void TableEngine::ResetFelt() {
+void TableEngine::resetFelt() {
     guarded("frmMain.ResetFelt", [&] {
         PlayerHands = Hands();
         DealerHand = Hand();
         handRecords_.clear();
         BetPlaced = BetSpotChips.Count() > 0;
         ArrowShown = false;
-        ResultShown = false;
+        if (phase_ == Phase::RoundOver) {
+            phase_ = Phase::Betting;
+        }
         felt_.clearFelt();
         // The totals belong to the cards: they go with them, and the next deal shows them again.
         felt_.setHandTotals("");
@@ -329,20 +328,19 @@ void TableEngine::ResetFelt() {
 }
 
 void TableEngine::abandonGame() {
-    if (!HandInProgress) {
+    if (!handInPlay()) {
         returnUndealtBet();
     }
-    GameActive = false;
-    HandInProgress = false;
+    phase_ = Phase::NoGame;
     // The table looks as it did before the first game, so that no one takes it for a game
     // that ignores them.
-    ClearBetSpot();
-    ResetFelt();
+    clearBetSpot();
+    resetFelt();
     felt_.UpdateBetLabel(0);
     felt_.UpdateStatus(NoGameStatus);
 }
 
-void TableEngine::Repaint() {
+void TableEngine::repaint() {
     felt_.clearFelt();
     const Hand* first = PlayerHands.Item(1);
     if (!first || first->Count() == 0) {
@@ -376,23 +374,23 @@ void TableEngine::Repaint() {
     }
 }
 
-void TableEngine::ShowHandArrow() {
+void TableEngine::showHandArrow() {
     ArrowShown = true;
-    Repaint();
+    repaint();
 }
 
-void TableEngine::UpdateHandTotals() {
+void TableEngine::updateHandTotals() {
     felt_.setHandTotals(handTotalsText(PlayerHands, CurrentHand, DealerHand));
 }
 
-void TableEngine::UpdateWins() {
+void TableEngine::updateWins() {
     felt_.UpdateWins(std::to_string(GameWins) + " - " + std::to_string(GameLosses) + " - " +
                      std::to_string(GamePushes));
 }
 
 // ---- chips ----
 
-void TableEngine::RebuildRack() {
+void TableEngine::rebuildRack() {
     guarded("frmMain.DrawPlayersChips", [&] {
         RackChips = rackChips(TableMoney);
         felt_.drawRackChips(RackChips);
@@ -400,12 +398,12 @@ void TableEngine::RebuildRack() {
     });
 }
 
-void TableEngine::DrawBettedChips(bool reset) {
+void TableEngine::drawBettedChips(bool reset) {
     guarded("frmMain.DrawBettedChips", [&] {
         // During a round the spot shows the hands' stakes. The insurance bet has its own
         // line: counted here too, a settled insurance would come back with the bet.
         std::int32_t amount = reset ? 0 : CurrentBet;
-        if (HandInProgress) {
+        if (handInPlay()) {
             amount = 0;
             for (const auto& hand : PlayerHands) {
                 amount += hand->Bet();
@@ -418,16 +416,16 @@ void TableEngine::DrawBettedChips(bool reset) {
     });
 }
 
-void TableEngine::DrawInsuranceChips() {
+void TableEngine::drawInsuranceChips() {
     guarded("frmMain.DrawInsuranceChips", [&] {
         InsuranceChips = greedyChips(InsuranceBet);
         felt_.drawInsuranceChips(InsuranceChips);
     });
 }
 
-void TableEngine::ClearBetSpot() {
+void TableEngine::clearBetSpot() {
     BetChips.reset();
-    DrawBettedChips(true);
+    drawBettedChips(true);
     BetPlaced = false;
     BetCommitted = false;
 }

@@ -53,54 +53,40 @@ public:
     explicit TableEngine(Dependencies dependencies);
     ~TableEngine() override;
 
-    // ---- the game and its bets ----
-    void NewGame();
-    // Action 1 adds a chip of `amount` to the bet, 2 removes one.
-    void AdjustPlayersBet(int action, std::int32_t amount);
-    bool ValidateHand();
-    void FinishRound(bool keepBetOnSpot = false);
-    void ClearSideBets();
-    void RemoveBetPlayed();
-    void CommitBet();
+    // ---- commands: the game and its bets ----
+    void newGame();
+    enum class BetAdjustment { AddChip, RemoveChip };
+    // Adds a chip of `amount` to the bet, or takes one off, within the table's limits.
+    void adjustBet(BetAdjustment adjustment, std::int32_t amount);
+    void commitBet();
+    // A bet not yet dealt goes back to the money.
+    void removeBet();
 
-    // ---- a round ----
-    void NewHand();
-    void DealToPlayer();
-    void Stand();
-    void DoubleDown();
-    void Split();
-    void Surrender();
-    void PlayOutDealerHand(bool revealOnly = false, bool insuranceHandled = false);
+    // ---- commands: a round ----
+    // Deals a new round on the committed bet.
+    void deal();
+    // The first action button: a card to the current hand during a round, else a new deal.
+    // In Training Mode each play is checked, unless the command says otherwise.
+    void hitOrDeal(PlayCheck check = PlayCheck::Checked);
+    void stand(PlayCheck check = PlayCheck::Checked);
+    void doubleDown(PlayCheck check = PlayCheck::Checked);
+    void split(PlayCheck check = PlayCheck::Checked);
+    void surrender(PlayCheck check = PlayCheck::Checked);
 
-    // ---- insurance ----
-    void HandleInsurance(bool fromDealerPlay);
-    void InsurancePayOut();
-    void LoseInsurance();
-
-    // ---- side bets ----
-    void IncreaseSideBet();
-    void DecreaseSideBet();
-    void SideBet_Handle();
+    // ---- commands: side bets ----
+    void increaseSideBet();
+    void decreaseSideBet();
     // The Over/Under choice: Over when `over`, else Under.
     void chooseOverUnder(bool over);
     // The house rules' side bet may have changed: the plates start empty.
     void sideBetRuleChanged();
-    bool overUnderMarkVisible() const { return overUnderMarkVisible_; }
-    bool overUnderIsOver() const { return overUnderChoice_ == 1; }
 
-    // ---- the felt and the chips ----
-    void ResetFelt();
+    // ---- commands: the table ----
+    // The felt shows no cards.
+    void resetFelt();
     // A tour begins: the round on the table is given up without settling, a bet not yet dealt
     // goes back to the money, and the table waits for a new game as it does at start-up.
     void abandonGame();
-    void Repaint();
-    void ShowHandArrow();
-    void UpdateHandTotals();
-    void UpdateWins();
-    void RebuildRack();
-    void DrawBettedChips(bool reset = false);
-    void DrawInsuranceChips();
-    void ClearBetSpot();
 
     // How the program is closing: by the player, who may change their mind, or because it
     // must (the guide is lost), when a hand in play is given up without asking.
@@ -109,7 +95,7 @@ public:
     // first; an undealt bet goes back to the bank.
     bool closeTable(Closing closing = Closing::MayCancel);
     // The bank has dealt with an unfinished hand itself: the next New Game does not ask.
-    void skipFinishHandQuestion() { NoFinishHandPrompt = true; }
+    void skipFinishHandQuestion() { noFinishHandPrompt_ = true; }
     // The bank window changed the player's balance and stake: the game goes on with them.
     // `balance` is the whole bank, as bankBalance() gives it.
     void bankChanged(std::int32_t balance, std::int32_t stake) {
@@ -117,16 +103,20 @@ public:
         Stake = stake;
     }
 
-    // ---- what the table stands at ----
+    // ---- queries: what the table stands at ----
     Phase phase() const;
-    bool canAdjustBet() const { return GameActive && !HandInProgress; }
+    bool gameActive() const { return phase_ != Phase::NoGame; }
+    bool handInPlay() const { return phase_ == Phase::PlayerTurn; }
+    bool canAdjustBet() const { return gameActive() && !handInPlay(); }
     // The bet on the spot rides into the next round and needs no commit.
     bool betRides() const;
-    bool canCommitBet() const { return GameActive && !BetCommitted && !betRides(); }
-    bool canRemoveBet() const { return !HandInProgress; }
-    bool canPlaceSideBet() const { return GameActive && !HandInProgress; }
-    bool handInPlay() const { return HandInProgress; }
-    bool gameActive() const { return GameActive; }
+    bool canCommitBet() const { return gameActive() && !BetCommitted && !betRides(); }
+    // A click on the betting spot is about the bet: one not committed yet, or one that rides.
+    bool spotTakesBet() const { return gameActive() && !BetCommitted; }
+    bool canRemoveBet() const { return !handInPlay(); }
+    bool canPlaceSideBet() const { return gameActive() && !handInPlay(); }
+    bool overUnderMarkVisible() const { return overUnderMarkVisible_; }
+    bool overUnderIsOver() const { return overUnderChoice_ == 1; }
     bool betCommitted() const { return BetCommitted; }
     bool betPlaced() const { return BetPlaced; }
     bool roundDealt() const { return RoundDealt; }
@@ -169,13 +159,13 @@ private:
     class FeltShoeView;
     friend class TableStaging;
 
-    // The round's state, under the names the table's rules use, kept private.
-    bool GameActive = false;
-    bool HandInProgress = false;
+    // Where the round stands: NoGame, Betting, PlayerTurn or RoundOver. Between rounds the
+    // bet spot's state tells Betting from BetCommitted (see phase()).
+    Phase phase_ = Phase::NoGame;
+    // The bet spot and the round's money, under the names the table's rules use.
     bool BetPlaced = false;
     bool BetCommitted = false;
     bool RoundDealt = false;
-    bool ResultShown = false;
     std::int32_t TableMoney = 0;
     std::int32_t StoredBalance = 0;
     std::int32_t Stake = 0;
@@ -192,10 +182,9 @@ private:
     bool DealerBlackjack = false;
     bool InsuranceTaken = false;
     bool ArrowShown = false;
-    bool AutoDeal = false;
     bool ActionRefused = false;
     bool CardOverChipArea = false;
-    bool NoFinishHandPrompt = false;
+    bool noFinishHandPrompt_ = false;
 
     Hands PlayerHands;
     Hand DealerHand;
@@ -216,11 +205,81 @@ private:
     // Between rounds, the bet on the spot that the stored balance has already paid for: a
     // committed bet, or the stake and winnings of the last round left riding.
     std::int32_t paidBetOnSpot() const {
-        return !HandInProgress && (BetCommitted || betRides()) ? betChipsTotal() : 0;
+        return !handInPlay() && (BetCommitted || betRides()) ? betChipsTotal() : 0;
     }
     ShoeView* feltShoeView();
 
-    // Settlement with the table's side of it: the bet spot, the statistics and the sound.
+    // ---- the phase ----
+    // The round in play is over for the player's turn; its result is not shown yet.
+    void leavePlayerTurn() {
+        if (phase_ == Phase::PlayerTurn) {
+            phase_ = Phase::Betting;
+        }
+    }
+    // The round ends: no bet of it is in play any more, its result is shown and the side
+    // bets and a bet that does not ride leave the table.
+    enum class BetAfterRound { Settled, StaysOnSpot };
+    void endRound(BetAfterRound bet = BetAfterRound::Settled);
+
+    // ---- the game ----
+    bool finishHandFirst();
+    bool bringMoneyToTable();
+    void buildShoe();
+    void greet();
+    bool validateHand();
+    void finishRound(bool keepBetOnSpot = false);
+    void clearSideBets();
+
+    // ---- the opening deal, in its order ----
+    void startRound();
+    bool ensureShoe();
+    void markReshuffle();
+    Hand* openFirstHand();
+    void dealOpeningCards(Hand& first);
+    void settleSevensOnFirstCard(const Hand& first);
+    void offerInsurance(std::int32_t firstBet, bool dealerShowsAce);
+    bool dealerPeeks(bool dealerShowsAce, bool dealerShowsTen);
+    bool settlePlayerBlackjack(bool dealerPlayedOut);
+    void winWithBlackjack();
+    void settleInsuredDealerBlackjack();
+
+    // ---- the player's cards ----
+    // A card the engine deals on its own (a split hand's second card) is part of the command
+    // that dealt it: it is not checked and refuses silently.
+    enum class DealtBy { Player, Engine };
+    void dealToCurrentHand(DealtBy by, PlayCheck check = PlayCheck::Checked);
+    void settleThirdCardSevens(const Hand& hand);
+    void settleTwentyOne();
+    void settleBust(int handIndex, const Hand& hand);
+    // The money for a double: the full stake again, or what is left at the table; none when
+    // refused.
+    std::optional<std::int32_t> doubleStake(const Hand& hand);
+    void takeDoubleStake(Hand& hand, std::int32_t amount);
+    void finishDoubledHand(int handIndex, const Hand& hand);
+    // The second card moves to a new hand with a stake equal to the first.
+    Hand& splitOff(Hand& hand);
+    bool maySplit(const Hand& hand, PlayCheck check);
+    void finishSplitAces(const Hand& newHand);
+
+    // ---- the dealer ----
+    // The hole card turns, the side bets and an open insurance settle; the player hands are
+    // already settled.
+    void revealHoleCard();
+    // The hole card turns, the dealer draws to the house rule and every open hand settles.
+    void playDealer();
+    void revealAndSettleInsurance();
+    void drawDealerCards();
+    // Settles one hand against the dealer's total; returns whether it pushed.
+    bool settleAgainstDealer(int index, int dealerTotal, bool singleTwoCardHand);
+    // The player's turn is over and the result shows; a push keeps the bet committed.
+    void finishDealerPlay(bool pushed);
+
+    // ---- insurance ----
+    void settleInsurance(bool fromDealerPlay);
+    void payInsurance();
+    void loseInsurance();
+
+    // ---- settlement with the table's side of it: the bet spot, the statistics ----
     void payout(int handIndex, bool blackJack);
     void payIn(int handIndex, int type);
     void countLoss(int handIndex);
@@ -228,6 +287,14 @@ private:
     bool isSixCardWin(const Hand& hand) const;
     void settleSixCardWin(int handIndex);
 
+    // ---- side bets ----
+    void settleSideBets();
+    void settleSideBet(bool won, std::int32_t prize, std::int32_t netToBank);
+    void settleSuperSevens(Hand& hand);
+    void settleOverUnder();
+    void refreshSideBetLabels();
+
+    // ---- hands and cards ----
     Hand& addPlayerHand();
     Hand* currentHand() { return PlayerHands.Item(CurrentHand); }
     void addCard(Hand& hand, const Card& card);
@@ -239,20 +306,31 @@ private:
     bool earlierHandStanding() const;
     void turnHoleCardUp();
     bool isSplitAceHand(const Hand& hand) const;
+
+    // ---- refusals and checks ----
     enum class TopUp { NotOffered, Declined, Taken };
     TopUp offerBankTopUp(const std::string& shortOf);
     void refuse(const std::string& message);
     // lead + "House Rules" + " for " + the house-rules file's name when one is chosen + " " + tail.
     std::string houseRulesMessage(const std::string& lead, const std::string& tail) const;
-    bool checkPlay(Play play);
+    bool checkPlay(Play play, PlayCheck check);
     std::string refusalMessage(Refusal refusal) const;
+
+    // ---- events ----
     void publish(const RoundEvent& event) { events_.publish(event); }
-    void moneyMoved() { publish(event::BalancesChanged{}); }
-    void settled(event::HandResult result) { publish(event::HandSettled{result}); }
-    void settleSideBet(bool won, std::int32_t prize, std::int32_t netToBank);
-    void settleSuperSevens(Hand& hand);
-    void settleOverUnder();
-    void refreshSideBetLabels();
+    event::Balances balances() const { return {bankBalance(), Stake}; }
+    void moneyMoved() { publish(event::BalancesChanged{balances()}); }
+    void settled(event::HandResult result) { publish(event::HandSettled{result, balances()}); }
+
+    // ---- the felt and the chips ----
+    void repaint();
+    void showHandArrow();
+    void updateHandTotals();
+    void updateWins();
+    void rebuildRack();
+    void drawBettedChips(bool reset = false);
+    void drawInsuranceChips();
+    void clearBetSpot();
     // The chip group on the bet spot, created empty when there is none.
     void ensureBetChips();
     // A bet on the spot that no round has taken goes back to the money.

@@ -69,30 +69,30 @@ void TableInput::ActionButtonUp(int index, bool modifiers) {
     guarded("frmMain.ActionButtonUp", [&] {
         buttonState_[static_cast<std::size_t>(index)] = 0;
         view_.clearActionPanel();
-        PlayOverride = modifiers;
         if (view_.guideBusy()) {
             return;
         }
+        const PlayCheck check = modifiers ? PlayCheck::Overridden : PlayCheck::Checked;
         if (index == 1) {
-            run([&] { engine_.DealToPlayer(); });
+            run([&] { engine_.hitOrDeal(check); });
             return;
         }
-        if (!engine_.handInPlay()) {
+        if (engine_.phase() != Phase::PlayerTurn) {
             return;
         }
         run([&] {
             switch (index) {
             case 2:
-                engine_.Stand();
+                engine_.stand(check);
                 break;
             case 3:
-                engine_.DoubleDown();
+                engine_.doubleDown(check);
                 break;
             case 4:
-                engine_.Split();
+                engine_.split(check);
                 break;
             case 5:
-                engine_.Surrender();
+                engine_.surrender(check);
                 break;
             default:
                 break;
@@ -141,18 +141,11 @@ void TableInput::panelMouseRelease(int x, int y, MouseButton, bool modifiers) {
 
 // ---- keys ----
 
-void TableInput::commitFromSpotOrKey() {
-    if (engine_.betRides()) {
-        return;
-    }
-    run([&] { engine_.CommitBet(); });
-}
-
-void TableInput::adjustBetByKey(int action) {
+void TableInput::adjustBetByKey(TableEngine::BetAdjustment adjustment) {
     if (!engine_.canAdjustBet()) {
         return;
     }
-    run([&] { engine_.AdjustPlayersBet(action, options_.betIncrement); });
+    run([&] { engine_.adjustBet(adjustment, options_.betIncrement); });
 }
 
 namespace {
@@ -203,7 +196,6 @@ void TableInput::HotKeyDown(int keyCode, bool modifiers) {
         }
         const bool repeat = keysDown_.test(static_cast<std::size_t>(keyCode));
         keysDown_.set(static_cast<std::size_t>(keyCode));
-        PlayOverride = modifiers;
         if (const int index = playKeyIndex(keyCode)) {
             auto& held = keyDownWithModifiers_[static_cast<std::size_t>(index)];
             // A modifier seen at any press of a held key counts.
@@ -216,30 +208,30 @@ void TableInput::HotKeyDown(int keyCode, bool modifiers) {
         }
         switch (keyCode) {
         case key::B:
-            if (engine_.gameActive() && !engine_.betCommitted()) {
-                commitFromSpotOrKey();
+            if (engine_.canCommitBet()) {
+                run([&] { engine_.commitBet(); });
             }
             break;
         case key::V:
             if (engine_.canRemoveBet()) {
-                run([&] { engine_.RemoveBetPlayed(); });
+                run([&] { engine_.removeBet(); });
             }
             break;
         case key::NumPadPlus:
         case key::Equals:
-            adjustBetByKey(1);
+            adjustBetByKey(TableEngine::BetAdjustment::AddChip);
             break;
         case key::NumPadMinus:
         case key::Minus:
-            adjustBetByKey(2);
+            adjustBetByKey(TableEngine::BetAdjustment::RemoveChip);
             break;
         case key::Left:
         case key::Comma:
-            run([&] { engine_.IncreaseSideBet(); });
+            run([&] { engine_.increaseSideBet(); });
             break;
         case key::Right:
         case key::FullStop:
-            run([&] { engine_.DecreaseSideBet(); });
+            run([&] { engine_.decreaseSideBet(); });
             break;
         case key::O:
             engine_.chooseOverUnder(true);
@@ -263,7 +255,6 @@ void TableInput::HotKeyUp(int keyCode, bool modifiers) {
         if (view_.guideBusy()) {
             return;
         }
-        PlayOverride = modifiers;
         if (const int index = playKeyIndex(keyCode)) {
             auto& held = keyDownWithModifiers_[static_cast<std::size_t>(index)];
             const bool override = modifiers || held;
@@ -274,14 +265,13 @@ void TableInput::HotKeyUp(int keyCode, bool modifiers) {
             buttonState_[static_cast<std::size_t>(index)] = 0;
         }
         view_.clearActionPanel();
-        PlayOverride = false;
     });
 }
 
 // ---- the felt ----
 
 bool TableInput::onCurrentCard(int x, int y) const {
-    if (!engine_.handInPlay()) {
+    if (engine_.phase() != Phase::PlayerTurn) {
         return false;
     }
     const Hand* hand = engine_.currentHandOrNull();
@@ -312,36 +302,39 @@ void TableInput::feltMouseRelease(int x, int y, MouseButton button) {
     guarded("frmMain.picFelt_MouseUp", [&] {
         if (onBetChip(x, y)) {
             if (button == MouseButton::Right) {
-                run([&] { engine_.RemoveBetPlayed(); });
+                run([&] { engine_.removeBet(); });
             }
             return;
         }
-        if (!engine_.gameActive() || view_.guideBusy()) {
+        if (engine_.phase() == Phase::NoGame || view_.guideBusy()) {
             return;
         }
         const bool currentCard = onCurrentCard(x, y);
-        const bool roundStep = engine_.handInPlay();
+        const bool roundStep = engine_.phase() == Phase::PlayerTurn;
         if (layout::BettingSpot.contains(x, y) && !(roundStep && currentCard)) {
             if (button == MouseButton::Right) {
-                run([&] { engine_.RemoveBetPlayed(); });
+                run([&] { engine_.removeBet(); });
                 return;
             }
-            if (!engine_.betCommitted()) {
-                commitFromSpotOrKey();
+            // A bet that rides needs no commit, and the click does nothing more.
+            if (engine_.spotTakesBet()) {
+                if (engine_.canCommitBet()) {
+                    run([&] { engine_.commitBet(); });
+                }
                 return;
             }
         }
         if (!roundStep) {
             if (button == MouseButton::Left) {
-                run([&] { engine_.NewHand(); });
+                run([&] { engine_.deal(); });
             }
             return;
         }
         if (currentCard) {
             if (button == MouseButton::Left) {
-                run([&] { engine_.DealToPlayer(); });
+                run([&] { engine_.hitOrDeal(); });
             } else if (button == MouseButton::Right) {
-                run([&] { engine_.Stand(); });
+                run([&] { engine_.stand(); });
             }
         }
     });
@@ -362,7 +355,11 @@ void TableInput::chipAreaMouseRelease(int x, int y, MouseButton button) {
         return;
     }
     if (const int value = rackStackAt(x, y)) {
-        run([&] { engine_.AdjustPlayersBet(button == MouseButton::Left ? 1 : 2, value); });
+        run([&] {
+            engine_.adjustBet(button == MouseButton::Left ? TableEngine::BetAdjustment::AddChip
+                                                          : TableEngine::BetAdjustment::RemoveChip,
+                              value);
+        });
     }
 }
 
@@ -418,9 +415,9 @@ void TableInput::overUnderMouseRelease(int x, int y, MouseButton button) {
 
 void TableInput::sideBetLabelMouseRelease(MouseButton button) {
     if (button == MouseButton::Left) {
-        run([&] { engine_.IncreaseSideBet(); });
+        run([&] { engine_.increaseSideBet(); });
     } else if (button == MouseButton::Right) {
-        run([&] { engine_.DecreaseSideBet(); });
+        run([&] { engine_.decreaseSideBet(); });
     }
 }
 

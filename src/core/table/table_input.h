@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/chips.h"
+#include "core/table/table_engine.h"
 
 #include <array>
 #include <bitset>
@@ -11,8 +12,6 @@ struct GameOptions;
 }
 
 namespace brelvan::table {
-
-class TableEngine;
 
 // Key codes of the table's keys.
 namespace key {
@@ -90,12 +89,9 @@ public:
     bool plateWantsHandPointer(bool overUnderPlate, int x, int y) const;
 
     int ButtonState(int index) const { return buttonState_.at(static_cast<std::size_t>(index)); }
-    // Set when Shift, Ctrl or Alt was held with the last key or button that chose a play: the
-    // play check lets the next play through unchecked, and clears it.
-    bool PlayOverride = false;
-
     void ActionButtonHighLight(int index);
     void ActionButtonDown(int index);
+    // `modifiers`: Shift, Ctrl or Alt was held, and the play goes through unchecked.
     void ActionButtonUp(int index, bool modifiers);
 
     // Runs an engine command unless one is already running: the engine waits between cards
@@ -110,8 +106,7 @@ private:
     bool onCurrentCard(int x, int y) const;
     bool onBetChip(int x, int y) const;
     int rackStackAt(int x, int y) const;
-    void commitFromSpotOrKey();
-    void adjustBetByKey(int action);
+    void adjustBetByKey(TableEngine::BetAdjustment adjustment);
     void clearButtonStates();
 
     TableEngine& engine_;

@@ -11,6 +11,8 @@ public:
     static void setTableMoney(TableEngine& engine, std::int32_t amount) {
         engine.TableMoney = amount;
     }
+    // The rack shows the table money as it stands.
+    static void redrawRack(TableEngine& engine) { engine.rebuildRack(); }
     static void setCurrentBet(TableEngine& engine, std::int32_t amount) {
         engine.CurrentBet = amount;
     }

@@ -18,8 +18,7 @@ BasicStrategyChecker::BasicStrategyChecker(const StrategyTables& tables, const H
     , output_(output) {}
 
 bool BasicStrategyChecker::CheckPlay(Play play, const table::PlaySituation& situation) {
-    if (playOverride_ && *playOverride_) {
-        *playOverride_ = false;
+    if (situation.overridden) {
         return true;
     }
     if (selections_.strategyFile.empty()) {

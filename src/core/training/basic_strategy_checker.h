@@ -18,10 +18,6 @@ public:
                          const settings::WindowSelections& selections, ErrorLog& log,
                          TrainingOutput& output);
 
-    // The flag the table's input sets when a play was chosen with Shift, Ctrl or Alt held:
-    // that play goes through unchecked, and the flag is cleared.
-    void watchOverride(bool& playOverride) { playOverride_ = &playOverride; }
-
     bool CheckPlay(Play play, const table::PlaySituation& situation) override;
 
 private:
@@ -34,7 +30,6 @@ private:
     const settings::WindowSelections& selections_;
     ErrorLog& log_;
     TrainingOutput& output_;
-    bool* playOverride_ = nullptr;
 };
 
 } // namespace brelvan::training

@@ -48,12 +48,12 @@ StrategyDrills::StrategyDrills(Dependencies dependencies)
     : deps_(dependencies)
     , checker_(deps_.tables, deps_.rules, deps_.options, deps_.selections, deps_.log,
                deps_.output) {
-    deps_.drillsOpen = true;
+    deps_.statistics.pauseStatistics();
     guarded("frmDrills.CreateTableOrdered", [this] { deck_ = CreateTableOrdered(); });
 }
 
 StrategyDrills::~StrategyDrills() {
-    deps_.drillsOpen = false;
+    deps_.statistics.resumeStatistics();
 }
 
 int StrategyDrills::count(int chosen, int correct) const {

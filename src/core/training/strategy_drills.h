@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/random_source.h"
+#include "core/players/statistics_pause.h"
 #include "core/settings/settings.h"
 #include "core/training/drill_check.h"
 #include "core/training/drill_deck.h"
@@ -37,8 +38,8 @@ enum class DrillOrder { Ordered, Random };
 
 // A session of strategy drills: every combination of a two-card hand and an up-card dealt
 // once, in order or at random; each answer checked, a wrong one counted and explained and the
-// hand kept until it is answered right. Open, it holds `drillsOpen` set, so that the table
-// records nothing meanwhile.
+// hand kept until it is answered right. Open, it pauses the table's statistics, so that the
+// table records nothing meanwhile.
 class StrategyDrills {
 public:
     struct Dependencies {
@@ -49,7 +50,7 @@ public:
         ErrorLog& log;
         TrainingOutput& output;
         RandomSource& random;
-        bool& drillsOpen;
+        players::StatisticsPause& statistics;
     };
 
     // What a button did.

@@ -236,7 +236,7 @@ TEST_F(GameOptionsDialogTest, AnotherDeckCountIsSaidToTakeEffectAtTheNextNewGame
     openGameOptions([](GameOptionsDialog& options) {
         EXPECT_TRUE(options.decksNoteLabel()->isHidden()) << "no game yet: nothing to wait for";
     });
-    window->table().engine().NewGame();
+    window->table().engine().newGame();
     const int decks = window->table().engine().shoe()->NumDecks();
     openGameOptions([decks](GameOptionsDialog& options) {
         EXPECT_TRUE(options.decksNoteLabel()->isHidden());

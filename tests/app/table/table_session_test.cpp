@@ -206,7 +206,7 @@ protected:
 };
 
 TEST_F(SlowTableSessionTest, ClosingWhileCardsAreDealtWaitsForTheDeal) {
-    window->table().engine().NewGame();
+    window->table().engine().newGame();
     press(Qt::Key_B);
     bool closedDuringTheDeal = true;
     QTimer::singleShot(100, window.get(), [&] {
@@ -221,7 +221,7 @@ TEST_F(SlowTableSessionTest, ClosingWhileCardsAreDealtWaitsForTheDeal) {
 }
 
 TEST_F(SlowTableSessionTest, NoMenuCommandStartsDuringADeal) {
-    window->table().engine().NewGame();
+    window->table().engine().newGame();
     press(Qt::Key_B);
     int gamesBefore = 0;
     QTimer::singleShot(100, window.get(), [&] {

@@ -90,9 +90,8 @@ TEST_F(DrillsWindowTest, WithoutTrainingModeTheMenuAsksForAStrategy) {
 
 TEST_F(DrillsWindowTest, KeysAnswerTheHandOnTheFelt) {
     useStrategy(root / "Data/Drill.KVS");
-    bool& open = window->table().drillsOpen();
     openDrills([&](DrillsWindow& drills) {
-        EXPECT_TRUE(open);
+        EXPECT_TRUE(window->table().statisticsPaused());
         EXPECT_EQ(drills.windowTitle(), "Strategy Drills");
         EXPECT_FALSE(drills.logButton()->isVisibleTo(&drills));
         EXPECT_TRUE(drills.orderedOption()->isChecked());
@@ -139,7 +138,7 @@ TEST_F(DrillsWindowTest, KeysAnswerTheHandOnTheFelt) {
         ASSERT_TRUE(hand);
         EXPECT_EQ((*hand)[2].Name, "4") << "the fourth hand is twos against a 4";
     });
-    EXPECT_FALSE(open) << "closing ends the drills";
+    EXPECT_FALSE(window->table().statisticsPaused()) << "closing ends the drills";
     EXPECT_EQ(prompts.dialogs.count(QStringLiteral("frmMessage")), 1) << "one mistake explained";
 }
 
@@ -175,7 +174,7 @@ TEST_F(DrillsWindowTest, The541stDealCongratulatesAndCloses) {
         finished = drills.result() == QDialog::Accepted;
     });
     EXPECT_TRUE(finished);
-    EXPECT_FALSE(window->table().drillsOpen());
+    EXPECT_FALSE(window->table().statisticsPaused());
     EXPECT_EQ(prompts.dialogs.count(QStringLiteral("frmMessage")), 1)
         << "the congratulations are shown";
 }

@@ -5,7 +5,6 @@
 
 #include "engine_fixture.h"
 
-#include "core/players/engine_table_money.h"
 #include "core/players/player_file_statistics.h"
 #include "core/players/player_record.h"
 
@@ -22,7 +21,7 @@ struct RoundCase {
 
 void standUntilDone(table::TableEngine& engine) {
     while (engine.handInPlay()) {
-        engine.Stand();
+        engine.stand();
     }
 }
 
@@ -36,20 +35,20 @@ std::vector<RoundCase> roundCases() {
         {"pushed", {"10C", "10D", "9H", "9S"}, standUntilDone},
         {"blackjack", {"AC", "10D", "KH", "7S"}, nothing},
         {"blackjacks pushed", {"AC", "AD", "KH", "KS"}, nothing},
-        {"surrendered", {"10C", "10D", "6H", "7S"}, [](auto& e) { e.Surrender(); }},
+        {"surrendered", {"10C", "10D", "6H", "7S"}, [](auto& e) { e.surrender(); }},
         {"doubled and won",
          {"6C", "10D", "5H", "7S", "10H"},
          [](auto& e) {
-             e.DoubleDown();
+             e.doubleDown();
              standUntilDone(e); // a riding bet above the table money is not doubled
          }},
         {"split, one won and one pushed",
          {"8C", "10D", "8H", "7S", "QC", "9C"},
          [](auto& e) {
-             e.Split();
+             e.split();
              standUntilDone(e);
          }},
-        {"busted", {"10C", "10D", "6H", "7S", "9C"}, [](auto& e) { e.DealToPlayer(); }},
+        {"busted", {"10C", "10D", "6H", "7S", "9C"}, [](auto& e) { e.hitOrDeal(); }},
     };
 }
 
@@ -72,13 +71,11 @@ protected:
     std::int32_t allTheMoney() const { return awayFromTable + wealth(); }
 
     void startGame() {
-        engine().NewGame();
+        engine().newGame();
         awayFromTable = engine().storedBalance() - engine().tableMoney();
     }
 
-    EngineTableMoney money{engine()};
-    sound::SoundOutput& quiet = view;
-    PlayerFileStatistics file{{stores.player, rules, money, quiet, {}, {}}};
+    PlayerFileStatistics file{{stores.player, rules, {}}};
     StatisticsRecorder fileRecorder{file};
     std::int32_t awayFromTable = 0;
 };
@@ -117,14 +114,14 @@ TEST_F(BankBalanceTest, TheBanksBalanceTakenBackByTheTableCountsTheSpotOnce) {
     startGame();
     placeBet(20);
     deal({"10C", "10D", "9H", "9S"});
-    engine().Stand();
+    engine().stand();
     ASSERT_EQ(lastStatus(), "Push");
     ASSERT_EQ(betOnSpot(), 20) << "a pushed stake stays on the spot";
     const std::int32_t bank = storedBalance();
     EXPECT_EQ(bank, 5000);
 
     engine().bankChanged(bank, 200);
-    engine().NewGame();
+    engine().newGame();
     EXPECT_EQ(engine().storedBalance(), 5000);
     EXPECT_EQ(storedBalance(), 5000);
     EXPECT_EQ(engine().tableMoney(), 200);

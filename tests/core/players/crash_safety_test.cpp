@@ -1,6 +1,5 @@
 #include "engine_fixture.h"
 
-#include "core/players/engine_table_money.h"
 #include "core/players/player_file_statistics.h"
 #include "core/players/player_record.h"
 
@@ -23,14 +22,13 @@ struct Note {
 // Tells the pipe about every write before and after it happens.
 class ReportingStatistics : public PlayerStatistics {
 public:
-    ReportingStatistics(PlayerStatistics& real, const TableMoney& money, int pipe)
+    ReportingStatistics(PlayerStatistics& real, int pipe)
         : real_(real)
-        , money_(money)
         , pipe_(pipe) {}
-    void UpdatePlayerStats(int result, bool countHand) override {
-        tell({0, money_.storedBalance()});
-        real_.UpdatePlayerStats(result, countHand);
-        tell({1, money_.storedBalance()});
+    void record(Result result, bool countHand, const TableMoney& money) override {
+        tell({0, money.balance});
+        real_.record(result, countHand, money);
+        tell({1, money.balance});
     }
 
 private:
@@ -40,7 +38,6 @@ private:
         }
     }
     PlayerStatistics& real_;
-    const TableMoney& money_;
     int pipe_;
 };
 
@@ -53,19 +50,17 @@ public:
     [[noreturn]] void playUntilKilled(const std::filesystem::path& playerFile, int pipe) {
         stores.player.emplace(playerFile);
         rules.options.winLoseSounds = false;
-        players::EngineTableMoney money(engine());
-        sound::SoundOutput& quiet = view;
-        PlayerFileStatistics real({stores.player, rules, money, quiet, {}, {}});
-        ReportingStatistics reporting(real, money, pipe);
+        PlayerFileStatistics real({stores.player, rules, {}});
+        ReportingStatistics reporting(real, pipe);
         StatisticsRecorder recorder(reporting);
         events.subscribe(recorder);
         for (int round = 0;; ++round) {
-            engine().NewGame();
+            engine().newGame();
             placeBet(5 + round % 20);
             deal(round % 3 == 0 ? std::vector<std::string>{"10", "10", "9", "7"}
                                 : std::vector<std::string>{"10", "10", "7", "9"});
             while (engine().handInPlay()) {
-                engine().Stand();
+                engine().stand();
             }
         }
     }

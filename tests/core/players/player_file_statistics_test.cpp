@@ -12,21 +12,6 @@
 namespace brelvan::players {
 namespace {
 
-struct FakeMoney : TableMoney {
-    std::int32_t balance = 1000;
-    std::int32_t gameStake = 100;
-    std::int32_t sideBet = 0;
-    std::int32_t storedBalance() const override { return balance; }
-    std::int32_t stake() const override { return gameStake; }
-    std::int32_t sideBetAmount() const override { return sideBet; }
-};
-
-struct RecordedSounds : sound::SoundOutput {
-    std::vector<std::string> played;
-    void playEffect(const std::string& file) override { played.push_back(file); }
-    void startMusic() override {}
-};
-
 class PlayerStatsTest : public ::testing::Test {
 protected:
     PlayerStatsTest() {
@@ -42,20 +27,18 @@ protected:
     test::StoreProblemRecorder problems;
     std::optional<settings::IniFile> player;
     settings::Settings rules;
-    FakeMoney money;
-    RecordedSounds sounds;
-    bool drillsOpen = false;
+    TableMoney money{.balance = 1000, .stake = 100, .sideBetAmount = 0};
     std::vector<std::string> warnings;
-    PlayerFileStatistics stats{{player, rules, money, sounds, [this] { return drillsOpen; },
-                                [this](const std::string& text, const std::string& title) {
-                                    warnings.push_back(title + ": " + text);
-                                }}};
+    PlayerFileStatistics stats{
+        {player, rules, [this](const std::string& text, const std::string& title) {
+             warnings.push_back(title + ": " + text);
+         }}};
 };
 
 // ---- each result code ----
 
 struct ResultCase {
-    int result;
+    Result result;
     std::int32_t PlayerRecord::*count; // nullptr: money only
     std::int32_t PlayerRecord::*amount;
 };
@@ -68,8 +51,8 @@ TEST_P(ResultCodeTest, AddsOneToItsCountAndTheSideBetAmountToItsTotal) {
                                  "BlackJacks=2\r\nSurrenders=2\r\nOUWins=2\r\nOULosses=2\r\n"
                                  "S7Wins=2\r\nS7Losses=2\r\nOU_WinAmount=10\r\n"
                                  "OU_LossAmount=10\r\nS7_WinAmount=10\r\nS7_LossAmount=10\r\n");
-    money.sideBet = 5;
-    stats.UpdatePlayerStats(c.result, false);
+    money.sideBetAmount = 5;
+    stats.record(c.result, false, money);
 
     const PlayerRecord r = record();
     for (auto field : {&PlayerRecord::Wins, &PlayerRecord::Losses, &PlayerRecord::Pushes,
@@ -90,32 +73,32 @@ TEST_P(ResultCodeTest, AddsOneToItsCountAndTheSideBetAmountToItsTotal) {
 INSTANTIATE_TEST_SUITE_P(
     AllCodes, ResultCodeTest,
     ::testing::Values(
-        ResultCase{result::None, nullptr, nullptr},
-        ResultCase{result::Win, &PlayerRecord::Wins, nullptr},
-        ResultCase{result::Loss, &PlayerRecord::Losses, nullptr},
-        ResultCase{result::Push, &PlayerRecord::Pushes, nullptr},
-        ResultCase{result::BlackJack, &PlayerRecord::BlackJacks, nullptr},
-        ResultCase{result::BalancesOnly, nullptr, nullptr},
-        ResultCase{result::Surrender, &PlayerRecord::Surrenders, nullptr},
-        ResultCase{result::OverUnderWin, &PlayerRecord::OUWins, &PlayerRecord::OU_WinAmount},
-        ResultCase{result::OverUnderLoss, &PlayerRecord::OULosses, &PlayerRecord::OU_LossAmount},
-        ResultCase{result::SuperSevensWin, &PlayerRecord::S7Wins, &PlayerRecord::S7_WinAmount},
-        ResultCase{result::SuperSevensLoss, &PlayerRecord::S7Losses, &PlayerRecord::S7_LossAmount},
-        ResultCase{11, nullptr, nullptr}, ResultCase{-1, nullptr, nullptr}));
+        ResultCase{Result::None, nullptr, nullptr},
+        ResultCase{Result::Win, &PlayerRecord::Wins, nullptr},
+        ResultCase{Result::Loss, &PlayerRecord::Losses, nullptr},
+        ResultCase{Result::Push, &PlayerRecord::Pushes, nullptr},
+        ResultCase{Result::BlackJack, &PlayerRecord::BlackJacks, nullptr},
+        ResultCase{Result::BalancesOnly, nullptr, nullptr},
+        ResultCase{Result::Surrender, &PlayerRecord::Surrenders, nullptr},
+        ResultCase{Result::OverUnderWin, &PlayerRecord::OUWins, &PlayerRecord::OU_WinAmount},
+        ResultCase{Result::OverUnderLoss, &PlayerRecord::OULosses, &PlayerRecord::OU_LossAmount},
+        ResultCase{Result::SuperSevensWin, &PlayerRecord::S7Wins, &PlayerRecord::S7_WinAmount},
+        ResultCase{Result::SuperSevensLoss, &PlayerRecord::S7Losses,
+                   &PlayerRecord::S7_LossAmount}));
 
 // ---- the hand counter and the balances ----
 
 TEST_F(PlayerStatsTest, HandsAlwaysEndAsWinsLossesAndPushes) {
     for (int i = 0; i < 7; ++i) {
-        stats.UpdatePlayerStats(result::None, true);
+        stats.record(Result::None, true, money);
     }
     EXPECT_EQ(record().Hands, 0) << "counted hands are not hands until they end";
-    for (int code : {result::Win, result::Win, result::Win, result::Loss, result::Push}) {
-        stats.UpdatePlayerStats(result::None, true);
-        stats.UpdatePlayerStats(code, true);
+    for (Result code : {Result::Win, Result::Win, Result::Win, Result::Loss, Result::Push}) {
+        stats.record(Result::None, true, money);
+        stats.record(code, true, money);
     }
-    stats.UpdatePlayerStats(result::BlackJack, true);
-    stats.UpdatePlayerStats(result::Surrender, false);
+    stats.record(Result::BlackJack, true, money);
+    stats.record(Result::Surrender, false, money);
     const PlayerRecord r = record();
     EXPECT_EQ(r.Hands, 5);
     EXPECT_EQ(r.Wins, 3);
@@ -127,7 +110,7 @@ TEST_F(PlayerStatsTest, BalanceHighAndLowFollowTheStoredBalance) {
     writeNewPlayer(*player, "Ann", 1000, 100);
     for (std::int32_t balance : {1200, 900, 1500, 300, 1100}) {
         money.balance = balance;
-        stats.UpdatePlayerStats(result::BalancesOnly, false);
+        stats.record(Result::BalancesOnly, false, money);
     }
     const PlayerRecord r = record();
     EXPECT_EQ(r.CurrentBalance, 1100);
@@ -136,7 +119,7 @@ TEST_F(PlayerStatsTest, BalanceHighAndLowFollowTheStoredBalance) {
 }
 
 TEST_F(PlayerStatsTest, KeysAreWrittenInTheRecordingOrder) {
-    stats.UpdatePlayerStats(result::Win, false);
+    stats.record(Result::Win, false, money);
     EXPECT_EQ(fileText(), "[Gambler]\r\nHands=1\r\nWins=1\r\nLosses=0\r\nPushes=0\r\n"
                           "BlackJacks=0\r\nSurrenders=0\r\nCurrentBalance=1000\r\n"
                           "CurrentStake=100\r\nBalanceHigh=1000\r\nBalanceLow=0\r\nS7Wins=0\r\n"
@@ -145,7 +128,7 @@ TEST_F(PlayerStatsTest, KeysAreWrittenInTheRecordingOrder) {
 }
 
 TEST_F(PlayerStatsTest, AResetPlayerStartsAgain) {
-    stats.UpdatePlayerStats(result::Win, true);
+    stats.record(Result::Win, true, money);
     ASSERT_TRUE(writeResetPlayer(*player, "Ann"));
     const PlayerRecord r = record();
     EXPECT_EQ(r.Name, "Ann");
@@ -157,49 +140,20 @@ TEST_F(PlayerStatsTest, AResetPlayerStartsAgain) {
     EXPECT_EQ(r.settledHands(), 0);
 }
 
-// ---- sounds ----
-
-TEST_F(PlayerStatsTest, WinAndLoseSoundsPlayWithOrWithoutAPlayer) {
-    rules.options.winLoseSounds = true;
-    for (bool withPlayer : {true, false}) {
-        SCOPED_TRACE(withPlayer);
-        if (!withPlayer) {
-            player.reset();
-        }
-        sounds.played.clear();
-        for (int code : {result::Win, result::Loss, result::Push, result::BlackJack}) {
-            stats.UpdatePlayerStats(code, false);
-        }
-        EXPECT_EQ(sounds.played, (std::vector<std::string>{"\\win.wav", "\\Lose.wav"}));
-    }
-    rules.options.winLoseSounds = false;
-    sounds.played.clear();
-    stats.UpdatePlayerStats(result::Win, false);
-    EXPECT_TRUE(sounds.played.empty());
-}
-
 TEST_F(PlayerStatsTest, AWinWithNoPlayerWritesNothing) {
     player.reset();
-    stats.UpdatePlayerStats(result::Win, true);
+    stats.record(Result::Win, true, money);
     EXPECT_FALSE(std::filesystem::exists(folder / "Data/Ann.GAM"));
-}
-
-TEST_F(PlayerStatsTest, NothingIsRecordedOrPlayedWhileTheDrillsAreOpen) {
-    rules.options.winLoseSounds = true;
-    drillsOpen = true;
-    stats.UpdatePlayerStats(result::Win, true);
-    EXPECT_FALSE(std::filesystem::exists(folder / "Data/Ann.GAM"));
-    EXPECT_TRUE(sounds.played.empty());
 }
 
 // ---- the Debug box ----
 
 TEST_F(PlayerStatsTest, DebugWarnsBeforeAStakeOfZeroIsStored) {
     rules.selections.debug = true;
-    stats.UpdatePlayerStats(result::Win, false);
+    stats.record(Result::Win, false, money);
     EXPECT_TRUE(warnings.empty());
-    money.gameStake = 0;
-    stats.UpdatePlayerStats(result::Loss, false);
+    money.stake = 0;
+    stats.record(Result::Loss, false, money);
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_EQ(warnings[0], "Yikes!: CurrentStake=0\nCurrentBalance= 1000\nBalanceHigh= 1000\n"
                            "BalanceLow= 0\nHands= 2\nWins= 1\nLosses= 1\nPushes= 0\n"
@@ -223,8 +177,8 @@ class DamagedFileTest : public PlayerStatsTest,
 TEST_P(DamagedFileTest, IsToldOnceAndNeverOverwritten) {
     const std::string original = GetParam().file;
     folder.write("Data/Ann.GAM", original);
-    stats.UpdatePlayerStats(result::Win, true);
-    stats.UpdatePlayerStats(result::Loss, true);
+    stats.record(Result::Win, true, money);
+    stats.record(Result::Loss, true, money);
     EXPECT_FALSE(readPlayerRecord(*player));
     EXPECT_EQ(fileText(), original);
     EXPECT_TRUE(faults.reports().empty());
@@ -254,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A save that fails is told once, by the store, in plain words: no second message.
 TEST_F(PlayerStatsTest, AFailedSaveIsToldOnceAsNotSaved) {
     player.emplace(folder / "Gone/Ann.GAM");
-    stats.UpdatePlayerStats(result::Win, true);
-    stats.UpdatePlayerStats(result::Loss, true);
+    stats.record(Result::Win, true, money);
+    stats.record(Result::Loss, true, money);
     EXPECT_TRUE(faults.reports().empty());
     ASSERT_EQ(problems.problems().size(), 1U);
     EXPECT_EQ(problems.problems()[0].file, folder / "Gone/Ann.GAM");
@@ -264,7 +218,7 @@ TEST_F(PlayerStatsTest, AFailedSaveIsToldOnceAsNotSaved) {
 
 TEST_F(PlayerStatsTest, AFileWithoutTheSectionGainsItAndKeepsTheRest) {
     folder.write("Data/Ann.GAM", "[Notes]\r\nText=mine\r\n");
-    stats.UpdatePlayerStats(result::Win, true);
+    stats.record(Result::Win, true, money);
     EXPECT_EQ(record().Wins, 1);
     EXPECT_EQ(fileText().rfind("[Notes]\r\nText=mine\r\n", 0), 0U);
     EXPECT_TRUE(faults.reports().empty());

@@ -6,7 +6,7 @@ namespace {
 using BettingTest = EngineTest;
 
 TEST_F(BettingTest, ANewGameWithoutAPlayerBringsAHundred) {
-    engine().NewGame();
+    engine().newGame();
     EXPECT_TRUE(engine().gameActive());
     EXPECT_EQ(engine().tableMoney(), 100);
     EXPECT_EQ(engine().currentBet(), 5);
@@ -24,11 +24,11 @@ TEST_F(BettingTest, ANewGameWithoutAPlayerBringsAHundred) {
 
 TEST_F(BettingTest, TheNoPlayerNoticeShowsWhileItIsWanted) {
     rules.notices.noCurrentPlayer = true;
-    engine().NewGame();
+    engine().newGame();
     EXPECT_EQ(view.notices, std::vector<int>{5});
     view.touring = true;
     view.notices.clear();
-    engine().NewGame();
+    engine().newGame();
     EXPECT_TRUE(view.notices.empty()) << "not during a tour";
 }
 
@@ -76,7 +76,8 @@ TEST_F(BettingTest, ATourBetweenRoundsReturnsTheBetOnTheSpot) {
         engine().abandonGame();
         EXPECT_EQ(betOnSpot(), 0) << c.name;
         EXPECT_EQ(engine().tableMoney(), before) << c.name << ": the bet is back in the money";
-        EXPECT_EQ(statistics.count(0), 1) << c.name << ": the balance is recorded";
+        EXPECT_EQ(statistics.count(players::Result::None), 1)
+            << c.name << ": the balance is recorded";
         EXPECT_EQ(lastStatus(), "Start a New Game") << c.name;
         EXPECT_EQ(view.betSpot.Count(), 0) << c.name;
     }
@@ -89,10 +90,10 @@ TEST_F(BettingTest, ANewGameClearsTheHandTotalsWithTheFelt) {
         startWithBet(10);
         deal({"10C", "9D", "7H", "8S"});
         if (finished) {
-            engine().Stand();
+            engine().stand();
         }
         ASSERT_EQ(view.handTotals.rfind("Player: 17 vs Dealer: ", 0), 0U) << finished;
-        engine().NewGame();
+        engine().newGame();
         EXPECT_EQ(view.handTotals, "") << finished;
         EXPECT_FALSE(view.handTotalsVisible) << finished;
     }
@@ -100,24 +101,24 @@ TEST_F(BettingTest, ANewGameClearsTheHandTotalsWithTheFelt) {
 
 TEST_F(BettingTest, APlayersStakeIsCappedByTheBalance) {
     selectPlayer(50, 100);
-    engine().NewGame();
+    engine().newGame();
     EXPECT_EQ(engine().tableMoney(), 50);
     EXPECT_EQ(engine().storedBalance(), 50);
     EXPECT_EQ(view.gambler, "Ann");
     EXPECT_EQ(view.messages.back(), "Good Luck Ann.|Welcome, Ann!");
     rules.options.decks = 6;
-    engine().NewGame();
+    engine().newGame();
     EXPECT_EQ(view.decks, "6 Decks");
 }
 
 TEST_F(BettingTest, ABrokenBankStartsNoGame) {
     selectPlayer(0, 100);
-    engine().NewGame();
+    engine().newGame();
     EXPECT_EQ(view.messages.back(), "Sorry, You have broken your bank.  You must deposit more "
                                     "money before you can continue.");
     EXPECT_EQ(engine().shoe()->Count(), 0);
     view.clearRecords();
-    engine().NewHand();
+    engine().deal();
     EXPECT_FALSE(engine().handInPlay()) << "a deal without a shoe tries a new game again";
     EXPECT_EQ(view.messages.back(), "Sorry, You have broken your bank.  You must deposit more "
                                     "money before you can continue.");
@@ -128,7 +129,7 @@ struct AdjustCase {
     const char* name;
     std::int32_t tableMoney;
     std::int32_t currentBet;
-    int action;
+    table::TableEngine::BetAdjustment adjustment;
     std::int32_t amount;
     std::int32_t expectedBet;
 };
@@ -139,19 +140,22 @@ TEST_P(AdjustBetTest, KeepsTheBetWithinTheLimits) {
     newGame();
     table::TableStaging::setTableMoney(engine(), GetParam().tableMoney);
     table::TableStaging::setCurrentBet(engine(), GetParam().currentBet);
-    engine().AdjustPlayersBet(GetParam().action, GetParam().amount);
+    engine().adjustBet(GetParam().adjustment, GetParam().amount);
     EXPECT_EQ(engine().currentBet(), GetParam().expectedBet);
     EXPECT_EQ(view.betLabel, GetParam().expectedBet);
 }
 
+constexpr auto Add = table::TableEngine::BetAdjustment::AddChip;
+constexpr auto Remove = table::TableEngine::BetAdjustment::RemoveChip;
+
 INSTANTIATE_TEST_SUITE_P(
     Chips, AdjustBetTest,
-    ::testing::Values(AdjustCase{"RemovingToBelowTheMinimum", 100, 5, 2, 5, 5},
-                      AdjustCase{"RemovingToTheMinimum", 100, 10, 2, 5, 5},
-                      AdjustCase{"AddingMoreThanTheTableMoney", 90, 5, 1, 100, 5},
-                      AdjustCase{"AddingUpToTheTableMoney", 90, 5, 1, 85, 90},
-                      AdjustCase{"AddingAboveTheMaximum", 100000, 9000, 1, 1000, 10000},
-                      AdjustCase{"AddingPastTheMaximum", 100000, 9500, 1, 1000, 9500}),
+    ::testing::Values(AdjustCase{"RemovingToBelowTheMinimum", 100, 5, Remove, 5, 5},
+                      AdjustCase{"RemovingToTheMinimum", 100, 10, Remove, 5, 5},
+                      AdjustCase{"AddingMoreThanTheTableMoney", 90, 5, Add, 100, 5},
+                      AdjustCase{"AddingUpToTheTableMoney", 90, 5, Add, 85, 90},
+                      AdjustCase{"AddingAboveTheMaximum", 100000, 9000, Add, 1000, 10000},
+                      AdjustCase{"AddingPastTheMaximum", 100000, 9500, Add, 1000, 9500}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BettingTest, CommittingTakesTheBetFromTheMoneyOnce) {
@@ -171,7 +175,7 @@ TEST_F(BettingTest, CommittingTakesTheBetFromTheMoneyOnce) {
 TEST_F(BettingTest, ABetAboveTheTableMoneyIsCutToIt) {
     newGame();
     table::TableStaging::setCurrentBet(engine(), 150);
-    engine().CommitBet();
+    engine().commitBet();
     EXPECT_EQ(engine().currentBet(), 100);
     EXPECT_EQ(engine().roundBet(), 100);
     EXPECT_EQ(engine().tableMoney(), 0);
@@ -180,13 +184,13 @@ TEST_F(BettingTest, ABetAboveTheTableMoneyIsCutToIt) {
 TEST_F(BettingTest, TheBetComesBackFromTheSpotBetweenRounds) {
     newGame();
     placeBet(25);
-    engine().RemoveBetPlayed();
+    engine().removeBet();
     EXPECT_EQ(engine().tableMoney(), 100);
     EXPECT_FALSE(engine().betPlaced());
     EXPECT_FALSE(engine().betCommitted());
     EXPECT_EQ(view.betSpot.TotalValue(), 0);
     EXPECT_EQ(statistics.calls, (std::vector<std::string>{"5", "5", "5"}));
-    engine().RemoveBetPlayed();
+    engine().removeBet();
     EXPECT_EQ(engine().tableMoney(), 100) << "nothing is returned twice";
 }
 
@@ -195,7 +199,7 @@ TEST_F(BettingTest, TheBetStaysDuringARound) {
     placeBet(10);
     deal({"10C", "9D", "7H", "8S"});
     ASSERT_TRUE(engine().handInPlay());
-    engine().RemoveBetPlayed();
+    engine().removeBet();
     EXPECT_EQ(view.messages.back(),
               "The Pit Boss doesn't like it if you try to remove your bet while a hand is in "
               "play.|You can't remove your bet while you're playing a hand.");
@@ -245,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SideBetAboveTheBet",
                     [](EngineTest& t, table::TableEngine& e) {
                         t.rules.houseRules.sideBet = SideBetRule::OverUnder;
-                        e.IncreaseSideBet();
-                        e.IncreaseSideBet();
+                        e.increaseSideBet();
+                        e.increaseSideBet();
                         t.placeBet(5);
                     },
                     "Your side bet can't be greater than your regular bet."}),
@@ -256,7 +260,7 @@ TEST_F(BettingTest, ANewGameDuringARoundWithoutAPlayerAsksNothing) {
     newGame();
     placeBet(10);
     deal({"10C", "9D", "7H", "8S"});
-    engine().NewGame();
+    engine().newGame();
     EXPECT_TRUE(view.questions.empty());
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(engine().tableMoney(), 100);
@@ -268,13 +272,13 @@ TEST_F(BettingTest, ANewGameDuringARoundWithAPlayerAsksFirst) {
     placeBet(10);
     deal({"10C", "9D", "7H", "8S"});
     view.answer(true);
-    engine().NewGame();
+    engine().newGame();
     ASSERT_EQ(view.questions.size(), 1u);
     EXPECT_EQ(view.questions[0], "If you don't finish playing this hand you will lose all bets "
                                  "on the table.\nDo you want to finish this hand?");
     EXPECT_TRUE(engine().handInPlay()) << "Yes keeps the round";
     engine().skipFinishHandQuestion();
-    engine().NewGame();
+    engine().newGame();
     EXPECT_EQ(view.questions.size(), 1u) << "the bank window has asked already";
     EXPECT_FALSE(engine().handInPlay());
 }
@@ -284,9 +288,9 @@ TEST_F(BettingTest, AnUndealtBetGoesBackWhenANewGameStarts) {
     placeBet(20);
     table::TableStaging::setTableMoney(engine(), engine().tableMoney() + 7); // money from
     // elsewhere shows the bet really returns first
-    engine().NewGame();
+    engine().newGame();
     EXPECT_EQ(engine().tableMoney(), 100);
-    EXPECT_EQ(statistics.count(0), 1);
+    EXPECT_EQ(statistics.count(players::Result::None), 1);
 }
 
 TEST_F(BettingTest, ClosingTheTable) {
@@ -346,10 +350,10 @@ TEST_F(BettingTest, MoneyBelowTheMinimumOffersANewGame) {
         SCOPED_TRACE(yes ? "new game taken" : "declined");
         newGame();
         table::TableStaging::setTableMoney(engine(), 1);
-        engine().CommitBet();
+        engine().commitBet();
         view.clearRecords();
         view.answer(yes);
-        engine().NewHand();
+        engine().deal();
         ASSERT_EQ(view.questions.size(), 1u);
         EXPECT_EQ(view.questions[0], "Your $1 doesn't cover the minimum bet at this table of "
                                      "$5.\nDo you want to start a new game?");

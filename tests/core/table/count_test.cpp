@@ -20,7 +20,7 @@ protected:
 
 TEST_F(TableCountTest, ANewGameShowsTheStartCountAlone) {
     EXPECT_EQ(count.RunningCount, -4) << "Use starts from the start count";
-    engine().NewGame();
+    engine().newGame();
     EXPECT_EQ(view.countShown, std::optional<std::int32_t>(-4));
     EXPECT_EQ(count.RunningCount, -4);
 }
@@ -44,10 +44,10 @@ TEST_F(TableCountTest, FaceUpCardsCountAsTheyLandAndTheHoleCardOnlyWhenTurned) {
         }
     } watcher(counts, count);
     events.subscribe(watcher);
-    engine().NewHand();
+    engine().deal();
     EXPECT_EQ(counts, (std::vector<std::int32_t>{-3, -4, -4, -4}))
         << "the 5 up, the King up, the 9 up, the 6 face down";
-    engine().Stand();
+    engine().stand();
     events.unsubscribe(watcher);
     EXPECT_EQ(counts, (std::vector<std::int32_t>{-3, -4, -4, -4, -3, -4}))
         << "the 6 turned, then the dealer draws a ten to 26";
@@ -79,7 +79,7 @@ TEST_F(TableCountTest, ASystemPutInUseDuringARoundLeavesTheHoleCardsValue) {
         sixesLow.values[6] = -5;
         sixesLow.values[10] = 2;
         counting::UseCountingSystem(sixesLow, count, rules, stores.main);
-        engine().Stand();
+        engine().stand();
         EXPECT_EQ(count.RunningCount, 3 + c.holeCardValue + 2)
             << "the hole 6 as it was dealt, then the dealer's ten by the new system";
     }
@@ -102,7 +102,7 @@ TEST_F(TableCountTest, WithCountingOffNothingIsCounted) {
     newGame();
     placeBet(10);
     deal({"5C", "KD", "9H", "6S", "10C"});
-    engine().Stand();
+    engine().stand();
     EXPECT_EQ(count.RunningCount, 0);
     EXPECT_EQ(view.countUpdates, 1) << "only the new game's start count";
 }

@@ -36,7 +36,7 @@ TEST_P(DealerDrawTest, DrawsToTheHouseRule) {
     deal(GetParam().cards);
     ASSERT_TRUE(engine().handInPlay());
     const std::size_t before = view.dealt.size();
-    engine().Stand();
+    engine().stand();
     dealerCardsSeen = 2 + static_cast<int>(view.dealt.size() - before);
     EXPECT_EQ(dealerCardsSeen, GetParam().dealerCards);
 }
@@ -79,13 +79,15 @@ TEST_P(SettlementTest, SettlesTheHand) {
     }
     deal(GetParam().cards);
     if (engine().handInPlay()) {
-        engine().Stand();
+        engine().stand();
     }
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(lastStatus(), GetParam().status);
     EXPECT_EQ(engine().tableMoney(), GetParam().tableMoney);
     EXPECT_EQ(betOnSpot(), GetParam().onSpot);
-    int settlements = statistics.count(1) + statistics.count(2) + statistics.count(3);
+    int settlements = statistics.count(players::Result::Win) +
+                      statistics.count(players::Result::Loss) +
+                      statistics.count(players::Result::Push);
     EXPECT_EQ(settlements, 1) << "the hand is settled once";
 }
 
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DealerHandTest, ThreeCardTwentyOnesPush) {
     deal({"10C", "5D", "5H", "6S", "6C", "KC"});
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_FALSE(engine().handInPlay()) << "21 ends the hand";
     EXPECT_EQ(lastStatus(), "Push");
     EXPECT_EQ(betOnSpot(), 10);
@@ -122,7 +124,7 @@ TEST_F(DealerHandTest, ThreeCardTwentyOnesPush) {
 
 TEST_F(DealerHandTest, ALateDealerBlackjackBeatsAThreeCardTwentyOne) {
     deal({"10C", "KD", "5H", "AS", "6C"});
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(lastStatus(), "Dealer Wins");
     EXPECT_EQ(engine().tableMoney(), 90);
@@ -131,19 +133,19 @@ TEST_F(DealerHandTest, ALateDealerBlackjackBeatsAThreeCardTwentyOne) {
 
 TEST_F(DealerHandTest, APushLeavesTheStakeCommittedForTheNextRound) {
     deal({"10C", "10D", "KH", "KS"});
-    engine().Stand();
+    engine().stand();
     EXPECT_TRUE(engine().betCommitted());
     EXPECT_EQ(engine().gamePushes(), 1);
     deal({"10C", "9D", "KH", "7S"});
     EXPECT_TRUE(engine().handInPlay());
     EXPECT_EQ(engine().tableMoney(), 90) << "no second commitment";
-    engine().Stand();
+    engine().stand();
     EXPECT_EQ(engine().tableMoney(), 110);
 }
 
 TEST_F(DealerHandTest, ADealerBlackjackFoundLateShowsItsMessageWithoutPeeking) {
     deal({"10C", "KD", "QH", "AS"});
-    engine().Stand();
+    engine().stand();
     EXPECT_TRUE(messageShown("Dealer has BlackJack."));
     EXPECT_EQ(view.count("wait for guide"), 1);
 }
@@ -153,7 +155,7 @@ TEST_F(DealerHandTest, ADoubledHandKeepsHalfItsStakeAgainstALateBlackjack) {
     deal({"5C", "KD", "5H", "AS", "10C"});
     ASSERT_TRUE(engine().handInPlay());
     view.statuses.clear();
-    engine().DoubleDown();
+    engine().doubleDown();
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_FALSE(messageShown("Dealer has BlackJack.")) << "peeking was the house rule";
     EXPECT_TRUE(view.statuses.empty()) << "no status text for this loss";
@@ -163,7 +165,7 @@ TEST_F(DealerHandTest, ADoubledHandKeepsHalfItsStakeAgainstALateBlackjack) {
 
 TEST_F(DealerHandTest, TheSameDoubleWithoutPeekingShowsTheBlackjack) {
     deal({"5C", "KD", "5H", "AS", "10C"});
-    engine().DoubleDown();
+    engine().doubleDown();
     EXPECT_TRUE(messageShown("Dealer has BlackJack."));
     EXPECT_EQ(engine().tableMoney(), 90);
 }
@@ -175,13 +177,13 @@ TEST_F(DealerHandTest, TheHoleCardIsCountedOnceAsItTurns) {
     placeBet(10);
     deal({"10C", "5D", "9H", "6S", "KC"});
     EXPECT_EQ(count.RunningCount, -1 + 1 + 0);
-    engine().Stand();
+    engine().stand();
     EXPECT_EQ(count.RunningCount, 0 + 1 - 1) << "hole 6 and drawn king";
 }
 
 TEST_F(DealerHandTest, WinningAndLosingStatistics) {
     deal({"10C", "10D", "KH", "9S"});
-    engine().Stand();
+    engine().stand();
     EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "1", "5", "5", "5"}))
         << "the win, the balances as the round ends, and the stake taken back";
 }
@@ -200,7 +202,10 @@ TEST_F(DealerHandTest, TheFinishedRoundStaysOnTheFeltUntilTheNextBetOrDeal) {
         std::function<void(EngineTest&)> moveOn;
     };
     for (const Case& c : std::vector<Case>{
-             {"raise the bet", [](EngineTest& t) { t.engine().AdjustPlayersBet(1, 5); }},
+             {"raise the bet",
+              [](EngineTest& t) {
+                  t.engine().adjustBet(table::TableEngine::BetAdjustment::AddChip, 5);
+              }},
              {"deal",
               [](EngineTest& t) {
                   t.deal({"9C", "10D", "9H", "8S"});
@@ -210,7 +215,7 @@ TEST_F(DealerHandTest, TheFinishedRoundStaysOnTheFeltUntilTheNextBetOrDeal) {
         startWithBet(10);
         deal({"10C", "10D", "8H", "6S", "KC"});
         view.clearRecords();
-        engine().Stand(); // the dealer draws to 26
+        engine().stand(); // the dealer draws to 26
         EXPECT_EQ(engine().phase(), table::Phase::RoundOver);
         EXPECT_EQ(engine().dealerHand().Count(), 3) << "the dealer's final hand is shown";
         EXPECT_EQ(view.count("clear felt"), 0);

@@ -47,7 +47,7 @@ TEST_F(InsuranceTest, APaidInsuranceCoversTheLostBet) {
     EXPECT_EQ(engine().tableMoney(), 100) << "where it stood before the bet was committed";
     EXPECT_EQ(engine().insuranceBet(), 0);
     EXPECT_TRUE(messageShown("Dealer has BlackJack."));
-    EXPECT_EQ(statistics.count(2), 1);
+    EXPECT_EQ(statistics.count(players::Result::Loss), 1);
 }
 
 TEST_F(InsuranceTest, ALostInsuranceLeavesTheRoundInPlay) {
@@ -60,7 +60,7 @@ TEST_F(InsuranceTest, ALostInsuranceLeavesTheRoundInPlay) {
     EXPECT_EQ(engine().tableMoney(), 85);
     EXPECT_EQ(engine().insuranceBet(), 0);
     EXPECT_FALSE(engine().insuranceTaken());
-    engine().Stand();
+    engine().stand();
     EXPECT_EQ(engine().tableMoney(), 105);
 }
 
@@ -93,7 +93,7 @@ TEST_F(InsuranceTest, WithoutPeekingItIsSettledWhenTheDealerPlays) {
     deal({"10C", "AD", "9H", "7S"});
     EXPECT_TRUE(view.messages.empty()) << "nothing is said at the deal";
     EXPECT_EQ(engine().tableMoney(), 85);
-    engine().Stand();
+    engine().stand();
     EXPECT_TRUE(messageShown("Dealer does not have BlackJack."));
     EXPECT_EQ(engine().tableMoney(), 105);
 }
@@ -103,7 +103,7 @@ TEST_F(InsuranceTest, WithoutPeekingAPaidInsuranceShowsAtThePlay) {
     start(10);
     buyInsurance();
     deal({"10C", "AD", "9H", "KS"});
-    engine().Stand();
+    engine().stand();
     EXPECT_TRUE(messageShown("Dealer has BlackJack."));
     EXPECT_EQ(engine().tableMoney(), 100);
 }
@@ -123,7 +123,7 @@ TEST_F(InsuranceTest, ALostInsuranceNeverComesBackWithThePushedBet) {
     start(10);
     buyInsurance();
     deal({"6C", "AD", "4H", "9S", "KC"});
-    engine().DoubleDown(); // 20 against the dealer's 20
+    engine().doubleDown(); // 20 against the dealer's 20
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(lastStatus(), "Push");
     EXPECT_EQ(engine().tableMoney(), 100 - 5) << "only the insurance is lost";
@@ -135,7 +135,7 @@ TEST_F(InsuranceTest, SurrenderingSettlesABoughtInsurance) {
     start(10);
     buyInsurance();
     deal({"10C", "AD", "6H", "7S"});
-    engine().Surrender();
+    engine().surrender();
     EXPECT_TRUE(messageShown("Dealer does not have BlackJack."));
     EXPECT_EQ(engine().tableMoney(), 100 - 10 - 5 + 5);
 }

@@ -5,7 +5,6 @@
 #include "engine_fixture.h"
 
 #include "core/model/rounding.h"
-#include "core/players/engine_table_money.h"
 #include "core/util/text.h"
 
 #include <cmath>
@@ -33,9 +32,10 @@ int valueOfCardNumber(int cardNumber) {
 class StoredBalanceWatch : public players::PlayerStatistics, public table::RoundListener {
 public:
     explicit StoredBalanceWatch(const table::TableEngine& engine)
-        : engine_(engine)
-        , money_(engine) {}
-    void UpdatePlayerStats(int, bool) override { stored = money_.storedBalance(); }
+        : engine_(engine) {}
+    void record(players::Result, bool, const players::TableMoney& money) override {
+        stored = money.balance;
+    }
     void onRoundEvent(const table::RoundEvent& event) override {
         if (std::holds_alternative<table::event::GameStarted>(event)) {
             awayFromTable = engine_.storedBalance() - engine_.tableMoney();
@@ -46,7 +46,6 @@ public:
 
 private:
     const table::TableEngine& engine_;
-    players::EngineTableMoney money_;
 };
 
 class MoneyPropertyTest : public EngineTest {
@@ -253,14 +252,14 @@ protected:
                 return false;
             }
             if (rules.houseRules.sideBet == SideBetRule::SuperSevens && chance(40)) {
-                e.IncreaseSideBet();
+                e.increaseSideBet();
             } else if (rules.houseRules.sideBet == SideBetRule::OverUnder && chance(40)) {
                 e.chooseOverUnder(chance(50));
-                e.IncreaseSideBet();
+                e.increaseSideBet();
             }
             const std::int32_t room = std::min(rules.options.tableMax, e.tableMoney());
             if (room < rules.options.tableMin) {
-                e.DecreaseSideBet();
+                e.decreaseSideBet();
                 return e.tableMoney() >= rules.options.tableMin;
             }
             placeBet(roll(rules.options.tableMin, room));
@@ -278,27 +277,27 @@ protected:
             const Hand* current = e.playerHands().Item(hand);
             const std::int32_t money = e.tableMoney();
             const std::int32_t handBet = current ? current->Bet() : 0;
-            const int balanceReports = statistics.count(5);
+            const int balanceReports = statistics.count(players::Result::BalancesOnly);
             const int handsCounted = static_cast<int>(
                 std::count(statistics.calls.begin(), statistics.calls.end(), "0+"));
             const int choice = roll(1, 100);
             if (step > 30 || choice <= 30) {
-                e.Stand();
+                e.stand();
             } else if (choice <= 65) {
-                e.DealToPlayer();
+                e.hitOrDeal();
             } else if (choice <= 80) {
-                e.DoubleDown();
-                if (statistics.count(5) > balanceReports) {
+                e.doubleDown();
+                if (statistics.count(players::Result::BalancesOnly) > balanceReports) {
                     stakes[static_cast<std::size_t>(hand - 1)] += std::min(handBet, money);
                 }
             } else if (choice <= 95) {
-                e.Split();
+                e.split();
                 if (std::count(statistics.calls.begin(), statistics.calls.end(), "0+") >
                     handsCounted) {
                     stakes.push_back(handBet);
                 }
             } else {
-                e.Surrender();
+                e.surrender();
             }
         }
     }
@@ -371,13 +370,13 @@ void MoneyPropertyTest::playRounds() {
         statistics.calls.clear();
         view.answer(chance(30));
         view.answer(chance(70));
-        engine().NewHand();
+        engine().deal();
         view.answers.clear();
         if (view.dealt.empty()) {
             // Refused (a side bet above the bet): take the side bet back and go on.
             while (engine().sideBetStake() > 0) {
                 const std::int32_t stake = engine().sideBetStake();
-                engine().DecreaseSideBet();
+                engine().decreaseSideBet();
                 if (engine().sideBetStake() == stake) {
                     break;
                 }
@@ -424,7 +423,9 @@ void MoneyPropertyTest::playRounds() {
                    }
                    return all;
                }();
-        const int settlements = statistics.count(1) + statistics.count(2) + statistics.count(3);
+        const int settlements = statistics.count(players::Result::Win) +
+                                statistics.count(players::Result::Loss) +
+                                statistics.count(players::Result::Push);
         ASSERT_EQ(settlements, static_cast<int>(hands.size()))
             << "round " << rounds << ": every hand is settled exactly once; " << why.str();
         ASSERT_TRUE(faults.reports().empty()) << faults.reports().front().tag;

@@ -71,14 +71,14 @@ TEST_F(OpeningDealTest, PeekingUnderAnAceSettlesADealerBlackjackAtOnce) {
     EXPECT_EQ(engine().tableMoney(), 90);
     EXPECT_EQ(engine().gameLosses(), 1);
     EXPECT_EQ(view.betSpot.TotalValue(), 0);
-    EXPECT_EQ(statistics.count(2), 1);
+    EXPECT_EQ(statistics.count(players::Result::Loss), 1);
 }
 
 TEST_F(OpeningDealTest, NoPeekUnderATenWithPeekingUnderAces) {
     deal({"9C", "KD", "7H", "AS"});
     EXPECT_TRUE(engine().handInPlay()) << "the blackjack shows only when the dealer plays";
     EXPECT_FALSE(messageShown("Dealer has BlackJack."));
-    engine().Stand();
+    engine().stand();
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(engine().tableMoney(), 90);
 }
@@ -90,7 +90,7 @@ TEST_F(OpeningDealTest, BlackjackAgainstBlackjackPushesAndTheStakeRides) {
     EXPECT_EQ(engine().gamePushes(), 1);
     EXPECT_EQ(engine().tableMoney(), 90);
     EXPECT_EQ(betOnSpot(), 10) << "the stake stays on the spot";
-    EXPECT_EQ(statistics.count(3), 1);
+    EXPECT_EQ(statistics.count(players::Result::Push), 1);
     // The next deal needs no new commitment.
     deal({"10C", "9D", "7H", "8S"});
     EXPECT_TRUE(engine().handInPlay());
@@ -115,7 +115,7 @@ TEST_F(OpeningDealTest, AShoeAtItsShufflePointShowsTheCutCardAndIsRebuilt) {
         shoe->Deal(0, 0, 1);
     }
     random.stackShoe(4, {"10C", "9D", "7H", "8S"});
-    engine().NewHand();
+    engine().deal();
     EXPECT_EQ(engine().shoe()->CardsRemaining(), 208 - 4) << "a fresh shoe";
     EXPECT_EQ(engine().playerHands().Item(1)->Item(1)->Name, "10");
 }
@@ -129,7 +129,7 @@ TEST_F(OpeningDealTest, AShoeAboveItsShufflePointIsNotRebuilt) {
     while (shoe->CardsRemaining() > 70) {
         shoe->Deal(0, 0, 1);
     }
-    engine().NewHand();
+    engine().deal();
     EXPECT_EQ(engine().shoe()->CardsRemaining(), 66);
 }
 
@@ -145,7 +145,7 @@ TEST_F(OpeningDealTest, ToughHandsDealAnAceOrAPair) {
             EXPECT_TRUE(ace || pair) << hand->Item(1)->Name << " " << hand->Item(2)->Name;
         }
         if (engine().handInPlay()) {
-            engine().Stand();
+            engine().stand();
         }
         if (!engine().betCommitted()) {
             if (engine().tableMoney() < 10) {
@@ -162,7 +162,7 @@ TEST_F(OpeningDealTest, ToughHandsKindsComeFromTheRandomSource) {
     random.queue(0.2); // kind 1: soft hand
     random.stackShoe(1, {"5C", "AD", "3H", "2S"});
     random.queue(0.3); // the small card: Int(8 * 0.3 + 1) = 3
-    engine().NewHand();
+    engine().deal();
     const Hand* hand = engine().playerHands().Item(1);
     ASSERT_TRUE(hand);
     EXPECT_EQ(hand->Item(1)->Name, "Ace");

@@ -13,7 +13,7 @@ protected:
 
 TEST_F(PlayerActionsTest, HitFansTheCardDownAndRight) {
     deal({"5C", "9D", "3H", "8S", "2C"});
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_EQ(view.log.back().rfind("status", 0), std::string::npos);
     const Hand* hand = engine().playerHands().Item(1);
     ASSERT_EQ(hand->Count(), 3);
@@ -24,33 +24,33 @@ TEST_F(PlayerActionsTest, HitFansTheCardDownAndRight) {
 
 TEST_F(PlayerActionsTest, ABustLosesTheStakeAndEndsTheRound) {
     deal({"10C", "9D", "6H", "8S", "KC"});
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(lastStatus(), "Player Busts");
     EXPECT_EQ(engine().tableMoney(), 90);
     EXPECT_EQ(engine().gameLosses(), 1);
     EXPECT_EQ(view.wins, "0 - 1 - 0");
     EXPECT_EQ(view.dealt.size(), 5u) << "the dealer draws nothing";
-    EXPECT_EQ(statistics.count(2), 1);
+    EXPECT_EQ(statistics.count(players::Result::Loss), 1);
 }
 
 TEST_F(PlayerActionsTest, HitWithoutARoundDealsOne) {
     deal({"10C", "9D", "7H", "8S"});
-    engine().Stand();
+    engine().stand();
     placeBet(10);
     random.stackShoe(1, {"10C", "9D", "7H", "8S"});
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_TRUE(engine().handInPlay());
 }
 
 using BeforeAGameTest = EngineTest;
 
 TEST_F(BeforeAGameTest, PlaysDoNothing) {
-    engine().DealToPlayer();
-    engine().Stand();
-    engine().DoubleDown();
-    engine().Split();
-    engine().Surrender();
+    engine().hitOrDeal();
+    engine().stand();
+    engine().doubleDown();
+    engine().split();
+    engine().surrender();
     EXPECT_TRUE(view.log.empty());
 }
 
@@ -69,18 +69,18 @@ TEST_P(DoubleDownRefusalTest, RefusesAndChangesNothing) {
     GetParam().rule(rules);
     deal(GetParam().cards);
     for (int i = 0; i < GetParam().hits; ++i) {
-        engine().DealToPlayer();
+        engine().hitOrDeal();
     }
     ASSERT_TRUE(engine().handInPlay());
     const std::int32_t money = engine().tableMoney();
     const int cards = engine().playerHands().Item(1)->Count();
-    engine().DoubleDown();
+    engine().doubleDown();
     EXPECT_EQ(view.messages.back(), GetParam().message);
     EXPECT_TRUE(engine().actionRefused());
     EXPECT_EQ(engine().tableMoney(), money);
     EXPECT_EQ(engine().playerHands().Item(1)->Count(), cards);
     EXPECT_EQ(engine().playerHands().Item(1)->Bet(), 10);
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_EQ(engine().playerHands().Item(1)->Count(), cards + 1) << "the hand can still hit";
 }
 
@@ -125,16 +125,16 @@ TEST_F(PlayerActionsTest, ARefusalLastsOnlyUntilTheNextCommand) {
         std::function<void(table::TableEngine&)> give;
     };
     const Case cases[] = {
-        {"hit", [](auto& e) { e.DealToPlayer(); }},
-        {"stand", [](auto& e) { e.Stand(); }},
-        {"split", [](auto& e) { e.Split(); }},
-        {"surrender", [](auto& e) { e.Surrender(); }},
+        {"hit", [](auto& e) { e.hitOrDeal(); }},
+        {"stand", [](auto& e) { e.stand(); }},
+        {"split", [](auto& e) { e.split(); }},
+        {"surrender", [](auto& e) { e.surrender(); }},
         {"double down on any total",
          [this](auto& e) {
              rules.houseRules.doubleOn = DoublingRule::AnyTotal;
-             e.DoubleDown();
+             e.doubleDown();
          }},
-        {"new game", [](auto& e) { e.NewGame(); }},
+        {"new game", [](auto& e) { e.newGame(); }},
     };
     rules.houseRules.surrender = SurrenderRule::Late;
     for (const Case& c : cases) {
@@ -142,7 +142,7 @@ TEST_F(PlayerActionsTest, ARefusalLastsOnlyUntilTheNextCommand) {
         rules.houseRules.doubleOn = DoublingRule::NineTenOrEleven;
         startWithBet(10);
         deal({"6C", "7D", "6H", "8S", "5C", "4D"});
-        engine().DoubleDown();
+        engine().doubleDown();
         ASSERT_TRUE(engine().actionRefused()) << "a pair of 6s is doubled only on 9 to 11";
         c.give(engine());
         EXPECT_FALSE(engine().actionRefused());
@@ -153,14 +153,14 @@ TEST_F(PlayerActionsTest, RefusalsNameTheHouseRulesFile) {
     rules.selections.houseRulesFile = root / "Data" / "Vegas Strip.HRL";
     rules.houseRules.doubleOn = DoublingRule::NineTenOrEleven;
     deal({"10C", "9D", "2H", "8S", "2C"});
-    engine().DoubleDown();
+    engine().doubleDown();
     EXPECT_EQ(view.messages.back(),
               "House Rules for Vegas Strip only allow Doubling Down on 9, 10 or 11.");
 }
 
 TEST_F(PlayerActionsTest, DoublingTakesOneCardForTheStakeAgain) {
     deal({"6C", "9D", "5H", "8S", "10C"});
-    engine().DoubleDown();
+    engine().doubleDown();
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(lastStatus(), "Player Wins");
     EXPECT_EQ(engine().tableMoney(), 120) << "20 doubled, 40 back";
@@ -169,17 +169,17 @@ TEST_F(PlayerActionsTest, DoublingTakesOneCardForTheStakeAgain) {
 
 TEST_F(PlayerActionsTest, ABustedDoubleShowsOnTheWinsLine) {
     deal({"6C", "9D", "5H", "8S", "10C"});
-    engine().DealToPlayer(); // 6 + 5 + 10 = 21: a new round comes next
+    engine().hitOrDeal(); // 6 + 5 + 10 = 21: a new round comes next
     placeBet(10);
     deal({"10C", "9D", "2H", "8S", "KC"});
-    engine().DoubleDown(); // 12 + K busts
+    engine().doubleDown(); // 12 + K busts
     EXPECT_EQ(view.wins, "1 - 1 - 0");
 }
 
 TEST_F(PlayerActionsTest, ShortMoneyWithoutAPlayerDoublesForLess) {
     deal({"6C", "9D", "5H", "8S", "10C"});
     table::TableStaging::setTableMoney(engine(), 7);
-    engine().DoubleDown();
+    engine().doubleDown();
     EXPECT_EQ(engine().tableMoney(), 34) << "17 on the hand, paid even money and taken back";
     EXPECT_TRUE(view.questions.empty());
 }
@@ -191,7 +191,7 @@ TEST_F(PlayerActionsTest, ShortMoneyWithAPlayerOffersAFreshStake) {
     deal({"6C", "9D", "5H", "8S", "10C"});
     table::TableStaging::setTableMoney(engine(), 7);
     view.answer(true);
-    engine().DoubleDown();
+    engine().doubleDown();
     ASSERT_EQ(view.questions.size(), 1u);
     EXPECT_EQ(view.questions[0], "You don't have enough money to Double Down the full amount on "
                                  "this hand.\nDo you want to take another 100 from your Bank "
@@ -205,7 +205,7 @@ TEST_F(PlayerActionsTest, DecliningTheFreshStakeRefusesTheDouble) {
     placeBet(10);
     deal({"6C", "9D", "5H", "8S", "10C"});
     table::TableStaging::setTableMoney(engine(), 7);
-    engine().DoubleDown();
+    engine().doubleDown();
     EXPECT_TRUE(engine().actionRefused());
     EXPECT_TRUE(engine().handInPlay());
     EXPECT_EQ(engine().playerHands().Item(1)->Bet(), 10);
@@ -220,7 +220,7 @@ TEST_F(PlayerActionsTest, AFreshStakeThatStillFallsShortDoublesForLessWithoutAsk
     table::TableStaging::setTableMoney(engine(), 7);
     view.answer(true);
     view.answer(true);
-    engine().DoubleDown();
+    engine().doubleDown();
     EXPECT_EQ(view.questions.size(), 1u);
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(engine().tableMoney(), 140) << "doubled for the fresh stake of 20: 70 won twice";
@@ -229,7 +229,7 @@ TEST_F(PlayerActionsTest, AFreshStakeThatStillFallsShortDoublesForLessWithoutAsk
 TEST_F(PlayerActionsTest, NoMoneyAtTheTableRefusesTheDouble) {
     deal({"6C", "9D", "5H", "8S", "10C"});
     table::TableStaging::setTableMoney(engine(), 0);
-    engine().DoubleDown();
+    engine().doubleDown();
     EXPECT_TRUE(messageShown("Sorry, You don't have enough money to Double Down this hand."));
     EXPECT_TRUE(engine().handInPlay()) << "the hand is still the player's to play";
     EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2);
@@ -242,10 +242,10 @@ TEST_F(PlayerActionsTest, ASixthCardTakenByDoublingWinsTheSixCardPrize) {
     rules.houseRules.doubleAnyNumberOfCards = true;
     deal({"2C", "10D", "3H", "6S", "2D", "4C", "2H", "AC", "QS"});
     for (int i = 0; i < 3; ++i) {
-        engine().DealToPlayer(); // 2, 3, 2, 4, 2: five cards, 13
+        engine().hitOrDeal(); // 2, 3, 2, 4, 2: five cards, 13
     }
     const std::int32_t before = engine().tableMoney();
-    engine().DoubleDown(); // the Ace: six cards, 14
+    engine().doubleDown(); // the Ace: six cards, 14
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(lastStatus(), "Player Wins");
     EXPECT_EQ(engine().tableMoney(), before - 10 + 40) << "the doubled stake of 20 paid evenly";
@@ -255,7 +255,7 @@ TEST_F(PlayerActionsTest, SixCardsUnderTwentyTwoWinWithoutTheDealerDrawing) {
     rules.houseRules.sixCardWin = 1;
     deal({"2C", "10D", "3H", "6S", "2D", "4C", "2H", "AC", "QS"});
     for (int i = 0; i < 4; ++i) {
-        engine().DealToPlayer();
+        engine().hitOrDeal();
     }
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(lastStatus(), "Player Wins");
@@ -267,13 +267,13 @@ TEST_F(PlayerActionsTest, TrainingModeAsksTheCheckerFirst) {
     rules.selections.trainingMode = true;
     checker.refuse = "HD";
     deal({"6C", "9D", "5H", "8S", "10C"});
-    engine().DealToPlayer();
-    engine().DoubleDown();
+    engine().hitOrDeal();
+    engine().doubleDown();
     EXPECT_EQ(checker.asked, (std::vector<std::string>{"H", "D"}));
     EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2) << "refused plays change nothing";
     EXPECT_EQ(engine().tableMoney(), 90);
     checker.refuse.clear();
-    engine().Stand();
+    engine().stand();
     EXPECT_FALSE(engine().handInPlay());
 }
 

@@ -25,20 +25,21 @@ class SuperSevensTest : public SideBetTest, public ::testing::WithParamInterface
 
 TEST_P(SuperSevensTest, PaysItsPrizeOnce) {
     start(2, GetParam().decks);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     EXPECT_EQ(engine().tableMoney(), 99);
     EXPECT_EQ(view.sideBetAmounts, "$1");
     placeBet(10);
     deal(GetParam().cards);
     for (int i = 0; i < GetParam().hits; ++i) {
-        engine().DealToPlayer();
+        engine().hitOrDeal();
     }
     if (engine().handInPlay()) {
-        engine().Stand();
+        engine().stand();
     }
     EXPECT_EQ(view.count("super sevens amount $" + std::to_string(GetParam().prize)), 1)
         << "paid once";
-    EXPECT_EQ(statistics.count(9), 1 + GetParam().hits) << "a pair of sevens pays before a third";
+    EXPECT_EQ(statistics.count(players::Result::SuperSevensWin), 1 + GetParam().hits)
+        << "a pair of sevens pays before a third";
     EXPECT_EQ(engine().sideBetStake(), 0) << "cleared with the round";
     EXPECT_EQ(view.sideBetAmounts, "$0");
 }
@@ -61,24 +62,48 @@ TEST_F(SideBetTest, SideBetResultsReachTheBank) {
         bool over;
         std::vector<std::string> cards;
         std::int32_t tableMoney, storedBalance; // the bank as a change
-        int result;
+        players::Result result;
     };
     for (const Case& c : std::vector<Case>{
              // 17 against 18: the main bet of 10 is lost; the seven won 3 for a stake of 1
-             {"SevensWin", 2, false, {"7C", "10D", "KH", "8S"}, 100 - 1 - 10 + 3, -10 + 3 - 1, 9},
-             {"SevensLoss", 2, false, {"9C", "10D", "8H", "8S"}, 100 - 1 - 10, -10 - 1, 10},
-             {"OverWins", 3, true, {"9C", "10D", "8H", "8S"}, 100 - 5 - 10 + 10, -10 + 5, 7},
-             {"UnderLoses", 3, false, {"9C", "10D", "8H", "8S"}, 100 - 5 - 10, -10 - 5, 8},
+             {"SevensWin",
+              2,
+              false,
+              {"7C", "10D", "KH", "8S"},
+              100 - 1 - 10 + 3,
+              -10 + 3 - 1,
+              players::Result::SuperSevensWin},
+             {"SevensLoss",
+              2,
+              false,
+              {"9C", "10D", "8H", "8S"},
+              100 - 1 - 10,
+              -10 - 1,
+              players::Result::SuperSevensLoss},
+             {"OverWins",
+              3,
+              true,
+              {"9C", "10D", "8H", "8S"},
+              100 - 5 - 10 + 10,
+              -10 + 5,
+              players::Result::OverUnderWin},
+             {"UnderLoses",
+              3,
+              false,
+              {"9C", "10D", "8H", "8S"},
+              100 - 5 - 10,
+              -10 - 5,
+              players::Result::OverUnderLoss},
          }) {
         SCOPED_TRACE(c.name);
         start(c.sidebet);
         const std::int32_t bank = engine().storedBalance();
         engine().chooseOverUnder(c.over);
-        engine().IncreaseSideBet();
+        engine().increaseSideBet();
         placeBet(10);
         statistics.calls.clear();
         deal(c.cards);
-        engine().Stand();
+        engine().stand();
         EXPECT_EQ(engine().tableMoney(), c.tableMoney);
         EXPECT_EQ(engine().storedBalance() - bank, c.storedBalance);
         EXPECT_EQ(statistics.count(c.result), 1);
@@ -87,36 +112,37 @@ TEST_F(SideBetTest, SideBetResultsReachTheBank) {
 
 TEST_F(SideBetTest, AFirstCardOtherThanSevenLosesAtTheDeal) {
     start(2);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     placeBet(10);
     deal({"9C", "10D", "7H", "8S"});
-    EXPECT_EQ(statistics.count(10), 1);
+    EXPECT_EQ(statistics.count(players::Result::SuperSevensLoss), 1);
     EXPECT_EQ(engine().sideBetAmount(), 1);
     EXPECT_TRUE(view.everLit(&table::Felt::SideBetLights::superSevensLost));
-    engine().Stand();
-    EXPECT_EQ(statistics.count(9), 0);
+    engine().stand();
+    EXPECT_EQ(statistics.count(players::Result::SuperSevensWin), 0);
     EXPECT_EQ(engine().tableMoney(), 100 - 1 - 10);
 }
 
 TEST_F(SideBetTest, TheThreeSevenWinIsAnnounced) {
     start(2);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     placeBet(10);
     deal({"7H", "10D", "7S", "8S", "7D"});
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_TRUE(messageShown("$500 Super Sevens Winner!"));
     EXPECT_TRUE(std::count(view.sounds.begin(), view.sounds.end(), "\\win.wav"));
-    EXPECT_EQ(statistics.count(9), 2) << "the pair of sevens, then the third";
+    EXPECT_EQ(statistics.count(players::Result::SuperSevensWin), 2)
+        << "the pair of sevens, then the third";
 }
 
 TEST_F(SideBetTest, SuperSevensIsOneUnit) {
     start(2);
-    engine().IncreaseSideBet();
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
+    engine().increaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 1);
     EXPECT_EQ(engine().tableMoney(), 99);
-    engine().DecreaseSideBet();
-    engine().DecreaseSideBet();
+    engine().decreaseSideBet();
+    engine().decreaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 0);
     EXPECT_EQ(engine().tableMoney(), 100);
 }
@@ -133,14 +159,15 @@ class OverUnderTest : public SideBetTest, public ::testing::WithParamInterface<O
 TEST_P(OverUnderTest, SettlesOnTheFirstTwoCards) {
     start(3);
     engine().chooseOverUnder(GetParam().over);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     placeBet(10);
     deal(GetParam().cards);
     if (engine().handInPlay()) {
-        engine().Stand();
+        engine().stand();
     }
-    EXPECT_EQ(statistics.count(GetParam().wins ? 7 : 8), 1);
-    EXPECT_EQ(statistics.count(GetParam().wins ? 8 : 7), 0);
+    using players::Result;
+    EXPECT_EQ(statistics.count(GetParam().wins ? Result::OverUnderWin : Result::OverUnderLoss), 1);
+    EXPECT_EQ(statistics.count(GetParam().wins ? Result::OverUnderLoss : Result::OverUnderWin), 0);
     EXPECT_EQ(view.everLit(&table::Felt::SideBetLights::overUnderWon), GetParam().wins);
     EXPECT_EQ(view.everLit(&table::Felt::SideBetLights::overUnderLost), !GetParam().wins);
 }
@@ -158,21 +185,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SideBetTest, AWonOverUnderBetPaysEvenMoneyOnce) {
     start(3);
     engine().chooseOverUnder(true);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     placeBet(10);
     deal({"7C", "10D", "7H", "8S", "KC"});
-    engine().DealToPlayer(); // busts: the side bet is looked at again at the round's end
-    EXPECT_EQ(statistics.count(7), 1);
+    engine().hitOrDeal(); // busts: the side bet is looked at again at the round's end
+    EXPECT_EQ(statistics.count(players::Result::OverUnderWin), 1);
     EXPECT_EQ(engine().tableMoney(), 100 - 5 - 10 + 10);
 }
 
 TEST_F(SideBetTest, TheOverUnderBetNeverExceedsTheCommittedBet) {
     start(3);
     placeBet(10);
-    engine().IncreaseSideBet();
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
+    engine().increaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 10);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     EXPECT_EQ(view.messages.back(), "Your side bet can't be greater than your regular bet.");
     EXPECT_EQ(engine().sideBetStake(), 10);
     EXPECT_EQ(engine().tableMoney(), 80);
@@ -180,11 +207,11 @@ TEST_F(SideBetTest, TheOverUnderBetNeverExceedsTheCommittedBet) {
 
 TEST_F(SideBetTest, TheOverUnderStepsByTheBetIncrement) {
     start(3);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     EXPECT_TRUE(view.overUnderMarkVisible);
     EXPECT_FALSE(view.overUnderOver) << "Under is the first choice";
     EXPECT_EQ(engine().sideBetStake(), 5);
-    engine().DecreaseSideBet();
+    engine().decreaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 0);
     EXPECT_FALSE(view.overUnderMarkVisible);
     EXPECT_EQ(engine().tableMoney(), 100);
@@ -193,7 +220,7 @@ TEST_F(SideBetTest, TheOverUnderStepsByTheBetIncrement) {
 TEST_F(SideBetTest, ChangingTheSideBetRuleReturnsAStakeNotYetPlayed) {
     start(3);
     engine().chooseOverUnder(true);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     ASSERT_EQ(engine().tableMoney(), 95);
     rules.houseRules.sideBet = SideBetRule::SuperSevens;
     engine().sideBetRuleChanged();
@@ -205,13 +232,13 @@ TEST_F(SideBetTest, ChangingTheSideBetRuleReturnsAStakeNotYetPlayed) {
 
 TEST_F(SideBetTest, ARoundUnderWaySettlesItsSideBetUnderTheRuleItWasDealtWith) {
     start(2);
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     placeBet(10);
     deal({"7H", "10D", "7S", "8S", "7D"});
     rules.houseRules.sideBet = SideBetRule::Off;
     engine().sideBetRuleChanged();
     EXPECT_EQ(engine().sideBetStake(), 1) << "the stake stays in the round";
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_EQ(view.count("super sevens amount $500"), 1) << "the third seven still wins";
 }
 
@@ -219,11 +246,11 @@ TEST_F(SideBetTest, SideBetsWaitForTheRoundToEnd) {
     start(3);
     placeBet(10);
     deal({"7C", "10D", "7H", "8S"});
-    engine().IncreaseSideBet();
+    engine().increaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 0);
     engine().chooseOverUnder(true);
     EXPECT_FALSE(engine().overUnderIsOver()) << "the choice is fixed once the cards are dealt";
-    engine().Stand();
+    engine().stand();
     engine().chooseOverUnder(true);
     EXPECT_TRUE(engine().overUnderIsOver()) << "and free again for the next round";
 }
@@ -233,7 +260,7 @@ TEST_F(SideBetTest, LetItRideKeepsTheWinningsOnTheSpot) {
     start(1);
     placeBet(10);
     deal({"10C", "10D", "KH", "8S"});
-    engine().Stand();
+    engine().stand();
     EXPECT_EQ(betOnSpot(), 20);
     EXPECT_EQ(engine().tableMoney(), 90);
 }

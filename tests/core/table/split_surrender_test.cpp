@@ -23,7 +23,7 @@ protected:
 
 TEST_F(SplitTest, APairBecomesTwoHandsWithEqualStakes) {
     deal({"8C", "10D", "8H", "7S", "3C", "10C"});
-    engine().Split();
+    engine().split();
     ASSERT_EQ(engine().playerHands().Count(), 2);
     EXPECT_EQ(engine().currentHandIndex(), 1);
     const Hand& first = *engine().playerHands().Item(1);
@@ -43,34 +43,34 @@ TEST_F(SplitTest, APairBecomesTwoHandsWithEqualStakes) {
 
 TEST_F(SplitTest, FacesSplitOnlyByValue) {
     deal({"KC", "10D", "QH", "7S", "3C", "4C"});
-    engine().Split();
+    engine().split();
     EXPECT_EQ(view.messages.back(), "House Rules only allow you to split pairs.");
     EXPECT_EQ(engine().playerHands().Count(), 1);
     rules.houseRules.splitBy = SplitRule::SameValue;
-    engine().Split();
+    engine().split();
     EXPECT_EQ(engine().playerHands().Count(), 2);
 }
 
 TEST_F(SplitTest, ByValueRefusesDifferentValues) {
     rules.houseRules.splitBy = SplitRule::SameValue;
     deal({"KC", "10D", "9H", "7S"});
-    engine().Split();
+    engine().split();
     EXPECT_EQ(view.messages.back(),
               "House Rules only allow you to split cards with the same value.");
 }
 
 TEST_F(SplitTest, NoSplitAfterACard) {
     deal({"4C", "10D", "4H", "7S", "2C"});
-    engine().DealToPlayer();
-    engine().Split();
+    engine().hitOrDeal();
+    engine().split();
     EXPECT_EQ(view.messages.back(), "You can't split after you've already taken a card.");
 }
 
 TEST_F(SplitTest, OneSplitOnlyUnderTheHouseRule) {
     rules.houseRules.maxSplits = 1;
     deal({"8C", "10D", "8H", "7S", "8D", "10C"});
-    engine().Split();
-    engine().Split();
+    engine().split();
+    engine().split();
     EXPECT_EQ(view.messages.back(), "House Rules only allow you to split once.");
     EXPECT_TRUE(engine().actionRefused());
     EXPECT_EQ(engine().playerHands().Count(), 2);
@@ -82,7 +82,7 @@ TEST_F(SplitTest, FourSplitsMakeFiveHandsAndNoMore) {
     placeBet(10);
     deal({"8C", "10D", "8H", "7S", "8D", "8S", "8C", "8H", "8D", "3C"});
     for (int i = 0; i < 5; ++i) {
-        engine().Split();
+        engine().split();
     }
     EXPECT_EQ(engine().playerHands().Count(), 5);
     EXPECT_EQ(handXs(), (std::vector<int>{20, 120, 285, 385, 485}));
@@ -92,7 +92,7 @@ TEST_F(SplitTest, FourSplitsMakeFiveHandsAndNoMore) {
 
 TEST_F(SplitTest, SplitAcesTakeOneCardEachAndTheDealerPlays) {
     deal({"AC", "10D", "AH", "7S", "5C", "6C"});
-    engine().Split();
+    engine().split();
     EXPECT_FALSE(engine().handInPlay()) << "the dealer played at once";
     EXPECT_EQ(view.dealt.size(), 6u);
     EXPECT_EQ(lastStatus(), "Push") << "16 loses, then 17 pushes";
@@ -104,10 +104,10 @@ TEST_F(SplitTest, HittingASplitAceIsRefused) {
     deal({"AC", "10D", "AH", "7S", "5C", "6C"});
     // Keep the round going: let the player act on the first Ace hand.
     rules.houseRules.drawToSplitAces = 1;
-    engine().Split();
+    engine().split();
     ASSERT_TRUE(engine().handInPlay());
     rules.houseRules.drawToSplitAces = 0;
-    engine().DealToPlayer();
+    engine().hitOrDeal();
     EXPECT_EQ(view.messages.back(), "Sorry, House Rules don't allow Drawing to a Split Ace.");
     EXPECT_TRUE(engine().actionRefused());
     EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2);
@@ -116,7 +116,7 @@ TEST_F(SplitTest, HittingASplitAceIsRefused) {
 TEST_F(SplitTest, NotEnoughMoneyToSplit) {
     deal({"8C", "10D", "8H", "7S"});
     table::TableStaging::setTableMoney(engine(), 3);
-    engine().Split();
+    engine().split();
     EXPECT_EQ(view.messages.back(), "Sorry, You don't have enough money to split this hand.");
     EXPECT_EQ(engine().playerHands().Count(), 1);
 }
@@ -128,18 +128,18 @@ TEST_F(SplitTest, AcesAreNotResplitUnderTheHouseRule) {
     newGame();
     placeBet(10);
     deal({"AC", "10D", "AH", "7S", "AD", "5C"});
-    engine().Split();
+    engine().split();
     ASSERT_EQ(engine().playerHands().Item(1)->Item(2)->Name, "Ace");
-    engine().Split();
+    engine().split();
     EXPECT_EQ(view.messages.back(), "Sorry, House Rules don't allow resplitting of Aces.");
     EXPECT_EQ(engine().playerHands().Count(), 2);
 }
 
 TEST_F(SplitTest, SplitHandsAreSettledOneAfterAnother) {
     deal({"9C", "10D", "9H", "9S", "9D", "QC", "KC"});
-    engine().Split(); // 9+9 = 18 first
-    engine().Stand(); // second hand: 9 + Q = 19
-    engine().Stand();
+    engine().split(); // 9+9 = 18 first
+    engine().stand(); // second hand: 9 + Q = 19
+    engine().stand();
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(view.statuses.end()[-2], "Dealer Wins");
     EXPECT_EQ(lastStatus(), "Push");
@@ -150,8 +150,8 @@ TEST_F(SplitTest, SplitHandsAreSettledOneAfterAnother) {
 
 TEST_F(SplitTest, DoublingTheFirstSplitHandDealsTheSecondItsCard) {
     deal({"5C", "10D", "5H", "7S", "6C", "10C", "4D"});
-    engine().Split(); // first hand 5 + 6
-    engine().DoubleDown();
+    engine().split(); // first hand 5 + 6
+    engine().doubleDown();
     EXPECT_EQ(engine().currentHandIndex(), 2);
     EXPECT_EQ(engine().playerHands().Item(1)->Count(), 3);
     EXPECT_TRUE(engine().playerHands().Item(1)->DoubleDown);
@@ -162,9 +162,9 @@ TEST_F(SplitTest, DoublingTheFirstSplitHandDealsTheSecondItsCard) {
 TEST_F(SplitTest, AgainstALateBlackjackOnlyTheFirstBetIsLost) {
     rules.houseRules.dealerPeeks = PeekRule::UnderAce;
     deal({"8C", "KD", "8H", "AS", "3C", "10C", "2D"});
-    engine().Split();      // first: 8 + 3
-    engine().DoubleDown(); // 8 + 3 + 10 = 21, doubled; second hand gets the 2
-    engine().Stand();
+    engine().split();      // first: 8 + 3
+    engine().doubleDown(); // 8 + 3 + 10 = 21, doubled; second hand gets the 2
+    engine().stand();
     EXPECT_FALSE(engine().handInPlay());
     // 100 - 10 bet - 10 split - 10 double; the doubled first hand keeps 10 of its 20 and
     // the split hand keeps its 10.
@@ -173,24 +173,28 @@ TEST_F(SplitTest, AgainstALateBlackjackOnlyTheFirstBetIsLost) {
 
 TEST_F(SplitTest, ABustedSplitHandIsSettledOnce) {
     deal({"8C", "10D", "8H", "7S", "6C", "KC", "AD", "KD"});
-    engine().Split();        // 8 + 6
-    engine().DealToPlayer(); // + K: busts; the second hand gets the Ace: soft 19
+    engine().split();     // 8 + 6
+    engine().hitOrDeal(); // + K: busts; the second hand gets the Ace: soft 19
     EXPECT_EQ(engine().currentHandIndex(), 2);
-    engine().Stand();
+    engine().stand();
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(engine().gameLosses(), 1);
     EXPECT_EQ(engine().gameWins(), 1);
-    EXPECT_EQ(statistics.count(1) + statistics.count(2) + statistics.count(3), 2);
+    EXPECT_EQ(statistics.count(players::Result::Win) + statistics.count(players::Result::Loss) +
+                  statistics.count(players::Result::Push),
+              2);
     EXPECT_EQ(engine().tableMoney(), 100);
 }
 
 TEST_F(SplitTest, ABustedHandBeforeAnAutomaticTwentyOneIsSettledOnce) {
     rules.houseRules.splitBy = SplitRule::SameValue;
     deal({"10C", "7D", "KH", "9S", "5C", "KC", "AD", "2H"});
-    engine().Split();        // 10 + 5
-    engine().DealToPlayer(); // + K busts; the next hand's Ace makes 21 and the dealer plays
+    engine().split();     // 10 + 5
+    engine().hitOrDeal(); // + K busts; the next hand's Ace makes 21 and the dealer plays
     EXPECT_FALSE(engine().handInPlay());
-    EXPECT_EQ(statistics.count(1) + statistics.count(2) + statistics.count(3), 2);
+    EXPECT_EQ(statistics.count(players::Result::Win) + statistics.count(players::Result::Loss) +
+                  statistics.count(players::Result::Push),
+              2);
     EXPECT_EQ(engine().gameLosses(), 1);
     EXPECT_EQ(engine().gameWins(), 1);
     EXPECT_EQ(engine().tableMoney(), 100);
@@ -211,12 +215,12 @@ TEST_P(SurrenderTest, ReturnsHalfTheStake) {
     newGame();
     placeBet(GetParam().stake);
     deal({"10C", "10D", "6H", "7S"});
-    engine().Surrender();
+    engine().surrender();
     EXPECT_FALSE(engine().handInPlay());
     EXPECT_EQ(lastStatus(), "Surrendered");
     EXPECT_EQ(engine().tableMoney(), 100 - GetParam().stake + GetParam().returned);
     EXPECT_EQ(engine().gameLosses(), 1);
-    EXPECT_EQ(statistics.count(6), 1);
+    EXPECT_EQ(statistics.count(players::Result::Surrender), 1);
     EXPECT_EQ(view.dealt.size(), 4u) << "the dealer draws no card";
     EXPECT_EQ(engine().dealerHand().Count(), 2) << "the hands stay on the felt to be read";
     EXPECT_EQ(engine().phase(), table::Phase::RoundOver);
@@ -228,11 +232,11 @@ INSTANTIATE_TEST_SUITE_P(Stakes, SurrenderTest,
 
 TEST_F(SplitTest, SurrenderIsRefusedByTheHouseAndAfterASplit) {
     deal({"8C", "10D", "8H", "7S", "3C", "10C"});
-    engine().Surrender();
+    engine().surrender();
     EXPECT_EQ(view.messages.back(), "House Rules do not allow Surrendering.");
     rules.houseRules.surrender = SurrenderRule::Late;
-    engine().Split();
-    engine().Surrender();
+    engine().split();
+    engine().surrender();
     EXPECT_EQ(view.messages.back(), "Sorry, You can only Surrender on your first 2 cards.");
     EXPECT_TRUE(engine().actionRefused());
     EXPECT_TRUE(engine().handInPlay());
@@ -246,7 +250,7 @@ TEST_F(SplitTest, ASurrenderNeedsNoMoneyAtTheTableWhereASplitNeedsTheBet) {
     rules.houseRules.surrender = SurrenderRule::Late;
     deal({"8C", "10D", "8H", "7S"});
     table::TableStaging::setTableMoney(engine(), 3);
-    engine().Surrender();
+    engine().surrender();
     EXPECT_EQ(checker.asked, std::vector<std::string>{"R"});
     EXPECT_FALSE(checker.lastSituation.maySplit);
     EXPECT_TRUE(checker.lastSituation.maySurrender);
@@ -258,7 +262,7 @@ TEST_F(SplitTest, SurrenderWithLetItRideKeepsTheHalfStakeAsTheNextBet) {
     rules.houseRules.surrender = SurrenderRule::Late;
     rules.options.letItRide = 1;
     deal({"10C", "10D", "6H", "7S"});
-    engine().Surrender();
+    engine().surrender();
     EXPECT_EQ(engine().tableMoney(), 90);
     EXPECT_EQ(betOnSpot(), 5);
     EXPECT_TRUE(engine().betCommitted());
@@ -282,9 +286,9 @@ protected:
 // Of several hands, each result is told with the arrow over its own hand.
 TEST_F(SplitSettlementTest, TheArrowShowsWhoseResultIsTold) {
     deal({"8C", "10D", "8H", "7S", "10C", "9C"});
-    engine().Split();
-    engine().Stand(); // hand 1: 18
-    engine().Stand(); // hand 2: 17, and the dealer stands on 17
+    engine().split();
+    engine().stand(); // hand 1: 18
+    engine().stand(); // hand 2: 17, and the dealer stands on 17
     ASSERT_FALSE(engine().handInPlay());
     const auto result = std::find(view.log.begin(), view.log.end(), "status line Player Wins");
     ASSERT_NE(result, view.log.end());

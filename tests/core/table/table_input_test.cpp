@@ -70,33 +70,26 @@ TEST_F(TableInputTest, AKeyShowsThePressedButtonAndActsOnRelease) {
     ASSERT_TRUE(engine().handInPlay());
     input.HotKeyDown(key::D, true);
     EXPECT_EQ(input.ButtonState(3), 2);
-    EXPECT_TRUE(input.PlayOverride);
     EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2) << "nothing happens until release";
     input.HotKeyUp(key::D, true);
     EXPECT_FALSE(engine().handInPlay()) << "doubled and settled";
-    EXPECT_FALSE(input.PlayOverride) << "consumed by the play";
     EXPECT_EQ(input.ButtonState(3), 0);
 }
 
 // What the play check saw of the override when it was asked.
 class OverrideSpy : public table::PlayChecker {
 public:
-    explicit OverrideSpy(const bool& playOverride)
-        : playOverride_(playOverride) {}
-    bool CheckPlay(Play, const table::PlaySituation&) override {
-        seen.push_back(playOverride_);
+    bool CheckPlay(Play, const table::PlaySituation& situation) override {
+        seen.push_back(situation.overridden);
         return true;
     }
     std::vector<bool> seen;
-
-private:
-    const bool& playOverride_;
 };
 
 // The spy lives as long as the fixture whose checker points at it.
 class TableInputOverrideTest : public TableInputTest {
 protected:
-    OverrideSpy spy{input.PlayOverride};
+    OverrideSpy spy;
 };
 
 TEST_F(TableInputOverrideTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCheck) {
@@ -127,7 +120,6 @@ TEST_F(TableInputOverrideTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCh
         EXPECT_EQ(spy.seen[0], c.overrides)
             << "held at press " << c.atPress << ", at release " << c.atRelease;
         EXPECT_FALSE(engine().handInPlay()) << "stood";
-        EXPECT_FALSE(input.PlayOverride);
     }
 }
 
@@ -153,7 +145,7 @@ TEST_F(TableInputTest, ARightReleaseOverStandStands) {
 }
 
 TEST_F(TableInputTest, TheSpotCommitsAndThenTheFeltDeals) {
-    engine().AdjustPlayersBet(1, 5);
+    engine().adjustBet(table::TableEngine::BetAdjustment::AddChip, 5);
     click(230, 230);
     EXPECT_TRUE(engine().betCommitted());
     EXPECT_EQ(engine().tableMoney(), 90);
@@ -214,7 +206,7 @@ TEST_F(TableInputTest, ChipsNotYetOnTheSpotDoNotCoverIt) {
 
 TEST_F(TableInputTest, AnEmptyRackSlotTakesNoClick) {
     table::TableStaging::setTableMoney(engine(), 130); // the rack shows no 100 chip
-    engine().RebuildRack();
+    table::TableStaging::redrawRack(engine());
     EXPECT_FALSE(input.chipAreaWantsHandPointer(175, 90));
     input.chipAreaMouseRelease(175, 90, MouseButton::Left);
     EXPECT_EQ(engine().currentBet(), 5);
@@ -297,7 +289,7 @@ TEST_F(TableInputTest, AHeldKeyActsOnceExceptTheBetsPlusAndMinus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         newGame();
-        engine().AdjustPlayersBet(1, 25);
+        engine().adjustBet(table::TableEngine::BetAdjustment::AddChip, 25);
         const std::int32_t bet = engine().currentBet();
         const std::int32_t money = engine().tableMoney();
         for (int press = 0; press < 4; ++press) {

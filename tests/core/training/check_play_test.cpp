@@ -45,7 +45,8 @@ Hand handOf(const std::vector<int>& ranks) {
 
 class CheckPlayTest : public ::testing::Test {
 protected:
-    bool check(const Hand& hand, const Card& up, int handCount, Play play) {
+    bool check(const Hand& hand, const Card& up, int handCount, Play play,
+               bool overridden = false) {
         const PlaySituation situation{
             .hand = hand,
             .dealerUpCard = up,
@@ -56,6 +57,7 @@ protected:
                 table::splitRefusal(rules.houseRules, hand, handCount) == table::Refusal::None,
             .maySurrender =
                 table::surrenderRefusal(rules.houseRules, hand, handCount) == table::Refusal::None,
+            .overridden = overridden,
         };
         return checker.CheckPlay(play, situation);
     }
@@ -320,14 +322,11 @@ TEST_F(CheckPlayTest, LoggingModeRefusesWhenTheCodesFirstPlayWasImpossible) {
     EXPECT_EQ(output.sounds, 0) << "sounds are off";
 }
 
-TEST_F(CheckPlayTest, OverrideLetsOnePlayThroughAndIsUsedUp) {
-    bool playOverride = true;
-    checker.watchOverride(playOverride);
+TEST_F(CheckPlayTest, AnOverriddenPlayGoesThroughUncheckedAndTheNextIsChecked) {
     const Hand hand = handOf({10, 2});
-    EXPECT_TRUE(check(hand, makeCard(10, 1), 1, Play::Stand));
-    EXPECT_FALSE(playOverride);
-    EXPECT_TRUE(output.messages.empty());
     tables.setCell(Hard, cellIndex(6, upCardColumn(10)), "H");
+    EXPECT_TRUE(check(hand, makeCard(10, 1), 1, Play::Stand, true));
+    EXPECT_TRUE(output.messages.empty());
     EXPECT_FALSE(check(hand, makeCard(10, 1), 1, Play::Stand)) << "the next play is checked";
 }
 

@@ -323,9 +323,16 @@ TEST(DrillFigures, PicturesOfDrillCards) {
 
 class DrillSessionTest : public ::testing::Test {
 protected:
+    // The table's statistics, paused by the drills.
+    struct Statistics : players::StatisticsPause {
+        void pauseStatistics() override { paused = true; }
+        void resumeStatistics() override { paused = false; }
+        bool paused = false;
+    };
+
     StrategyDrills::Dependencies deps() {
         return {tables, rules.houseRules, rules.options, rules.selections,
-                log,    output,           random,        open};
+                log,    output,           random,        statistics};
     }
 
     Settings rules = test::trainingRules();
@@ -333,7 +340,7 @@ protected:
     ErrorLog log;
     RecordingOutput output;
     test::StackedRandom random;
-    bool open = false;
+    Statistics statistics;
     test::FaultRecorder faults;
 };
 
@@ -341,12 +348,12 @@ std::tuple<int, int, int> valuesOf(const DrillHand& hand) {
     return {hand[0].Value, hand[1].Value, hand[2].Value};
 }
 
-TEST_F(DrillSessionTest, OpenWhileItLives) {
+TEST_F(DrillSessionTest, PausesTheTablesStatisticsWhileItLives) {
     {
         StrategyDrills drills(deps());
-        EXPECT_TRUE(open);
+        EXPECT_TRUE(statistics.paused);
     }
-    EXPECT_FALSE(open);
+    EXPECT_FALSE(statistics.paused);
 }
 
 TEST_F(DrillSessionTest, AnswersBeforeTheFirstDealDoNothing) {

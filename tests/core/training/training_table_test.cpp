@@ -35,7 +35,6 @@ protected:
             std::filesystem::path(BRELVAN_SHIPPED_DATA) / "Single Deck.KVS";
         training::LoadStrategy(rules.selections.strategyFile, tables);
         checker.judge = &strategy;
-        strategy.watchOverride(input.PlayOverride);
         newGame();
         placeBet(10);
     }
@@ -74,7 +73,6 @@ TEST_F(TrainingTableTest, ShiftStandsWithoutAdviceAndTheNextPlayIsCheckedAgain) 
     key(key::H, true);
     EXPECT_EQ(cardsInHand(), 4) << "hit on hard 17 with Shift held";
     EXPECT_TRUE(output.messages.empty());
-    EXPECT_FALSE(input.PlayOverride);
     key(key::H);
     EXPECT_EQ(cardsInHand(), 4) << "hard 19 is checked again";
     EXPECT_EQ(output.messages.size(), 1u);

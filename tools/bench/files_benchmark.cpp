@@ -131,7 +131,7 @@ void BM_LargeMainSettingsFile(benchmark::State& state) {
 void BM_LargeStrategyFile(benchmark::State& state) {
     LargeFileFolder data("Large.KVS", strategy());
     readEachVersion(state, data, [&data] {
-        training::StrategyTables tables;
+        StrategyTables tables;
         benchmark::DoNotOptimize(training::readStrategyFile(data.file(), tables));
     });
 }

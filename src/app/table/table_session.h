@@ -10,6 +10,7 @@
 #include "core/players/player_file_statistics.h"
 #include "core/players/statistics_pause.h"
 #include "core/players/statistics_recorder.h"
+#include "core/rules/strategy_tables.h"
 #include "core/settings/program_folder.h"
 #include "core/sound/table_sounds.h"
 #include "core/table/round_events.h"
@@ -17,7 +18,6 @@
 #include "core/table/table_input.h"
 #include "core/training/basic_strategy_checker.h"
 #include "core/training/error_log.h"
-#include "core/training/strategy_tables.h"
 
 #include <QObject>
 
@@ -64,7 +64,7 @@ public:
     // Shows the count again once the count changed outside a round (a counting system taken
     // into use); before the first game the line stays empty.
     void refreshCount();
-    training::StrategyTables& strategy() { return strategy_; }
+    StrategyTables& strategy() { return strategy_; }
     training::ErrorLog& errorLog() { return errorLog_; }
     SoundSystem& sound() { return *sound_; }
     training::TrainingOutput& trainingOutput() { return *trainingOutput_; }
@@ -99,7 +99,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     players::PlayerFile player_;
     // The basic strategy in use and the mistakes logged, for the whole run.
-    training::StrategyTables strategy_;
+    StrategyTables strategy_;
     training::ErrorLog errorLog_;
     bool statisticsPaused_ = false;
     std::unique_ptr<training::TrainingOutput> trainingOutput_;

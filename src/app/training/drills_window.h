@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/model/random_source.h"
+#include "core/rules/strategy_tables.h"
 #include "core/settings/settings.h"
 #include "core/training/error_log.h"
 #include "core/training/strategy_drills.h"
-#include "core/training/strategy_tables.h"
 #include "core/training/training_output.h"
 
 #include <QDialog>
@@ -31,7 +31,7 @@ class DrillsWindow : public QDialog {
     Q_OBJECT
 public:
     struct Parts {
-        const training::StrategyTables& tables;
+        const StrategyTables& tables;
         const settings::Settings& rules;
         training::ErrorLog& log;
         // Advice through the guide, pointing at the table's betting spot; the error sound.

@@ -6,7 +6,6 @@
 #include "app/settings/background_analysis.h"
 #include "app/settings/form_helpers.h"
 #include "core/analysis/rules.h"
-#include "core/analysis/training_strategy.h"
 #include "core/training/strategy_file.h"
 #include "core/training/training_mode.h"
 
@@ -18,8 +17,6 @@
 #include <QVBoxLayout>
 
 namespace brelvan::app {
-
-using training::StrategyTable;
 
 namespace {
 
@@ -125,7 +122,7 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
         caption->setContentsMargins(0, 0, 8, 0);
         grid->addWidget(caption, row, 0);
     }
-    for (int k = 1; k <= training::StrategyCells; ++k) {
+    for (int k = 1; k <= StrategyCells; ++k) {
         auto* label = new QLabel(QStringLiteral("S"), this);
         label->setObjectName(QStringLiteral("lblChoice%1").arg(k));
         label->setAlignment(Qt::AlignCenter);
@@ -208,12 +205,13 @@ void StrategyWindow::showTable(StrategyTable table) {
 }
 
 void StrategyWindow::SetTable() {
-    for (int k = 1; k <= training::StrategyCells; ++k) {
-        paintCell(k, QString::fromStdString(parts_.tables.code(shown_, k)));
+    for (int k = 1; k <= StrategyCells; ++k) {
+        paintCell(k, parts_.tables.code(shown_, k));
     }
 }
 
-void StrategyWindow::paintCell(int k, const QString& code) {
+void StrategyWindow::paintCell(int k, StrategyCode shownCode) {
+    const QString code = QString::fromLatin1(storedCode(shownCode));
     QLabel* label = cell(k);
     label->setText(code);
     const CodeLook* look = lookOf(code);
@@ -226,7 +224,7 @@ void StrategyWindow::paintCell(int k, const QString& code) {
 
 bool StrategyWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (int k = 1; k <= training::StrategyCells; ++k) {
+        for (int k = 1; k <= StrategyCells; ++k) {
             if (watched == cell(k)) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
                 cellReleased(k, mouse->button() == Qt::LeftButton);
@@ -238,13 +236,14 @@ bool StrategyWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StrategyWindow::cellReleased(int k, bool forward) {
-    const std::string code = cell(k)->text().toStdString();
-    if (!training::isPlayCode(code)) {
+    // The cell steps on from the code it shows.
+    const std::optional<StrategyCode> code = strategyCodeNamed(cell(k)->text().toStdString());
+    if (!code) {
         return;
     }
-    const std::string next = training::nextCode(code, forward);
+    const StrategyCode next = nextStrategyCode(*code, forward);
     parts_.tables.setCell(shown_, k, next);
-    paintCell(k, QString::fromStdString(next));
+    paintCell(k, next);
 }
 
 void StrategyWindow::LoadStrategy(const std::filesystem::path& file) {
@@ -304,7 +303,7 @@ void StrategyWindow::showComputed(const std::optional<analysis::Analysis>& resul
         nameLine_->setText(QStringLiteral("Name: these house rules could not be worked out"));
         return;
     }
-    analysis::applyStrategy(result->strategy, parts_.tables);
+    parts_.tables = result->strategy;
     computedName_ = QString::fromStdString(training::computedStrategyName(parts_.rules));
     showTable(shown_);
     nameLine_->setText(QStringLiteral("Name: ") + computedName_ + QStringLiteral(" (not saved)"));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/rules/strategy_tables.h"
 #include "core/settings/program_folder.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
-#include "core/training/strategy_tables.h"
 
 #include <QDialog>
 
@@ -31,7 +31,7 @@ class StrategyWindow : public QDialog {
     Q_OBJECT
 public:
     struct Parts {
-        training::StrategyTables& tables;
+        StrategyTables& tables;
         settings::Settings& rules;
         const settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
@@ -45,13 +45,13 @@ public:
 
     StrategyWindow(Parts parts, QWidget* parent = nullptr);
 
-    training::StrategyTable shownTable() const { return shown_; }
+    StrategyTable shownTable() const { return shown_; }
     QLabel* cell(int k) const { return cells_.at(static_cast<std::size_t>(k - 1)); }
     QLabel* rowCaption(int i) const { return rowCaptions_.at(static_cast<std::size_t>(i - 1)); }
     QLabel* nameLine() const { return nameLine_; }
     QLabel* title() const { return title_; }
 
-    void showTable(training::StrategyTable table);
+    void showTable(StrategyTable table);
     void LoadStrategy(const std::filesystem::path& file);
     void openStrategy();
     void SaveStrategy();
@@ -70,14 +70,14 @@ protected:
 
 private:
     void SetTable();
-    void paintCell(int k, const QString& code);
+    void paintCell(int k, StrategyCode shownCode);
     void showComputed(const std::optional<analysis::Analysis>& result);
     // Writes the tables to `file`, which becomes the strategy file in use.
     void saveTablesAs(const std::filesystem::path& file);
 
     Parts parts_;
-    training::StrategyTable shown_ = training::StrategyTable::Hard;
-    std::array<QLabel*, training::StrategyCells> cells_{};
+    StrategyTable shown_ = StrategyTable::Hard;
+    std::array<QLabel*, StrategyCells> cells_{};
     std::array<QLabel*, 10> rowCaptions_{};
     QLabel* nameLine_;
     QLabel* title_;

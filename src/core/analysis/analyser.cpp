@@ -136,7 +136,7 @@ double UpCardAnalysis::bestValue(std::vector<DealtHand>& hands) {
 }
 
 void UpCardAnalysis::fillColumn(const std::vector<DealtHand>& hands, StrategyTables& tables) const {
-    const int column = columnOf(up_);
+    const int column = upCardColumn(valueOf(up_));
     // Sums of chance times value over the hands of a cell, play by play.
     struct Cell {
         double stand = 0, hit = 0, doubled = 0, surrender = 0, split = 0;
@@ -152,7 +152,7 @@ void UpCardAnalysis::fillColumn(const std::vector<DealtHand>& hands, StrategyTab
             maySplit = maySplit && hand.split > -1e300;
         }
         // The play checker resolves a surrender code only in the hard and pairs tables.
-        std::string code(bool withSplit, bool withSurrender = true) const {
+        StrategyCode code(bool withSplit, bool withSurrender = true) const {
             Play play = Play::Stand;
             double best = stand;
             auto consider = [&](bool allowed, double value, Play candidate) {
@@ -165,7 +165,7 @@ void UpCardAnalysis::fillColumn(const std::vector<DealtHand>& hands, StrategyTab
             consider(mayDouble, doubled, Play::DoubleDown);
             consider(withSurrender && maySurrender, surrender, Play::Surrender);
             consider(withSplit && maySplit, split, Play::Split);
-            return playCode(play, hit > stand);
+            return strategyCodeFor(play, hit > stand);
         }
     };
     std::array<Cell, 22> hard{}, soft{};
@@ -183,16 +183,20 @@ void UpCardAnalysis::fillColumn(const std::vector<DealtHand>& hands, StrategyTab
         }
     }
     for (int total = 8; total <= 17; ++total) {
-        tables.hard[cellOf(hardRow(total), column)] = hard[total].code(false);
+        tables.setCell(StrategyTable::Hard, cellIndex(hardRow(total), column),
+                       hard[total].code(false));
     }
     for (int total = 13; total <= 20; ++total) {
-        tables.soft[cellOf(softRow(total), column)] = soft[total].code(false, false);
+        tables.setCell(StrategyTable::Soft, cellIndex(softRow(total), column),
+                       soft[total].code(false, false));
     }
-    tables.soft[cellOf(softRow(21), column)] = playCode(Play::Stand, false);
+    tables.setCell(StrategyTable::Soft, cellIndex(softRow(21), column), StrategyCode::Stand);
     // Soft 12 is only ever a pair of Aces: its best play when it may not be split.
-    tables.soft[cellOf(softRow(12), column)] = pairs[AceIndex].code(false, false);
+    tables.setCell(StrategyTable::Soft, cellIndex(softRow(12), column),
+                   pairs[AceIndex].code(false, false));
     for (int card = 0; card < Ranks; ++card) {
-        tables.pairs[cellOf(pairRow(card), column)] = pairs[card].code(true);
+        tables.setCell(StrategyTable::Pairs, cellIndex(pairRow(valueOf(card)), column),
+                       pairs[card].code(true));
     }
 }
 

@@ -24,7 +24,7 @@ int pairCard(const Hand& hand) {
     return -1;
 }
 
-Play resolve(const std::string& code, const Choices& choices) {
+Play resolve(StrategyCode code, const Choices& choices) {
     const Play first = firstPlay(code);
     const bool possible = (first == Play::DoubleDown && choices.doubleDown) ||
                           (first == Play::Split && choices.split) ||
@@ -36,12 +36,15 @@ Play resolve(const std::string& code, const Choices& choices) {
 } // namespace
 
 Play tablePlay(const StrategyTables& tables, const Hand& hand, int upCard, const Choices& choices) {
-    const int column = columnOf(upCard);
+    const int column = upCardColumn(valueOf(upCard));
     if (isPair(hand)) {
-        return resolve(tables.pairs[cellOf(pairRow(pairCard(hand)), column)], choices);
+        return resolve(
+            tables.code(StrategyTable::Pairs, cellIndex(pairRow(valueOf(pairCard(hand))), column)),
+            choices);
     }
     if (hand.soft()) {
-        return resolve(tables.soft[cellOf(softRow(hand.best()), column)], choices);
+        return resolve(tables.code(StrategyTable::Soft, cellIndex(softRow(hand.best()), column)),
+                       choices);
     }
     if (hand.hard < 8) {
         return Play::Hit;
@@ -49,7 +52,8 @@ Play tablePlay(const StrategyTables& tables, const Hand& hand, int upCard, const
     if (hand.hard > 17) {
         return Play::Stand;
     }
-    return resolve(tables.hard[cellOf(hardRow(hand.hard), column)], choices);
+    return resolve(tables.code(StrategyTable::Hard, cellIndex(hardRow(hand.hard), column)),
+                   choices);
 }
 
 PlayerValues::PlayerValues(const Rules& rules, DealerOddsTable& dealer,

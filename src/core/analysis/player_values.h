@@ -4,7 +4,7 @@
 #include "core/analysis/packed_map.h"
 #include "core/analysis/rules.h"
 #include "core/analysis/shoe.h"
-#include "core/analysis/strategy_tables.h"
+#include "core/rules/strategy_tables.h"
 
 namespace brelvan::analysis {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/rules.h"
-#include "core/analysis/strategy_tables.h"
+#include "core/rules/strategy_tables.h"
 
 #include <cstdint>
 

@@ -31,7 +31,7 @@ bool BasicStrategyChecker::CheckPlay(Play play, const table::PlaySituation& situ
             lookUpHand(tables_, situation.hand, situation.dealerUpCard, rules_.splitBy);
         const AllowedPlays allowed{situation.mayDouble, situation.maySplit, situation.maySurrender};
         const bool firstPossible = PlayPossible(lookup.code, allowed);
-        const std::string recommended = recommendedPlay(lookup.code, firstPossible);
+        const std::string recommended(1, playLetter(recommendedPlay(lookup.code, firstPossible)));
         if (action == recommended) {
             result = true;
             return;

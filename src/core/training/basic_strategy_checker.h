@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/rules/strategy_tables.h"
 #include "core/settings/settings.h"
 #include "core/table/play_checker.h"
 #include "core/training/error_log.h"
-#include "core/training/strategy_tables.h"
 #include "core/training/training_output.h"
 
 namespace brelvan::training {

@@ -7,7 +7,7 @@
 
 namespace brelvan::training {
 
-bool drillPlayPossible(const std::string& code, const HouseRules& rules, const Hand& hand) {
+bool drillPlayPossible(StrategyCode code, const HouseRules& rules, const Hand& hand) {
     using table::Refusal;
     constexpr int OnlyHand = 1;
     const AllowedPlays allowed{
@@ -48,7 +48,7 @@ DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& acti
         const Card& upCard = drill[2];
         const StrategyLookup lookup = lookUpHand(tables_, hand, upCard, rules_.splitBy);
         const bool firstPossible = drillPlayPossible(lookup.code, rules_, hand);
-        recommended_ = recommendedPlay(lookup.code, firstPossible);
+        recommended_ = std::string(1, playLetter(recommendedPlay(lookup.code, firstPossible)));
         if (action == recommended_) {
             verdict.right = true;
             return;

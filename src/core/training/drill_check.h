@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/model/hand.h"
+#include "core/rules/strategy_tables.h"
 #include "core/settings/settings.h"
 #include "core/training/drill_deck.h"
 #include "core/training/error_log.h"
-#include "core/training/strategy_tables.h"
 #include "core/training/training_output.h"
 
 #include <string>
@@ -14,7 +14,7 @@ namespace brelvan::training {
 // Whether the first play of a strategy code can be made on a drill hand. A drill hand is
 // judged as the only hand of a fresh round, with nothing staked, whatever the table is doing
 // meanwhile.
-bool drillPlayPossible(const std::string& code, const HouseRules& rules, const Hand& hand);
+bool drillPlayPossible(StrategyCode code, const HouseRules& rules, const Hand& hand);
 
 // What a check found, and what the player is to be told of it.
 struct DrillVerdict {

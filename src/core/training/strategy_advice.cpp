@@ -30,7 +30,7 @@ std::string bustChance(int value) {
 }
 
 bool rowAll(const WrongAction& wrong, int row, int fromColumn, int toColumn,
-            const std::function<bool(const std::string&)>& test) {
+            const std::function<bool(StrategyCode)>& test) {
     for (int column = fromColumn; column <= toColumn; ++column) {
         if (!test(wrong.tables.code(wrong.lookup.table, cellIndex(row, column)))) {
             return false;
@@ -39,11 +39,11 @@ bool rowAll(const WrongAction& wrong, int row, int fromColumn, int toColumn,
     return true;
 }
 
-bool isSplitCode(const std::string& code) {
-    return code == "Ph" || code == "Ps";
+bool isSplitCode(StrategyCode code) {
+    return firstPlay(code) == Play::Split;
 }
-bool isDoubleCode(const std::string& code) {
-    return code == "Dh" || code == "Ds";
+bool isDoubleCode(StrategyCode code) {
+    return firstPlay(code) == Play::DoubleDown;
 }
 
 std::string softAdvice(const WrongAction& wrong) {
@@ -147,7 +147,7 @@ std::optional<std::string> hardAdvice(const WrongAction& wrong) {
         "You usually Double Down on" + hard + " 11 unless the Dealer is showing an Ace.";
     const std::string usually10 =
         "You usually Double Down on" + hard + " 10 unless the Dealer is showing a 10 or Ace.";
-    const auto rowsHold = [&](int fromRow, int toRow, const std::string& code) {
+    const auto rowsHold = [&](int fromRow, int toRow, StrategyCode code) {
         for (int row = fromRow; row <= toRow; ++row) {
             for (int column = 1; column <= 10; ++column) {
                 if (wrong.tables.code(StrategyTable::Hard, cellIndex(row, column)) == code) {
@@ -161,10 +161,11 @@ std::optional<std::string> hardAdvice(const WrongAction& wrong) {
     std::string explanation;
     if (total >= 18 && total <= 21) {
         explanation = "You should always stand on" + presetHard + " 18 to 21.";
-    } else if (total == 17 &&
-               rowAll(wrong, 1, 1, 10, [](const std::string& code) { return code == "S"; })) {
+    } else if (total == 17 && rowAll(wrong, 1, 1, 10, [](StrategyCode code) {
+                   return code == StrategyCode::Stand;
+               })) {
         explanation = "Always Stand on" + presetHard + " 17 to 21.";
-    } else if (total < 8 && !rowsHold(7, 10, "S")) {
+    } else if (total < 8 && !rowsHold(7, 10, StrategyCode::Stand)) {
         explanation = "You should never stand on" + presetHard + " 11 or Less.";
     }
 

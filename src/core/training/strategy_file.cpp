@@ -5,6 +5,7 @@
 #include "core/settings/store_problems.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,16 +29,14 @@ StrategyFileRead readStrategyFile(const std::filesystem::path& file, StrategyTab
     StrategyFileRead read;
     for (const auto& [section, table] : Sections) {
         for (int k = 1; k <= StrategyCells; ++k) {
-            std::string code = ini.GetSetting(section, std::to_string(k));
-            if (code.empty()) {
-                code = "S";
-            } else if (!isPlayCode(code)) {
-                ++read.rejected;
-                code = "S";
-            } else {
+            const std::string text = ini.GetSetting(section, std::to_string(k));
+            const std::optional<StrategyCode> code = strategyCodeNamed(text);
+            if (code) {
                 ++read.plays;
+            } else if (!text.empty()) {
+                ++read.rejected;
             }
-            tables.setCell(table, k, std::move(code));
+            tables.setCell(table, k, code.value_or(StrategyCode::Stand));
         }
     }
     return read;
@@ -48,8 +47,8 @@ void LoadStrategy(const std::filesystem::path& file, StrategyTables& tables) {
     std::string problem;
     if (read.rejected > 0) {
         std::string codes;
-        for (const std::string_view code : PlayCodes) {
-            codes += (codes.empty() ? "" : ", ") + std::string(code);
+        for (const StrategyCode code : StrategyCodes) {
+            codes += (codes.empty() ? "" : ", ") + std::string(storedCode(code));
         }
         problem = std::to_string(read.rejected) +
                   (read.rejected == 1 ? " cell holds none of the plays " + codes + "; it reads"
@@ -76,7 +75,8 @@ bool writeStrategyFile(const std::filesystem::path& file, const StrategyTables& 
         settings::SettingChanges& entries =
             sections.emplace_back(settings::SectionChanges{section, {}}).entries;
         for (int k = 1; k <= StrategyCells; ++k) {
-            entries.push_back({std::to_string(k), tables.cell(table, k)});
+            const StrategyCell& cell = tables.cell(table, k);
+            entries.push_back({std::to_string(k), cell ? std::string(storedCode(*cell)) : ""});
         }
     }
     return settings::IniFile(file).SaveSections(sections);

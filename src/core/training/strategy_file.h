@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/training/strategy_tables.h"
+#include "core/rules/strategy_tables.h"
 
 #include <filesystem>
 

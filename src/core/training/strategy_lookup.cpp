@@ -23,7 +23,7 @@ StrategyLookup lookUpHand(const StrategyTables& tables, const Hand& hand, const 
             found.pairByValue = first.Name != second.Name;
             found.total = hand.HardTotal();
             found.table = StrategyTable::Pairs;
-            found.row = first.Value == 1 ? 1 : 12 - first.Value;
+            found.row = pairRow(first.Value);
             found.code = tables.code(found.table, cellIndex(found.row, column));
             return found;
         }
@@ -32,38 +32,37 @@ StrategyLookup lookUpHand(const StrategyTables& tables, const Hand& hand, const 
         found.kind = HandKind::Soft;
         found.total = hand.SoftTotal();
         found.table = StrategyTable::Soft;
-        found.row = found.total == 12 ? 1 : 23 - found.total;
+        found.row = softRow(found.total);
         found.code = tables.code(found.table, cellIndex(found.row, column));
         return found;
     }
     found.total = hand.HardTotal();
     if (found.total < 8) {
-        found.code = "H";
+        found.code = StrategyCode::Hit;
     } else if (found.total > 17) {
-        found.code = "S";
+        found.code = StrategyCode::Stand;
     } else {
-        found.row = 18 - found.total;
+        found.row = hardRow(found.total);
         found.code = tables.code(found.table, cellIndex(found.row, column));
     }
     return found;
 }
 
-std::string recommendedPlay(const std::string& code, bool firstPossible) {
-    if (code.size() != 2 || !isPlayCode(code)) {
-        return code;
-    }
-    return std::string(1, firstPossible ? code[0] : static_cast<char>(code[1] - 'a' + 'A'));
+Play recommendedPlay(StrategyCode code, bool firstPossible) {
+    return firstPossible ? firstPlay(code) : fallbackPlay(code);
 }
 
-bool PlayPossible(const std::string& code, const AllowedPlays& allowed) {
-    if (code == "Dh" || code == "Ds") {
+bool PlayPossible(StrategyCode code, const AllowedPlays& allowed) {
+    switch (firstPlay(code)) {
+    case Play::DoubleDown:
         return allowed.doubleDown;
-    }
-    if (code == "Ph" || code == "Ps") {
+    case Play::Split:
         return allowed.split;
-    }
-    if (code == "Rh" || code == "Rs") {
+    case Play::Surrender:
         return allowed.surrender;
+    case Play::Hit:
+    case Play::Stand:
+        return true;
     }
     return true;
 }

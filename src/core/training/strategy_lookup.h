@@ -2,8 +2,8 @@
 
 #include "core/model/card.h"
 #include "core/model/hand.h"
+#include "core/rules/strategy_tables.h"
 #include "core/settings/settings.h"
-#include "core/training/strategy_tables.h"
 
 #include <string>
 
@@ -18,7 +18,8 @@ struct StrategyLookup {
     int total = 0;            // the soft total of a soft hand, the hard total otherwise
     int row = 0;              // 0 when the hand needs no table: hard below 8 or above 17
     StrategyTable table = StrategyTable::Hard;
-    std::string code; // the cell's code, or "H" / "S" for a hand without a row
+    StrategyCode code = StrategyCode::Stand; // the cell's code, or Hit / Stand for a hand
+                                             // without a row
 };
 
 bool holdsAce(const Hand& hand);
@@ -28,9 +29,8 @@ bool holdsAce(const Hand& hand);
 StrategyLookup lookUpHand(const StrategyTables& tables, const Hand& hand, const Card& upCard,
                           SplitRule splitBase);
 
-// The play a code recommends: its first letter when that play is possible, else its second.
-// A code that is not a two-letter code is the play as it stands.
-std::string recommendedPlay(const std::string& code, bool firstPossible);
+// The play a code recommends: its first play when that play is possible, else its fallback.
+Play recommendedPlay(StrategyCode code, bool firstPossible);
 
 // Which plays the moment allows; a code's first play is possible when it is allowed.
 struct AllowedPlays {
@@ -38,7 +38,7 @@ struct AllowedPlays {
     bool split = false;
     bool surrender = false;
 };
-bool PlayPossible(const std::string& code, const AllowedPlays& allowed);
+bool PlayPossible(StrategyCode code, const AllowedPlays& allowed);
 
 // "Hit", "Stood", "Doubled", "Split", "Surrendered"; empty for any other code.
 std::string PlayWord(const std::string& play);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/rules/strategy_tables.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
-#include "core/training/strategy_tables.h"
 
 #include <optional>
 #include <string>

@@ -137,15 +137,14 @@ TEST_F(StrategyWindowTest, ComputesTheStrategyForTheHouseRulesWithoutHoldingTheW
                                  20000);
         EXPECT_EQ(strategy.nameLine()->text(),
                   QString::fromUtf8("Name: Computed \u2014 6 Decks S17 DAS LS (not saved)"));
-        EXPECT_EQ(strategy.cell(training::cellIndex(2, 9))->text(), "Rh") << "16 against a 10";
-        EXPECT_EQ(strategy.cell(training::cellIndex(6, 1))->text(), "H") << "12 against a 2";
-        EXPECT_EQ(strategy.cell(training::cellIndex(6, 3))->text(), "S") << "12 against a 4";
+        EXPECT_EQ(strategy.cell(cellIndex(2, 9))->text(), "Rh") << "16 against a 10";
+        EXPECT_EQ(strategy.cell(cellIndex(6, 1))->text(), "H") << "12 against a 2";
+        EXPECT_EQ(strategy.cell(cellIndex(6, 3))->text(), "S") << "12 against a 4";
         press(strategy, "cmdPairs");
-        EXPECT_EQ(strategy.cell(training::cellIndex(4, 5))->text().left(1), "P") << "8,8 v 6";
+        EXPECT_EQ(strategy.cell(cellIndex(4, 5))->text().left(1), "P") << "8,8 v 6";
     });
-    EXPECT_EQ(
-        window->table().strategy().code(training::StrategyTable::Hard, training::cellIndex(2, 9)),
-        "Rh")
+    EXPECT_EQ(window->table().strategy().code(StrategyTable::Hard, cellIndex(2, 9)),
+              StrategyCode::SurrenderElseHit)
         << "Training Mode checks plays against the computed tables";
 }
 

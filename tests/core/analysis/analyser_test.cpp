@@ -1,35 +1,10 @@
 #include "core/analysis/analyser.h"
-#include "core/analysis/strategy_tables.h"
+#include "core/rules/strategy_tables.h"
 
 #include <gtest/gtest.h>
 
 namespace brelvan::analysis {
 namespace {
-
-TEST(StrategyLayout, CellsFollowTheStrategyFilesKeys) {
-    // Key "1" of "Hard" is hard 17 against a 2; key "100" hard 8 against an Ace.
-    EXPECT_EQ(cellOf(hardRow(17), columnOf(1)), 0);
-    EXPECT_EQ(cellOf(hardRow(8), columnOf(AceIndex)), 99);
-    // Key "1" of "Soft" is AA against a 2, key "11" AT against a 2.
-    EXPECT_EQ(cellOf(softRow(12), columnOf(1)), 0);
-    EXPECT_EQ(cellOf(softRow(21), columnOf(1)), 10);
-    EXPECT_EQ(cellOf(softRow(13), columnOf(TenIndex)), 98);
-    // Pairs: AA first, TT second, 22 last.
-    EXPECT_EQ(pairRow(AceIndex), 0);
-    EXPECT_EQ(pairRow(TenIndex), 1);
-    EXPECT_EQ(pairRow(1), 9);
-}
-
-TEST(StrategyLayout, CodesCarryTheBetterOfHitAndStand) {
-    EXPECT_EQ(playCode(Play::DoubleDown, true), "Dh");
-    EXPECT_EQ(playCode(Play::DoubleDown, false), "Ds");
-    EXPECT_EQ(playCode(Play::Surrender, true), "Rh");
-    EXPECT_EQ(playCode(Play::Split, false), "Ps");
-    EXPECT_EQ(playCode(Play::Hit, false), "H");
-    EXPECT_EQ(fallbackPlay("Rs"), Play::Stand);
-    EXPECT_EQ(fallbackPlay("Dh"), Play::Hit);
-    EXPECT_EQ(firstPlay(""), Play::Stand);
-}
 
 TEST(Analyse, StopsWhenAsked) {
     std::stop_source source;

@@ -85,10 +85,17 @@ Chart changed(Chart chart, char table) {
     return chart;
 }
 
-void expectChart(const std::array<std::string, 100>& table, const Chart& chart, const char* name) {
+// The stored text of a computed cell; rows and columns counted from 0.
+std::string computedCode(const StrategyTables& tables, StrategyTable table, int row, int column) {
+    const StrategyCell& cell = tables.cell(table, cellIndex(row + 1, column + 1));
+    return cell ? std::string(storedCode(*cell)) : "";
+}
+
+void expectChart(const StrategyTables& tables, StrategyTable table, const Chart& chart,
+                 const char* name) {
     for (int row = 0; row < 10; ++row) {
         for (int column = 0; column < 10; ++column) {
-            const std::string& computed = table[row * 10 + column];
+            const std::string computed = computedCode(tables, table, row, column);
             const std::string published = chart[row][column];
             if (published == "P") {
                 EXPECT_EQ(computed.substr(0, 1), "P")
@@ -113,29 +120,31 @@ Rules sixDecks(bool hitSoft17, bool lateSurrender) {
 TEST(PublishedChart, SixDecksStandOnSoft17DoubleAfterSplit) {
     const auto analysis = Analyse(sixDecks(false, false));
     ASSERT_TRUE(analysis);
-    expectChart(analysis->strategy.hard, HardS17, "hard");
+    expectChart(analysis->strategy, StrategyTable::Hard, HardS17, "hard");
     // The AA row of the soft table is never read (A,A is a pair): skip it.
     for (int row = 1; row < 10; ++row) {
         for (int column = 0; column < 10; ++column) {
-            EXPECT_EQ(analysis->strategy.soft[row * 10 + column], SoftS17[row][column])
+            EXPECT_EQ(computedCode(analysis->strategy, StrategyTable::Soft, row, column),
+                      SoftS17[row][column])
                 << "soft row " << row + 1 << " column " << column + 1;
         }
     }
-    expectChart(analysis->strategy.pairs, PairsS17, "pairs");
+    expectChart(analysis->strategy, StrategyTable::Pairs, PairsS17, "pairs");
 }
 
 TEST(PublishedChart, SixDecksHitSoft17DoubleAfterSplitLateSurrender) {
     const auto analysis = Analyse(sixDecks(true, true));
     ASSERT_TRUE(analysis);
     const Chart softChart = changed(SoftS17, 's');
-    expectChart(analysis->strategy.hard, changed(HardS17, 'h'), "hard");
+    expectChart(analysis->strategy, StrategyTable::Hard, changed(HardS17, 'h'), "hard");
     for (int row = 1; row < 10; ++row) {
         for (int column = 0; column < 10; ++column) {
-            EXPECT_EQ(analysis->strategy.soft[row * 10 + column], softChart[row][column])
+            EXPECT_EQ(computedCode(analysis->strategy, StrategyTable::Soft, row, column),
+                      softChart[row][column])
                 << "soft row " << row + 1 << " column " << column + 1;
         }
     }
-    expectChart(analysis->strategy.pairs, changed(PairsS17, 'p'), "pairs");
+    expectChart(analysis->strategy, StrategyTable::Pairs, changed(PairsS17, 'p'), "pairs");
 }
 
 } // namespace

@@ -30,12 +30,12 @@ struct KilledSaveCase {
     std::function<bool(const fs::path& file, bool newVersion)> save;
 };
 
-training::StrategyTables strategyVersion(bool newVersion) {
-    training::StrategyTables tables;
-    for (const auto table : {training::StrategyTable::Soft, training::StrategyTable::Pairs,
-                             training::StrategyTable::Hard}) {
-        for (int cell = 1; cell <= training::StrategyCells; ++cell) {
-            tables.setCell(table, cell, newVersion ? "Dh" : "H");
+StrategyTables strategyVersion(bool newVersion) {
+    StrategyTables tables;
+    for (const auto table : {StrategyTable::Soft, StrategyTable::Pairs, StrategyTable::Hard}) {
+        for (int cell = 1; cell <= StrategyCells; ++cell) {
+            tables.setCell(table, cell,
+                           newVersion ? StrategyCode::DoubleElseHit : StrategyCode::Hit);
         }
     }
     return tables;

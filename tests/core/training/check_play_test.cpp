@@ -272,7 +272,7 @@ class CheckPlayCases : public CheckPlayTest, public ::testing::WithParamInterfac
 TEST_P(CheckPlayCases, AdviceAndResult) {
     const Case& c = GetParam();
     for (const Cell& cell : c.cells) {
-        tables.setCell(cell.table, cell.k, cell.code);
+        tables.setCell(cell.table, cell.k, strategyCodeNamed(cell.code));
     }
     if (c.house) {
         c.house(rules);
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Training, CheckPlayCases, ::testing::ValuesIn(Cases),
 
 TEST_F(CheckPlayTest, SmallHardHandStoodWhenNoRowOfElevenDownStands) {
     for (int k = 61; k <= 100; ++k) {
-        tables.setCell(Hard, k, "H");
+        tables.setCell(Hard, k, StrategyCode::Hit);
     }
     EXPECT_FALSE(check(handOf({2, 3}), makeCard(5, 1), 1, Play::Stand));
     ASSERT_EQ(output.messages.size(), 1u);
@@ -305,7 +305,7 @@ TEST_F(CheckPlayTest, SmallHardHandStoodWhenNoRowOfElevenDownStands) {
 TEST_F(CheckPlayTest, LoggingModeLogsFlashesAndLetsAPossiblePlayGoAhead) {
     rules.options.errorLogging = true;
     rules.options.sounds = true;
-    tables.setCell(Hard, cellIndex(2, upCardColumn(7)), "H");
+    tables.setCell(Hard, cellIndex(2, upCardColumn(7)), StrategyCode::Hit);
     EXPECT_TRUE(check(handOf({10, 6}), makeCard(7, 1), 1, Play::Stand));
     EXPECT_EQ(log.text(), "Player 10 6  vs Dealer's 7     You Stood when you should have Hit.\r\n");
     EXPECT_EQ(output.labels, std::vector<std::string>{"H"});
@@ -315,7 +315,7 @@ TEST_F(CheckPlayTest, LoggingModeLogsFlashesAndLetsAPossiblePlayGoAhead) {
 
 TEST_F(CheckPlayTest, LoggingModeRefusesWhenTheCodesFirstPlayWasImpossible) {
     rules.options.errorLogging = true;
-    tables.setCell(Hard, cellIndex(2, upCardColumn(7)), "Dh");
+    tables.setCell(Hard, cellIndex(2, upCardColumn(7)), StrategyCode::DoubleElseHit);
     EXPECT_FALSE(check(handOf({10, 2, 4}), makeCard(7, 1), 1, Play::Stand));
     EXPECT_EQ(log.text(),
               "Player 10 2 4  vs Dealer's 7     You Stood when you should have Hit.\r\n");
@@ -324,7 +324,7 @@ TEST_F(CheckPlayTest, LoggingModeRefusesWhenTheCodesFirstPlayWasImpossible) {
 
 TEST_F(CheckPlayTest, AnOverriddenPlayGoesThroughUncheckedAndTheNextIsChecked) {
     const Hand hand = handOf({10, 2});
-    tables.setCell(Hard, cellIndex(6, upCardColumn(10)), "H");
+    tables.setCell(Hard, cellIndex(6, upCardColumn(10)), StrategyCode::Hit);
     EXPECT_TRUE(check(hand, makeCard(10, 1), 1, Play::Stand, true));
     EXPECT_TRUE(output.messages.empty());
     EXPECT_FALSE(check(hand, makeCard(10, 1), 1, Play::Stand)) << "the next play is checked";
@@ -332,7 +332,7 @@ TEST_F(CheckPlayTest, AnOverriddenPlayGoesThroughUncheckedAndTheNextIsChecked) {
 
 TEST_F(CheckPlayTest, WithoutAStrategyFileEveryPlayPasses) {
     rules.selections.strategyFile.clear();
-    tables.setCell(Hard, cellIndex(6, upCardColumn(10)), "H");
+    tables.setCell(Hard, cellIndex(6, upCardColumn(10)), StrategyCode::Hit);
     EXPECT_TRUE(check(handOf({10, 2}), makeCard(10, 1), 1, Play::Stand));
     EXPECT_TRUE(output.messages.empty());
 }

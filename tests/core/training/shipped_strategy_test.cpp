@@ -104,8 +104,8 @@ TEST(ShippedStrategy, SingleDeckMatchesThePublishedChartOnAll540DrillHands) {
         hand.Add(drill[0]);
         hand.Add(drill[1]);
         const StrategyLookup lookup = lookUpHand(tables, hand, drill[2], SplitRule::SameRank);
-        const std::string play =
-            recommendedPlay(lookup.code, PlayPossible(lookup.code, firstTwoCards));
+        const std::string play(
+            1, playLetter(recommendedPlay(lookup.code, PlayPossible(lookup.code, firstTwoCards))));
         EXPECT_EQ(play, singleDeckPlay(drill[0].Value, drill[1].Value, drill[2].Value))
             << drill[0].Name << "," << drill[1].Name << " against " << drill[2].Name;
     }
@@ -367,11 +367,13 @@ TEST_P(ShippedPairTest, StrategyMatchesThePublishedChartOnAll540DrillHands) {
         const int a = drill[0].Value;
         const int b = drill[1].Value;
         const int up = drill[2].Value;
-        EXPECT_EQ(recommendedPlay(lookup.code, PlayPossible(lookup.code, everything)),
-                  chartPlay(chart, a, b, up, houseSurrenders))
+        const auto letterOf = [&lookup](const AllowedPlays& allowed) {
+            return std::string(
+                1, playLetter(recommendedPlay(lookup.code, PlayPossible(lookup.code, allowed))));
+        };
+        EXPECT_EQ(letterOf(everything), chartPlay(chart, a, b, up, houseSurrenders))
             << drill[0].Name << "," << drill[1].Name << " against " << drill[2].Name;
-        EXPECT_EQ(recommendedPlay(lookup.code, PlayPossible(lookup.code, nothing)),
-                  chartHitOrStand(chart, a, b, up))
+        EXPECT_EQ(letterOf(nothing), chartHitOrStand(chart, a, b, up))
             << drill[0].Name << "," << drill[1].Name << " against " << drill[2].Name
             << " when no double, split or surrender may be made";
     }

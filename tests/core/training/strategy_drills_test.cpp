@@ -203,7 +203,7 @@ TEST_P(DrillCheckTest, JudgesAndExplains) {
         c.house(rules);
     }
     for (const Cell& cell : c.cells) {
-        tables.setCell(cell.table, cell.k, cell.code);
+        tables.setCell(cell.table, cell.k, strategyCodeNamed(cell.code));
     }
     DrillChecker checker{tables, rules.houseRules, rules.options, rules.selections, log, output};
     EXPECT_EQ(check(checker, c.hand, std::string(1, c.action)), c.result);
@@ -226,7 +226,7 @@ TEST(DrillCheck, ALoggedMistakeIsRefusedWithoutTheTrainingLine) {
     rules.options.errorLogging = true;
     rules.options.sounds = true;
     StrategyTables tables;
-    tables.setCell(Hard, 59, "H"); // hard 12 against a 10
+    tables.setCell(Hard, 59, StrategyCode::Hit); // hard 12 against a 10
     ErrorLog log;
     RecordingOutput output;
     DrillChecker checker{tables, rules.houseRules, rules.options, rules.selections, log, output};
@@ -422,7 +422,7 @@ TEST_F(DrillSessionTest, RandomDealingTakesThePositionOfTheNumberDrawn) {
 }
 
 TEST_F(DrillSessionTest, WrongAnswersKeepTheHandAndCountInTheMatrix) {
-    tables.setCell(Pairs, 100, "Ph"); // twos against an Ace: split, else hit
+    tables.setCell(Pairs, 100, StrategyCode::SplitElseHit); // twos against an Ace: split, else hit
     StrategyDrills drills(deps());
     const auto step = [&](char action) { return drills.pressAction(action); };
     const auto text = [&] { return accuracyText(drills.accuracy()); };
@@ -467,7 +467,7 @@ TEST_F(DrillSessionTest, AWrongAnswerIsCountedBeforeItIsExplained) {
     for (const bool logging : {false, true}) {
         rules.options.errorLogging = logging;
         rules.options.sounds = true;
-        tables.setCell(Pairs, 100, "H"); // twos against an Ace: hit
+        tables.setCell(Pairs, 100, StrategyCode::Hit); // twos against an Ace: hit
         StrategyDrills drills(deps());
         drills.pressDeal();
         output.messages.clear();

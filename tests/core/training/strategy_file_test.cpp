@@ -19,7 +19,7 @@ TEST(StrategyFile, SaveStopAndReopenGiveTheSame300Codes) {
     int n = 0;
     for (StrategyTable table : AllTables) {
         for (int k = 1; k <= StrategyCells; ++k) {
-            saved.setCell(table, k, std::string(PlayCodes[static_cast<std::size_t>(n++ % 8)]));
+            saved.setCell(table, k, StrategyCodes[static_cast<std::size_t>(n++ % 8)]);
         }
     }
     const auto file = folder / "Mine.KVS";
@@ -37,7 +37,7 @@ TEST(StrategyFile, SaveStopAndReopenGiveTheSame300Codes) {
 TEST(StrategyFile, SectionsAreWrittenSoftPairsHard) {
     TempFolder folder;
     StrategyTables tables;
-    tables.setCell(StrategyTable::Hard, 1, "H");
+    tables.setCell(StrategyTable::Hard, 1, StrategyCode::Hit);
     writeStrategyFile(folder / "Order.KVS", tables);
     const std::string text = folder.read("Order.KVS");
     EXPECT_LT(text.find("[Soft]"), text.find("[Pairs]"));
@@ -49,15 +49,15 @@ TEST(StrategyFile, SectionsAreWrittenSoftPairsHard) {
 TEST(StrategyFile, MissingKeysAndFileReadAsStand) {
     TempFolder folder;
     StrategyTables tables;
-    tables.setCell(StrategyTable::Soft, 5, "Dh");
+    tables.setCell(StrategyTable::Soft, 5, StrategyCode::DoubleElseHit);
     readStrategyFile(folder / "None.KVS", tables);
-    EXPECT_EQ(tables.cell(StrategyTable::Soft, 5), "S");
+    EXPECT_EQ(tables.cell(StrategyTable::Soft, 5), StrategyCode::Stand);
 
     folder.write("Part.KVS", "[Hard]\n1=H\n2=\n");
     readStrategyFile(folder / "Part.KVS", tables);
-    EXPECT_EQ(tables.cell(StrategyTable::Hard, 1), "H");
-    EXPECT_EQ(tables.cell(StrategyTable::Hard, 2), "S");
-    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 1), "S");
+    EXPECT_EQ(tables.cell(StrategyTable::Hard, 1), StrategyCode::Hit);
+    EXPECT_EQ(tables.cell(StrategyTable::Hard, 2), StrategyCode::Stand);
+    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 1), StrategyCode::Stand);
 }
 
 TEST(StrategyFile, ValuesThatAreNoPlayAreCountedAndReadAsStand) {
@@ -65,10 +65,10 @@ TEST(StrategyFile, ValuesThatAreNoPlayAreCountedAndReadAsStand) {
     folder.write("Bad.KVS", "[Pairs]\n1=Ph\n2=Zz\n3=h\n[Hard]\n100=Split\n");
     StrategyTables tables;
     EXPECT_EQ(readStrategyFile(folder / "Bad.KVS", tables).rejected, 3);
-    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 1), "Ph");
-    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 2), "S");
-    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 3), "S");
-    EXPECT_EQ(tables.cell(StrategyTable::Hard, 100), "S");
+    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 1), StrategyCode::SplitElseHit);
+    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 2), StrategyCode::Stand);
+    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 3), StrategyCode::Stand);
+    EXPECT_EQ(tables.cell(StrategyTable::Hard, 100), StrategyCode::Stand);
 }
 
 // The strategy in use is told of in plain words when it cannot be used as it is: cells that

@@ -38,7 +38,7 @@ TEST_F(TrainingModeTest, UseWithoutAStrategyFileRefusesAndChangesNothing) {
 
 TEST_F(TrainingModeTest, StopUsingEmptiesTheTablesAndSwitchesLoggingOff) {
     StrategyTables tables;
-    tables.setCell(StrategyTable::Pairs, 1, "Ph");
+    tables.setCell(StrategyTable::Pairs, 1, StrategyCode::SplitElseHit);
     rules.selections.trainingMode = true;
     rules.options.errorLogging = true;
     rules.selections.strategyFile = "/data/Data/Single Deck.KVS";
@@ -46,7 +46,7 @@ TEST_F(TrainingModeTest, StopUsingEmptiesTheTablesAndSwitchesLoggingOff) {
     EXPECT_FALSE(rules.selections.trainingMode);
     EXPECT_FALSE(rules.options.errorLogging);
     EXPECT_TRUE(rules.selections.strategyFile.empty());
-    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 1), "");
+    EXPECT_EQ(tables.cell(StrategyTable::Pairs, 1), std::nullopt);
     EXPECT_EQ(stores.main.GetSetting("Options", "TrainingMode"), "False");
     EXPECT_EQ(stores.gameOptions.GetSetting("Options", "LoggingMode"), "FALSE");
     EXPECT_EQ(strategyNameLine(rules.selections.strategyFile), "Name: None");

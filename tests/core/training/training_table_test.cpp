@@ -44,7 +44,7 @@ protected:
     }
     int cardsInHand() const { return engine().playerHands().Item(1)->Count(); }
 
-    training::StrategyTables tables;
+    StrategyTables tables;
     training::ErrorLog log;
     RecordingOutput output;
     training::BasicStrategyChecker strategy{

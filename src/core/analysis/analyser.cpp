@@ -58,7 +58,7 @@ public:
         , shoe_(shoeWithout(rules.decks, up))
         , memory_(memory)
         , dealer_(shoe_, up, rules.hitSoft17, memory)
-        , peeked_(peeksUnder(rules, up)) {
+        , peeked_(dealerPeeks(rules.peek, valueOf(up))) {
         forEachRemoval(rules, shoe_, [this](const Counts& set) { dealer_.prepare(set); });
     }
 

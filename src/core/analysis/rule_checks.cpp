@@ -4,27 +4,6 @@
 
 namespace brelvan::analysis {
 
-bool peeksUnder(const Rules& rules, int upCard) {
-    switch (rules.peek) {
-    case PeekRule::Never:
-        return false;
-    case PeekRule::UnderAce:
-        return upCard == AceIndex;
-    case PeekRule::UnderAceOrTen:
-        return upCard == AceIndex || upCard == TenIndex;
-    }
-    return false;
-}
-
-bool dealerStands(int hard, bool hasAce, bool hitSoft17) {
-    const bool soft = hasAce && hard + 10 <= 21;
-    const int best = soft ? hard + 10 : hard;
-    if (best > 17) {
-        return true;
-    }
-    return best == 17 && !(soft && hitSoft17);
-}
-
 bool doublingAllowed(const Rules& rules, const Hand& hand, bool afterSplit) {
     if (afterSplit && !rules.doubleAfterSplit) {
         return false;

@@ -2,16 +2,12 @@
 
 #include "core/analysis/rules.h"
 #include "core/analysis/shoe.h"
+#include "core/rules/dealer_rules.h"
 
 namespace brelvan::analysis {
 
-// The table's rules on single decisions, shared by the exact analysis and the simulation.
-
-// Whether the dealer checks for blackjack under this up card before the player acts.
-bool peeksUnder(const Rules& rules, int upCard);
-
-// The dealer stands on 17 and more, and on a soft 17 unless the house says it hits.
-bool dealerStands(int hard, bool hasAce, bool hitSoft17);
+// The table's rules on single decisions, shared by the exact analysis and the simulation; the
+// dealer's, shared with the table too, are in core/rules/dealer_rules.h.
 
 // Whether the hand may double: its hard total under the doubling rule, soft hands, hands made
 // by a split, and hands of more than two cards.

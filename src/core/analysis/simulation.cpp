@@ -183,7 +183,7 @@ double Round::play(std::uint64_t seed) {
         }
         return rules_.blackjackPays;
     }
-    const bool peeked = peeksUnder(rules_, up_);
+    const bool peeked = dealerPeeks(rules_.peek, valueOf(up_));
     if (dealerBlackjack && peeked) {
         return -1.0;
     }

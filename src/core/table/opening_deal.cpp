@@ -5,6 +5,7 @@
 
 #include "core/model/rounding.h"
 #include "core/presentation/table_layout.h"
+#include "core/rules/dealer_rules.h"
 #include "core/shell/fault.h"
 
 #include <cmath>
@@ -218,10 +219,8 @@ void TableEngine::offerInsurance(std::int32_t firstBet, bool dealerShowsAce) {
 
 // The dealer's peek for blackjack. Returns whether a blackjack found there ended the round.
 bool TableEngine::dealerPeeks(bool dealerShowsAce, bool dealerShowsTen) {
-    const bool peeks =
-        (rules_.dealerPeeks == PeekRule::UnderAce && dealerShowsAce) ||
-        (rules_.dealerPeeks == PeekRule::UnderAceOrTen && (dealerShowsAce || dealerShowsTen));
-    if (!peeks) {
+    const int upCardValue = dealerShowsAce ? 1 : dealerShowsTen ? 10 : 0;
+    if (!brelvan::dealerPeeks(rules_.dealerPeeks, upCardValue)) {
         return false;
     }
     bool playedOut = false;

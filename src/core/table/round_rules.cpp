@@ -1,17 +1,12 @@
 #include "core/table/round_rules.h"
 
+#include "core/rules/dealer_rules.h"
+
 namespace brelvan::table {
 
 bool dealerStands(const Hand& dealer, bool hitSoft17) {
-    const int hard = dealer.HardTotal();
-    const int soft = dealer.SoftTotal();
-    if (hard >= 21) {
-        return true;
-    }
-    if (soft >= 17 && hard <= 11) {
-        return !(soft == 17 && hitSoft17);
-    }
-    return hard >= 17;
+    // A hand holding an Ace has a soft total, counting one Ace as 11.
+    return brelvan::dealerStands(dealer.HardTotal(), dealer.SoftTotal() != 0, hitSoft17);
 }
 
 bool isBlackjack(const Hand& hand) {

@@ -205,7 +205,7 @@ TEST_F(TableWindowViewTest, TheHouseRuleShowsOneSideBetPlateOnTop) {
 }
 
 TEST_F(TableWindowViewTest, CardsGoToTheFeltOrTheChipArea) {
-    view.SetCardStatus(5, 0);
+    view.SetCardStatus(5, Face::Down);
     view.dealCardOnFelt(5, 125, 60);
     view.drawCardOnFelt(40, 20, 170);
     view.drawCardOnChipArea(40, -47, -85);

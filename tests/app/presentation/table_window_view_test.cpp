@@ -172,12 +172,12 @@ TEST_F(TableWindowViewTest, TheOverUnderMarkSitsOnTheChosenCircle) {
     ShadowLabel& mark = *overUnder().markLabel();
     EXPECT_EQ(mark.objectName(), "lblOU_X");
     EXPECT_FALSE(mark.isVisibleTo(&felt));
-    view.setOverUnderMark(true, true);
+    view.setOverUnderMark(true, table::OverUnder::Over);
     EXPECT_TRUE(mark.isVisibleTo(&overUnder()));
     EXPECT_EQ(mark.pos(), QPoint(82, 8));
-    view.setOverUnderMark(true, false);
+    view.setOverUnderMark(true, table::OverUnder::Under);
     EXPECT_EQ(mark.pos(), QPoint(82, 35));
-    view.setOverUnderMark(false, true);
+    view.setOverUnderMark(false, table::OverUnder::Over);
     EXPECT_FALSE(mark.isVisibleTo(&overUnder()));
     EXPECT_EQ(sevens().markLabel(), nullptr);
 }

@@ -12,8 +12,8 @@ std::string at(int x, int y) {
 
 } // namespace
 
-void ScriptedTableView::SetCardStatus(int cardNumber, int faceState) {
-    log.push_back("face " + std::to_string(cardNumber) + " " + std::to_string(faceState));
+void ScriptedTableView::SetCardStatus(int cardNumber, Face face) {
+    log.push_back("face " + std::to_string(cardNumber) + (face == Face::Up ? " up" : " down"));
 }
 
 void ScriptedTableView::dealCardOnFelt(int cardNumber, int x, int y) {
@@ -78,9 +78,9 @@ bool ScriptedTableView::everLit(bool SideBetLights::*light) const {
                        [light](const SideBetLights& lights) { return lights.*light; });
 }
 
-void ScriptedTableView::setOverUnderMark(bool visible, bool over) {
+void ScriptedTableView::setOverUnderMark(bool visible, table::OverUnder choice) {
     overUnderMarkVisible = visible;
-    overUnderOver = over;
+    overUnderOver = choice == table::OverUnder::Over;
 }
 
 void ScriptedTableView::pause(int milliseconds) {

@@ -22,7 +22,7 @@ class ScriptedTableView : public table::Felt,
                           public counting::CountDisplay,
                           public sound::SoundOutput {
 public:
-    void SetCardStatus(int cardNumber, int faceState) override;
+    void SetCardStatus(int cardNumber, Face face) override;
     void dealCardOnFelt(int cardNumber, int x, int y) override;
     void drawCardOnFelt(int cardNumber, int x, int y) override;
     void drawCardOnChipArea(int cardNumber, int x, int y) override;
@@ -51,7 +51,7 @@ public:
     void setSideBetAmounts(const std::string& text) override;
     void setSuperSevensAmount(const std::string& text) override;
     void setSideBetLights(const SideBetLights& lights) override;
-    void setOverUnderMark(bool visible, bool over) override;
+    void setOverUnderMark(bool visible, table::OverUnder choice) override;
     void pause(int milliseconds) override;
     void ShowMessage(const std::string& text, const std::string& animation,
                      bool pointAtBet) override;

@@ -46,14 +46,14 @@ void CardLibrary::DrawBack(DrawingSurface& target, int backNumber, int x, int y)
     target.drawCardImage(0, false, backNumber, QPoint(x, y));
 }
 
-void CardLibrary::SetCardStatus(int cardNumber, int faceState) {
-    if (isCardNumber(cardNumber) && (faceState == FaceDown || faceState == FaceUp)) {
-        faceUp_.at(cardNumber - 1) = faceState == FaceUp;
+void CardLibrary::SetCardStatus(int cardNumber, Face face) {
+    if (isCardNumber(cardNumber)) {
+        faceUp_.at(cardNumber - 1) = face == Face::Up;
     }
 }
 
-int CardLibrary::cardStatus(int cardNumber) const {
-    return isCardNumber(cardNumber) && !faceUp_.at(cardNumber - 1) ? FaceDown : FaceUp;
+Face CardLibrary::cardStatus(int cardNumber) const {
+    return isCardNumber(cardNumber) && !faceUp_.at(cardNumber - 1) ? Face::Down : Face::Up;
 }
 
 void CardLibrary::DealCard(DrawingSurface& target, int cardNumber, int x, int y) {
@@ -72,7 +72,8 @@ void CardLibrary::DrawCard(DrawingSurface& target, int cardNumber, int x, int y)
         return;
     }
     useRendererOn(target);
-    target.drawCardImage(cardNumber, cardStatus(cardNumber) == FaceUp, currentBack_, QPoint(x, y));
+    target.drawCardImage(cardNumber, cardStatus(cardNumber) == Face::Up, currentBack_,
+                         QPoint(x, y));
 }
 
 void CardLibrary::setDealDuration(int milliseconds) {
@@ -102,7 +103,7 @@ bool CardLibrary::flyFromShoe(DrawingSurface& target, int cardNumber, QPoint des
     useRendererOn(target);
     // The card flies showing the side it will land on.
     const int flight = target.beginFlight(
-        {cardNumber, cardStatus(cardNumber) == FaceUp, currentBack_, ShoePosition});
+        {cardNumber, cardStatus(cardNumber) == Face::Up, currentBack_, ShoePosition});
 
     QVariantAnimation animation;
     animation.setStartValue(QPointF(ShoePosition));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cards/card_numbers.h"
+#include "core/model/card.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -24,8 +25,6 @@ public:
     // Where a dealt card sets off from: the shoe, top left on the surface.
     static constexpr QPoint ShoePosition{15, 35};
     static constexpr int DefaultDealDuration = 250; // milliseconds
-    static constexpr int FaceDown = 0;
-    static constexpr int FaceUp = 1;
 
     CardLibrary();
     ~CardLibrary();
@@ -43,10 +42,10 @@ public:
     // Draws back design 1..6 at (x, y), whatever the current back.
     void DrawBack(DrawingSurface& target, int backNumber, int x, int y);
 
-    // Which way up every card of that number is drawn next: FaceUp (1) or FaceDown (0).
-    // Kept per card number, so it holds for that card of every deck; other values are ignored.
-    void SetCardStatus(int cardNumber, int faceState);
-    int cardStatus(int cardNumber) const;
+    // Which way up every card of that number is drawn next. Kept per card number, so it holds
+    // for that card of every deck; other numbers are ignored.
+    void SetCardStatus(int cardNumber, Face face);
+    Face cardStatus(int cardNumber) const;
 
     // Moves the card from the shoe to (x, y) and leaves it drawn there, returning once it has
     // arrived. The window keeps handling events meanwhile; with a deal duration of 0 the card

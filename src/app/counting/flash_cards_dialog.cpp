@@ -177,7 +177,7 @@ bool FlashCardsDialog::autoFlipping() const {
 void FlashCardsDialog::Flip() {
     surface_->clearDrawing();
     for (int i = 1; i <= cardsPerFlip_; ++i) {
-        shoe_.Deal(counting::flashCardLeft(i), counting::FlashCardTop, CardLibrary::FaceUp, true);
+        shoe_.Deal(counting::flashCardLeft(i), counting::FlashCardTop, Face::Up, true);
     }
     if (countShown_) {
         showCounts();
@@ -243,8 +243,8 @@ void FlashCardsDialog::done(int result) {
     QDialog::done(result);
 }
 
-void FlashCardsDialog::SetCardStatus(int cardNumber, int faceState) {
-    parts_.cards.SetCardStatus(cardNumber, faceState);
+void FlashCardsDialog::SetCardStatus(int cardNumber, Face face) {
+    parts_.cards.SetCardStatus(cardNumber, face);
 }
 
 void FlashCardsDialog::DealCard(const Card& card, int x, int y) {

@@ -68,7 +68,7 @@ public:
 
 private:
     // The practice shoe deals onto this window's own surface.
-    void SetCardStatus(int cardNumber, int faceState) override;
+    void SetCardStatus(int cardNumber, Face face) override;
     void DealCard(const Card& card, int x, int y) override;
     void cardDealt(const Card& card) override;
     void shuffled() override;

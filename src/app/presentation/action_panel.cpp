@@ -95,24 +95,21 @@ ActionPanel::ActionPanel(QWidget* parent)
     setMouseTracking(true);
 }
 
-void ActionPanel::setButtonState(int index, int state) {
-    if (index < 1 || index > ButtonCount || state < Normal || state > Pressed) {
-        return;
-    }
-    int& current = states_[static_cast<std::size_t>(index - 1)];
-    if (current != state) {
-        current = state;
-        update(scale_.toWidget(ButtonRects[static_cast<std::size_t>(index - 1)]));
+void ActionPanel::setButtonState(table::ActionButton button, table::ButtonLook look) {
+    table::ButtonLook& current = states_.at(table::buttonIndex(button));
+    if (current != look) {
+        current = look;
+        update(scale_.toWidget(ButtonRects[table::buttonIndex(button)]));
     }
 }
 
-int ActionPanel::buttonState(int index) const {
-    return index >= 1 && index <= ButtonCount ? states_[static_cast<std::size_t>(index - 1)] : 0;
+table::ButtonLook ActionPanel::buttonState(table::ActionButton button) const {
+    return states_.at(table::buttonIndex(button));
 }
 
 void ActionPanel::clearHighlights() {
-    for (int i = 1; i <= ButtonCount; ++i) {
-        setButtonState(i, Normal);
+    for (std::size_t i = 0; i < ButtonCount; ++i) {
+        setButtonState(static_cast<table::ActionButton>(i), table::ButtonLook::Normal);
     }
 }
 
@@ -143,19 +140,19 @@ void ActionPanel::paintEvent(QPaintEvent*) {
     painter.setTransform(scale_.transform());
     drawCrisp(painter, QPointF(0, 0), normalPicture(ratio));
     const QPixmap& lit = litPicture(ratio);
-    for (int i = 0; i < ButtonCount; ++i) {
-        const int state = states_[static_cast<std::size_t>(i)];
-        if (state == Normal) {
+    for (std::size_t i = 0; i < ButtonCount; ++i) {
+        const table::ButtonLook look = states_[i];
+        if (look == table::ButtonLook::Normal) {
             continue;
         }
-        const QRect button = ButtonRects[static_cast<std::size_t>(i)];
+        const QRect button = ButtonRects[i];
         // Pressed, the lit button moves one pixel right and down.
         painter.save();
         painter.setClipRect(button);
-        drawCrisp(painter, state == Pressed ? QPointF(1, 1) : QPointF(0, 0), lit);
+        drawCrisp(painter, look == table::ButtonLook::Pressed ? QPointF(1, 1) : QPointF(0, 0), lit);
         painter.restore();
-        const QColor topLeft = state == Lit ? RaisedLight : RaisedDark;
-        const QColor bottomRight = state == Lit ? RaisedDark : RaisedLight;
+        const QColor topLeft = look == table::ButtonLook::Lit ? RaisedLight : RaisedDark;
+        const QColor bottomRight = look == table::ButtonLook::Lit ? RaisedDark : RaisedLight;
         painter.fillRect(QRect(button.left(), button.top(), button.width(), 1), topLeft);
         painter.fillRect(QRect(button.left(), button.top(), 1, button.height()), topLeft);
         painter.fillRect(QRect(button.left(), button.bottom(), button.width(), 1), bottomRight);

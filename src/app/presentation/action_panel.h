@@ -2,6 +2,7 @@
 
 #include "app/cards/layer_scale.h"
 #include "app/presentation/layout_geometry.h"
+#include "core/table/action_button.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -19,11 +20,9 @@ class ActionPanel : public QWidget {
 public:
     static constexpr int PanelWidth = layout::ActionPanelWidth;
     static constexpr int PanelHeight = layout::ActionPanelHeight;
-    static constexpr int ButtonCount = 5;
+    static constexpr std::size_t ButtonCount = table::ActionButtonCount;
 
-    enum State { Normal = 0, Lit = 1, Pressed = 2 };
-
-    // Button 1 to 5, by index - 1.
+    // In the order of table::ActionButton.
     static constexpr std::array<QRect, ButtonCount> ButtonRects{{
         toQRect(layout::ActionButtons[0]), // Hit/Deal
         toQRect(layout::ActionButtons[1]), // Stand
@@ -34,9 +33,8 @@ public:
 
     explicit ActionPanel(QWidget* parent = nullptr);
 
-    // Button 1 to 5: 0 normal, 1 lit, 2 pressed; anything else is ignored.
-    void setButtonState(int index, int state);
-    int buttonState(int index) const;
+    void setButtonState(table::ActionButton button, table::ButtonLook look);
+    table::ButtonLook buttonState(table::ActionButton button) const;
     void clearHighlights();
 
     // The panel's two looks: red captions, and lit with green captions.
@@ -62,7 +60,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    std::array<int, ButtonCount> states_{};
+    std::array<table::ButtonLook, ButtonCount> states_{};
     QPixmap normal_;
     QPixmap lit_;
     LayerScale scale_;

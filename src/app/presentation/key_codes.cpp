@@ -1,54 +1,52 @@
 #include "app/presentation/key_codes.h"
 
-#include "core/table/table_input.h"
-
 #include <QKeyEvent>
 
 namespace brelvan::app {
 
-int tableKeyCode(const QKeyEvent& event) {
-    namespace key = table::key;
+std::optional<table::TableKey> tableKey(const QKeyEvent& event) {
+    using table::TableKey;
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     switch (event.key()) {
     case Qt::Key_Escape:
-        return key::Escape;
+        return TableKey::Escape;
     case Qt::Key_Left:
-        return key::Left;
+        return TableKey::Left;
     case Qt::Key_Right:
-        return key::Right;
+        return TableKey::Right;
     case Qt::Key_B:
-        return key::B;
+        return TableKey::B;
     case Qt::Key_D:
-        return key::D;
+        return TableKey::D;
     case Qt::Key_H:
-        return key::H;
+        return TableKey::H;
     case Qt::Key_O:
-        return key::O;
+        return TableKey::O;
     case Qt::Key_P:
-        return key::P;
+        return TableKey::P;
     case Qt::Key_R:
-        return key::R;
+        return TableKey::R;
     case Qt::Key_S:
-        return key::S;
+        return TableKey::S;
     case Qt::Key_U:
-        return key::U;
+        return TableKey::U;
     case Qt::Key_V:
-        return key::V;
+        return TableKey::V;
     case Qt::Key_Plus:
-        return keypad ? key::NumPadPlus : key::Equals;
+        return keypad ? TableKey::NumPadPlus : TableKey::Equals;
     case Qt::Key_Equal:
-        return key::Equals;
+        return TableKey::Equals;
     case Qt::Key_Minus:
     case Qt::Key_Underscore:
-        return keypad ? key::NumPadMinus : key::Minus;
+        return keypad ? TableKey::NumPadMinus : TableKey::Minus;
     case Qt::Key_Comma:
     case Qt::Key_Less:
-        return key::Comma;
+        return TableKey::Comma;
     case Qt::Key_Period:
     case Qt::Key_Greater:
-        return key::FullStop;
+        return TableKey::FullStop;
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 

@@ -36,8 +36,8 @@ void TableWindowView::showSideBetAreas(SideBetRule sidebet) {
     felt_.showSideBetAreas(sidebet);
 }
 
-void TableWindowView::SetCardStatus(int cardNumber, int faceState) {
-    cards_.SetCardStatus(cardNumber, faceState);
+void TableWindowView::SetCardStatus(int cardNumber, Face face) {
+    cards_.SetCardStatus(cardNumber, face);
 }
 
 void TableWindowView::dealCardOnFelt(int cardNumber, int x, int y) {
@@ -181,8 +181,8 @@ void TableWindowView::setSideBetLights(const SideBetLights& lights) {
     felt_.overUnderPlate()->setLights(lights.overUnderWon, lights.overUnderLost);
 }
 
-void TableWindowView::setOverUnderMark(bool visible, bool over) {
-    felt_.overUnderPlate()->setOverUnderMark(visible, over);
+void TableWindowView::setOverUnderMark(bool visible, table::OverUnder choice) {
+    felt_.overUnderPlate()->setOverUnderMark(visible, choice == table::OverUnder::Over);
 }
 
 void TableWindowView::pause(int milliseconds) {

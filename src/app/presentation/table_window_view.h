@@ -48,7 +48,7 @@ public:
     // The house rule's side bet: 1 none, 2 Super 7's, 3 Over/Under.
     void showSideBetAreas(SideBetRule sidebet);
 
-    void SetCardStatus(int cardNumber, int faceState) override;
+    void SetCardStatus(int cardNumber, Face face) override;
     void dealCardOnFelt(int cardNumber, int x, int y) override;
     void drawCardOnFelt(int cardNumber, int x, int y) override;
     void drawCardOnChipArea(int cardNumber, int x, int y) override;
@@ -80,7 +80,7 @@ public:
     void setSideBetAmounts(const std::string& text) override;
     void setSuperSevensAmount(const std::string& text) override;
     void setSideBetLights(const SideBetLights& lights) override;
-    void setOverUnderMark(bool visible, bool over) override;
+    void setOverUnderMark(bool visible, table::OverUnder choice) override;
 
     // Waits in a local event loop, so that the window keeps painting; 0 returns at once.
     void pause(int milliseconds) override;

@@ -245,8 +245,8 @@ bool TableSession::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TableSession::keyPressed(QKeyEvent& event) {
-    if (const int code = tableKeyCode(event)) {
-        input_->HotKeyDown(code, hasPlayModifiers(event));
+    if (const auto key = tableKey(event)) {
+        input_->HotKeyDown(*key, hasPlayModifiers(event));
     }
 }
 
@@ -255,13 +255,13 @@ void TableSession::keyReleased(QKeyEvent& event) {
     if (event.isAutoRepeat()) {
         return;
     }
-    if (const int code = tableKeyCode(event)) {
-        input_->HotKeyUp(code, hasPlayModifiers(event));
+    if (const auto key = tableKey(event)) {
+        input_->HotKeyUp(*key, hasPlayModifiers(event));
     }
 }
 
-void TableSession::showButtonState(int index, int state) {
-    parts_.felt.actionPanel()->setButtonState(index, state);
+void TableSession::showButtonState(table::ActionButton button, table::ButtonLook look) {
+    parts_.felt.actionPanel()->setButtonState(button, look);
 }
 
 void TableSession::clearActionPanel() {

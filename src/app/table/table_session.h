@@ -89,7 +89,7 @@ private:
     void connectInput();
     // A click on the count line hides it, or shows it again, current; only once a game began.
     void toggleCountShown();
-    void showButtonState(int index, int state) override;
+    void showButtonState(table::ActionButton button, table::ButtonLook look) override;
     void clearActionPanel() override;
     bool guideBusy() const override;
     void stopGuide() override;

@@ -5,6 +5,9 @@
 
 namespace brelvan {
 
+// Which way up a card lies.
+enum class Face { Down, Up };
+
 // One playing card of a shoe.
 struct Card {
     std::string Name;           // "Ace", "2".."10", "Jack", "Queen", "King"

@@ -94,15 +94,15 @@ void Hand::Payout(bool blackJack) {
     setBet(clampedStake(stake < 0 ? -paid : paid));
 }
 
-void Hand::PayIn(int type) {
-    switch (type) {
-    case 1:
+void Hand::PayIn(StakeKept kept) {
+    switch (kept) {
+    case StakeKept::Nothing:
         bet_ = 0;
         break;
-    case 3:
+    case StakeKept::Half:
         bet_ = wholeUnits(bet_, 2);
         break;
-    default:
+    case StakeKept::All:
         break;
     }
 }

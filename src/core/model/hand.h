@@ -41,8 +41,10 @@ public:
     // A winning hand: the stake becomes stake plus winnings, 3 to 2 for a blackjack, rounded
     // halves away from zero (a 25 blackjack becomes 63).
     void Payout(bool blackJack = false);
-    // A hand that does not win: 1 loses the stake, 2 and 4 keep it, 3 keeps half of it.
-    void PayIn(int type);
+    // A hand that does not win gives up its stake, keeps all of it (a push) or keeps half of
+    // it (a surrender, or a double that loses to a dealer's blackjack).
+    enum class StakeKept { Nothing, All, Half };
+    void PayIn(StakeKept kept);
 
     auto begin() const { return cards_.begin(); }
     auto end() const { return cards_.end(); }

@@ -127,7 +127,7 @@ void Shoe::rebuildIfDue(bool emptyOnly) {
     }
 }
 
-std::optional<Card> Shoe::Deal(int x, int y, int face, std::optional<bool> noSound) {
+std::optional<Card> Shoe::Deal(int x, int y, Face face, std::optional<bool> noSound) {
     try {
         rebuildIfDue(false);
         return dealAt(cards_.begin(), x, y, face, noSound);
@@ -137,7 +137,7 @@ std::optional<Card> Shoe::Deal(int x, int y, int face, std::optional<bool> noSou
     }
 }
 
-std::optional<Card> Shoe::DealSpecific(std::string_view rankName, int x, int y, int face,
+std::optional<Card> Shoe::DealSpecific(std::string_view rankName, int x, int y, Face face,
                                        std::optional<bool> noSound) {
     try {
         rebuildIfDue(true);
@@ -153,14 +153,14 @@ std::optional<Card> Shoe::DealSpecific(std::string_view rankName, int x, int y, 
     }
 }
 
-std::optional<Card> Shoe::dealAt(std::deque<Card>::iterator position, int x, int y, int face,
+std::optional<Card> Shoe::dealAt(std::deque<Card>::iterator position, int x, int y, Face face,
                                  std::optional<bool> noSound) {
     if (position == cards_.end()) {
         throw Fault(fault_code::SubscriptOutOfRange, "The shoe has no cards");
     }
     Card card = std::move(*position);
     cards_.erase(position);
-    card.FACEUP = face != 0;
+    card.FACEUP = face == Face::Up;
     if (view_) {
         view_->cardLeavesShoe(noSound.value_or(false));
         view_->SetCardStatus(card.Absolute, face);

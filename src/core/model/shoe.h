@@ -37,9 +37,9 @@ public:
     void Shuffle();
 
     // The dealt card, or nothing when the deal faulted (the fault is reported).
-    std::optional<Card> Deal(int x, int y, int face, std::optional<bool> noSound = {});
+    std::optional<Card> Deal(int x, int y, Face face, std::optional<bool> noSound = {});
     // The first card of that rank in shoe order; the top card when none has that name.
-    std::optional<Card> DealSpecific(std::string_view rankName, int x, int y, int face,
+    std::optional<Card> DealSpecific(std::string_view rankName, int x, int y, Face face,
                                      std::optional<bool> noSound = {});
 
     // A card still in the shoe by 1-based position or by key; a missing one is reported.
@@ -65,7 +65,7 @@ public:
     auto end() const { return cards_.end(); }
 
 private:
-    std::optional<Card> dealAt(std::deque<Card>::iterator position, int x, int y, int face,
+    std::optional<Card> dealAt(std::deque<Card>::iterator position, int x, int y, Face face,
                                std::optional<bool> noSound);
     void setShufflePoint();
     void rebuildIfDue(bool emptyOnly);

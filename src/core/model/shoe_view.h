@@ -12,9 +12,9 @@ namespace brelvan {
 class ShoeView {
 public:
     virtual ~ShoeView() = default;
-    // The card library: face state per card number (1 up, 0 down), then the animated deal,
+    // The card library: which way up each card number is drawn, then the animated deal,
     // which returns when the card has arrived.
-    virtual void SetCardStatus(int cardNumber, int faceState) = 0;
+    virtual void SetCardStatus(int cardNumber, Face face) = 0;
     virtual void DealCard(const Card& card, int x, int y) = 0;
     // A card is about to be dealt; `quiet` deals make no sound.
     virtual void cardLeavesShoe(bool /*quiet*/) {}

@@ -222,7 +222,7 @@ void TableEngine::finishRound(bool keepBetOnSpot) {
 void TableEngine::clearSideBets() {
     SideBetStake = 0;
     overUnderMarkVisible_ = false;
-    felt_.setOverUnderMark(false, overUnderIsOver());
+    felt_.setOverUnderMark(false, overUnderChoice_);
     felt_.setSideBetAmounts("$0");
     lights_ = {};
     felt_.setSideBetLights(lights_);

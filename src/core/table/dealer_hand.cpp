@@ -104,7 +104,9 @@ bool TableEngine::settleAgainstDealer(int index, int dealerTotal, bool singleTwo
     // Against a dealer blackjack found only now, only the first bet is lost.
     auto loseFirstBetOnly = [&] {
         if (!record.settled) {
-            payIn(index, index == 1 ? (hand.DoubleDown ? 3 : 1) : 4);
+            payIn(index, index == 1
+                             ? (hand.DoubleDown ? Hand::StakeKept::Half : Hand::StakeKept::Nothing)
+                             : Hand::StakeKept::All);
         }
     };
     auto playerWins = [&](const char* status, bool blackJack) {
@@ -122,7 +124,7 @@ bool TableEngine::settleAgainstDealer(int index, int dealerTotal, bool singleTwo
     case Settlement::Bust:
         felt_.UpdateStatus("Dealer Wins");
         if (!record.settled) {
-            payIn(index, 1);
+            payIn(index, Hand::StakeKept::Nothing);
         }
         if (!record.lossCounted) {
             countLoss(index);
@@ -133,7 +135,7 @@ bool TableEngine::settleAgainstDealer(int index, int dealerTotal, bool singleTwo
         break;
     case Settlement::DealerWins:
         felt_.UpdateStatus("Dealer Wins");
-        payIn(index, 1);
+        payIn(index, Hand::StakeKept::Nothing);
         countLoss(index);
         break;
     case Settlement::BelowLateBlackjack:

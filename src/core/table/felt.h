@@ -7,6 +7,9 @@
 
 namespace brelvan::table {
 
+// The Over/Under side bet's two choices: a first-two-card total over 13, or under it.
+enum class OverUnder { Over, Under };
+
 // What the table shows: cards, chips, labels and the arrow. Positions are pixels of the
 // felt; card numbers are the card library's (1..52). The window implements it; tests
 // implement it with a script that records every call.
@@ -16,7 +19,7 @@ public:
 
     // The card library on the felt and on the chip area's own surface. Face state is per
     // card number (1 up, 0 down) and applies to the next deal or draw of that number.
-    virtual void SetCardStatus(int cardNumber, int faceState) = 0;
+    virtual void SetCardStatus(int cardNumber, Face face) = 0;
     // Animates the card from the shoe; returns when it has arrived.
     virtual void dealCardOnFelt(int cardNumber, int x, int y) = 0;
     virtual void drawCardOnFelt(int cardNumber, int x, int y) = 0;
@@ -55,8 +58,7 @@ public:
         bool overUnderLost = false;
     };
     virtual void setSideBetLights(const SideBetLights& lights) = 0;
-    // `over` places the mark on Over, else on Under.
-    virtual void setOverUnderMark(bool visible, bool over) = 0;
+    virtual void setOverUnderMark(bool visible, OverUnder choice) = 0;
 
     // An amount as the money labels write it (the user's currency format).
     virtual std::string formatCurrency(std::int32_t amount) const = 0;

@@ -17,7 +17,7 @@ public:
 // A felt that shows nothing, and prompts that say nothing, answer no and never wait.
 class SilentFelt : public Felt {
 public:
-    void SetCardStatus(int, int) override {}
+    void SetCardStatus(int, Face) override {}
     void dealCardOnFelt(int, int, int) override {}
     void drawCardOnFelt(int, int, int) override {}
     void drawCardOnChipArea(int, int, int) override {}
@@ -42,7 +42,7 @@ public:
     void setSideBetAmounts(const std::string&) override {}
     void setSuperSevensAmount(const std::string&) override {}
     void setSideBetLights(const SideBetLights&) override {}
-    void setOverUnderMark(bool, bool) override {}
+    void setOverUnderMark(bool, OverUnder) override {}
     std::string formatCurrency(std::int32_t amount) const override {
         return "$" + std::to_string(amount);
     }

@@ -128,7 +128,7 @@ Hand* TableEngine::openFirstHand() {
 
 // The opening deal: player, dealer, player, dealer's hole card.
 void TableEngine::dealOpeningCards(Hand& first) {
-    auto deal = [&](Hand& hand, layout::Point at, int face, const std::string& rank = {}) {
+    auto deal = [&](Hand& hand, layout::Point at, Face face, const std::string& rank = {}) {
         const auto card = rank.empty() ? shoe_->Deal(at.x, at.y, face)
                                        : shoe_->DealSpecific(rank, at.x, at.y, face);
         if (card) {
@@ -137,34 +137,34 @@ void TableEngine::dealOpeningCards(Hand& first) {
     };
     const int pause = options_.dealPause;
     if (!options_.toughHands) {
-        deal(first, layout::PlayerFirstCard, 1);
+        deal(first, layout::PlayerFirstCard, Face::Up);
         first.setBet(CurrentBet);
         prompts_.pause(pause);
-        deal(DealerHand, layout::DealerUpCard, 1);
+        deal(DealerHand, layout::DealerUpCard, Face::Up);
         prompts_.pause(pause);
-        deal(first, layout::PlayerSecondCard, 1);
+        deal(first, layout::PlayerSecondCard, Face::Up);
         prompts_.pause(pause);
         prompts_.pause(pause);
     } else if (random_.between(1, 2) == 1) {
         // Soft hands: an Ace and a small card ("1" names no card: the top card comes).
-        deal(first, layout::PlayerFirstCard, 1, "Ace");
+        deal(first, layout::PlayerFirstCard, Face::Up, "Ace");
         prompts_.pause(pause);
-        deal(DealerHand, layout::DealerUpCard, 1);
+        deal(DealerHand, layout::DealerUpCard, Face::Up);
         prompts_.pause(pause);
-        deal(first, layout::PlayerSecondCard, 1, std::to_string(random_.between(1, 8)));
+        deal(first, layout::PlayerSecondCard, Face::Up, std::to_string(random_.between(1, 8)));
         prompts_.pause(pause);
     } else {
         const int rank = random_.between(1, 9);
         const std::string name = rank == 1 ? "Ace" : std::to_string(rank);
-        deal(first, layout::PlayerFirstCard, 1, name);
+        deal(first, layout::PlayerFirstCard, Face::Up, name);
         prompts_.pause(pause);
-        deal(DealerHand, layout::DealerUpCard, 1);
+        deal(DealerHand, layout::DealerUpCard, Face::Up);
         prompts_.pause(pause);
-        deal(first, layout::PlayerSecondCard, 1, name);
+        deal(first, layout::PlayerSecondCard, Face::Up, name);
         prompts_.pause(pause);
         prompts_.pause(pause);
     }
-    deal(DealerHand, layout::DealerHoleCard, 0);
+    deal(DealerHand, layout::DealerHoleCard, Face::Down);
     prompts_.pause(pause);
     if (options_.toughHands) {
         first.setBet(CurrentBet);

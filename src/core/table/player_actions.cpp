@@ -122,7 +122,8 @@ void TableEngine::settleTwentyOne() {
 void TableEngine::settleBust(int handIndex, const Hand& hand) {
     felt_.UpdateStatus("Player Busts");
     if (singleHand()) {
-        payIn(handIndex, DealerBlackjack && hand.DoubleDown ? 3 : 1);
+        payIn(handIndex, DealerBlackjack && hand.DoubleDown ? Hand::StakeKept::Half
+                                                            : Hand::StakeKept::Nothing);
         countLoss(handIndex);
         leavePlayerTurn();
         BetCommitted = false;
@@ -135,7 +136,7 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
         if (earlierHandStanding()) {
             playDealer();
         } else {
-            payIn(handIndex, DealerBlackjack ? 4 : 1);
+            payIn(handIndex, DealerBlackjack ? Hand::StakeKept::All : Hand::StakeKept::Nothing);
             revealHoleCard();
             settleSideBets();
             leavePlayerTurn();
@@ -146,7 +147,7 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
     } else {
         // The busted hand is settled before play moves on, so that a round the next hand ends
         // at once never settles or counts it twice.
-        payIn(handIndex, 1);
+        payIn(handIndex, Hand::StakeKept::Nothing);
         countLoss(handIndex);
         prompts_.pause(options_.drawPause);
         moveToNextHand();
@@ -172,9 +173,9 @@ void TableEngine::stand(PlayCheck check) {
 void TableEngine::settleDoubledBust(int handIndex) {
     felt_.UpdateStatus("Player Busts");
     if (DealerBlackjack) {
-        payIn(handIndex, handIndex == 1 ? 3 : 4);
+        payIn(handIndex, handIndex == 1 ? Hand::StakeKept::Half : Hand::StakeKept::All);
     } else {
-        payIn(handIndex, 1);
+        payIn(handIndex, Hand::StakeKept::Nothing);
         countLoss(handIndex);
     }
 }

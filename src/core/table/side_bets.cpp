@@ -41,7 +41,7 @@ void TableEngine::increaseSideBet() {
         TableMoney -= 1;
     } else if (rules_.sideBet == SideBetRule::OverUnder) {
         overUnderMarkVisible_ = true;
-        felt_.setOverUnderMark(true, overUnderIsOver());
+        felt_.setOverUnderMark(true, overUnderChoice_);
         // The step never exceeds the bet.
         const std::int32_t step = CurrentBet > 0 && CurrentBet < options_.betIncrement
                                       ? CurrentBet
@@ -51,7 +51,7 @@ void TableEngine::increaseSideBet() {
                                  false);
             if (SideBetStake == 0) {
                 overUnderMarkVisible_ = false;
-                felt_.setOverUnderMark(false, overUnderIsOver());
+                felt_.setOverUnderMark(false, overUnderChoice_);
             }
             return;
         }
@@ -89,7 +89,7 @@ void TableEngine::decreaseSideBet() {
             publish(event::ChipsMoved{});
         }
         overUnderMarkVisible_ = SideBetStake != 0;
-        felt_.setOverUnderMark(overUnderMarkVisible_, overUnderIsOver());
+        felt_.setOverUnderMark(overUnderMarkVisible_, overUnderChoice_);
     } else {
         return;
     }
@@ -107,14 +107,14 @@ void TableEngine::sideBetRuleChanged() {
     refreshSideBetLabels();
 }
 
-void TableEngine::chooseOverUnder(bool over) {
+void TableEngine::chooseOverUnder(OverUnder choice) {
     // The choice is fixed once the cards are dealt.
     if (rules_.sideBet != SideBetRule::OverUnder || handInPlay()) {
         return;
     }
-    overUnderChoice_ = over ? 1 : 2;
+    overUnderChoice_ = choice;
     overUnderMarkVisible_ = true;
-    felt_.setOverUnderMark(true, over);
+    felt_.setOverUnderMark(true, choice);
 }
 
 void TableEngine::settleSuperSevens(Hand& hand) {
@@ -171,7 +171,7 @@ void TableEngine::settleOverUnder() {
     }
     overUnderSettled_ = true;
     const int total = overUnderTotal_;
-    const bool won = overUnderIsOver() ? total >= 14 : total <= 12;
+    const bool won = overUnderChoice_ == OverUnder::Over ? total >= 14 : total <= 12;
     SideBetAmount = SideBetStake;
     if (won) {
         lights_.overUnderWon = true;

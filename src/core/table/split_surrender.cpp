@@ -72,7 +72,7 @@ Hand& TableEngine::splitOff(Hand& hand) {
 
     Card moved = *hand.Item(2);
     hand.Remove(2);
-    felt_.SetCardStatus(moved.Absolute, 1);
+    felt_.SetCardStatus(moved.Absolute, Face::Up);
     felt_.drawCardOnFelt(moved.Absolute, x, layout::SplitCardY);
     moved.CurX = x;
     moved.CurY = layout::SplitCardY;
@@ -121,7 +121,7 @@ void TableEngine::surrender(PlayCheck check) {
         }
         Hand& hand = *PlayerHands.Item(1);
         hand.setBet(halfOfAmount(hand.Bet()));
-        payIn(1, 2);
+        payIn(1, Hand::StakeKept::All);
         felt_.UpdateStatus("Surrendered");
         ++GameLosses;
         settled(event::HandResult::Surrender);

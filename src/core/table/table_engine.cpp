@@ -16,8 +16,8 @@ public:
     explicit FeltShoeView(TableEngine& engine)
         : engine_(engine) {}
 
-    void SetCardStatus(int cardNumber, int faceState) override {
-        engine_.felt_.SetCardStatus(cardNumber, faceState);
+    void SetCardStatus(int cardNumber, Face face) override {
+        engine_.felt_.SetCardStatus(cardNumber, face);
     }
     void cardLeavesShoe(bool quiet) override { engine_.publish(event::CardLeavingShoe{quiet}); }
     void DealCard(const Card& card, int x, int y) override {
@@ -101,7 +101,7 @@ void TableEngine::addCard(Hand& hand, const Card& card) {
 }
 
 std::optional<Card> TableEngine::dealFaceUp(int x, int y) {
-    return shoe_ ? shoe_->Deal(x, y, 1) : std::nullopt;
+    return shoe_ ? shoe_->Deal(x, y, Face::Up) : std::nullopt;
 }
 
 // A further card fans down and right from the hand's last card, turning where it would
@@ -141,7 +141,7 @@ void TableEngine::turnHoleCardUp() {
         return;
     }
     const bool alreadyUp = hole->FACEUP;
-    felt_.SetCardStatus(hole->Absolute, 1);
+    felt_.SetCardStatus(hole->Absolute, Face::Up);
     hole->FACEUP = true;
     felt_.drawCardOnFelt(hole->Absolute, hole->CurX, hole->CurY);
     updateHandTotals();
@@ -169,13 +169,13 @@ void TableEngine::payout(int handIndex, bool blackJack) {
     settled(event::HandResult::Win);
 }
 
-void TableEngine::payIn(int handIndex, int type) {
+void TableEngine::payIn(int handIndex, Hand::StakeKept kept) {
     guarded("Hand.Payin", [&] {
         Hand* hand = PlayerHands.Item(handIndex);
         if (!hand) {
             return;
         }
-        hand->PayIn(type);
+        hand->PayIn(kept);
         handRecords_[static_cast<std::size_t>(handIndex - 1)].settled = true;
         publish(event::ChipsMoved{});
         drawBettedChips();
@@ -347,7 +347,7 @@ void TableEngine::repaint() {
         return;
     }
     auto draw = [this](const Card& card) {
-        felt_.SetCardStatus(card.Absolute, card.FACEUP ? 1 : 0);
+        felt_.SetCardStatus(card.Absolute, card.FACEUP ? Face::Up : Face::Down);
         felt_.drawCardOnFelt(card.Absolute, card.CurX, card.CurY);
     };
     for (const auto& hand : PlayerHands) {

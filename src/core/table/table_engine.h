@@ -76,8 +76,7 @@ public:
     // ---- commands: side bets ----
     void increaseSideBet();
     void decreaseSideBet();
-    // The Over/Under choice: Over when `over`, else Under.
-    void chooseOverUnder(bool over);
+    void chooseOverUnder(OverUnder choice);
     // The house rules' side bet may have changed: the plates start empty.
     void sideBetRuleChanged();
 
@@ -116,7 +115,7 @@ public:
     bool canRemoveBet() const { return !handInPlay(); }
     bool canPlaceSideBet() const { return gameActive() && !handInPlay(); }
     bool overUnderMarkVisible() const { return overUnderMarkVisible_; }
-    bool overUnderIsOver() const { return overUnderChoice_ == 1; }
+    OverUnder overUnderChoice() const { return overUnderChoice_; }
     bool betCommitted() const { return BetCommitted; }
     bool betPlaced() const { return BetPlaced; }
     bool roundDealt() const { return RoundDealt; }
@@ -281,7 +280,7 @@ private:
 
     // ---- settlement with the table's side of it: the bet spot, the statistics ----
     void payout(int handIndex, bool blackJack);
-    void payIn(int handIndex, int type);
+    void payIn(int handIndex, Hand::StakeKept kept);
     void countLoss(int handIndex);
     void settleDoubledBust(int handIndex);
     bool isSixCardWin(const Hand& hand) const;
@@ -355,7 +354,7 @@ private:
     Felt::SideBetLights lights_;
     // The side bet of the round under way: the rule in force when its cards were dealt.
     SideBetRule roundSideBet_ = SideBetRule::Off;
-    int overUnderChoice_ = 2; // 1 Over, 2 Under
+    OverUnder overUnderChoice_ = OverUnder::Under;
     bool overUnderMarkVisible_ = false;
     bool doubledThisRound_ = false;
     bool insuranceSettled_ = false;

@@ -31,49 +31,49 @@ void TableInput::run(const std::function<void()>& command) {
 
 // ---- the action panel ----
 
-int TableInput::buttonAt(int x, int y) const {
-    for (int index = 1; index <= 5; ++index) {
-        if (layout::ActionButtons[static_cast<std::size_t>(index - 1)].contains(x, y)) {
-            return index;
+std::optional<ActionButton> TableInput::buttonAt(int x, int y) const {
+    for (std::size_t i = 0; i < ActionButtonCount; ++i) {
+        if (layout::ActionButtons[i].contains(x, y)) {
+            return static_cast<ActionButton>(i);
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 void TableInput::clearButtonStates() {
-    buttonState_.fill(0);
+    buttonState_.fill(ButtonLook::Normal);
 }
 
-void TableInput::ActionButtonHighLight(int index) {
+void TableInput::ActionButtonHighLight(ActionButton button) {
     guarded("frmMain.ActionButtonHighLight", [&] {
         view_.clearActionPanel();
-        for (int& state : buttonState_) {
-            if (state == 1) {
-                state = 0;
+        for (ButtonLook& look : buttonState_) {
+            if (look == ButtonLook::Lit) {
+                look = ButtonLook::Normal;
             }
         }
-        buttonState_[static_cast<std::size_t>(index)] = 1;
+        buttonState_[buttonIndex(button)] = ButtonLook::Lit;
         panelHandPointer_ = true;
-        view_.showButtonState(index, 1);
+        view_.showButtonState(button, ButtonLook::Lit);
     });
 }
 
-void TableInput::ActionButtonDown(int index) {
+void TableInput::ActionButtonDown(ActionButton button) {
     guarded("frmMain.ActionButtonDown", [&] {
-        buttonState_[static_cast<std::size_t>(index)] = 2;
-        view_.showButtonState(index, 2);
+        buttonState_[buttonIndex(button)] = ButtonLook::Pressed;
+        view_.showButtonState(button, ButtonLook::Pressed);
     });
 }
 
-void TableInput::ActionButtonUp(int index, bool modifiers) {
+void TableInput::ActionButtonUp(ActionButton button, bool modifiers) {
     guarded("frmMain.ActionButtonUp", [&] {
-        buttonState_[static_cast<std::size_t>(index)] = 0;
+        buttonState_[buttonIndex(button)] = ButtonLook::Normal;
         view_.clearActionPanel();
         if (view_.guideBusy()) {
             return;
         }
         const PlayCheck check = modifiers ? PlayCheck::Overridden : PlayCheck::Checked;
-        if (index == 1) {
+        if (button == ActionButton::HitOrDeal) {
             run([&] { engine_.hitOrDeal(check); });
             return;
         }
@@ -81,20 +81,20 @@ void TableInput::ActionButtonUp(int index, bool modifiers) {
             return;
         }
         run([&] {
-            switch (index) {
-            case 2:
+            switch (button) {
+            case ActionButton::Stand:
                 engine_.stand(check);
                 break;
-            case 3:
+            case ActionButton::DoubleDown:
                 engine_.doubleDown(check);
                 break;
-            case 4:
+            case ActionButton::Split:
                 engine_.split(check);
                 break;
-            case 5:
+            case ActionButton::Surrender:
                 engine_.surrender(check);
                 break;
-            default:
+            case ActionButton::HitOrDeal:
                 break;
             }
         });
@@ -102,10 +102,9 @@ void TableInput::ActionButtonUp(int index, bool modifiers) {
 }
 
 void TableInput::panelMouseMove(int x, int y) {
-    const int index = buttonAt(x, y);
-    if (index != 0) {
-        if (buttonState_[static_cast<std::size_t>(index)] != 2) {
-            ActionButtonHighLight(index);
+    if (const auto button = buttonAt(x, y)) {
+        if (buttonState_[buttonIndex(*button)] != ButtonLook::Pressed) {
+            ActionButtonHighLight(*button);
         }
         return;
     }
@@ -113,9 +112,9 @@ void TableInput::panelMouseMove(int x, int y) {
 }
 
 void TableInput::panelMouseLeave() {
-    for (int& state : buttonState_) {
-        if (state == 1) {
-            state = 0;
+    for (ButtonLook& look : buttonState_) {
+        if (look == ButtonLook::Lit) {
+            look = ButtonLook::Normal;
         }
     }
     view_.clearActionPanel();
@@ -126,16 +125,16 @@ void TableInput::panelMousePress(int x, int y, MouseButton button) {
     if (button != MouseButton::Left) {
         return;
     }
-    if (const int index = buttonAt(x, y)) {
-        ActionButtonDown(index);
+    if (const auto pressed = buttonAt(x, y)) {
+        ActionButtonDown(*pressed);
     }
 }
 
 void TableInput::panelMouseRelease(int x, int y, MouseButton, bool modifiers) {
     view_.clearActionPanel();
     clearButtonStates();
-    if (const int index = buttonAt(x, y)) {
-        ActionButtonUp(index, modifiers);
+    if (const auto button = buttonAt(x, y)) {
+        ActionButtonUp(*button, modifiers);
     }
 }
 
@@ -150,24 +149,31 @@ void TableInput::adjustBetByKey(TableEngine::BetAdjustment adjustment) {
 
 namespace {
 
-// The action button (1 Hit to 5 Surrender) a key chooses, or 0.
-int playKeyIndex(int keyCode) {
-    static constexpr std::array<int, 5> keys = {key::H, key::S, key::D, key::P, key::R};
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i] == keyCode) {
-            return static_cast<int>(i) + 1;
-        }
+// The action button a key plays, if any.
+std::optional<ActionButton> playKeyButton(TableKey key) {
+    switch (key) {
+    case TableKey::H:
+        return ActionButton::HitOrDeal;
+    case TableKey::S:
+        return ActionButton::Stand;
+    case TableKey::D:
+        return ActionButton::DoubleDown;
+    case TableKey::P:
+        return ActionButton::Split;
+    case TableKey::R:
+        return ActionButton::Surrender;
+    default:
+        return std::nullopt;
     }
-    return 0;
 }
 
-bool repeatsWhileHeld(int keyCode) {
-    return keyCode == key::NumPadPlus || keyCode == key::Equals || keyCode == key::NumPadMinus ||
-           keyCode == key::Minus;
+bool repeatsWhileHeld(TableKey key) {
+    return key == TableKey::NumPadPlus || key == TableKey::Equals || key == TableKey::NumPadMinus ||
+           key == TableKey::Minus;
 }
 
-bool knownKey(int keyCode) {
-    return keyCode >= 0 && keyCode < 256;
+std::size_t bit(TableKey key) {
+    return static_cast<std::size_t>(key);
 }
 
 } // namespace
@@ -175,69 +181,66 @@ bool knownKey(int keyCode) {
 void TableInput::forgetHeldKeys() {
     keysDown_.reset();
     keyDownWithModifiers_.fill(false);
-    for (int& state : buttonState_) {
-        if (state == 2) {
-            state = 0;
+    for (ButtonLook& look : buttonState_) {
+        if (look == ButtonLook::Pressed) {
+            look = ButtonLook::Normal;
         }
     }
     view_.clearActionPanel();
 }
 
-void TableInput::HotKeyDown(int keyCode, bool modifiers) {
+void TableInput::HotKeyDown(TableKey key, bool modifiers) {
     guarded("frmMain.HotKeyDown.HotKeyDown", [&] {
         if (view_.guideBusy()) {
-            if (keyCode == key::Escape) {
+            if (key == TableKey::Escape) {
                 view_.stopGuide();
             }
             return;
         }
-        if (!knownKey(keyCode)) {
-            return;
-        }
-        const bool repeat = keysDown_.test(static_cast<std::size_t>(keyCode));
-        keysDown_.set(static_cast<std::size_t>(keyCode));
-        if (const int index = playKeyIndex(keyCode)) {
-            auto& held = keyDownWithModifiers_[static_cast<std::size_t>(index)];
+        const bool repeat = keysDown_.test(bit(key));
+        keysDown_.set(bit(key));
+        if (const auto button = playKeyButton(key)) {
+            auto& held = keyDownWithModifiers_[buttonIndex(*button)];
             // A modifier seen at any press of a held key counts.
             held = modifiers || (repeat && held);
-            ActionButtonDown(index);
+            ActionButtonDown(*button);
             return;
         }
-        if (repeat && !repeatsWhileHeld(keyCode)) {
+        if (repeat && !repeatsWhileHeld(key)) {
             return;
         }
-        switch (keyCode) {
-        case key::B:
+        switch (key) {
+        case TableKey::B:
             if (engine_.canCommitBet()) {
                 run([&] { engine_.commitBet(); });
             }
             break;
-        case key::V:
+        case TableKey::V:
             if (engine_.canRemoveBet()) {
                 run([&] { engine_.removeBet(); });
             }
             break;
-        case key::NumPadPlus:
-        case key::Equals:
+        case TableKey::NumPadPlus:
+        case TableKey::Equals:
             adjustBetByKey(TableEngine::BetAdjustment::AddChip);
             break;
-        case key::NumPadMinus:
-        case key::Minus:
+        case TableKey::NumPadMinus:
+        case TableKey::Minus:
             adjustBetByKey(TableEngine::BetAdjustment::RemoveChip);
             break;
-        case key::Left:
-        case key::Comma:
+        case TableKey::Left:
+        case TableKey::Comma:
             run([&] { engine_.increaseSideBet(); });
             break;
-        case key::Right:
-        case key::FullStop:
+        case TableKey::Right:
+        case TableKey::FullStop:
             run([&] { engine_.decreaseSideBet(); });
             break;
-        case key::O:
-            engine_.chooseOverUnder(true);
+        case TableKey::O:
+            engine_.chooseOverUnder(OverUnder::Over);
             break;
-        case key::U:
-            engine_.chooseOverUnder(false);
+        case TableKey::U:
+            engine_.chooseOverUnder(OverUnder::Under);
             break;
         default:
             break;
@@ -245,24 +248,21 @@ void TableInput::HotKeyDown(int keyCode, bool modifiers) {
     });
 }
 
-void TableInput::HotKeyUp(int keyCode, bool modifiers) {
+void TableInput::HotKeyUp(TableKey key, bool modifiers) {
     guarded("frmMain.HotKeyUp", [&] {
-        const bool pressedHere =
-            knownKey(keyCode) && keysDown_.test(static_cast<std::size_t>(keyCode));
-        if (knownKey(keyCode)) {
-            keysDown_.reset(static_cast<std::size_t>(keyCode));
-        }
+        const bool pressedHere = keysDown_.test(bit(key));
+        keysDown_.reset(bit(key));
         if (view_.guideBusy()) {
             return;
         }
-        if (const int index = playKeyIndex(keyCode)) {
-            auto& held = keyDownWithModifiers_[static_cast<std::size_t>(index)];
+        if (const auto button = playKeyButton(key)) {
+            auto& held = keyDownWithModifiers_[buttonIndex(*button)];
             const bool override = modifiers || held;
             held = false;
             if (pressedHere) {
-                ActionButtonUp(index, override);
+                ActionButtonUp(*button, override);
             }
-            buttonState_[static_cast<std::size_t>(index)] = 0;
+            buttonState_[buttonIndex(*button)] = ButtonLook::Normal;
         }
         view_.clearActionPanel();
     });
@@ -396,8 +396,9 @@ void TableInput::overUnderMouseRelease(int x, int y, MouseButton button) {
     }
     bool onlyChangedChoice = false;
     if (layout::OverCircle.contains(x, y)) {
-        const bool wasOnUnder = engine_.overUnderMarkVisible() && !engine_.overUnderIsOver();
-        engine_.chooseOverUnder(true);
+        const bool wasOnUnder =
+            engine_.overUnderMarkVisible() && engine_.overUnderChoice() == OverUnder::Under;
+        engine_.chooseOverUnder(OverUnder::Over);
         if (wasOnUnder) {
             onlyChangedChoice = true;
         } else {
@@ -405,8 +406,9 @@ void TableInput::overUnderMouseRelease(int x, int y, MouseButton button) {
         }
     }
     if (layout::UnderCircle.contains(x, y)) {
-        const bool onOver = engine_.overUnderMarkVisible() && engine_.overUnderIsOver();
-        engine_.chooseOverUnder(false);
+        const bool onOver =
+            engine_.overUnderMarkVisible() && engine_.overUnderChoice() == OverUnder::Over;
+        engine_.chooseOverUnder(OverUnder::Under);
         if (!onlyChangedChoice && !onOver) {
             sideBetLabelMouseRelease(button);
         }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/model/chips.h"
+#include "core/table/action_button.h"
 #include "core/table/table_engine.h"
+#include "core/table/table_key.h"
 
 #include <array>
 #include <bitset>
 #include <functional>
+#include <optional>
 
 namespace brelvan::settings {
 struct GameOptions;
@@ -13,36 +16,13 @@ struct GameOptions;
 
 namespace brelvan::table {
 
-// Key codes of the table's keys.
-namespace key {
-inline constexpr int Escape = 27;
-inline constexpr int Left = 37;
-inline constexpr int Right = 39;
-inline constexpr int B = 66;
-inline constexpr int D = 68;
-inline constexpr int H = 72;
-inline constexpr int O = 79;
-inline constexpr int P = 80;
-inline constexpr int R = 82;
-inline constexpr int S = 83;
-inline constexpr int U = 85;
-inline constexpr int V = 86;
-inline constexpr int NumPadPlus = 107;
-inline constexpr int NumPadMinus = 109;
-inline constexpr int Equals = 187;
-inline constexpr int Comma = 188;
-inline constexpr int Minus = 189;
-inline constexpr int FullStop = 190;
-} // namespace key
-
 enum class MouseButton { Left, Right, Middle };
 
 // What the input needs from the window beyond the round engine.
 class InputView {
 public:
     virtual ~InputView() = default;
-    // The action panel shows button `index` (1..5) normal (0), lit (1) or pressed (2).
-    virtual void showButtonState(int index, int state) = 0;
+    virtual void showButtonState(ActionButton button, ButtonLook look) = 0;
     // Every button back to its normal look.
     virtual void clearActionPanel() = 0;
     virtual bool guideBusy() const = 0;
@@ -68,8 +48,8 @@ public:
     // is the keyboard repeating it: one press of a key is one action, and only the bet's + and
     // - act again while held. A play acts on the release of its key's press at the table, so a
     // press dropped while the guide speaks, or made in another window, plays nothing.
-    void HotKeyDown(int keyCode, bool modifiers);
-    void HotKeyUp(int keyCode, bool modifiers);
+    void HotKeyDown(TableKey key, bool modifiers);
+    void HotKeyUp(TableKey key, bool modifiers);
     // The table lost the keyboard: the releases of the keys held now go elsewhere.
     void forgetHeldKeys();
 
@@ -88,11 +68,13 @@ public:
     void sideBetLabelMouseRelease(MouseButton button);
     bool plateWantsHandPointer(bool overUnderPlate, int x, int y) const;
 
-    int ButtonState(int index) const { return buttonState_.at(static_cast<std::size_t>(index)); }
-    void ActionButtonHighLight(int index);
-    void ActionButtonDown(int index);
+    ButtonLook ButtonState(ActionButton button) const {
+        return buttonState_.at(buttonIndex(button));
+    }
+    void ActionButtonHighLight(ActionButton button);
+    void ActionButtonDown(ActionButton button);
     // `modifiers`: Shift, Ctrl or Alt was held, and the play goes through unchecked.
-    void ActionButtonUp(int index, bool modifiers);
+    void ActionButtonUp(ActionButton button, bool modifiers);
 
     // Runs an engine command unless one is already running: the engine waits between cards
     // with the window still taking input, and a second command must not start meanwhile.
@@ -102,7 +84,7 @@ public:
     std::function<void()> onIdle;
 
 private:
-    int buttonAt(int x, int y) const;
+    std::optional<ActionButton> buttonAt(int x, int y) const;
     bool onCurrentCard(int x, int y) const;
     bool onBetChip(int x, int y) const;
     int rackStackAt(int x, int y) const;
@@ -112,11 +94,11 @@ private:
     TableEngine& engine_;
     const settings::GameOptions& options_;
     InputView& view_;
-    std::array<int, 6> buttonState_{};
+    std::array<ButtonLook, ActionButtonCount> buttonState_{};
     // Whether Shift, Ctrl or Alt was held while a play's key went down: people let go of
     // Shift before the letter as often as after, and the play is still theirs to override.
-    std::array<bool, 6> keyDownWithModifiers_{};
-    std::bitset<256> keysDown_;
+    std::array<bool, ActionButtonCount> keyDownWithModifiers_{};
+    std::bitset<TableKeyCount> keysDown_;
     bool panelHandPointer_ = false;
     bool running_ = false;
 };

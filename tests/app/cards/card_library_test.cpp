@@ -28,7 +28,7 @@ protected:
 
 TEST_F(CardLibraryTest, FaceStateBelongsToTheCardNumber) {
     library.SetCurrentBack(4);
-    library.SetCardStatus(5, CardLibrary::FaceDown);
+    library.SetCardStatus(5, Face::Down);
     // Two cards of number 5 (from two decks) both lie face down; number 6 is untouched.
     library.DrawCard(surface, 5, 10, 10);
     library.DealCard(surface, 5, 100, 10);
@@ -37,26 +37,21 @@ TEST_F(CardLibraryTest, FaceStateBelongsToTheCardNumber) {
         {5, false, 4, {10, 10}}, {5, false, 4, {100, 10}}, {6, true, 4, {200, 10}}};
     EXPECT_EQ(surface.drawnCards(), expected);
 
-    library.SetCardStatus(5, CardLibrary::FaceUp);
+    library.SetCardStatus(5, Face::Up);
     library.DrawCard(surface, 5, 10, 10);
     EXPECT_EQ(lastDrawn(), (DrawnCard{5, true, 4, {10, 10}}));
 }
 
-TEST_F(CardLibraryTest, IgnoresFaceStatesAndCardsThatDoNotExist) {
-    library.SetCardStatus(9, CardLibrary::FaceDown);
-    for (int state : {-1, 2, 99}) {
-        library.SetCardStatus(9, state);
-        EXPECT_EQ(library.cardStatus(9), CardLibrary::FaceDown) << state;
-    }
-    library.SetCardStatus(0, CardLibrary::FaceDown);
-    library.SetCardStatus(53, CardLibrary::FaceDown);
+TEST_F(CardLibraryTest, IgnoresCardsThatDoNotExist) {
+    library.SetCardStatus(0, Face::Down);
+    library.SetCardStatus(53, Face::Down);
     library.DrawCard(surface, 0, 0, 0);
     library.DealCard(surface, 53, 0, 0);
     EXPECT_EQ(surface.drawnCardCount(), 0);
 }
 
 TEST_F(CardLibraryTest, FaceDownCardsShowTheBackCurrentWhenDrawn) {
-    library.SetCardStatus(30, CardLibrary::FaceDown);
+    library.SetCardStatus(30, Face::Down);
     const struct {
         int set;
         int shown;
@@ -95,7 +90,7 @@ TEST_F(CardLibraryTest, AnInstantDealDrawsTheCardWithoutRunningTheEventLoop) {
 
 TEST_F(CardLibraryTest, AnAnimatedDealReturnsOnceTheCardHasArrived) {
     library.setDealDuration(60);
-    library.SetCardStatus(44, CardLibrary::FaceDown);
+    library.SetCardStatus(44, Face::Down);
     int ticks = 0;
     std::vector<DrawnCard> seenInFlight;
     bool dealingSeen = false;

@@ -11,6 +11,9 @@
 namespace brelvan::app {
 namespace {
 
+using table::ActionButton;
+using table::ButtonLook;
+
 QImage imageOf(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
@@ -41,21 +44,19 @@ TEST_F(ActionPanelTest, ButtonsLieWhereTheirCaptionsArePrinted) {
     EXPECT_EQ(panel.size(), QSize(190, 123));
 }
 
-TEST_F(ActionPanelTest, KeepsEachButtonsStateAndIgnoresOthers) {
-    panel.setButtonState(1, ActionPanel::Lit);
-    panel.setButtonState(4, ActionPanel::Pressed);
-    panel.setButtonState(0, ActionPanel::Lit);
-    panel.setButtonState(6, ActionPanel::Lit);
-    panel.setButtonState(2, 3);
-    panel.setButtonState(3, -1);
-    std::vector<int> states;
-    for (int i = 1; i <= 5; ++i) {
-        states.push_back(panel.buttonState(i));
+TEST_F(ActionPanelTest, KeepsEachButtonsLook) {
+    panel.setButtonState(ActionButton::HitOrDeal, ButtonLook::Lit);
+    panel.setButtonState(ActionButton::Split, ButtonLook::Pressed);
+    std::vector<ButtonLook> looks;
+    for (std::size_t i = 0; i < ActionPanel::ButtonCount; ++i) {
+        looks.push_back(panel.buttonState(static_cast<ActionButton>(i)));
     }
-    EXPECT_EQ(states, (std::vector<int>{1, 0, 0, 2, 0}));
+    EXPECT_EQ(looks,
+              (std::vector<ButtonLook>{ButtonLook::Lit, ButtonLook::Normal, ButtonLook::Normal,
+                                       ButtonLook::Pressed, ButtonLook::Normal}));
     panel.clearHighlights();
-    for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(panel.buttonState(i), 0) << i;
+    for (std::size_t i = 0; i < ActionPanel::ButtonCount; ++i) {
+        EXPECT_EQ(panel.buttonState(static_cast<ActionButton>(i)), ButtonLook::Normal) << i;
     }
 }
 
@@ -66,35 +67,36 @@ TEST_F(ActionPanelTest, TheLitAndNormalLooksDifferInEveryButton) {
 }
 
 TEST_F(ActionPanelTest, EachStateShowsItsLook) {
-    for (int index = 1; index <= 5; ++index) {
-        const QRect button = ActionPanel::ButtonRects[static_cast<std::size_t>(index - 1)];
+    for (std::size_t index = 0; index < ActionPanel::ButtonCount; ++index) {
+        const QRect button = ActionPanel::ButtonRects[index];
         const QRect inside = button.adjusted(1, 1, -1, -1);
-        for (const int state : {0, 1, 2}) {
-            SCOPED_TRACE(testing::Message() << "button " << index << ", state " << state);
+        for (const ButtonLook state : {ButtonLook::Normal, ButtonLook::Lit, ButtonLook::Pressed}) {
+            SCOPED_TRACE(testing::Message()
+                         << "button " << index << ", look " << static_cast<int>(state));
             panel.clearHighlights();
-            panel.setButtonState(index, state);
+            panel.setButtonState(static_cast<ActionButton>(index), state);
             const QImage image = shown();
             // Inside the edge: the normal look, the lit look, or the lit look moved one pixel
             // right and down.
-            const QPoint shift = state == 2 ? QPoint(1, 1) : QPoint(0, 0);
-            const QImage& look = state == 0 ? normal() : lit();
+            const QPoint shift = state == ButtonLook::Pressed ? QPoint(1, 1) : QPoint(0, 0);
+            const QImage& look = state == ButtonLook::Normal ? normal() : lit();
             EXPECT_EQ(image.copy(inside), look.copy(inside.translated(-shift)));
-            if (state == 0) {
+            if (state == ButtonLook::Normal) {
                 EXPECT_EQ(image.copy(button), normal().copy(button));
                 continue;
             }
-            const QColor topLeft = state == 1 ? ActionPanel::RaisedLight : ActionPanel::RaisedDark;
+            const QColor topLeft =
+                state == ButtonLook::Lit ? ActionPanel::RaisedLight : ActionPanel::RaisedDark;
             const QColor bottomRight =
-                state == 1 ? ActionPanel::RaisedDark : ActionPanel::RaisedLight;
+                state == ButtonLook::Lit ? ActionPanel::RaisedDark : ActionPanel::RaisedLight;
             EXPECT_EQ(image.pixelColor(button.left() + 5, button.top()), topLeft);
             EXPECT_EQ(image.pixelColor(button.left(), button.top() + 5), topLeft);
             EXPECT_EQ(image.pixelColor(button.left() + 5, button.bottom()), bottomRight);
             EXPECT_EQ(image.pixelColor(button.right(), button.top() + 5), bottomRight);
             // Only that button changes.
-            for (int other = 1; other <= 5; ++other) {
+            for (std::size_t other = 0; other < ActionPanel::ButtonCount; ++other) {
                 if (other != index) {
-                    const QRect rect =
-                        ActionPanel::ButtonRects[static_cast<std::size_t>(other - 1)];
+                    const QRect rect = ActionPanel::ButtonRects[other];
                     EXPECT_EQ(image.copy(rect), normal().copy(rect)) << "button " << other;
                 }
             }
@@ -114,8 +116,9 @@ TEST_F(ActionPanelTest, ReportsTheMouseAndDecidesNothing) {
     EXPECT_EQ(pressed[0][2].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
     ASSERT_EQ(released.count(), 1);
     EXPECT_EQ(released[0][0].toPoint(), QPoint(31, 21));
-    for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(panel.buttonState(i), 0) << "a click lights nothing by itself";
+    for (std::size_t i = 0; i < ActionPanel::ButtonCount; ++i) {
+        EXPECT_EQ(panel.buttonState(static_cast<ActionButton>(i)), ButtonLook::Normal)
+            << "a click lights nothing by itself";
     }
 }
 

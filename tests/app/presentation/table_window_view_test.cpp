@@ -172,12 +172,12 @@ TEST_F(TableWindowViewTest, TheOverUnderMarkSitsOnTheChosenCircle) {
     ShadowLabel& mark = *overUnder().markLabel();
     EXPECT_EQ(mark.objectName(), "lblOU_X");
     EXPECT_FALSE(mark.isVisibleTo(&felt));
-    view.setOverUnderMark(true, true);
+    view.setOverUnderMark(true, table::OverUnder::Over);
     EXPECT_TRUE(mark.isVisibleTo(&overUnder()));
     EXPECT_EQ(mark.pos(), QPoint(82, 8));
-    view.setOverUnderMark(true, false);
+    view.setOverUnderMark(true, table::OverUnder::Under);
     EXPECT_EQ(mark.pos(), QPoint(82, 35));
-    view.setOverUnderMark(false, true);
+    view.setOverUnderMark(false, table::OverUnder::Over);
     EXPECT_FALSE(mark.isVisibleTo(&overUnder()));
     EXPECT_EQ(sevens().markLabel(), nullptr);
 }
@@ -205,7 +205,7 @@ TEST_F(TableWindowViewTest, TheHouseRuleShowsOneSideBetPlateOnTop) {
 }
 
 TEST_F(TableWindowViewTest, CardsGoToTheFeltOrTheChipArea) {
-    view.SetCardStatus(5, 0);
+    view.SetCardStatus(5, Face::Down);
     view.dealCardOnFelt(5, 125, 60);
     view.drawCardOnFelt(40, 20, 170);
     view.drawCardOnChipArea(40, -47, -85);

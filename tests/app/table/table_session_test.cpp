@@ -28,17 +28,17 @@ namespace {
 struct KeyCase {
     int qtKey;
     Qt::KeyboardModifiers modifiers;
-    int code;
+    std::optional<table::TableKey> key;
 };
 
 class KeyCodeTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyCodeTest, MapsTheKey) {
     const QKeyEvent event(QEvent::KeyPress, GetParam().qtKey, GetParam().modifiers);
-    EXPECT_EQ(tableKeyCode(event), GetParam().code);
+    EXPECT_EQ(tableKey(event), GetParam().key);
 }
 
-namespace key = table::key;
+using key = table::TableKey;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyCodeTest,
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{Qt::Key_Period, Qt::NoModifier, key::FullStop},
                       KeyCase{Qt::Key_Left, Qt::NoModifier, key::Left},
                       KeyCase{Qt::Key_Escape, Qt::NoModifier, key::Escape},
-                      KeyCase{Qt::Key_Q, Qt::NoModifier, 0}));
+                      KeyCase{Qt::Key_Q, Qt::NoModifier, std::nullopt}));
 
 // The table window with the real engine and widgets; messages and questions are answered by
 // script, in the message window ("None" chosen for the character). An unknown deal speed
@@ -117,7 +117,8 @@ TEST_F(TableSessionTest, KeysActOnTheirRelease) {
     ASSERT_TRUE(engine().betCommitted());
     QTest::keyPress(window.get(), Qt::Key_H);
     EXPECT_FALSE(engine().roundDealt());
-    EXPECT_EQ(felt->actionPanel()->buttonState(1), ActionPanel::Pressed);
+    EXPECT_EQ(felt->actionPanel()->buttonState(table::ActionButton::HitOrDeal),
+              table::ButtonLook::Pressed);
     QTest::keyRelease(window.get(), Qt::Key_H);
     EXPECT_TRUE(engine().roundDealt());
 }

@@ -60,7 +60,8 @@ TEST(HandTest, BlackjackIsSoft21OnTwoCards) {
 
 struct StakeCase {
     int stake;
-    const char* settlement; // "bj", "win", "payin1".."payin4"
+    const char*
+        settlement; // "bj", "win", or what a hand that does not win keeps: "nothing", "all", "half"
     int result;
 };
 
@@ -74,8 +75,13 @@ TEST_P(StakeTest, Settles) {
         hand.Payout(true);
     } else if (settlement == "win") {
         hand.Payout();
+    } else if (settlement == "nothing") {
+        hand.PayIn(Hand::StakeKept::Nothing);
+    } else if (settlement == "all") {
+        hand.PayIn(Hand::StakeKept::All);
     } else {
-        hand.PayIn(settlement.back() - '0');
+        ASSERT_EQ(settlement, "half");
+        hand.PayIn(Hand::StakeKept::Half);
     }
     EXPECT_EQ(hand.Bet(), GetParam().result);
 }
@@ -83,22 +89,22 @@ TEST_P(StakeTest, Settles) {
 INSTANTIATE_TEST_SUITE_P(Stakes, StakeTest,
                          ::testing::Values(StakeCase{25, "bj", 63}, StakeCase{25, "win", 50},
                                            StakeCase{5, "bj", 13}, StakeCase{15, "bj", 38},
-                                           StakeCase{10, "bj", 25}, StakeCase{5, "payin3", 2},
-                                           StakeCase{15, "payin3", 8}, StakeCase{10, "payin3", 5},
-                                           StakeCase{25, "payin1", 0}, StakeCase{25, "payin2", 25},
-                                           StakeCase{25, "payin4", 25}, StakeCase{1000, "bj", 2500},
+                                           StakeCase{10, "bj", 25}, StakeCase{5, "half", 2},
+                                           StakeCase{15, "half", 8}, StakeCase{10, "half", 5},
+                                           StakeCase{25, "nothing", 0}, StakeCase{25, "all", 25},
+                                           StakeCase{7, "all", 7}, StakeCase{1000, "bj", 2500},
                                            // Beyond a single-precision number's exact range.
-                                           StakeCase{16777217, "payin2", 16777217},
+                                           StakeCase{16777217, "all", 16777217},
                                            StakeCase{16777217, "win", 33554434},
                                            StakeCase{2000000000, "win", 2147483647}));
 
 TEST(HandTest, AHalvedOddStakeKeepsItsHalf) {
     Hand hand;
     hand.setBet(5);
-    hand.PayIn(3);
-    hand.PayIn(2);
+    hand.PayIn(Hand::StakeKept::Half);
+    hand.PayIn(Hand::StakeKept::All);
     EXPECT_EQ(hand.Bet(), 2);
-    hand.PayIn(3);
+    hand.PayIn(Hand::StakeKept::Half);
     EXPECT_EQ(hand.Bet(), 1) << "1.25 reads 1";
 }
 

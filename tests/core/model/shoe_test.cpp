@@ -14,8 +14,9 @@ namespace {
 // Records what the shoe asks of its surface.
 class RecordingShoeView : public ShoeView {
 public:
-    void SetCardStatus(int cardNumber, int faceState) override {
-        calls.push_back("status " + std::to_string(cardNumber) + " " + std::to_string(faceState));
+    void SetCardStatus(int cardNumber, Face face) override {
+        calls.push_back("status " + std::to_string(cardNumber) +
+                        (face == Face::Up ? " up" : " down"));
     }
     void DealCard(const Card& card, int x, int y) override {
         calls.push_back("deal " + std::to_string(card.Absolute) + " at " + std::to_string(x) + "," +
@@ -47,7 +48,7 @@ class DeckTest : public ::testing::Test {
 protected:
     DeckTest() { deck.setPictureBox(&view); }
 
-    std::string dealName(int face = 1) {
+    std::string dealName(Face face = Face::Up) {
         const auto card = deck.Deal(20, 170, face);
         return card ? card->Name + " " + SuitName(card->Suit) : "nothing";
     }
@@ -145,15 +146,15 @@ TEST_F(DeckTest, DealSetsTheFaceStateThenAnimatesTheCard) {
     deck.Init(1);
     view.calls.clear();
     view.quietDeals.clear();
-    const auto queen = deck.Deal(95, 60, 1);
+    const auto queen = deck.Deal(95, 60, Face::Up);
     ASSERT_TRUE(queen);
     EXPECT_TRUE(queen->FACEUP);
     EXPECT_EQ(std::pair(queen->CurX, queen->CurY), std::pair(95, 60));
-    const auto three = deck.Deal(125, 60, 0, true);
+    const auto three = deck.Deal(125, 60, Face::Down, true);
     ASSERT_TRUE(three);
     EXPECT_FALSE(three->FACEUP);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"status 25 1", "deal 25 at 95,60",
-                                                    "status 42 0", "deal 42 at 125,60"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"status 25 up", "deal 25 at 95,60",
+                                                    "status 42 down", "deal 42 at 125,60"}));
     EXPECT_EQ(view.quietDeals, (std::vector<bool>{false, true})) << "the second is quiet";
     EXPECT_EQ(view.arrived, (std::vector<bool>{true, false}));
     EXPECT_EQ(view.percents.back(), 96);
@@ -170,14 +171,14 @@ TEST_F(DeckTest, AnEmptyShoeIsRebuiltWithoutTheCardsOnTheTable) {
     deck.setTableCards(&table);
     deck.Init(1);
     for (int i = 0; i < 52; ++i) {
-        const auto card = deck.Deal(20, 170, 1);
+        const auto card = deck.Deal(20, 170, Face::Up);
         if (i >= 49) {
             table.keys.push_back(card->AbsoluteIndex);
         }
     }
     EXPECT_EQ(deck.Count(), 0);
     EXPECT_EQ(deck.PercentDelt(), 0);
-    ASSERT_TRUE(deck.Deal(20, 170, 1));
+    ASSERT_TRUE(deck.Deal(20, 170, Face::Up));
     EXPECT_EQ(deck.Count(), 52 - 3 - 1);
     for (const Card& card : deck) {
         EXPECT_EQ(std::count(table.keys.begin(), table.keys.end(), card.AbsoluteIndex), 0);
@@ -187,10 +188,10 @@ TEST_F(DeckTest, AnEmptyShoeIsRebuiltWithoutTheCardsOnTheTable) {
 TEST_F(DeckTest, APendingReshuffleBuildsAFreshShoe) {
     deck.Init(1);
     for (int i = 0; i < 30; ++i) {
-        deck.Deal(20, 170, 1);
+        deck.Deal(20, 170, Face::Up);
     }
     deck.ReshufflePending = true;
-    deck.Deal(20, 170, 1);
+    deck.Deal(20, 170, Face::Up);
     EXPECT_FALSE(deck.ReshufflePending);
     EXPECT_EQ(deck.Count(), 51);
     EXPECT_EQ(view.shuffles, 2);
@@ -200,10 +201,10 @@ TEST_F(DeckTest, TheCutCardShowsAtTheShufflePoint) {
     deck.setRules({"1/8 Cards Remaining"});
     deck.Init(6);
     while (deck.CardsRemaining() > 40) {
-        deck.Deal(20, 170, 1);
+        deck.Deal(20, 170, Face::Up);
     }
     EXPECT_FALSE(view.cutCardVisible);
-    deck.Deal(20, 170, 1);
+    deck.Deal(20, 170, Face::Up);
     EXPECT_TRUE(view.cutCardVisible) << "39 left";
 }
 
@@ -211,7 +212,7 @@ TEST_F(DeckTest, EveryRoundNeverShowsTheCutCard) {
     deck.setRules({"After Every Round"});
     deck.Init(1);
     for (int i = 0; i < 52; ++i) {
-        deck.Deal(20, 170, 1);
+        deck.Deal(20, 170, Face::Up);
         EXPECT_FALSE(view.cutCardVisible);
     }
 }
@@ -219,10 +220,10 @@ TEST_F(DeckTest, EveryRoundNeverShowsTheCutCard) {
 TEST_F(DeckTest, PercentStillToBeDealt) {
     deck.Init(1);
     EXPECT_EQ(deck.PercentDelt(), 100);
-    deck.Deal(20, 170, 1);
+    deck.Deal(20, 170, Face::Up);
     EXPECT_EQ(deck.PercentDelt(), 98);
     while (deck.CardsRemaining() > 26) {
-        deck.Deal(20, 170, 1);
+        deck.Deal(20, 170, Face::Up);
     }
     EXPECT_EQ(deck.PercentDelt(), 50);
 }
@@ -230,13 +231,13 @@ TEST_F(DeckTest, PercentStillToBeDealt) {
 TEST_F(DeckTest, DealSpecificTakesTheFirstCardOfThatRankOrElseTheTopCard) {
     random.stackShoe(1, {"2H", "KC", "KD", "KH", "KS"});
     deck.Init(1);
-    ASSERT_EQ(deck.DealSpecific("King", 20, 170, 1)->Suit, 1);
+    ASSERT_EQ(deck.DealSpecific("King", 20, 170, Face::Up)->Suit, 1);
     for (int i = 0; i < 3; ++i) {
-        deck.DealSpecific("King", 20, 170, 1);
+        deck.DealSpecific("King", 20, 170, Face::Up);
     }
-    EXPECT_EQ(deck.DealSpecific("King", 20, 170, 1)->Name, "2") << "no King left";
+    EXPECT_EQ(deck.DealSpecific("King", 20, 170, Face::Up)->Name, "2") << "no King left";
     // "1" names no card; the rest of this stacked shoe lies in build order, Ace of Clubs first.
-    EXPECT_EQ(deck.DealSpecific("1", 20, 170, 1)->Name, "Ace");
+    EXPECT_EQ(deck.DealSpecific("1", 20, 170, Face::Up)->Name, "Ace");
 }
 
 TEST_F(DeckTest, AMissingItemIsReported) {

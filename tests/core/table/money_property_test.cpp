@@ -157,7 +157,7 @@ protected:
                 auto half = [&] {
                     Hand halved;
                     halved.setBet(stake);
-                    halved.PayIn(3);
+                    halved.PayIn(Hand::StakeKept::Half);
                     return halved.Bet();
                 };
                 auto firstBetOnly = [&] { return h == 1 ? (hand.doubled ? half() : 0) : stake; };
@@ -254,7 +254,7 @@ protected:
             if (rules.houseRules.sideBet == SideBetRule::SuperSevens && chance(40)) {
                 e.increaseSideBet();
             } else if (rules.houseRules.sideBet == SideBetRule::OverUnder && chance(40)) {
-                e.chooseOverUnder(chance(50));
+                e.chooseOverUnder(chance(50) ? table::OverUnder::Over : table::OverUnder::Under);
                 e.increaseSideBet();
             }
             const std::int32_t room = std::min(rules.options.tableMax, e.tableMoney());
@@ -266,7 +266,7 @@ protected:
         }
         superSevens = rules.houseRules.sideBet == SideBetRule::SuperSevens ? e.sideBetStake() : 0;
         overUnder = rules.houseRules.sideBet == SideBetRule::OverUnder ? e.sideBetStake() : 0;
-        over = e.overUnderIsOver();
+        over = e.overUnderChoice() == table::OverUnder::Over;
         return true;
     }
 

@@ -18,9 +18,9 @@ TEST_F(OpeningDealTest, DealsPlayerDealerPlayerHoleCard) {
             deals.push_back(entry);
         }
     }
-    EXPECT_EQ(deals, (std::vector<std::string>{"face 10 1", "deal 10 20,170", "face 22 1",
-                                               "deal 22 95,60", "face 33 1", "deal 33 32,182",
-                                               "face 47 0", "deal 47 125,60"}));
+    EXPECT_EQ(deals, (std::vector<std::string>{"face 10 up", "deal 10 20,170", "face 22 up",
+                                               "deal 22 95,60", "face 33 up", "deal 33 32,182",
+                                               "face 47 down", "deal 47 125,60"}));
     EXPECT_EQ(view.pauses, (std::vector<int>{100, 100, 100, 100, 100}));
     EXPECT_EQ(engine().playerHands().Item(1)->Bet(), 10);
     EXPECT_EQ(engine().currentHandIndex(), 1);
@@ -112,7 +112,7 @@ TEST_F(OpeningDealTest, AShoeAtItsShufflePointShowsTheCutCardAndIsRebuilt) {
     // Empty the shoe down to exactly 69 cards through the test's own deals.
     Shoe* shoe = const_cast<Shoe*>(engine().shoe());
     while (shoe->CardsRemaining() > 69) {
-        shoe->Deal(0, 0, 1);
+        shoe->Deal(0, 0, Face::Up);
     }
     random.stackShoe(4, {"10C", "9D", "7H", "8S"});
     engine().deal();
@@ -127,7 +127,7 @@ TEST_F(OpeningDealTest, AShoeAboveItsShufflePointIsNotRebuilt) {
     placeBet(10);
     Shoe* shoe = const_cast<Shoe*>(engine().shoe());
     while (shoe->CardsRemaining() > 70) {
-        shoe->Deal(0, 0, 1);
+        shoe->Deal(0, 0, Face::Up);
     }
     engine().deal();
     EXPECT_EQ(engine().shoe()->CardsRemaining(), 66);

@@ -98,7 +98,7 @@ TEST_F(SideBetTest, SideBetResultsReachTheBank) {
         SCOPED_TRACE(c.name);
         start(c.sidebet);
         const std::int32_t bank = engine().storedBalance();
-        engine().chooseOverUnder(c.over);
+        engine().chooseOverUnder(c.over ? table::OverUnder::Over : table::OverUnder::Under);
         engine().increaseSideBet();
         placeBet(10);
         statistics.calls.clear();
@@ -158,7 +158,7 @@ class OverUnderTest : public SideBetTest, public ::testing::WithParamInterface<O
 
 TEST_P(OverUnderTest, SettlesOnTheFirstTwoCards) {
     start(3);
-    engine().chooseOverUnder(GetParam().over);
+    engine().chooseOverUnder(GetParam().over ? table::OverUnder::Over : table::OverUnder::Under);
     engine().increaseSideBet();
     placeBet(10);
     deal(GetParam().cards);
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SideBetTest, AWonOverUnderBetPaysEvenMoneyOnce) {
     start(3);
-    engine().chooseOverUnder(true);
+    engine().chooseOverUnder(table::OverUnder::Over);
     engine().increaseSideBet();
     placeBet(10);
     deal({"7C", "10D", "7H", "8S", "KC"});
@@ -219,7 +219,7 @@ TEST_F(SideBetTest, TheOverUnderStepsByTheBetIncrement) {
 
 TEST_F(SideBetTest, ChangingTheSideBetRuleReturnsAStakeNotYetPlayed) {
     start(3);
-    engine().chooseOverUnder(true);
+    engine().chooseOverUnder(table::OverUnder::Over);
     engine().increaseSideBet();
     ASSERT_EQ(engine().tableMoney(), 95);
     rules.houseRules.sideBet = SideBetRule::SuperSevens;
@@ -248,11 +248,13 @@ TEST_F(SideBetTest, SideBetsWaitForTheRoundToEnd) {
     deal({"7C", "10D", "7H", "8S"});
     engine().increaseSideBet();
     EXPECT_EQ(engine().sideBetStake(), 0);
-    engine().chooseOverUnder(true);
-    EXPECT_FALSE(engine().overUnderIsOver()) << "the choice is fixed once the cards are dealt";
+    engine().chooseOverUnder(table::OverUnder::Over);
+    EXPECT_EQ(engine().overUnderChoice(), table::OverUnder::Under)
+        << "the choice is fixed once the cards are dealt";
     engine().stand();
-    engine().chooseOverUnder(true);
-    EXPECT_TRUE(engine().overUnderIsOver()) << "and free again for the next round";
+    engine().chooseOverUnder(table::OverUnder::Over);
+    EXPECT_EQ(engine().overUnderChoice(), table::OverUnder::Over)
+        << "and free again for the next round";
 }
 
 TEST_F(SideBetTest, LetItRideKeepsTheWinningsOnTheSpot) {

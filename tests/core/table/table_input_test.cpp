@@ -6,12 +6,14 @@ namespace brelvan::test {
 namespace {
 
 using table::MouseButton;
-namespace key = table::key;
+using Button = table::ActionButton;
+using Look = table::ButtonLook;
+using key = table::TableKey;
 
 class RecordingInputView : public table::InputView {
 public:
-    void showButtonState(int index, int state) override {
-        shown.push_back(std::to_string(index) + ":" + std::to_string(state));
+    void showButtonState(table::ActionButton, table::ButtonLook) override {
+        shown.push_back("look");
     }
     void clearActionPanel() override { shown.push_back("clear"); }
     bool guideBusy() const override { return busy; }
@@ -32,7 +34,7 @@ protected:
     void click(int x, int y, MouseButton button = MouseButton::Left) {
         input.feltMouseRelease(x, y, button);
     }
-    void key(int code, bool modifiers = false) {
+    void key(table::TableKey code, bool modifiers = false) {
         input.HotKeyDown(code, modifiers);
         input.HotKeyUp(code, modifiers);
     }
@@ -44,23 +46,23 @@ protected:
 
 TEST_F(TableInputTest, HoveringLightsOneButtonAtATime) {
     input.panelMouseMove(50, 20);
-    EXPECT_EQ(input.ButtonState(1), 1);
+    EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Lit);
     input.panelMouseMove(150, 20);
-    EXPECT_EQ(input.ButtonState(1), 0);
-    EXPECT_EQ(input.ButtonState(2), 1);
+    EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Normal);
+    EXPECT_EQ(input.ButtonState(Button::Stand), Look::Lit);
     EXPECT_TRUE(input.panelWantsHandPointer());
     input.panelMouseMove(5, 5);
-    EXPECT_EQ(input.ButtonState(2), 0);
+    EXPECT_EQ(input.ButtonState(Button::Stand), Look::Normal);
     EXPECT_FALSE(input.panelWantsHandPointer());
     EXPECT_EQ(inputView.shown.back(), "clear");
 }
 
 TEST_F(TableInputTest, ButtonEdgesBelongToTheFirstButton) {
     input.panelMouseMove(17, 14);
-    EXPECT_EQ(input.ButtonState(1), 1) << "left and top are inside";
+    EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Lit) << "left and top are inside";
     input.panelMouseMove(120, 20);
-    EXPECT_EQ(input.ButtonState(1), 0) << "right is outside";
-    EXPECT_EQ(input.ButtonState(2), 0);
+    EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Normal) << "right is outside";
+    EXPECT_EQ(input.ButtonState(Button::Stand), Look::Normal);
 }
 
 TEST_F(TableInputTest, AKeyShowsThePressedButtonAndActsOnRelease) {
@@ -69,11 +71,11 @@ TEST_F(TableInputTest, AKeyShowsThePressedButtonAndActsOnRelease) {
     key(key::H); // deals
     ASSERT_TRUE(engine().handInPlay());
     input.HotKeyDown(key::D, true);
-    EXPECT_EQ(input.ButtonState(3), 2);
+    EXPECT_EQ(input.ButtonState(Button::DoubleDown), Look::Pressed);
     EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2) << "nothing happens until release";
     input.HotKeyUp(key::D, true);
     EXPECT_FALSE(engine().handInPlay()) << "doubled and settled";
-    EXPECT_EQ(input.ButtonState(3), 0);
+    EXPECT_EQ(input.ButtonState(Button::DoubleDown), Look::Normal);
 }
 
 // What the play check saw of the override when it was asked.
@@ -139,7 +141,8 @@ TEST_F(TableInputTest, ARightReleaseOverStandStands) {
     input.panelMouseRelease(50, 20, MouseButton::Left, false);
     ASSERT_TRUE(engine().handInPlay());
     input.panelMousePress(150, 20, MouseButton::Right);
-    EXPECT_EQ(input.ButtonState(2), 0) << "only the left button shows the pressed look";
+    EXPECT_EQ(input.ButtonState(Button::Stand), Look::Normal)
+        << "only the left button shows the pressed look";
     input.panelMouseRelease(150, 20, MouseButton::Right, false);
     EXPECT_FALSE(engine().handInPlay());
 }
@@ -246,17 +249,17 @@ TEST_F(TableInputTest, TheSharedEdgeOfOverAndUnderRaisesOnceAndChoosesUnder) {
     input.overUnderMouseRelease(90, 34, MouseButton::Left);
     EXPECT_EQ(engine().sideBetStake(), 5);
     EXPECT_TRUE(engine().overUnderMarkVisible());
-    EXPECT_FALSE(engine().overUnderIsOver());
+    EXPECT_EQ(engine().overUnderChoice(), table::OverUnder::Under);
 }
 
 TEST_F(TableInputTest, ClickingTheOtherCircleOnlyMovesTheMark) {
     rules.houseRules.sideBet = SideBetRule::OverUnder;
     input.overUnderMouseRelease(90, 20, MouseButton::Left); // Over: raise
     EXPECT_EQ(engine().sideBetStake(), 5);
-    EXPECT_TRUE(engine().overUnderIsOver());
+    EXPECT_EQ(engine().overUnderChoice(), table::OverUnder::Over);
     input.overUnderMouseRelease(90, 50, MouseButton::Left); // Under: move only
     EXPECT_EQ(engine().sideBetStake(), 5);
-    EXPECT_FALSE(engine().overUnderIsOver());
+    EXPECT_EQ(engine().overUnderChoice(), table::OverUnder::Under);
     input.overUnderMouseRelease(90, 50, MouseButton::Right); // Under again: lower
     EXPECT_EQ(engine().sideBetStake(), 0);
 }
@@ -269,15 +272,15 @@ TEST_F(TableInputTest, SideBetKeys) {
     EXPECT_EQ(engine().sideBetStake(), 0);
     rules.houseRules.sideBet = SideBetRule::OverUnder;
     key(key::O);
-    EXPECT_TRUE(engine().overUnderIsOver());
+    EXPECT_EQ(engine().overUnderChoice(), table::OverUnder::Over);
     key(key::U);
-    EXPECT_FALSE(engine().overUnderIsOver());
+    EXPECT_EQ(engine().overUnderChoice(), table::OverUnder::Under);
 }
 
 // A key held down repeats its press (the keyboard's auto-repeat) before its one release.
 TEST_F(TableInputTest, AHeldKeyActsOnceExceptTheBetsPlusAndMinus) {
     struct Case {
-        int code;
+        table::TableKey code;
         const char* what;
     };
     const Case cases[] = {{key::B, "B"},
@@ -327,7 +330,8 @@ TEST_F(TableInputTest, HittingTwiceTakesTwoPressesHoweverLongEachIsHeld) {
     for (int pressed = 1; pressed <= 2; ++pressed) {
         for (int repeat = 0; repeat < 10; ++repeat) {
             input.HotKeyDown(key::H, false);
-            EXPECT_EQ(input.ButtonState(1), 2) << "Hit looks pressed while held";
+            EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Pressed)
+                << "Hit looks pressed while held";
         }
         input.HotKeyUp(key::H, false);
         EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2 + pressed);
@@ -348,7 +352,7 @@ TEST_F(TableInputTest, AReleaseWithoutItsPressPlaysNothing) {
 
     input.HotKeyDown(key::H, false);
     input.forgetHeldKeys(); // a window opened over the table
-    EXPECT_EQ(input.ButtonState(1), 0);
+    EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Normal);
     input.HotKeyUp(key::H, false);
     EXPECT_FALSE(engine().handInPlay()) << "the key was let go in that window";
 

@@ -6,11 +6,11 @@
 namespace brelvan::test {
 namespace {
 
-namespace key = table::key;
+using key = table::TableKey;
 
 class QuietInput : public table::InputView {
 public:
-    void showButtonState(int, int) override {}
+    void showButtonState(table::ActionButton, table::ButtonLook) override {}
     void clearActionPanel() override {}
     bool guideBusy() const override { return false; }
     void stopGuide() override {}
@@ -38,7 +38,7 @@ protected:
         newGame();
         placeBet(10);
     }
-    void key(int code, bool modifiers = false) {
+    void key(table::TableKey code, bool modifiers = false) {
         input.HotKeyDown(code, modifiers);
         input.HotKeyUp(code, modifiers);
     }

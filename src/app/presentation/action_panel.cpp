@@ -47,8 +47,8 @@ QPixmap panelPicture(qreal ratio, bool lit) {
     font.setPointSizeF(9);
     painter.setFont(font);
     const QColor caption = lit ? QColor(0x3c, 0xff, 0x5c) : QColor(0xe8, 0x24, 0x1c);
-    for (int i = 0; i < ActionPanel::ButtonCount; ++i) {
-        const QRectF button = QRectF(ActionPanel::ButtonRects[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < ActionPanel::ButtonCount; ++i) {
+        const QRectF button = QRectF(ActionPanel::ButtonRects[i]);
         QLinearGradient face(0, button.top(), 0, button.bottom());
         if (lit) {
             face.setColorAt(0, QColor(0x2c, 0x44, 0x2e));

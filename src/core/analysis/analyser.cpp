@@ -2,10 +2,10 @@
 
 #include "core/analysis/player_values.h"
 #include "core/analysis/removals.h"
-#include "core/analysis/rule_checks.h"
 #include "core/analysis/scratch_memory.h"
 #include "core/analysis/simulation.h"
 #include "core/analysis/split_values.h"
+#include "core/rules/dealer_rules.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "core/analysis/dealer_odds.h"
 
-#include "core/analysis/rule_checks.h"
+#include "core/rules/dealer_rules.h"
 
 #include <algorithm>
 #include <unordered_map>

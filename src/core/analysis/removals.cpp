@@ -1,7 +1,5 @@
 #include "core/analysis/removals.h"
 
-#include "core/analysis/rule_checks.h"
-
 #include <algorithm>
 #include <vector>
 

@@ -30,7 +30,7 @@ Rules rulesFor(const HouseRules& house, int decks) {
     rules.doubleOn = house.doubleOn;
     rules.doubleAfterSplit = house.doubleAfterSplit;
     rules.doubleSoft = house.doubleSoft;
-    rules.maxHands = checked(settings::keys::NumSplits, house.maxSplits, 1, 4) + 1;
+    rules.maxHands = mostHands(checked(settings::keys::NumSplits, house.maxSplits, 1, 4));
     rules.splitBy = house.splitBy;
     rules.resplitAces = house.resplitAces;
     rules.drawToSplitAces = house.drawToSplitAces;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/analysis/shoe.h"
 #include "core/rules/house_rules.h"
+#include "core/rules/play_rules.h"
 
 #include <cstdint>
 
@@ -42,6 +44,27 @@ struct Rules {
     bool doubleAnyNumberOfCards = false;
     bool sixCardWin = false;
 };
+
+// Whether the hand may double under the house's doubling rules. Split Aces that take one card
+// are stood without asking.
+inline bool doublingAllowed(const Rules& rules, const Hand& hand, bool afterSplit) {
+    const DoublingRules doubling{.onTotals = rules.doubleOn,
+                                 .afterSplit = rules.doubleAfterSplit,
+                                 .softHands = rules.doubleSoft,
+                                 .anyNumberOfCards = rules.doubleAnyNumberOfCards};
+    // Any round of more than one hand was made by a split.
+    const HandFacts facts{.cardCount = hand.size,
+                          .hardTotal = hand.hard,
+                          .holdsAce = hand.hasAce(),
+                          .handCount = afterSplit ? 2 : 1};
+    return doublingRefusal(doubling, facts) == Refusal::None;
+}
+
+// How many hands a round may reach by splitting this pair.
+inline int handsAllowed(const Rules& rules, int pairCard) {
+    return handsFromPair(rules.maxHands, valueOf(pairCard), rules.resplitAces,
+                         rules.drawToSplitAces);
+}
 
 // The analyser's rules from the house rules with `decks` decks. A value outside its legal
 // range throws std::invalid_argument naming the key.

@@ -1,8 +1,8 @@
 #include "core/analysis/simulation.h"
 
 #include "core/analysis/player_values.h"
-#include "core/analysis/rule_checks.h"
 #include "core/analysis/shoe.h"
+#include "core/rules/dealer_rules.h"
 
 #include <cmath>
 #include <random>

@@ -1,6 +1,6 @@
 #include "core/analysis/split_values.h"
 
-#include "core/analysis/rule_checks.h"
+#include "core/analysis/rules.h"
 
 namespace brelvan::analysis {
 

@@ -4,7 +4,9 @@
 #include "core/table/table_engine.h"
 
 #include "core/presentation/table_layout.h"
+#include "core/rules/dealer_rules.h"
 #include "core/shell/fault.h"
+#include "core/table/round_rules.h"
 
 namespace brelvan::table {
 
@@ -77,7 +79,9 @@ void TableEngine::revealAndSettleInsurance() {
 }
 
 void TableEngine::drawDealerCards() {
-    while (!dealerStands(DealerHand, rules_.dealerHitsSoft17)) {
+    // The soft total is kept from the first Ace on.
+    while (!dealerStands(DealerHand.HardTotal(), DealerHand.SoftTotal() != 0,
+                         rules_.dealerHitsSoft17)) {
         const Card* last = DealerHand.Item(DealerHand.Count());
         const auto card = dealFaceUp(last->CurX + layout::DealerCardStep, last->CurY);
         if (!card) {

@@ -3,6 +3,7 @@
 #include "core/table/table_engine.h"
 
 #include "core/shell/fault.h"
+#include "core/table/hand_facts.h"
 
 namespace brelvan::table {
 
@@ -187,7 +188,8 @@ void TableEngine::doubleDown(PlayCheck check) {
         if (!handInPlay() || !hand) {
             return;
         }
-        if (const Refusal refusal = doubleDownRefusal(rules_, *hand, PlayerHands.Count());
+        if (const Refusal refusal =
+                doubleDownRefusal(rules_, handFacts(*hand, PlayerHands.Count()));
             refusal != Refusal::None) {
             refuse(refusalMessage(refusal));
             return;

@@ -5,6 +5,7 @@
 #include "core/model/rounding.h"
 #include "core/presentation/table_layout.h"
 #include "core/shell/fault.h"
+#include "core/table/hand_facts.h"
 
 namespace brelvan::table {
 
@@ -31,7 +32,7 @@ void TableEngine::split(PlayCheck check) {
 
 // The house rules, the money and the play check allow the split; a refusal says why.
 bool TableEngine::maySplit(const Hand& hand, PlayCheck check) {
-    if (const Refusal refusal = splitRefusal(rules_, hand, PlayerHands.Count());
+    if (const Refusal refusal = splitRefusal(rules_, handFacts(hand, PlayerHands.Count()));
         refusal != Refusal::None) {
         refuse(refusalMessage(refusal));
         return false;
@@ -47,7 +48,7 @@ bool TableEngine::maySplit(const Hand& hand, PlayCheck check) {
             return false;
         }
     }
-    if (const Refusal refusal = resplitRefusal(rules_, hand, PlayerHands.Count());
+    if (const Refusal refusal = resplitRefusal(rules_, handFacts(hand, PlayerHands.Count()));
         refusal != Refusal::None) {
         refuse(refusalMessage(refusal));
         return false;
@@ -108,7 +109,8 @@ void TableEngine::surrender(PlayCheck check) {
         if (!first) {
             return;
         }
-        if (const Refusal refusal = surrenderRefusal(rules_, *first, PlayerHands.Count());
+        if (const Refusal refusal =
+                surrenderRefusal(rules_, handFacts(*first, PlayerHands.Count()));
             refusal != Refusal::None) {
             refuse(refusalMessage(refusal));
             return;

@@ -5,6 +5,7 @@
 #include "core/presentation/table_layout.h"
 #include "core/settings/file_ops.h"
 #include "core/shell/fault.h"
+#include "core/table/hand_facts.h"
 #include "core/util/text.h"
 
 namespace brelvan::table {
@@ -132,7 +133,7 @@ bool TableEngine::earlierHandStanding() const {
 }
 
 bool TableEngine::isSplitAceHand(const Hand& hand) const {
-    return table::isSplitAceHand(rules_, hand, PlayerHands.Count());
+    return brelvan::isSplitAceHand(rules_, handFacts(hand, PlayerHands.Count()));
 }
 
 void TableEngine::turnHoleCardUp() {
@@ -210,16 +211,16 @@ bool TableEngine::checkPlay(Play play, PlayCheck check) {
         return true;
     }
     const int hands = PlayerHands.Count();
-    const Hand& first = *PlayerHands.Item(1);
+    const HandFacts facts = handFacts(*hand, hands);
     const table::PlaySituation situation{
         .hand = *hand,
         .dealerUpCard = *upCard,
         .handCount = hands,
-        .mayDouble = doubleDownRefusal(rules_, *hand, hands) == Refusal::None && TableMoney > 0,
-        .maySplit = splitRefusal(rules_, *hand, hands) == Refusal::None &&
-                    resplitRefusal(rules_, *hand, hands) == Refusal::None &&
-                    TableMoney >= hand->Bet(),
-        .maySurrender = surrenderRefusal(rules_, first, hands) == Refusal::None,
+        .mayDouble = doubleDownRefusal(rules_, facts) == Refusal::None && TableMoney > 0,
+        .maySplit = splitRefusal(rules_, facts) == Refusal::None &&
+                    resplitRefusal(rules_, facts) == Refusal::None && TableMoney >= hand->Bet(),
+        .maySurrender =
+            surrenderRefusal(rules_, handFacts(*PlayerHands.Item(1), hands)) == Refusal::None,
         .overridden = check == PlayCheck::Overridden,
     };
     return checker_.CheckPlay(play, situation);

@@ -4,13 +4,13 @@
 #include "core/model/hand.h"
 #include "core/model/random_source.h"
 #include "core/model/shoe.h"
+#include "core/rules/play_rules.h"
 #include "core/settings/settings.h"
 #include "core/table/felt.h"
 #include "core/table/play_checker.h"
 #include "core/table/player_account.h"
 #include "core/table/prompts.h"
 #include "core/table/round_events.h"
-#include "core/table/round_rules.h"
 
 #include <cstdint>
 #include <memory>

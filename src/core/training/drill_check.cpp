@@ -1,20 +1,20 @@
 #include "core/training/drill_check.h"
 
 #include "core/shell/fault.h"
-#include "core/table/round_rules.h"
+#include "core/table/hand_facts.h"
 #include "core/training/strategy_advice.h"
 #include "core/training/strategy_lookup.h"
 
 namespace brelvan::training {
 
 bool drillPlayPossible(StrategyCode code, const HouseRules& rules, const Hand& hand) {
-    using table::Refusal;
     constexpr int OnlyHand = 1;
+    const HandFacts facts = table::handFacts(hand, OnlyHand);
     const AllowedPlays allowed{
-        .doubleDown = table::doubleDownRefusal(rules, hand, OnlyHand) == Refusal::None,
-        .split = table::splitRefusal(rules, hand, OnlyHand) == Refusal::None &&
-                 table::resplitRefusal(rules, hand, OnlyHand) == Refusal::None,
-        .surrender = table::surrenderRefusal(rules, hand, OnlyHand) == Refusal::None,
+        .doubleDown = doubleDownRefusal(rules, facts) == Refusal::None,
+        .split = splitRefusal(rules, facts) == Refusal::None &&
+                 resplitRefusal(rules, facts) == Refusal::None,
+        .surrender = surrenderRefusal(rules, facts) == Refusal::None,
     };
     return PlayPossible(code, allowed);
 }

@@ -1,19 +1,14 @@
 #include "core/model/hand.h"
 
 #include "fault_recorder.h"
+#include "hand_of.h"
 
 #include <gtest/gtest.h>
 
 namespace brelvan {
 namespace {
 
-Hand handOf(std::initializer_list<int> ranks) {
-    Hand hand;
-    for (const int rank : ranks) {
-        hand.Add(makeCard(rank, 1));
-    }
-    return hand;
-}
+using test::handOf;
 
 struct TotalsCase {
     std::vector<int> ranks;

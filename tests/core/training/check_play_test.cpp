@@ -1,4 +1,4 @@
-#include "core/table/round_rules.h"
+#include "core/table/hand_facts.h"
 #include "core/training/basic_strategy_checker.h"
 #include "fault_recorder.h"
 #include "training_fixtures.h"
@@ -47,16 +47,14 @@ class CheckPlayTest : public ::testing::Test {
 protected:
     bool check(const Hand& hand, const Card& up, int handCount, Play play,
                bool overridden = false) {
+        const HandFacts facts = table::handFacts(hand, handCount);
         const PlaySituation situation{
             .hand = hand,
             .dealerUpCard = up,
             .handCount = handCount,
-            .mayDouble =
-                table::doubleDownRefusal(rules.houseRules, hand, handCount) == table::Refusal::None,
-            .maySplit =
-                table::splitRefusal(rules.houseRules, hand, handCount) == table::Refusal::None,
-            .maySurrender =
-                table::surrenderRefusal(rules.houseRules, hand, handCount) == table::Refusal::None,
+            .mayDouble = doubleDownRefusal(rules.houseRules, facts) == Refusal::None,
+            .maySplit = splitRefusal(rules.houseRules, facts) == Refusal::None,
+            .maySurrender = surrenderRefusal(rules.houseRules, facts) == Refusal::None,
             .overridden = overridden,
         };
         return checker.CheckPlay(play, situation);

@@ -8,6 +8,7 @@
 #include "core/counting/counting_system.h"
 #include "core/settings/file_ops.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -184,7 +185,7 @@ void CardCountingDialog::SaveCountingSystem() {
         return;
     }
     if (!counting::WriteCountingSystem(file, shownSystem())) {
-        ReportFault("frmCardCounting.SaveCountingSystem", fault_code::PermissionDenied,
+        ReportFault(fault_tag::CountingSystemSave, fault_code::PermissionDenied,
                     "The counting system could not be written to " + file.string());
         return;
     }

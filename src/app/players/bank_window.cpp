@@ -12,6 +12,7 @@
 #include "core/settings/settings_stores.h"
 #include "core/settings/stored_names.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -208,7 +209,7 @@ void BankWindow::buildWindow() {
 }
 
 void BankWindow::loadPlayers() {
-    guarded("frmBank.loadPlayers", [&] {
+    guarded(fault_tag::BankListPlayers, [&] {
         clearStatistics();
         playerList_->clear();
         opening_ = {roster_.currentName(), parts_.table.stake(), parts_.table.tableMoney()};
@@ -247,7 +248,7 @@ void BankWindow::selectPlayer(QListWidgetItem* item) {
 
 void BankWindow::showPlayerStatistics() {
     bool read = true;
-    const bool finished = guarded("frmBank.GetPlayerStats", [&] {
+    const bool finished = guarded(fault_tag::BankShowStatistics, [&] {
         if (!parts_.stores.player) {
             return;
         }
@@ -304,7 +305,7 @@ void BankWindow::newPlayer() {
     if (parts_.guideBusy && parts_.guideBusy()) {
         return;
     }
-    guarded("frmBank.cmdNew", [&] {
+    guarded(fault_tag::BankNewPlayer, [&] {
         GamblerDialog dialog(
             parts_.prompts, [this](const std::string& name) { return roster_.exists(name); }, this);
         dialog.EditMode = GamblerDialog::NewPlayer;
@@ -328,7 +329,7 @@ void BankWindow::changeStake() {
         !parts_.stores.player) {
         return;
     }
-    guarded("frmBank.cmdStake", [&] {
+    guarded(fault_tag::BankChangeStake, [&] {
         const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
         if (!record) {
             return;
@@ -357,7 +358,7 @@ void BankWindow::deletePlayer() {
     if ((parts_.guideBusy && parts_.guideBusy()) || name.isEmpty()) {
         return;
     }
-    guarded("frmBank.cmdDelete", [&] {
+    guarded(fault_tag::BankDeletePlayer, [&] {
         if (!parts_.prompts.askYesNo(this,
                                      QStringLiteral("Are you sure you want to delete this Player?\n"
                                                     "All statistics will be lost."),
@@ -376,7 +377,7 @@ void BankWindow::resetPlayerStatistics() {
     if ((parts_.guideBusy && parts_.guideBusy()) || name.isEmpty()) {
         return;
     }
-    guarded("frmBank.ResetPlayerStats", [&] {
+    guarded(fault_tag::BankResetStatistics, [&] {
         if (!parts_.prompts.askYesNo(
                 this,
                 QStringLiteral("Are you sure you want to reset all statistics for %1?\n"
@@ -445,7 +446,7 @@ bool BankWindow::mayClose() {
 
 std::int32_t BankWindow::storedStake() const {
     std::int32_t stake = 0;
-    guarded("frmBank.Form_Unload", [&] {
+    guarded(fault_tag::BankStoredStake, [&] {
         const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
         stake = record ? record->CurrentStake : 0;
     });

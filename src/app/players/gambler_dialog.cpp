@@ -7,6 +7,7 @@
 #include "core/players/player_names.h"
 #include "core/settings/player_name_rules.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/util/text.h"
 
 #include <QApplication>
@@ -151,7 +152,7 @@ bool GamblerDialog::checkName(const QString& name) {
 }
 
 void GamblerDialog::onOkClicked() {
-    guarded("frmGambler.CmdOk_Click", [&] {
+    guarded(fault_tag::PlayerNameAccept, [&] {
         // 1 and 2: a name that can be a file name and an entry of KVQ.DAT.
         if (!checkName(nameEdit_->text())) {
             return;

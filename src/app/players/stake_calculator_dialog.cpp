@@ -8,6 +8,7 @@
 #include "app/settings/key_filter_box.h"
 #include "core/players/stake_calculator.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -139,7 +140,7 @@ void StakeCalculatorDialog::Calculate() {
         box->setFocus();
         return;
     }
-    guarded("frmStakeCalculator.Calculate", [&] {
+    guarded(fault_tag::StakeCalculation, [&] {
         const players::TripStake result = players::CalculateTripStake(inputs);
         stakeLabel_->setText(currencyText(result.stake));
         ruinLabel_->setText(QString::fromStdString(players::ruinText(result.ruin)));

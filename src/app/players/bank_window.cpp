@@ -302,12 +302,11 @@ void BankWindow::clearStatistics() {
 }
 
 void BankWindow::newPlayer() {
-    if (parts_.guideBusy && parts_.guideBusy()) {
+    if (parts_.guide.busy()) {
         return;
     }
     guarded(fault_tag::BankNewPlayer, [&] {
-        GamblerDialog dialog(
-            parts_.prompts, [this](const std::string& name) { return roster_.exists(name); }, this);
+        GamblerDialog dialog(parts_.prompts, roster_, this);
         dialog.EditMode = GamblerDialog::NewPlayer;
         parts_.prompts.exec(dialog);
         if (!dialog.OKClicked) {
@@ -325,8 +324,7 @@ void BankWindow::newPlayer() {
 }
 
 void BankWindow::changeStake() {
-    if ((parts_.guideBusy && parts_.guideBusy()) || selectedName().isEmpty() ||
-        !parts_.stores.player) {
+    if ((parts_.guide.busy()) || selectedName().isEmpty() || !parts_.stores.player) {
         return;
     }
     guarded(fault_tag::BankChangeStake, [&] {
@@ -335,7 +333,7 @@ void BankWindow::changeStake() {
             return;
         }
         const PlayerRecord& r = *record;
-        GamblerDialog dialog(parts_.prompts, {}, this);
+        GamblerDialog dialog(parts_.prompts, roster_, this);
         dialog.EditMode = GamblerDialog::ChangeStake;
         dialog.GamblersName = QString::fromStdString(r.Name);
         dialog.Balance = r.CurrentBalance;
@@ -355,7 +353,7 @@ void BankWindow::changeStake() {
 
 void BankWindow::deletePlayer() {
     const QString name = selectedName();
-    if ((parts_.guideBusy && parts_.guideBusy()) || name.isEmpty()) {
+    if ((parts_.guide.busy()) || name.isEmpty()) {
         return;
     }
     guarded(fault_tag::BankDeletePlayer, [&] {
@@ -374,7 +372,7 @@ void BankWindow::deletePlayer() {
 
 void BankWindow::resetPlayerStatistics() {
     const QString name = selectedName();
-    if ((parts_.guideBusy && parts_.guideBusy()) || name.isEmpty()) {
+    if ((parts_.guide.busy()) || name.isEmpty()) {
         return;
     }
     guarded(fault_tag::BankResetStatistics, [&] {
@@ -404,7 +402,7 @@ void BankWindow::resetPlayerStatistics() {
 }
 
 bool BankWindow::mayClose() {
-    if (parts_.guideBusy && parts_.guideBusy()) {
+    if (parts_.guide.busy()) {
         return true;
     }
     const QString selected = selectedName();

@@ -110,7 +110,7 @@ MainWindow::MainWindow(Services services)
         *felt_, *cards_, rules_, stores_, services_.folder, *guide_, services_.prompts, this});
     createMenus();
     new TableKeyboardKeeper(*this, *felt_);
-    setHelpOwner(this, [this] { return guide_->busy(); });
+    setHelpOwner(this, *guide_);
     installHelpKey(*this, help::HelpPage::Table);
     sizeSaveTimer_.setSingleShot(true);
     sizeSaveTimer_.setInterval(SizeSaveDelay);

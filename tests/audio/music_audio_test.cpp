@@ -2,6 +2,7 @@
 #include "app/sound/sound_system.h"
 #include "core/model/random_source.h"
 #include "core/settings/settings.h"
+#include "fake_guide.h"
 #include "pulse_server.h"
 #include "temp_folder.h"
 
@@ -57,13 +58,14 @@ protected:
     test::TempFolder folder;
     settings::Settings rules;
     StandardRandom random{7};
+    FakeGuide guide;
 };
 
 TEST_F(MusicAudioTest, TheDefaultTrackIsHeard) {
     fs::copy_file(fs::path(BRELVAN_SHIPPED_SOUNDS) / "Echoes.mid", folder / "Sounds/Echoes.mid");
     rules.options.randomizeTracks = false;
     rules.options.musicFile = folder / "Sounds/Echoes.mid";
-    SoundSystem sound(settings::ProgramFolder(folder.path()), rules, random, [] { return false; });
+    SoundSystem sound(settings::ProgramFolder(folder.path()), rules, random, guide);
 
     const QString recording = QString::fromStdString((folder / "music.wav").string());
     ASSERT_TRUE(test::soundServer->startRecording(recording));
@@ -83,7 +85,7 @@ TEST_F(MusicAudioTest, TheMusicVolumeReachesTheOutput) {
     fs::copy_file(fs::path(BRELVAN_SHIPPED_SOUNDS) / "Echoes.mid", folder / "Sounds/Echoes.mid");
     rules.options.randomizeTracks = false;
     rules.options.musicFile = folder / "Sounds/Echoes.mid";
-    SoundSystem sound(settings::ProgramFolder(folder.path()), rules, random, [] { return false; });
+    SoundSystem sound(settings::ProgramFolder(folder.path()), rules, random, guide);
     sound.setMusicLevel(0);
     EXPECT_EQ(sound.musicLevel(), 0);
 
@@ -120,7 +122,7 @@ TEST_F(MusicAudioTest, RandomPlayMovesOnAtTheEndOfEachTrack) {
     writeShortTrack(folder / "Sounds/One.mid", 60);
     writeShortTrack(folder / "Sounds/Two.mid", 67);
     rules.options.randomizeTracks = true;
-    SoundSystem sound(settings::ProgramFolder(folder.path()), rules, random, [] { return false; });
+    SoundSystem sound(settings::ProgramFolder(folder.path()), rules, random, guide);
 
     sound.music().StartMusic();
     EXPECT_EQ(sound.music().TrackList().size(), 1u);

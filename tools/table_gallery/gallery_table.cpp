@@ -37,7 +37,7 @@ app::TableWindowView::Callbacks GalleryTable::callbacks() {
 GalleryTable::GalleryTable()
     : rules_(houseRules())
     , felt_(nullptr, &rackRandom_)
-    , view_(felt_, cards_, callbacks())
+    , view_(felt_, cards_, nullptr, callbacks())
     , engine_({rules_.houseRules, rules_.options, rules_.selections, rules_.notices, player_, shoe_,
                view_, view_, events_, checker_}) {
     cards_.setDealDuration(0);

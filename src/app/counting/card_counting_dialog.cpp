@@ -8,6 +8,7 @@
 #include "core/counting/counting_system.h"
 #include "core/settings/file_ops.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -35,19 +36,19 @@ CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
     , systemName_(new ShadowLabel(QStringLiteral("User Defined")))
-    , load_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Open"),
+    , load_(guardedButton(*this, parts_.guide, QStringLiteral("&Open"),
                           QStringLiteral("Load a Saved Counting System."), "cmdLoad",
                           [this] { LoadCountingSystem(); }))
-    , save_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Save as..."),
+    , save_(guardedButton(*this, parts_.guide, QStringLiteral("&Save as..."),
                           QStringLiteral("Save the Current Counting System."), "cmdSave",
                           [this] { SaveCountingSystem(); }))
-    , use_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Use"),
+    , use_(guardedButton(*this, parts_.guide, QStringLiteral("&Use"),
                          QStringLiteral("Start Counting Mode."), "cmdUse", [this] { Use(); }))
-    , dontUse_(guardedButton(*this, parts_.guideBusy, QStringLiteral("S&top Using"),
+    , dontUse_(guardedButton(*this, parts_.guide, QStringLiteral("S&top Using"),
                              QStringLiteral("Stop Counting Mode."), "cmdDontUse",
                              [this] { StopUsing(); }))
-    , cancel_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Cancel"), QString(),
-                            "cmdCancel", [this] { reject(); })) {
+    , cancel_(guardedButton(*this, parts_.guide, QStringLiteral("&Cancel"), QString(), "cmdCancel",
+                            [this] { reject(); })) {
     setObjectName(QStringLiteral("frmCardCounting"));
     installHelpKey(*this, help::HelpPage::CardCounting);
     setWindowTitle(QStringLiteral("Card Counting Systems"));
@@ -184,7 +185,7 @@ void CardCountingDialog::SaveCountingSystem() {
         return;
     }
     if (!counting::WriteCountingSystem(file, shownSystem())) {
-        ReportFault("frmCardCounting.SaveCountingSystem", fault_code::PermissionDenied,
+        ReportFault(fault_tag::CountingSystemSave, fault_code::PermissionDenied,
                     "The counting system could not be written to " + file.string());
         return;
     }

@@ -2,13 +2,13 @@
 
 #include "app/guide/help_image.h"
 #include "core/counting/count_state.h"
+#include "core/guide/guide_state.h"
 #include "core/settings/settings.h"
 
 #include <QDialog>
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -39,8 +39,8 @@ public:
         CountState& count;
         const settings::IniFile& mainStore;
         std::filesystem::path dataFolder;
-        // While the guide speaks the buttons do nothing; none: never.
-        std::function<bool()> guideBusy = {};
+        // While the guide speaks the buttons do nothing.
+        const guide::GuideState& guide;
         // The guide's help on this window; none: the help image does nothing.
         HelpRequest help = {};
     };

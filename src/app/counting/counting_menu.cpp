@@ -27,12 +27,11 @@ void openFlashCards(const MenuServices& services) {
         return;
     }
     TableSession& table = services.table;
-    FlashCardsDialog dialog(
-        FlashCardsDialog::Parts{
-            services.rules, table.count(), services.cards,
-            [&table] { return table.engine().gameActive(); }, [&table] { table.refreshCount(); },
-            [&guide = services.guide] { return guide.busy(); }, helpFrom(services.guide)},
-        services.window);
+    FlashCardsDialog dialog(FlashCardsDialog::Parts{services.rules, table.count(), services.cards,
+                                                    services.guide, helpFrom(services.guide)},
+                            services.window);
+    QObject::connect(&dialog, &FlashCardsDialog::tableCountRestored,
+                     [&table] { table.refreshCount(); });
     services.prompts.exec(dialog);
 }
 
@@ -44,8 +43,8 @@ std::unique_ptr<CardCountingDialog> makeCountingSystemsWindow(const MenuServices
     FeltWidget& felt = services.felt;
     auto window = std::make_unique<CardCountingDialog>(
         CardCountingDialog::Parts{services.prompts, services.rules, table.count(),
-                                  services.stores.main, services.folder.data(),
-                                  [&guide] { return guide.busy(); }, helpFrom(guide)},
+                                  services.stores.main, services.folder.data(), guide,
+                                  helpFrom(guide)},
         services.window);
     QObject::connect(window.get(), &CardCountingDialog::messageWanted,
                      [&guide](const QString& text) { guide.ShowMessage(text); });

@@ -47,13 +47,13 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     , cardsList_(makeList("cboCards", this))
     , speedList_(makeList("cboSpeed", this))
     , countDownList_(makeList("cboCountDown", this))
-    , flip_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Flip"), {}, "cmdFlip",
+    , flip_(guardedButton(*this, parts_.guide, QStringLiteral("&Flip"), {}, "cmdFlip",
                           [this] { Flip(); }))
-    , pause_(guardedButton(*this, parts_.guideBusy, AutoFlipCaption, {}, "cmdPause",
+    , pause_(guardedButton(*this, parts_.guide, AutoFlipCaption, {}, "cmdPause",
                            [this] { toggleAutoFlip(); }))
-    , showCount_(guardedButton(*this, parts_.guideBusy, ShowCountCaption, {}, "cmdShowCount",
+    , showCount_(guardedButton(*this, parts_.guide, ShowCountCaption, {}, "cmdShowCount",
                                [this] { toggleShowCount(); }))
-    , close_(guardedButton(*this, parts_.guideBusy, QStringLiteral("&Close"), {}, "cmdClose",
+    , close_(guardedButton(*this, parts_.guide, QStringLiteral("&Close"), {}, "cmdClose",
                            [this] { reject(); }))
     , runningCount_(new ShadowLabel(QStringLiteral(".")))
     , trueCount_(new ShadowLabel(QStringLiteral(".")))
@@ -146,7 +146,7 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     for (const auto& [key, action] : keys) {
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 [this, action] {
-                    if (!parts_.guideBusy || !parts_.guideBusy()) {
+                    if (!parts_.guide.busy()) {
                         action();
                     }
                 });
@@ -237,9 +237,7 @@ void FlashCardsDialog::chooseCountDown() {
 void FlashCardsDialog::done(int result) {
     timer_->stop();
     parts_.count.RunningCount = tableRunningCount_;
-    if (parts_.gameActive && parts_.gameActive() && parts_.refreshTableCount) {
-        parts_.refreshTableCount();
-    }
+    emit tableCountRestored();
     QDialog::done(result);
 }
 

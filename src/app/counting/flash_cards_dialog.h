@@ -3,6 +3,7 @@
 #include "app/guide/help_image.h"
 #include "core/counting/count_state.h"
 #include "core/counting/table_count.h"
+#include "core/guide/guide_state.h"
 #include "core/model/random_source.h"
 #include "core/model/shoe.h"
 #include "core/model/shoe_view.h"
@@ -10,7 +11,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -34,11 +34,8 @@ public:
         const settings::Settings& rules;
         CountState& count;
         CardLibrary& cards;
-        // Whether a game has begun at the table, whose count line then shows the count again.
-        std::function<bool()> gameActive;
-        std::function<void()> refreshTableCount;
-        // While the guide speaks the buttons and keys do nothing; none: never.
-        std::function<bool()> guideBusy = {};
+        // While the guide speaks the buttons and keys do nothing.
+        const guide::GuideState& guide;
         // The guide's help on this window; none: the help image does nothing.
         HelpRequest help = {};
     };
@@ -65,6 +62,10 @@ public:
     DrawingSurface* flashSurface() const { return surface_; }
 
     void done(int result) override;
+
+signals:
+    // The window closed and the table's count is as it was: its count line may show it again.
+    void tableCountRestored();
 
 private:
     // The practice shoe deals onto this window's own surface.

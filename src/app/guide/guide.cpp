@@ -15,6 +15,7 @@
 #include "core/settings/settings.h"
 #include "core/settings/stored_names.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -182,7 +183,7 @@ void Guide::speak(const QString& text, const QString& animation, bool gesture) {
             resumeMusic_();
         }
     } catch (const std::exception& error) {
-        ReportFault("theGame.ShowMessage", error);
+        ReportFault(fault_tag::GuideSpeech, error);
     }
 }
 
@@ -250,7 +251,7 @@ void Guide::playDialogHelp(guide::HelpDialog dialog, QWidget& window) {
         guide::QueueDialogHelp(*character_, help, rules_.selections.agent, outerRect(window));
         WaitForWizard();
     } catch (const std::exception& error) {
-        ReportFault(guide::helpFaultTag(help), error);
+        ReportFault(help.faultTag, error);
     }
 }
 

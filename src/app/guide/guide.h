@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/guide/dialog_help.h"
+#include "core/guide/guide_state.h"
 #include "core/guide/tours.h"
 #include "core/model/random_source.h"
 
@@ -31,7 +32,7 @@ class UserPrompts;
 // The one way the program tells the player something: the chosen character steps out beside
 // the table and speaks, or, with no character chosen, the message window shows the text. It
 // also shows the one-time notices.
-class Guide {
+class Guide : public guide::GuideState {
 public:
     // The size of the guide character that stands beside the table.
     static constexpr int CharacterWidth = 128;
@@ -39,11 +40,10 @@ public:
 
     Guide(UserPrompts& prompts, settings::IniFile& mainStore, settings::Settings& rules,
           QWidget* table);
-    ~Guide();
+    ~Guide() override;
 
-    // True while the program waits for the guide; input then does nothing but Esc.
-    bool busy() const { return busy_; }
-    bool tourRunning() const { return tourRunning_; }
+    bool busy() const override { return busy_; }
+    bool tourRunning() const override { return tourRunning_; }
 
     // `text` may hold alternatives separated by "|": the character says one of them at
     // random, the message window shows the first. Returns when the character has gone.

@@ -1,6 +1,7 @@
 #include "app/help/help_key.h"
 
 #include "app/help/help_window.h"
+#include "core/guide/guide_state.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,7 +18,7 @@ namespace {
 
 struct HelpDesk {
     QPointer<QWidget> owner;
-    std::function<bool()> busy;
+    const guide::GuideState* guide = nullptr;
     QPointer<HelpWindow> window;
 };
 
@@ -103,15 +104,15 @@ void installHelpKey(QWidget& window, help::HelpPage page) {
     QObject::connect(key, &QShortcut::activated, &window, [page] {
         // The guide's state lives with the table: without the table there is no guide.
         const HelpDesk& help = desk();
-        if (!help.owner || !help.busy || !help.busy()) {
+        if (!help.owner || !help.guide->busy()) {
             openHelp(page);
         }
     });
 }
 
-void setHelpOwner(QWidget* table, std::function<bool()> busy) {
+void setHelpOwner(QWidget* table, const guide::GuideState& guide) {
     desk().owner = table;
-    desk().busy = std::move(busy);
+    desk().guide = &guide;
 }
 
 void openHelp(help::HelpPage page) {

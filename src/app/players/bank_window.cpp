@@ -12,6 +12,7 @@
 #include "core/settings/settings_stores.h"
 #include "core/settings/stored_names.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -208,7 +209,7 @@ void BankWindow::buildWindow() {
 }
 
 void BankWindow::loadPlayers() {
-    guarded("frmBank.loadPlayers", [&] {
+    guarded(fault_tag::BankListPlayers, [&] {
         clearStatistics();
         playerList_->clear();
         opening_ = {roster_.currentName(), parts_.table.stake(), parts_.table.tableMoney()};
@@ -247,7 +248,7 @@ void BankWindow::selectPlayer(QListWidgetItem* item) {
 
 void BankWindow::showPlayerStatistics() {
     bool read = true;
-    const bool finished = guarded("frmBank.GetPlayerStats", [&] {
+    const bool finished = guarded(fault_tag::BankShowStatistics, [&] {
         if (!parts_.stores.player) {
             return;
         }
@@ -301,12 +302,11 @@ void BankWindow::clearStatistics() {
 }
 
 void BankWindow::newPlayer() {
-    if (parts_.guideBusy && parts_.guideBusy()) {
+    if (parts_.guide.busy()) {
         return;
     }
-    guarded("frmBank.cmdNew", [&] {
-        GamblerDialog dialog(
-            parts_.prompts, [this](const std::string& name) { return roster_.exists(name); }, this);
+    guarded(fault_tag::BankNewPlayer, [&] {
+        GamblerDialog dialog(parts_.prompts, roster_, this);
         dialog.EditMode = GamblerDialog::NewPlayer;
         parts_.prompts.exec(dialog);
         if (!dialog.OKClicked) {
@@ -324,17 +324,16 @@ void BankWindow::newPlayer() {
 }
 
 void BankWindow::changeStake() {
-    if ((parts_.guideBusy && parts_.guideBusy()) || selectedName().isEmpty() ||
-        !parts_.stores.player) {
+    if ((parts_.guide.busy()) || selectedName().isEmpty() || !parts_.stores.player) {
         return;
     }
-    guarded("frmBank.cmdStake", [&] {
+    guarded(fault_tag::BankChangeStake, [&] {
         const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
         if (!record) {
             return;
         }
         const PlayerRecord& r = *record;
-        GamblerDialog dialog(parts_.prompts, {}, this);
+        GamblerDialog dialog(parts_.prompts, roster_, this);
         dialog.EditMode = GamblerDialog::ChangeStake;
         dialog.GamblersName = QString::fromStdString(r.Name);
         dialog.Balance = r.CurrentBalance;
@@ -354,10 +353,10 @@ void BankWindow::changeStake() {
 
 void BankWindow::deletePlayer() {
     const QString name = selectedName();
-    if ((parts_.guideBusy && parts_.guideBusy()) || name.isEmpty()) {
+    if ((parts_.guide.busy()) || name.isEmpty()) {
         return;
     }
-    guarded("frmBank.cmdDelete", [&] {
+    guarded(fault_tag::BankDeletePlayer, [&] {
         if (!parts_.prompts.askYesNo(this,
                                      QStringLiteral("Are you sure you want to delete this Player?\n"
                                                     "All statistics will be lost."),
@@ -373,10 +372,10 @@ void BankWindow::deletePlayer() {
 
 void BankWindow::resetPlayerStatistics() {
     const QString name = selectedName();
-    if ((parts_.guideBusy && parts_.guideBusy()) || name.isEmpty()) {
+    if ((parts_.guide.busy()) || name.isEmpty()) {
         return;
     }
-    guarded("frmBank.ResetPlayerStats", [&] {
+    guarded(fault_tag::BankResetStatistics, [&] {
         if (!parts_.prompts.askYesNo(
                 this,
                 QStringLiteral("Are you sure you want to reset all statistics for %1?\n"
@@ -403,7 +402,7 @@ void BankWindow::resetPlayerStatistics() {
 }
 
 bool BankWindow::mayClose() {
-    if (parts_.guideBusy && parts_.guideBusy()) {
+    if (parts_.guide.busy()) {
         return true;
     }
     const QString selected = selectedName();
@@ -445,7 +444,7 @@ bool BankWindow::mayClose() {
 
 std::int32_t BankWindow::storedStake() const {
     std::int32_t stake = 0;
-    guarded("frmBank.Form_Unload", [&] {
+    guarded(fault_tag::BankStoredStake, [&] {
         const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
         stake = record ? record->CurrentStake : 0;
     });

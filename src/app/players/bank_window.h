@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/guide/help_image.h"
+#include "core/guide/guide_state.h"
 #include "core/players/bank_closing.h"
 #include "core/players/player_roster.h"
 
 #include <QDialog>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 
 class QListWidget;
@@ -49,7 +49,8 @@ public:
         const settings::Settings& rules;
         UserPrompts& prompts;
         BankTable& table;
-        std::function<bool()> guideBusy;
+        // While the guide speaks the buttons do nothing.
+        const guide::GuideState& guide;
         // The guide's help on this window; none: the help image does nothing.
         HelpRequest help = {};
     };

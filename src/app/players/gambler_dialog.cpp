@@ -5,8 +5,10 @@
 #include "app/settings/form_helpers.h"
 #include "app/settings/key_filter_box.h"
 #include "core/players/player_names.h"
+#include "core/players/player_roster.h"
 #include "core/settings/player_name_rules.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/util/text.h"
 
 #include <QApplication>
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <string>
 
 namespace brelvan::app {
 
@@ -41,12 +45,12 @@ QLineEdit* makeBox(QWidget* parent, const char* name, int maxLength, const QStri
 
 } // namespace
 
-GamblerDialog::GamblerDialog(UserPrompts& prompts,
-                             std::function<bool(const std::string&)> playerExists, QWidget* parent)
+GamblerDialog::GamblerDialog(UserPrompts& prompts, const players::PlayerRoster& roster,
+                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , prompts_(prompts)
-    , playerExists_(std::move(playerExists)) {
+    , roster_(roster) {
     setObjectName(QStringLiteral("frmGambler"));
     installHelpKey(*this, help::HelpPage::Gambler);
     setWindowTitle(QStringLiteral("Player"));
@@ -151,7 +155,7 @@ bool GamblerDialog::checkName(const QString& name) {
 }
 
 void GamblerDialog::onOkClicked() {
-    guarded("frmGambler.CmdOk_Click", [&] {
+    guarded(fault_tag::PlayerNameAccept, [&] {
         // 1 and 2: a name that can be a file name and an entry of KVQ.DAT.
         if (!checkName(nameEdit_->text())) {
             return;
@@ -171,7 +175,7 @@ void GamblerDialog::onOkClicked() {
         }
         // 6. Also a name that differs only in letter case: both would share one file where
         // the file system ignores case.
-        if (EditMode == NewPlayer && playerExists_ && playerExists_(name.toStdString())) {
+        if (EditMode == NewPlayer && roster_.exists(name.toStdString())) {
             refuse(QStringLiteral(
                 "A Player with this name already exists.  Please choose another name."));
             return;

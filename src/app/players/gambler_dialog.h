@@ -3,12 +3,14 @@
 #include <QDialog>
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace brelvan::players {
+class PlayerRoster;
+}
 
 namespace brelvan::app {
 
@@ -20,8 +22,8 @@ class GamblerDialog : public QDialog {
 public:
     enum Mode : std::int16_t { ChangeStake = 1, NewPlayer = 2 };
 
-    // `playerExists` tells whether a player of that name is there already.
-    GamblerDialog(UserPrompts& prompts, std::function<bool(const std::string&)> playerExists,
+    // A new player's name must not be taken in `roster` already.
+    GamblerDialog(UserPrompts& prompts, const players::PlayerRoster& roster,
                   QWidget* parent = nullptr);
 
     // Set these before the dialog is shown.
@@ -52,7 +54,7 @@ private:
     void refuse(const QString& text, QLineEdit* emptyAndFocus = nullptr);
 
     UserPrompts& prompts_;
-    std::function<bool(const std::string&)> playerExists_;
+    const players::PlayerRoster& roster_;
     QLineEdit* nameEdit_;
     QLineEdit* stakeEdit_;
     QLineEdit* balanceEdit_;

@@ -17,7 +17,7 @@ void openBank(const MenuServices& services) {
     EngineBankTable table(services.table.engine());
     Guide& guide = services.guide;
     BankWindow bank({services.stores, services.folder, services.rules, services.prompts, table,
-                     [&guide] { return guide.busy(); }, helpFrom(guide)},
+                     guide, helpFrom(guide)},
                     services.window);
     services.prompts.exec(bank);
     if (bank.startsNewGame()) {
@@ -27,9 +27,8 @@ void openBank(const MenuServices& services) {
 
 void openStakeCalculator(const MenuServices& services) {
     Guide& guide = services.guide;
-    StakeCalculatorDialog calculator(
-        services.prompts, [&guide] { return guide.busy(); }, helpFrom(guide),
-        services.decimalSeparator, services.window);
+    StakeCalculatorDialog calculator(services.prompts, guide, helpFrom(guide),
+                                     services.decimalSeparator, services.window);
     services.prompts.exec(calculator);
 }
 

@@ -8,6 +8,7 @@
 #include "app/settings/key_filter_box.h"
 #include "core/players/stake_calculator.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -41,13 +42,13 @@ ShadowLabel* makeOutput(QWidget* parent, const char* name, const QString& text) 
 
 } // namespace
 
-StakeCalculatorDialog::StakeCalculatorDialog(UserPrompts& prompts, std::function<bool()> guideBusy,
+StakeCalculatorDialog::StakeCalculatorDialog(UserPrompts& prompts, const guide::GuideState& guide,
                                              HelpRequest help, QChar decimalSeparator,
                                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , prompts_(prompts)
-    , guideBusy_(std::move(guideBusy))
+    , guide_(guide)
     , decimalSeparator_(decimalSeparator) {
     setObjectName(QStringLiteral("frmStakeCalculator"));
     installHelpKey(*this, help::HelpPage::StakeCalculator);
@@ -76,12 +77,12 @@ StakeCalculatorDialog::StakeCalculatorDialog(UserPrompts& prompts, std::function
     cancelButton_ = new QPushButton(QStringLiteral("&Close"), this);
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
     connect(calculateButton_, &QPushButton::clicked, this, [this] {
-        if (!guideBusy_ || !guideBusy_()) {
+        if (!guide_.busy()) {
             Calculate();
         }
     });
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        if (!guideBusy_ || !guideBusy_()) {
+        if (!guide_.busy()) {
             accept();
         }
     });
@@ -139,7 +140,7 @@ void StakeCalculatorDialog::Calculate() {
         box->setFocus();
         return;
     }
-    guarded("frmStakeCalculator.Calculate", [&] {
+    guarded(fault_tag::StakeCalculation, [&] {
         const players::TripStake result = players::CalculateTripStake(inputs);
         stakeLabel_->setText(currencyText(result.stake));
         ruinLabel_->setText(QString::fromStdString(players::ruinText(result.ruin)));

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "app/guide/help_image.h"
+#include "core/guide/guide_state.h"
 
 #include <QDialog>
-
-#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -19,7 +18,8 @@ class StakeCalculatorDialog : public QDialog {
     Q_OBJECT
 public:
     // `help`: the guide's help on this window; none: the help image does nothing.
-    StakeCalculatorDialog(UserPrompts& prompts, std::function<bool()> guideBusy,
+    // While `guide` speaks the buttons do nothing.
+    StakeCalculatorDialog(UserPrompts& prompts, const guide::GuideState& guide,
                           HelpRequest help = {}, QChar decimalSeparator = QLatin1Char('.'),
                           QWidget* parent = nullptr);
 
@@ -39,7 +39,7 @@ private:
     QString numberText(const QLineEdit* box) const;
 
     UserPrompts& prompts_;
-    std::function<bool()> guideBusy_;
+    const guide::GuideState& guide_;
     QChar decimalSeparator_;
     QLineEdit* hoursEdit_;
     QLineEdit* daysEdit_;

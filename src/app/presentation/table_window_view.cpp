@@ -19,10 +19,11 @@ QString text(const std::string& utf8) {
 
 } // namespace
 
-TableWindowView::TableWindowView(FeltWidget& felt, CardLibrary& cards, Callbacks callbacks,
-                                 QString currencySymbol)
+TableWindowView::TableWindowView(FeltWidget& felt, CardLibrary& cards, TableGuide* guide,
+                                 Callbacks callbacks, QString currencySymbol)
     : felt_(felt)
     , cards_(cards)
+    , guide_(guide)
     , callbacks_(std::move(callbacks))
     , currencySymbol_(std::move(currencySymbol)) {}
 
@@ -197,14 +198,8 @@ void TableWindowView::pause(int milliseconds) {
 void TableWindowView::ShowMessage(const std::string& message, const std::string& animation,
                                   bool pointAtBet) {
     record("message " + message);
-    if (callbacks_.showMessage) {
-        callbacks_.showMessage(message, animation, pointAtBet);
-    }
-}
-
-void TableWindowView::WaitForWizard() {
-    if (callbacks_.waitForWizard) {
-        callbacks_.waitForWizard();
+    if (guide_) {
+        guide_->showMessage(message, animation, pointAtBet);
     }
 }
 
@@ -215,23 +210,17 @@ bool TableWindowView::askYesNo(const std::string& question, const std::string& t
 
 void TableWindowView::ShowNotice(const std::string& notice, int number) {
     record("notice " + notice);
-    if (callbacks_.showNotice) {
-        callbacks_.showNotice(notice, number);
-    }
-}
-
-void TableWindowView::placeGuideBesideTable() {
-    if (callbacks_.placeGuideBesideTable) {
-        callbacks_.placeGuideBesideTable();
+    if (guide_) {
+        guide_->showNotice(notice, number);
     }
 }
 
 bool TableWindowView::guideBusy() const {
-    return callbacks_.guideBusy && callbacks_.guideBusy();
+    return guide_ && guide_->busy();
 }
 
 bool TableWindowView::tourRunning() const {
-    return callbacks_.tourRunning && callbacks_.tourRunning();
+    return guide_ && guide_->tourRunning();
 }
 
 std::string TableWindowView::formatCurrency(std::int32_t amount) const {

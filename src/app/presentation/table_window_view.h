@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/presentation/table_guide.h"
 #include "core/counting/table_count.h"
 #include "core/settings/settings.h"
 #include "core/table/felt.h"
@@ -18,21 +19,14 @@ class CardLibrary;
 class FeltWidget;
 
 // The round engine's felt and prompts on the table window: the felt and its layers, and the
-// card library. Messages, questions and the guide belong to other parts of the program, which
-// are reached through the callbacks given at construction.
+// card library. Messages and notices go to the guide; questions and the count line belong to
+// other parts of the program, reached through the callbacks given at construction.
 class TableWindowView : public table::Felt, public table::Prompts, public counting::CountDisplay {
 public:
-    // Each may be left empty: then nothing happens, a question is answered No, the guide is
-    // idle, and money shows as the currency symbol and the whole amount.
+    // Each may be left empty: then a question is answered No, and the count line stays as it
+    // is.
     struct Callbacks {
-        std::function<void(const std::string& text, const std::string& animation, bool pointAtBet)>
-            showMessage;
-        std::function<void()> waitForWizard;
         std::function<bool(const std::string& text, const std::string& title)> askYesNo;
-        std::function<void(const std::string& text, int number)> showNotice;
-        std::function<void()> placeGuideBesideTable;
-        std::function<bool()> guideBusy;
-        std::function<bool()> tourRunning;
         // The running count and the true count as the Current Count line shows them, read
         // whenever the count changes.
         std::function<std::string()> currentCount;
@@ -40,7 +34,9 @@ public:
         std::function<void(const std::string& line)> record;
     };
 
-    TableWindowView(FeltWidget& felt, CardLibrary& cards, Callbacks callbacks,
+    // Without a `guide` messages and notices go unsaid and the guide is idle. Money shows as
+    // the currency symbol and the whole amount.
+    TableWindowView(FeltWidget& felt, CardLibrary& cards, TableGuide* guide, Callbacks callbacks,
                     QString currencySymbol = QStringLiteral("$"));
 
     void setCurrencySymbol(const QString& symbol) { currencySymbol_ = symbol; }
@@ -86,10 +82,12 @@ public:
     void pause(int milliseconds) override;
     void ShowMessage(const std::string& text, const std::string& animation,
                      bool pointAtBet) override;
-    void WaitForWizard() override;
+    // The guide's messages return once he has gone: there is nothing left to wait for.
+    void WaitForWizard() override {}
     bool askYesNo(const std::string& text, const std::string& title) override;
     void ShowNotice(const std::string& text, int number) override;
-    void placeGuideBesideTable() override;
+    // The guide steps out beside the table for every message he speaks.
+    void placeGuideBesideTable() override {}
     bool guideBusy() const override;
     bool tourRunning() const override;
     std::string formatCurrency(std::int32_t amount) const override;
@@ -100,6 +98,7 @@ public:
 private:
     FeltWidget& felt_;
     CardLibrary& cards_;
+    TableGuide* guide_;
     Callbacks callbacks_;
     QString currencySymbol_;
 };

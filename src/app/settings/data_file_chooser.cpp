@@ -5,6 +5,7 @@
 #include "core/settings/file_name_rules.h"
 #include "core/settings/file_ops.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -106,7 +107,7 @@ DataFileChooser::DataFileChooser(UserPrompts& prompts, Mode mode, const QString&
 }
 
 void DataFileChooser::refreshList() {
-    guarded("frmOpenDialog.FormLoad", [&] {
+    guarded(fault_tag::FileChooserList, [&] {
         const QSignalBlocker quiet(list_);
         list_->clear();
         for (const std::string& name : settings::listFiles(folder_, pattern_.toStdString())) {
@@ -154,7 +155,7 @@ bool DataFileChooser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DataFileChooser::DeleteFile() {
-    guarded("frmOpenDialog.DeleteFile", [&] {
+    guarded(fault_tag::FileChooserDelete, [&] {
         // The current entry is the selected file, whose name the box shows.
         const QListWidgetItem* selected = list_->currentItem();
         if (!selected) {
@@ -200,7 +201,7 @@ void DataFileChooser::accept() {
         return;
     }
     bool valid = false;
-    guarded("frmOpenDialog.ValidateFileName", [&] {
+    guarded(fault_tag::FileChooserAccept, [&] {
         const settings::FileNameVerdict verdict =
             settings::ValidateFileName(typed, pattern_.toStdString());
         if (!verdict.accepted) {

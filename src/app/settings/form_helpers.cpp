@@ -1,6 +1,6 @@
 #include "app/settings/form_helpers.h"
 
-#include "app/guide/guide.h"
+#include "core/guide/guide_state.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,24 +39,17 @@ QLabel* windowHeading(QWidget& window, const QString& text) {
     return heading;
 }
 
-QPushButton* guardedButton(QWidget& window, const Guide& guide, const QString& caption,
-                           const QString& tip, const char* name, std::function<void()> action) {
-    return guardedButton(
-        window, [&guide] { return guide.busy(); }, caption, tip, name, std::move(action));
-}
-
-QPushButton* guardedButton(QWidget& window, std::function<bool()> guideBusy, const QString& caption,
+QPushButton* guardedButton(QWidget& window, const guide::GuideState& guide, const QString& caption,
                            const QString& tip, const char* name, std::function<void()> action) {
     auto* button = new QPushButton(caption, &window);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(tip);
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, &window,
-                     [busy = std::move(guideBusy), action = std::move(action)] {
-                         if (!busy || !busy()) {
-                             action();
-                         }
-                     });
+    QObject::connect(button, &QPushButton::clicked, &window, [&guide, action = std::move(action)] {
+        if (!guide.busy()) {
+            action();
+        }
+    });
     return button;
 }
 

@@ -9,9 +9,11 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
-namespace brelvan::app {
+namespace brelvan::guide {
+class GuideState;
+}
 
-class Guide;
+namespace brelvan::app {
 
 // Selects the first entry of the list whose text equals `text` without regard to letter case,
 // as a click of the user would, so that the list's click handling runs; selects nothing when
@@ -27,10 +29,7 @@ QLabel* windowHeading(QWidget& window, const QString& text);
 
 // A command button of a window that does nothing while the guide speaks. It is never the
 // default button by taking the focus: Return keeps to the window's default.
-QPushButton* guardedButton(QWidget& window, const Guide& guide, const QString& caption,
-                           const QString& tip, const char* name, std::function<void()> action);
-// The same, for a window that asks whether the guide speaks through `guideBusy` (none: never).
-QPushButton* guardedButton(QWidget& window, std::function<bool()> guideBusy, const QString& caption,
+QPushButton* guardedButton(QWidget& window, const guide::GuideState& guide, const QString& caption,
                            const QString& tip, const char* name, std::function<void()> action);
 
 } // namespace brelvan::app

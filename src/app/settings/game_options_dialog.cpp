@@ -16,6 +16,7 @@
 #include "core/settings/program_folder.h"
 #include "core/settings/settings_stores.h"
 #include "core/settings/stored_names.h"
+#include "core/shell/fault_tags.h"
 #include "core/sound/track_list.h"
 
 #include <QApplication>
@@ -38,7 +39,6 @@ namespace brelvan::app {
 
 namespace {
 
-constexpr const char* FaultTag = "frmGameOptions.LoadValues";
 constexpr int BackSpacing = 83;
 constexpr int BackMargin = 16;
 
@@ -332,7 +332,7 @@ void GameOptionsDialog::showName() {
 void GameOptionsDialog::LoadValues() {
     settings::Settings& rules = parts_.rules;
     parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
-    settings::SettingSteps steps(FaultTag);
+    settings::SettingSteps steps(fault_tag::GameOptionsLoad);
     readGameOptions(rules, parts_.stores.gameOptions, parts_.folder, steps,
                     settings::WindowTableMaxLimit);
     steps.reportProblems();

@@ -10,6 +10,7 @@
 #include "core/settings/setting_steps.h"
 #include "core/settings/stored_names.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -202,7 +203,7 @@ void HouseRulesWindow::bindStore() {
 
 void HouseRulesWindow::LoadValues() {
     bindStore();
-    settings::SettingSteps steps("frmHouseRules.LoadValues");
+    settings::SettingSteps steps(fault_tag::HouseRulesLoad);
     settings::readHouseRuleKeys(steps, parts_.stores.houseRules, parts_.rules);
     // The table never deals the hole card face up or leaves it out.
     parts_.rules.houseRules.noHoleCard = false;
@@ -248,7 +249,7 @@ void HouseRulesWindow::showEstimate() {
 }
 
 void HouseRulesWindow::SaveValues() {
-    guarded("frmHouseRules.SaveValues", [&] {
+    guarded(fault_tag::HouseRulesApply, [&] {
         // The controls and the record agree: every change went into the record at once.
         readCheckBoxes();
         bindStore();
@@ -258,7 +259,7 @@ void HouseRulesWindow::SaveValues() {
 }
 
 void HouseRulesWindow::OpenHouseRules() {
-    guarded("frmHouseRules.OpenHouseRules", [&] {
+    guarded(fault_tag::HouseRulesOpenFile, [&] {
         const std::filesystem::path chosen = parts_.file.chooseToOpen();
         if (chosen.empty()) {
             return;
@@ -269,7 +270,7 @@ void HouseRulesWindow::OpenHouseRules() {
 }
 
 void HouseRulesWindow::SaveHouseRules() {
-    guarded("frmHouseRules.SaveHouseRules", [&] {
+    guarded(fault_tag::HouseRulesSaveFile, [&] {
         const std::filesystem::path chosen = parts_.file.chooseToSave();
         if (chosen.empty()) {
             return;

@@ -14,6 +14,7 @@
 #include "build_info.h"
 #include "core/settings/program_folder.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <QApplication>
 #include <QDir>
@@ -103,7 +104,7 @@ int Main(int argc, char* argv[]) {
         window->show();
         return application.exec();
     } catch (const std::exception& error) {
-        ReportFault("SubMainErr", error);
+        ReportFault(fault_tag::ProgramStart, error);
         return EXIT_FAILURE;
     }
 }

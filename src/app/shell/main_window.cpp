@@ -26,6 +26,7 @@
 #include "core/settings/stored_names.h"
 #include "core/settings/table_window_size.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/sound/volume_word.h"
 #include "core/training/strategy_file.h"
 
@@ -109,7 +110,7 @@ MainWindow::MainWindow(Services services)
         *felt_, *cards_, rules_, stores_, services_.folder, *guide_, services_.prompts, this});
     createMenus();
     new TableKeyboardKeeper(*this, *felt_);
-    setHelpOwner(this, [this] { return guide_->busy(); });
+    setHelpOwner(this, *guide_);
     installHelpKey(*this, help::HelpPage::Table);
     sizeSaveTimer_.setSingleShot(true);
     sizeSaveTimer_.setInterval(SizeSaveDelay);
@@ -241,7 +242,7 @@ bool MainWindow::startUp() {
         CenterMainWindow();
         return true;
     } catch (const std::exception& error) {
-        ReportFault("frmMain.Form_Load", error);
+        ReportFault(fault_tag::TableWindowStart, error);
         return true;
     }
 }

@@ -8,7 +8,7 @@
 namespace brelvan::app {
 
 SoundSystem::SoundSystem(settings::ProgramFolder folder, const settings::Settings& rules,
-                         RandomSource& random, std::function<bool()> tourRunning, QObject* parent)
+                         RandomSource& random, const guide::GuideState& guide, QObject* parent)
     : QObject(parent)
     , effects_(folder, [this] { return audioOutput(); })
     , device_([this] { return audioOutput(); })
@@ -16,7 +16,7 @@ SoundSystem::SoundSystem(settings::ProgramFolder folder, const settings::Setting
     , music_(
           device_, timer_, random, rules,
           [sounds = folder.sounds()] { return sound::listMusicTracks(sounds); },
-          std::move(tourRunning)) {
+          [&guide] { return guide.tourRunning(); }) {
     // A stored volume of 0 leaves the device as it is.
     if (rules.options.musicVolume != 0) {
         music_.SetMusicVolume(rules.options.musicVolume);

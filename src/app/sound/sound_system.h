@@ -3,13 +3,13 @@
 #include "app/sound/effects_player.h"
 #include "app/sound/fluidsynth_music_device.h"
 #include "app/sound/music_loop_timer.h"
+#include "core/guide/guide_state.h"
 #include "core/settings/program_folder.h"
 #include "core/sound/music_player.h"
 
 #include <QObject>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace brelvan {
@@ -34,8 +34,9 @@ class SoundSystem : public QObject {
     Q_OBJECT
 
 public:
+    // No new music starts while `guide` is on a tour.
     SoundSystem(settings::ProgramFolder folder, const settings::Settings& rules,
-                RandomSource& random, std::function<bool()> tourRunning, QObject* parent = nullptr);
+                RandomSource& random, const guide::GuideState& guide, QObject* parent = nullptr);
     ~SoundSystem() override;
 
     EffectsPlayer& effects() { return effects_; }

@@ -74,6 +74,27 @@ std::function<void(const std::string&)> tableLog() {
     };
 }
 
+// The program's guide speaking for the table.
+class GuideAtTable final : public TableGuide {
+public:
+    explicit GuideAtTable(Guide& guide)
+        : guide_(guide) {}
+
+    bool busy() const override { return guide_.busy(); }
+    bool tourRunning() const override { return guide_.tourRunning(); }
+    void showMessage(const std::string& text, const std::string& animation,
+                     bool pointAtBet) override {
+        guide_.ShowMessage(QString::fromStdString(text), QString::fromStdString(animation),
+                           pointAtBet);
+    }
+    void showNotice(const std::string& text, int number) override {
+        guide_.ShowNotice(QString::fromStdString(text), number);
+    }
+
+private:
+    Guide& guide_;
+};
+
 } // namespace
 
 TableSession::TableSession(Parts parts)
@@ -83,31 +104,22 @@ TableSession::TableSession(Parts parts)
     Guide& guide = parts_.guide;
     UserPrompts& prompts = parts_.prompts;
     QWidget* window = parts_.window;
+    tableGuide_ = std::make_unique<GuideAtTable>(guide);
     TableWindowView::Callbacks callbacks;
-    callbacks.showMessage = [&guide](const std::string& text, const std::string& animation,
-                                     bool pointAtBet) {
-        guide.ShowMessage(QString::fromStdString(text), QString::fromStdString(animation),
-                          pointAtBet);
-    };
     callbacks.askYesNo = [&prompts, window](const std::string& text, const std::string& title) {
         return prompts.askYesNo(window, QString::fromStdString(text),
                                 QString::fromStdString(title));
     };
-    callbacks.showNotice = [&guide](const std::string& text, int number) {
-        guide.ShowNotice(QString::fromStdString(text), number);
-    };
-    callbacks.guideBusy = [&guide] { return guide.busy(); };
-    callbacks.tourRunning = [&guide] { return guide.tourRunning(); };
     callbacks.currentCount = [this] {
         const Shoe* shoe = engine_ ? engine_->shoe() : nullptr;
         return counting::CountLineText(count_.RunningCount, shoe ? shoe->CardsRemaining() : 0);
     };
     callbacks.record = tableLog();
-    view_ = std::make_unique<TableWindowView>(parts_.felt, parts_.cards, std::move(callbacks));
+    view_ = std::make_unique<TableWindowView>(parts_.felt, parts_.cards, tableGuide_.get(),
+                                              std::move(callbacks));
     tableCount_ = std::make_unique<counting::TableCount>(count_, parts_.rules, *view_);
     events_.subscribe(*tableCount_);
-    sound_ = std::make_unique<SoundSystem>(
-        parts_.folder, parts_.rules, musicRandom_, [&guide] { return guide.tourRunning(); }, this);
+    sound_ = std::make_unique<SoundSystem>(parts_.folder, parts_.rules, musicRandom_, guide, this);
     guide.setMusicPause([this] { sound_->music().PauseForMessage(); },
                         [this] { sound_->music().ResumeAfterMessage(); });
     guide.setVoiceLevel([this] { return sound_->effectsLevel(); });

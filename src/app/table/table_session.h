@@ -105,6 +105,7 @@ private:
     std::unique_ptr<training::TrainingOutput> trainingOutput_;
     std::unique_ptr<training::BasicStrategyChecker> checker_;
     table::RoundEvents events_;
+    std::unique_ptr<TableGuide> tableGuide_;
     std::unique_ptr<TableWindowView> view_;
     std::unique_ptr<counting::TableCount> tableCount_;
     // Music picks its tracks from its own source, so that a seeded shoe deals as seeded.

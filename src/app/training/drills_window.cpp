@@ -179,7 +179,7 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
 
     connect(log_, &QPushButton::clicked, this, [this] {
         if (!parts_.guide.busy()) {
-            parts_.viewErrorLog();
+            emit errorLogWanted();
         }
     });
     log_->setVisible(parts_.rules.options.errorLogging);

@@ -10,7 +10,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -41,7 +40,6 @@ public:
         Guide& guide;
         // The table's messages and log.
         TableWindowView& view;
-        std::function<void()> viewErrorLog;
     };
 
     DrillsWindow(Parts parts, QWidget* parent = nullptr);
@@ -65,6 +63,10 @@ public:
     const training::StrategyDrills* drills() const { return drills_.get(); }
 
     void done(int result) override;
+
+signals:
+    // The Error Log button: the player wants to read the log.
+    void errorLogWanted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,7 @@
 #include "app/guide/help_image.h"
 #include "app/help/help_key.h"
 #include "app/settings/background_analysis.h"
+#include "app/settings/data_file_chooser.h"
 #include "app/settings/form_helpers.h"
 #include "core/analysis/rules.h"
 #include "core/training/strategy_file.h"
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace brelvan::app {
 
@@ -260,17 +263,24 @@ void StrategyWindow::LoadStrategy(const std::filesystem::path& file) {
 }
 
 void StrategyWindow::openStrategy() {
-    LoadStrategy(parts_.chooseFile(true, {}).toStdString());
+    LoadStrategy(chooseFile(true));
 }
 
 void StrategyWindow::SaveStrategy() {
-    const std::filesystem::path file = parts_.chooseFile(false, computedName_).toStdString();
+    const std::filesystem::path file = chooseFile(false, computedName_);
     if (file.empty()) {
         // No strategy file is current now: Use refuses until one is opened or saved.
         parts_.rules.selections.strategyFile.clear();
         return;
     }
     saveTablesAs(file);
+}
+
+std::filesystem::path StrategyWindow::chooseFile(bool open, const QString& suggestedName) {
+    return DataFileChooser::choose(
+        parts_.prompts, this, open ? DataFileChooser::Mode::Open : DataFileChooser::Mode::Save,
+        open ? QStringLiteral("Open Basic Strategy") : QStringLiteral("Save Basic Strategy"),
+        parts_.folder.data(), QStringLiteral("*.KVS"), suggestedName);
 }
 
 void StrategyWindow::saveTablesAs(const std::filesystem::path& file) {
@@ -311,7 +321,7 @@ void StrategyWindow::showComputed(const std::optional<analysis::Analysis>& resul
 
 void StrategyWindow::useStrategy() {
     if (!computedName_.isEmpty()) {
-        const std::filesystem::path file = parts_.chooseFile(false, computedName_).toStdString();
+        const std::filesystem::path file = chooseFile(false, computedName_);
         if (file.empty()) {
             return;
         }
@@ -322,14 +332,14 @@ void StrategyWindow::useStrategy() {
         parts_.guide.ShowMessage(QString::fromLatin1(training::NoStrategyToUse));
         return;
     }
-    parts_.UpdateTrainingMode(QString::fromStdString(*line));
+    emit trainingLineChanged(QString::fromStdString(*line));
     accept();
 }
 
 void StrategyWindow::dontUseStrategy() {
     const std::string line =
         training::StopUsingStrategy(parts_.rules, parts_.stores, parts_.tables);
-    parts_.UpdateTrainingMode(QString::fromStdString(line));
+    emit trainingLineChanged(QString::fromStdString(line));
     accept();
 }
 

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -23,6 +22,7 @@ namespace brelvan::app {
 
 class BackgroundAnalysis;
 class Guide;
+class UserPrompts;
 
 // The strategy window: the three tables of the basic strategy to look at and change cell by
 // cell, their files, and Training Mode on or off. The tables are the run's own; the window
@@ -36,11 +36,8 @@ public:
         const settings::SettingsStores& stores;
         const settings::ProgramFolder& folder;
         Guide& guide;
-        // Sets the status window's Training line.
-        std::function<void(const QString&)> UpdateTrainingMode;
-        // Asks for a strategy file of the Data folder: open (true) or save, a save under the
-        // suggested name unless the player types another; empty when the player cancels.
-        std::function<QString(bool open, const QString& suggestedName)> chooseFile;
+        // Through which the strategy files are chosen.
+        UserPrompts& prompts;
     };
 
     StrategyWindow(Parts parts, QWidget* parent = nullptr);
@@ -68,7 +65,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+signals:
+    // Training Mode went on or off: the status window's Training line reads `text`.
+    void trainingLineChanged(const QString& text);
+
 private:
+    // Asks for a strategy file of the Data folder: open (true) or save, a save under the
+    // suggested name unless the player types another; empty when the player cancels.
+    std::filesystem::path chooseFile(bool open, const QString& suggestedName = {});
     void SetTable();
     void paintCell(int k, StrategyCode shownCode);
     void showComputed(const std::optional<analysis::Analysis>& result);

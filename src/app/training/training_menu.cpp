@@ -5,7 +5,6 @@
 #include "app/presentation/status_window.h"
 #include "app/services/table_menus.h"
 #include "app/services/user_prompts.h"
-#include "app/settings/data_file_chooser.h"
 #include "app/table/table_session.h"
 #include "app/training/drills_window.h"
 #include "app/training/error_log_window.h"
@@ -49,29 +48,23 @@ void openDrills(const MenuServices& services) {
     TableSession& table = services.table;
     DrillsWindow drills(DrillsWindow::Parts{table.strategy(), services.rules, table.errorLog(),
                                             table.trainingOutput(), table, services.cards,
-                                            services.guide, table.view(),
-                                            [services] { viewErrorLog(services); }},
+                                            services.guide, table.view()},
                         services.window);
+    QObject::connect(&drills, &DrillsWindow::errorLogWanted,
+                     [services] { viewErrorLog(services); });
     services.prompts.exec(drills);
 }
 
 } // namespace
 
 std::unique_ptr<StrategyWindow> makeStrategyWindow(const MenuServices& services) {
-    return std::make_unique<StrategyWindow>(
-        StrategyWindow::Parts{
-            services.table.strategy(), services.rules, services.stores, services.folder,
-            services.guide, [services](const QString& text) { setTrainingLine(services, text); },
-            [services](bool open, const QString& suggestedName) {
-                const auto chosen = DataFileChooser::choose(
-                    services.prompts, services.window,
-                    open ? DataFileChooser::Mode::Open : DataFileChooser::Mode::Save,
-                    open ? QStringLiteral("Open Basic Strategy")
-                         : QStringLiteral("Save Basic Strategy"),
-                    services.folder.data(), QStringLiteral("*.KVS"), suggestedName);
-                return chosen.empty() ? QString() : QString::fromStdString(chosen.string());
-            }},
+    auto window = std::make_unique<StrategyWindow>(
+        StrategyWindow::Parts{services.table.strategy(), services.rules, services.stores,
+                              services.folder, services.guide, services.prompts},
         services.window);
+    QObject::connect(window.get(), &StrategyWindow::trainingLineChanged,
+                     [services](const QString& text) { setTrainingLine(services, text); });
+    return window;
 }
 
 void addTrainingCommands(TableMenus& menus, const MenuServices& services) {

@@ -1,8 +1,10 @@
 #include "core/guide/dialog_help.h"
 
 #include "core/guide/character.h"
+#include "core/shell/fault_tags.h"
 
 #include <array>
+#include <string>
 
 namespace brelvan::guide {
 
@@ -86,25 +88,21 @@ using enum HelpPlacement;
 
 // In the order of `HelpDialog`.
 const std::array<DialogHelp, 9> Helps = {{
-    {"frmHouseRules", Centred, "Read", "", HouseRulesSteps},
-    {"frmGameOptions", Centred, "Read", "", GameOptionsSteps},
-    {"frmPlaySets", RightEdgeOnCentre, "Read", "", PlaySetsSteps},
-    {"frmStrategy", RightEdgeOnCentre, "Read", "", StrategySteps},
-    {"frmDrills", Centred, "Read", "", DrillsSteps},
-    {"frmCardCounting", Centred, "Read", "", CardCountingSteps},
-    {"frmFlashCards", Centred, "Read", "", FlashCardsSteps},
-    {"frmBank", Centred, "Read", "", BankSteps},
-    {"frmStakeCalculator", Centred, "Read", "Process", StakeCalculatorSteps},
+    {fault_tag::HouseRulesHelp, Centred, "Read", "", HouseRulesSteps},
+    {fault_tag::GameOptionsHelp, Centred, "Read", "", GameOptionsSteps},
+    {fault_tag::PlaySetsHelp, RightEdgeOnCentre, "Read", "", PlaySetsSteps},
+    {fault_tag::StrategyHelp, RightEdgeOnCentre, "Read", "", StrategySteps},
+    {fault_tag::DrillsHelp, Centred, "Read", "", DrillsSteps},
+    {fault_tag::CountingSystemsHelp, Centred, "Read", "", CardCountingSteps},
+    {fault_tag::FlashCardsHelp, Centred, "Read", "", FlashCardsSteps},
+    {fault_tag::BankHelp, Centred, "Read", "", BankSteps},
+    {fault_tag::StakeCalculatorHelp, Centred, "Read", "Process", StakeCalculatorSteps},
 }};
 
 } // namespace
 
 const DialogHelp& dialogHelp(HelpDialog dialog) {
     return Helps.at(static_cast<std::size_t>(dialog));
-}
-
-std::string helpFaultTag(const DialogHelp& help) {
-    return std::string(help.form) + ".WizardHelp";
 }
 
 std::string_view helpAnimation(const DialogHelp& help, int agentChar) {

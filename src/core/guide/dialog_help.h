@@ -3,7 +3,6 @@
 #include "core/guide/placement.h"
 
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace brelvan::guide {
@@ -31,7 +30,7 @@ struct HelpStep {
 };
 
 struct DialogHelp {
-    std::string_view form; // the window's name, as its faults are reported
+    std::string_view faultTag; // under which a fault in the window's help is reported
     HelpPlacement placement = HelpPlacement::Centred;
     std::string_view animation;      // played once the guide has appeared
     std::string_view peedyAnimation; // Peedy's own animation instead, where he has one
@@ -40,9 +39,6 @@ struct DialogHelp {
 
 // The help of one window: what the guide says and does, and where.
 const DialogHelp& dialogHelp(HelpDialog dialog);
-
-// The tag under which a fault in the window's help is reported.
-std::string helpFaultTag(const DialogHelp& help);
 
 // The animation the chosen character (`agentChar`, 1 Merlin .. 4 Genie) plays on appearing.
 std::string_view helpAnimation(const DialogHelp& help, int agentChar);

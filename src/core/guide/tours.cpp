@@ -1,5 +1,7 @@
 #include "core/guide/tours.h"
 
+#include "core/shell/fault_tags.h"
+
 #include <cmath>
 
 namespace brelvan::guide {
@@ -283,16 +285,16 @@ std::vector<TourStep> tourSteps(Tour tour, std::string_view title, int agentChar
     return {};
 }
 
-const char* tourFaultTag(Tour tour) {
+std::string_view tourFaultTag(Tour tour) {
     switch (tour) {
     case Tour::GettingStarted:
-        return "frmMain.WizardTour_GettingStarted";
+        return fault_tag::GettingStartedTour;
     case Tour::BasicStrategy:
-        return "frmMain.WizardTour_BasicStrategy";
+        return fault_tag::BasicStrategyTour;
     case Tour::CardCounting:
-        return "frmMain.WizardTour_CardCounting";
+        return fault_tag::CardCountingTour;
     }
-    return "frmMain.WizardTour";
+    return fault_tag::OtherTour;
 }
 
 } // namespace brelvan::guide

@@ -56,6 +56,6 @@ struct TourStep {
 std::vector<TourStep> tourSteps(Tour tour, std::string_view title, int agentChar);
 
 // The name a tour's faults are reported under.
-const char* tourFaultTag(Tour tour);
+std::string_view tourFaultTag(Tour tour);
 
 } // namespace brelvan::guide

@@ -1,6 +1,7 @@
 #include "core/model/chips.h"
 
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ const Chip* Chips::Item(int position) const {
     if (position >= 1 && position <= Count()) {
         return &chips_[static_cast<std::size_t>(position - 1)];
     }
-    ReportFault("Chips.Item", fault_code::SubscriptOutOfRange, "Subscript out of range");
+    ReportFault(fault_tag::ChipLookup, fault_code::SubscriptOutOfRange, "Subscript out of range");
     return nullptr;
 }
 

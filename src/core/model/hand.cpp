@@ -1,6 +1,7 @@
 #include "core/model/hand.h"
 
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,7 +31,8 @@ const Card* Hand::Item(int position) const {
     if (position >= 1 && position <= Count()) {
         return &cards_[static_cast<std::size_t>(position - 1)];
     }
-    ReportFault("Hand.Item", fault_code::SubscriptOutOfRange, "Subscript out of range");
+    ReportFault(fault_tag::HandCardLookup, fault_code::SubscriptOutOfRange,
+                "Subscript out of range");
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/model/rounding.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/util/text.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void Shoe::NewDeck(bool exclude) {
             view_->DrawPercentBar(PercentDelt());
         }
     } catch (const std::exception& error) {
-        ReportFault("Shoe.NewDeck", error);
+        ReportFault(fault_tag::ShoeRefill, error);
     }
 }
 
@@ -132,7 +133,7 @@ std::optional<Card> Shoe::Deal(int x, int y, Face face, std::optional<bool> noSo
         rebuildIfDue(false);
         return dealAt(cards_.begin(), x, y, face, noSound);
     } catch (const std::exception& error) {
-        ReportFault("Shoe.Deal", error);
+        ReportFault(fault_tag::ShoeDeal, error);
         return std::nullopt;
     }
 }
@@ -148,7 +149,7 @@ std::optional<Card> Shoe::DealSpecific(std::string_view rankName, int x, int y, 
         }
         return dealAt(position, x, y, face, noSound);
     } catch (const std::exception& error) {
-        ReportFault("Shoe.DealSpecific", error);
+        ReportFault(fault_tag::ShoeDealRank, error);
         return std::nullopt;
     }
 }
@@ -182,7 +183,8 @@ const Card* Shoe::Item(int index) const {
     if (index >= 1 && index <= Count()) {
         return &cards_[static_cast<std::size_t>(index - 1)];
     }
-    ReportFault("Shoe.Item", fault_code::SubscriptOutOfRange, "Subscript out of range");
+    ReportFault(fault_tag::ShoeCardLookup, fault_code::SubscriptOutOfRange,
+                "Subscript out of range");
     return nullptr;
 }
 
@@ -192,7 +194,8 @@ const Card* Shoe::Item(std::string_view key) const {
     if (found != cards_.end()) {
         return &*found;
     }
-    ReportFault("Shoe.Item", fault_code::InvalidCall, "Invalid procedure call or argument");
+    ReportFault(fault_tag::ShoeCardLookup, fault_code::InvalidCall,
+                "Invalid procedure call or argument");
     return nullptr;
 }
 

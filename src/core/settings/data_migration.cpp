@@ -5,6 +5,7 @@
 #include "core/settings/file_ops.h"
 #include "core/settings/ini_file.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/util/string_replace.h"
 #include "core/util/text.h"
 
@@ -91,7 +92,7 @@ void copyWhole(const fs::path& from, const fs::path& to) {
 void MoveDataFile(const ProgramFolder& folder, std::string_view theMask,
                   std::string_view targetFolder, const MigrationStep& beforeEachChange) {
     const MigrationStep step = beforeEachChange ? beforeEachChange : [] {};
-    guarded("frmMain.MoveDataFile", [&] {
+    guarded(fault_tag::MoveDataFile, [&] {
         const fs::path target = folder.resolveStored(targetFolder);
         for (const std::string& name : listFiles(folder.root(), theMask)) {
             const fs::path moved = target / name;
@@ -107,7 +108,7 @@ void MoveDataFile(const ProgramFolder& folder, std::string_view theMask,
 }
 
 void MoveDataFiles(const ProgramFolder& folder, const MigrationStep& beforeEachChange) {
-    guarded("frmMain.MoveDataFiles", [&] {
+    guarded(fault_tag::MoveDataFiles, [&] {
         for (const std::string_view mask : DataFilePatterns) {
             MoveDataFile(folder, mask, "Data", beforeEachChange);
         }

@@ -7,14 +7,13 @@
 #include "core/settings/setting_steps.h"
 #include "core/settings/stored_names.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <limits>
 
 namespace brelvan::settings {
 
 namespace {
-
-constexpr std::string_view FaultTag = "theGame.LoadRulesAndOptions";
 
 std::string trainingLabel(const Settings& rules, const char* otherMode, bool otherModeOn,
                           const char* alone) {
@@ -28,7 +27,7 @@ std::string trainingLabel(const Settings& rules, const char* otherMode, bool oth
 
 void LoadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
                   LoadRulesHooks& hooks) {
-    SettingSteps step(FaultTag);
+    SettingSteps step(fault_tag::LoadSettings);
     const IniFile& main = stores.main;
 
     // Training mode defaults on when the single-deck strategy is there to train with.

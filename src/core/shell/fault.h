@@ -49,7 +49,7 @@ using FaultHandler = std::function<void(const FaultReport&)>;
 FaultHandler setFaultHandler(FaultHandler handler);
 
 // Reports a caught fault under the tag of the procedure that caught it
-// ("frmMain.NewHand", "Shoe.Item"). Any exception is turned into a numbered fault.
+// (one of `fault_tag`). Any exception is turned into a numbered fault.
 void ReportFault(std::string_view tag, const std::exception& error);
 void ReportFault(std::string_view tag, std::int32_t number, std::string_view description);
 

@@ -4,6 +4,7 @@
 #include "core/table/table_engine.h"
 
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/util/text.h"
 
 namespace brelvan::table {
@@ -17,7 +18,7 @@ const std::string FinishHandQuestion = "If you don't finish playing this hand yo
 
 void TableEngine::newGame() {
     ActionRefused = false;
-    guarded("frmMain.NewGame", [&] {
+    guarded(fault_tag::NewGame, [&] {
         if (finishHandFirst()) {
             return;
         }
@@ -129,7 +130,7 @@ void TableEngine::greet() {
 }
 
 void TableEngine::adjustBet(BetAdjustment adjustment, std::int32_t amount) {
-    guarded("frmMain.AdjustPlayersBet", [&] {
+    guarded(fault_tag::AdjustBet, [&] {
         clearFinishedRound();
         ensureBetChips();
         if (BetPlaced) {
@@ -159,7 +160,7 @@ void TableEngine::adjustBet(BetAdjustment adjustment, std::int32_t amount) {
 
 bool TableEngine::validateHand() {
     bool accepted = false;
-    guarded("frmMain.ValidateHand", [&] {
+    guarded(fault_tag::CheckBet, [&] {
         if (TableMoney <= 0 && BetChips && BetChips->Count() == 0) {
             prompts_.ShowMessage("Looks like you're out of money.  Please start a new game.|Sorry, "
                                  "you're broke.  Please start a new game.|Sorry Buddy, you need to "
@@ -229,7 +230,7 @@ void TableEngine::clearSideBets() {
 }
 
 void TableEngine::removeBet() {
-    guarded("frmMain.RemoveBetPlayed", [&] {
+    guarded(fault_tag::RemoveBet, [&] {
         if (!BetPlaced || prompts_.guideBusy()) {
             return;
         }

@@ -6,15 +6,12 @@
 #include "core/presentation/table_layout.h"
 #include "core/rules/dealer_rules.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/table/round_rules.h"
 
 namespace brelvan::table {
 
-namespace {
-
-constexpr std::string_view FaultTag = "frmMain.PlayOutDealerHand";
-
-} // namespace
+namespace {} // namespace
 
 void TableEngine::endRound(BetAfterRound bet) {
     leavePlayerTurn();
@@ -26,7 +23,7 @@ void TableEngine::endRound(BetAfterRound bet) {
 }
 
 void TableEngine::revealHoleCard() {
-    guarded(FaultTag, [&] {
+    guarded(fault_tag::DealerPlay, [&] {
         ArrowShown = false;
         if (DealerHand.Count() > 0) {
             revealAndSettleInsurance();
@@ -37,7 +34,7 @@ void TableEngine::revealHoleCard() {
 }
 
 void TableEngine::playDealer() {
-    guarded(FaultTag, [&] {
+    guarded(fault_tag::DealerPlay, [&] {
         const int handCount = PlayerHands.Count();
         ArrowShown = false;
         bool pushed = false;

@@ -3,11 +3,12 @@
 #include "core/table/table_engine.h"
 
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 namespace brelvan::table {
 
 void TableEngine::settleInsurance(bool fromDealerPlay) {
-    guarded("frmMain.HandleInsurance", [&] {
+    guarded(fault_tag::SettleInsurance, [&] {
         insuranceSettled_ = true;
         if (DealerBlackjack) {
             if (fromDealerPlay) {
@@ -31,7 +32,7 @@ void TableEngine::settleInsurance(bool fromDealerPlay) {
 }
 
 void TableEngine::payInsurance() {
-    guarded("frmMain.InsurancePayOut", [&] {
+    guarded(fault_tag::PayInsurance, [&] {
         TableMoney += 3 * InsuranceBet;
         StoredBalance += 3 * InsuranceBet;
         moneyMoved();

@@ -7,6 +7,7 @@
 #include "core/presentation/table_layout.h"
 #include "core/rules/dealer_rules.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <cmath>
 
@@ -14,11 +15,9 @@ namespace brelvan::table {
 
 namespace {
 
-constexpr std::string_view FaultTag = "frmMain.NewHand";
-
 // A fault in one step is reported and the deal goes on with the next.
 template <typename Body> void step(Body&& body) {
-    guarded(FaultTag, body);
+    guarded(fault_tag::OpeningDeal, body);
 }
 
 } // namespace

@@ -3,15 +3,12 @@
 #include "core/table/table_engine.h"
 
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/table/hand_facts.h"
 
 namespace brelvan::table {
 
-namespace {
-
-constexpr std::string_view DealFaultTag = "frmMain.DealToPlayer";
-
-} // namespace
+namespace {} // namespace
 
 bool TableEngine::isSixCardWin(const Hand& hand) const {
     return rules_.sixCardWin && hand.Count() == 6 && hand.HardTotal() <= 21;
@@ -53,7 +50,7 @@ void TableEngine::settleSixCardWin(int handIndex) {
 
 void TableEngine::hitOrDeal(PlayCheck check) {
     ActionRefused = false;
-    guarded(DealFaultTag, [&] {
+    guarded(fault_tag::DealToHand, [&] {
         if (!gameActive()) {
             return;
         }
@@ -66,7 +63,7 @@ void TableEngine::hitOrDeal(PlayCheck check) {
 }
 
 void TableEngine::dealToCurrentHand(DealtBy by, PlayCheck check) {
-    guarded(DealFaultTag, [&] {
+    guarded(fault_tag::DealToHand, [&] {
         if (!handInPlay() || (by == DealtBy::Player && !checkPlay(Play::Hit, check))) {
             return;
         }
@@ -157,7 +154,7 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
 
 void TableEngine::stand(PlayCheck check) {
     ActionRefused = false;
-    guarded("frmMain.Stand", [&] {
+    guarded(fault_tag::Stand, [&] {
         if (!handInPlay() || !checkPlay(Play::Stand, check)) {
             return;
         }
@@ -183,7 +180,7 @@ void TableEngine::settleDoubledBust(int handIndex) {
 
 void TableEngine::doubleDown(PlayCheck check) {
     ActionRefused = false;
-    guarded("frmMain.DoubleDown", [&] {
+    guarded(fault_tag::DoubleDown, [&] {
         Hand* hand = currentHand();
         if (!handInPlay() || !hand) {
             return;

@@ -4,6 +4,7 @@
 #include "core/table/table_engine.h"
 
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 namespace brelvan::table {
 
@@ -195,7 +196,7 @@ void TableEngine::settleSideBet(bool won, std::int32_t prize, std::int32_t netTo
 }
 
 void TableEngine::settleSideBets() {
-    guarded("frmMain.SideBet_Handle", [&] {
+    guarded(fault_tag::SettleSideBets, [&] {
         lights_ = {};
         felt_.setSideBetLights(lights_);
         Hand* first = PlayerHands.Item(1);

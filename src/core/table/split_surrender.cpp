@@ -5,13 +5,14 @@
 #include "core/model/rounding.h"
 #include "core/presentation/table_layout.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/table/hand_facts.h"
 
 namespace brelvan::table {
 
 void TableEngine::split(PlayCheck check) {
     ActionRefused = false;
-    guarded("frmMain.Split", [&] {
+    guarded(fault_tag::Split, [&] {
         Hand* hand = currentHand();
         if (!handInPlay() || !hand || !maySplit(*hand, check)) {
             return;
@@ -101,7 +102,7 @@ void TableEngine::finishSplitAces(const Hand& newHand) {
 
 void TableEngine::surrender(PlayCheck check) {
     ActionRefused = false;
-    guarded("frmMain.Surrender", [&] {
+    guarded(fault_tag::Surrender, [&] {
         if (!handInPlay()) {
             return;
         }

@@ -5,6 +5,7 @@
 #include "core/presentation/table_layout.h"
 #include "core/settings/file_ops.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/table/hand_facts.h"
 #include "core/util/text.h"
 
@@ -171,7 +172,7 @@ void TableEngine::payout(int handIndex, bool blackJack) {
 }
 
 void TableEngine::payIn(int handIndex, Hand::StakeKept kept) {
-    guarded("Hand.Payin", [&] {
+    guarded(fault_tag::PayIn, [&] {
         Hand* hand = PlayerHands.Item(handIndex);
         if (!hand) {
             return;
@@ -307,7 +308,7 @@ void TableEngine::clearFinishedRound() {
 }
 
 void TableEngine::resetFelt() {
-    guarded("frmMain.ResetFelt", [&] {
+    guarded(fault_tag::ResetFelt, [&] {
         PlayerHands = Hands();
         DealerHand = Hand();
         handRecords_.clear();
@@ -392,7 +393,7 @@ void TableEngine::updateWins() {
 // ---- chips ----
 
 void TableEngine::rebuildRack() {
-    guarded("frmMain.DrawPlayersChips", [&] {
+    guarded(fault_tag::RebuildRack, [&] {
         RackChips = rackChips(TableMoney);
         felt_.drawRackChips(RackChips);
         felt_.UpdateCurrentBalance(RackChips.TotalValue());
@@ -400,7 +401,7 @@ void TableEngine::rebuildRack() {
 }
 
 void TableEngine::drawBettedChips(bool reset) {
-    guarded("frmMain.DrawBettedChips", [&] {
+    guarded(fault_tag::DrawBetChips, [&] {
         // During a round the spot shows the hands' stakes. The insurance bet has its own
         // line: counted here too, a settled insurance would come back with the bet.
         std::int32_t amount = reset ? 0 : CurrentBet;
@@ -418,7 +419,7 @@ void TableEngine::drawBettedChips(bool reset) {
 }
 
 void TableEngine::drawInsuranceChips() {
-    guarded("frmMain.DrawInsuranceChips", [&] {
+    guarded(fault_tag::DrawInsuranceChips, [&] {
         InsuranceChips = greedyChips(InsuranceBet);
         felt_.drawInsuranceChips(InsuranceChips);
     });

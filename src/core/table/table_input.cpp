@@ -3,6 +3,7 @@
 #include "core/presentation/table_layout.h"
 #include "core/settings/settings.h"
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/table/table_engine.h"
 
 namespace brelvan::table {
@@ -45,7 +46,7 @@ void TableInput::clearButtonStates() {
 }
 
 void TableInput::ActionButtonHighLight(ActionButton button) {
-    guarded("frmMain.ActionButtonHighLight", [&] {
+    guarded(fault_tag::ActionButtonHighlight, [&] {
         view_.clearActionPanel();
         for (ButtonLook& look : buttonState_) {
             if (look == ButtonLook::Lit) {
@@ -59,14 +60,14 @@ void TableInput::ActionButtonHighLight(ActionButton button) {
 }
 
 void TableInput::ActionButtonDown(ActionButton button) {
-    guarded("frmMain.ActionButtonDown", [&] {
+    guarded(fault_tag::ActionButtonPress, [&] {
         buttonState_[buttonIndex(button)] = ButtonLook::Pressed;
         view_.showButtonState(button, ButtonLook::Pressed);
     });
 }
 
 void TableInput::ActionButtonUp(ActionButton button, bool modifiers) {
-    guarded("frmMain.ActionButtonUp", [&] {
+    guarded(fault_tag::ActionButtonRelease, [&] {
         buttonState_[buttonIndex(button)] = ButtonLook::Normal;
         view_.clearActionPanel();
         if (view_.guideBusy()) {
@@ -190,7 +191,7 @@ void TableInput::forgetHeldKeys() {
 }
 
 void TableInput::HotKeyDown(TableKey key, bool modifiers) {
-    guarded("frmMain.HotKeyDown.HotKeyDown", [&] {
+    guarded(fault_tag::TableKeyPress, [&] {
         if (view_.guideBusy()) {
             if (key == TableKey::Escape) {
                 view_.stopGuide();
@@ -249,7 +250,7 @@ void TableInput::HotKeyDown(TableKey key, bool modifiers) {
 }
 
 void TableInput::HotKeyUp(TableKey key, bool modifiers) {
-    guarded("frmMain.HotKeyUp", [&] {
+    guarded(fault_tag::TableKeyRelease, [&] {
         const bool pressedHere = keysDown_.test(bit(key));
         keysDown_.reset(bit(key));
         if (view_.guideBusy()) {
@@ -299,7 +300,7 @@ bool TableInput::onBetChip(int x, int y) const {
 }
 
 void TableInput::feltMouseRelease(int x, int y, MouseButton button) {
-    guarded("frmMain.picFelt_MouseUp", [&] {
+    guarded(fault_tag::FeltClick, [&] {
         if (onBetChip(x, y)) {
             if (button == MouseButton::Right) {
                 run([&] { engine_.removeBet(); });

@@ -1,6 +1,7 @@
 #include "core/training/basic_strategy_checker.h"
 
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/training/strategy_advice.h"
 #include "core/training/strategy_lookup.h"
 
@@ -25,7 +26,7 @@ bool BasicStrategyChecker::CheckPlay(Play play, const table::PlaySituation& situ
         return true;
     }
     bool result = false;
-    guarded("frmMain.CheckPlay", [&] {
+    guarded(fault_tag::TrainingCheck, [&] {
         const std::string action(1, playLetter(play));
         const StrategyLookup lookup =
             lookUpHand(tables_, situation.hand, situation.dealerUpCard, rules_.splitBy);

@@ -1,6 +1,7 @@
 #include "core/training/drill_check.h"
 
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 #include "core/table/hand_facts.h"
 #include "core/training/strategy_advice.h"
 #include "core/training/strategy_lookup.h"
@@ -41,7 +42,7 @@ DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& acti
     }
     DrillVerdict verdict;
     verdict.right = false;
-    guarded("frmDrills.CheckPlay", [&] {
+    guarded(fault_tag::DrillCheck, [&] {
         Hand hand;
         hand.Add(drill[0]);
         hand.Add(drill[1]);
@@ -70,7 +71,7 @@ DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& acti
 }
 
 void DrillChecker::tell(const DrillVerdict& verdict) {
-    guarded("frmDrills.CheckPlay", [&] {
+    guarded(fault_tag::DrillCheck, [&] {
         if (verdict.errorSound) {
             output_.playErrorSound();
         }

@@ -1,6 +1,7 @@
 #include "core/training/strategy_drills.h"
 
 #include "core/shell/fault.h"
+#include "core/shell/fault_tags.h"
 
 #include <algorithm>
 #include <charconv>
@@ -49,7 +50,7 @@ StrategyDrills::StrategyDrills(Dependencies dependencies)
     , checker_(deps_.tables, deps_.rules, deps_.options, deps_.selections, deps_.log,
                deps_.output) {
     deps_.statistics.pauseStatistics();
-    guarded("frmDrills.CreateTableOrdered", [this] { deck_ = CreateTableOrdered(); });
+    guarded(fault_tag::DrillDeck, [this] { deck_ = CreateTableOrdered(); });
 }
 
 StrategyDrills::~StrategyDrills() {
@@ -65,7 +66,7 @@ bool StrategyDrills::Deal() {
         current_.reset();
         return false;
     }
-    guarded("frmDrills.Deal", [this] {
+    guarded(fault_tag::DrillDeal, [this] {
         const std::size_t position =
             order_ == DrillOrder::Ordered
                 ? 0
@@ -97,7 +98,7 @@ StrategyDrills::Step StrategyDrills::pressAction(char action, bool unchecked) {
     }
     Step step = Step::Wrong;
     DrillVerdict verdict;
-    guarded("frmDrills.cmdAction_Click", [&] {
+    guarded(fault_tag::DrillAnswer, [&] {
         const auto chosen = drillColumn(std::string(1, action));
         if (!chosen) {
             step = Step::Ignored;

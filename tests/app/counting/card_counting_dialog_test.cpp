@@ -4,6 +4,7 @@
 #include "app/settings/data_file_chooser.h"
 #include "core/counting/counting_system.h"
 #include "core/settings/file_ops.h"
+#include "fake_guide.h"
 #include "fault_recorder.h"
 #include "scripted_prompts.h"
 #include "store_problem_recorder.h"
@@ -29,8 +30,8 @@ protected:
     }
 
     std::unique_ptr<CardCountingDialog> open() {
-        auto dialog = std::make_unique<CardCountingDialog>(CardCountingDialog::Parts{
-            prompts, rules, count, mainStore, root / "Data", [this] { return guideBusy; }});
+        auto dialog = std::make_unique<CardCountingDialog>(
+            CardCountingDialog::Parts{prompts, rules, count, mainStore, root / "Data", guide});
         QObject::connect(dialog.get(), &CardCountingDialog::messageWanted,
                          [this](const QString& text) { messages << text; });
         QObject::connect(dialog.get(), &CardCountingDialog::trainingLineChanged,
@@ -58,7 +59,7 @@ protected:
     QStringList messages;
     QString trainingLine;
     int countChanges = 0;
-    bool guideBusy = false;
+    FakeGuide guide;
 };
 
 TEST_F(CardCountingDialogTest, OpenedAndUsedSystemStartsCounting) {
@@ -86,12 +87,12 @@ TEST_F(CardCountingDialogTest, OpenedAndUsedSystemStartsCounting) {
 
 TEST_F(CardCountingDialogTest, ButtonsDoNothingWhileTheGuideSpeaks) {
     auto dialog = open();
-    guideBusy = true;
+    guide.speaking = true;
     dialog->useButton()->click();
     dialog->loadButton()->click();
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(prompts.dialogs.isEmpty()) << "no chooser opened";
-    guideBusy = false;
+    guide.speaking = false;
     dialog->useButton()->click();
     EXPECT_FALSE(messages.isEmpty()) << "once the guide is done, Use answers again";
 }

@@ -3,6 +3,7 @@
 
 #include "app/cards/card_library.h"
 #include "app/cards/drawing_surface.h"
+#include "fake_guide.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,8 +27,11 @@ protected:
     }
 
     std::unique_ptr<FlashCardsDialog> open() {
-        return std::make_unique<FlashCardsDialog>(FlashCardsDialog::Parts{
-            rules, count, cards, [this] { return gameActive; }, [this] { ++refreshes; }});
+        auto dialog =
+            std::make_unique<FlashCardsDialog>(FlashCardsDialog::Parts{rules, count, cards, guide});
+        QObject::connect(dialog.get(), &FlashCardsDialog::tableCountRestored,
+                         [this] { ++restored; });
+        return dialog;
     }
 
     // The keys reach a window that shows and is active.
@@ -49,8 +53,8 @@ protected:
     settings::Settings rules;
     CountState count;
     CardLibrary cards;
-    bool gameActive = true;
-    int refreshes = 0;
+    FakeGuide guide;
+    int restored = 0;
 };
 
 TEST_F(FlashCardsDialogTest, OpensOnAFullShoeCountedFromTheStart) {
@@ -118,13 +122,7 @@ TEST_F(FlashCardsDialogTest, ClosingGivesTheTableItsCountBack) {
     dialog->Flip();
     dialog->reject();
     EXPECT_EQ(count.RunningCount, 17);
-    EXPECT_EQ(refreshes, 1);
-
-    gameActive = false;
-    auto beforeAGame = open();
-    beforeAGame->reject();
-    EXPECT_EQ(count.RunningCount, 17);
-    EXPECT_EQ(refreshes, 1) << "no game, no count line to refresh";
+    EXPECT_EQ(restored, 1) << "the table is told once its count is back";
 }
 
 } // namespace

@@ -42,7 +42,7 @@ protected:
         poll->start(50);
     }
 
-    StakeCalculatorDialog dialog{prompts, [this] { return guide.busy(); }, helpFrom(guide)};
+    StakeCalculatorDialog dialog{prompts, guide, helpFrom(guide)};
     HelpImage* image = nullptr;
 };
 

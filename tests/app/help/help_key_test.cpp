@@ -10,8 +10,10 @@
 #include "app/shell/about_dialog.h"
 #include "app/shell/main_window.h"
 #include "app/training/error_log_window.h"
+#include "core/players/player_roster.h"
 #include "core/settings/ini_file.h"
 #include "core/training/error_log.h"
+#include "fake_guide.h"
 #include "fake_screen.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
@@ -147,10 +149,10 @@ TEST_F(HelpKeyTest, F1InTheSmallerWindowsOpensTheirPages) {
     training::ErrorLog log;
     DataFileChooser chooser(prompts, DataFileChooser::Mode::Open, "Open House Rules", folder.data(),
                             "*.HRL", window.get());
-    GamblerDialog gambler(
-        prompts, [](const std::string&) { return false; }, window.get());
-    StakeCalculatorDialog stake(
-        prompts, [] { return false; }, {}, QLatin1Char('.'), window.get());
+    const players::PlayerRoster roster(window->stores(), folder);
+    GamblerDialog gambler(prompts, roster, window.get());
+    FakeGuide guide;
+    StakeCalculatorDialog stake(prompts, guide, {}, QLatin1Char('.'), window.get());
     AgentSelectWindow characters(rules.selections.agent, window.get());
     MessageWindow message(window->stores().main, rules, window.get());
     ColorPickerDialog colours(window.get());
@@ -169,10 +171,11 @@ TEST_F(HelpKeyTest, F1InTheSmallerWindowsOpensTheirPages) {
 }
 
 TEST_F(HelpKeyTest, F1DoesNothingWhileTheGuideHoldsTheTable) {
-    bool busy = true;
-    setHelpOwner(window.get(), [&busy] { return busy; });
+    FakeGuide guide;
+    guide.speaking = true;
+    setHelpOwner(window.get(), guide);
     EXPECT_EQ(pressF1(*window), "(none)");
-    busy = false;
+    guide.speaking = false;
     EXPECT_EQ(pressF1(*window), targetOf(help::HelpPage::Table));
 }
 

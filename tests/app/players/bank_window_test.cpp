@@ -6,6 +6,7 @@
 #include "core/settings/program_folder.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_stores.h"
+#include "fake_guide.h"
 #include "fault_recorder.h"
 #include "scripted_prompts.h"
 #include "store_problem_recorder.h"
@@ -52,7 +53,7 @@ protected:
 
     std::unique_ptr<BankWindow> open() {
         return std::make_unique<BankWindow>(
-            BankWindow::Parts{stores, programFolder, rules, prompts, table, {}});
+            BankWindow::Parts{stores, programFolder, rules, prompts, table, guide});
     }
     QString shown(const BankWindow& bank, const char* label) const {
         return bank.label(QLatin1String(label))->text();
@@ -80,6 +81,7 @@ protected:
     settings::ProgramFolder programFolder{folder.path()};
     settings::SettingsStores stores;
     settings::Settings rules;
+    FakeGuide guide;
     test::ScriptedPrompts prompts;
     test::FaultRecorder faults;
     FakeTable table;
@@ -288,12 +290,26 @@ void PrintTo(const DialogCase& c, std::ostream* os) {
     *os << '"' << c.name << "\" " << c.balance << ' ' << c.stake;
 }
 
+// The players of a Data folder where Ann plays already.
+struct AnnsRoster {
+    AnnsRoster() {
+        folder.write("Data/KVQ.DAT", "[Gamblers]\r\nAnn=Ann\r\n");
+        stores.main.Init(programFolder.mainSettingsFile());
+    }
+
+    test::TempFolder folder;
+    settings::ProgramFolder programFolder{folder.path()};
+    settings::SettingsStores stores;
+    players::PlayerRoster roster{stores, programFolder};
+};
+
 class GamblerDialogTest : public ::testing::TestWithParam<DialogCase> {};
 
 TEST_P(GamblerDialogTest, ChecksInOrder) {
     const DialogCase& c = GetParam();
     test::ScriptedPrompts prompts;
-    GamblerDialog dialog(prompts, [](const std::string& name) { return name == "Ann"; });
+    const AnnsRoster players;
+    GamblerDialog dialog(prompts, players.roster);
     dialog.show();
     dialog.nameEdit()->setText(c.name);
     dialog.balanceEdit()->setText(c.balance);
@@ -335,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GamblerDialogStake, ALoweredStakeIsConfirmedWithASecondOK) {
     test::ScriptedPrompts prompts;
-    GamblerDialog dialog(prompts, {});
+    const AnnsRoster players;
+    GamblerDialog dialog(prompts, players.roster);
     dialog.show();
     dialog.nameEdit()->setText("lee");
     dialog.balanceEdit()->setText("100000");
@@ -351,7 +368,8 @@ TEST(GamblerDialogStake, ALoweredStakeIsConfirmedWithASecondOK) {
 
 TEST(GamblerDialogKeys, TheNameBoxCapitalisesAndTheNumberBoxesTakeDigits) {
     test::ScriptedPrompts prompts;
-    GamblerDialog dialog(prompts, {});
+    const AnnsRoster players;
+    GamblerDialog dialog(prompts, players.roster);
     dialog.show();
     dialog.nameEdit()->setFocus();
     QTest::keyClicks(dialog.nameEdit(), " ann lee");

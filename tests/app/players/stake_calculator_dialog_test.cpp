@@ -1,6 +1,7 @@
 #include "app/players/stake_calculator_dialog.h"
 
 #include "app/presentation/shadow_label.h"
+#include "fake_guide.h"
 #include "fault_recorder.h"
 #include "scripted_prompts.h"
 
@@ -25,7 +26,8 @@ protected:
 
     test::ScriptedPrompts prompts;
     test::FaultRecorder faults;
-    StakeCalculatorDialog dialog{prompts, {}};
+    FakeGuide guide;
+    StakeCalculatorDialog dialog{prompts, guide};
 };
 
 TEST_F(StakeCalculatorDialogTest, ShowsStakeAndRuin) {

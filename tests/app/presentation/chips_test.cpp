@@ -198,7 +198,7 @@ TEST(BetSpot, ChipsLieAboveTheCards) {
 TEST(BetSpot, ClearingTheFeltKeepsTheChipsButNotTheCardsOrArrow) {
     FeltWidget felt;
     CardLibrary cards;
-    TableWindowView view(felt, cards, {});
+    TableWindowView view(felt, cards, nullptr, {});
     view.drawCardOnFelt(1, 20, 170);
     view.drawHandArrow(39.5, 138);
     view.drawBetChips(greedyChips(37));

@@ -22,7 +22,7 @@ namespace {
 class TableWindowViewTest : public ::testing::Test {
 protected:
     TableWindowViewTest()
-        : view(felt, cards, {}) {
+        : view(felt, cards, nullptr, {}) {
         cards.setDealDuration(0);
     }
 
@@ -91,7 +91,7 @@ TEST_F(TableWindowViewTest, TheCountLineReadsTheCallback) {
     TableWindowView::Callbacks callbacks;
     int reads = 0;
     callbacks.currentCount = [&] { return "+" + std::to_string(++reads); };
-    TableWindowView counting(felt, cards, callbacks);
+    TableWindowView counting(felt, cards, nullptr, callbacks);
     counting.UpdateCurrentCount();
     counting.UpdateCurrentCount();
     EXPECT_EQ(felt.status()->countLabel()->text(), "+2");
@@ -103,7 +103,7 @@ TEST_F(TableWindowViewTest, AHiddenCountLineStaysHiddenUntilShownAgainCurrent) {
     TableWindowView::Callbacks callbacks;
     int running = 3;
     callbacks.currentCount = [&] { return std::to_string(running) + " / 1"; };
-    TableWindowView counting(felt, cards, callbacks);
+    TableWindowView counting(felt, cards, nullptr, callbacks);
     ShadowLabel& line = *felt.status()->countLabel();
     EXPECT_EQ(line.toolTip(), "Click to Show/Hide Count");
     counting.UpdateCurrentCount(-4);
@@ -239,7 +239,24 @@ TEST_F(TableWindowViewTest, TheCutCardShowsOnlyWhenAsked) {
     EXPECT_EQ(felt.grab().toImage().pixelColor(50, 80), before);
 }
 
-TEST_F(TableWindowViewTest, CallbacksAnswerForTheRestOfTheProgram) {
+// A guide that writes down what he is asked to say, busy and on a tour.
+struct RecordingGuide final : TableGuide {
+    std::vector<std::string>& calls;
+
+    explicit RecordingGuide(std::vector<std::string>& calls)
+        : calls(calls) {}
+    bool busy() const override { return true; }
+    bool tourRunning() const override { return true; }
+    void showMessage(const std::string& text, const std::string& animation,
+                     bool pointAtBet) override {
+        calls.push_back(text + "/" + animation + (pointAtBet ? "/bet" : ""));
+    }
+    void showNotice(const std::string& text, int number) override {
+        calls.push_back(text + std::to_string(number));
+    }
+};
+
+TEST_F(TableWindowViewTest, TheGuideAndTheCallbacksAnswerForTheRestOfTheProgram) {
     EXPECT_FALSE(view.askYesNo("Would You Like Insurance?", "Insurance")) << "No by default";
     EXPECT_FALSE(view.guideBusy());
     EXPECT_FALSE(view.tourRunning());
@@ -247,21 +264,13 @@ TEST_F(TableWindowViewTest, CallbacksAnswerForTheRestOfTheProgram) {
     view.ShowMessage("Hello", "Greet", false); // nothing happens, nothing breaks
 
     std::vector<std::string> calls;
+    RecordingGuide guide(calls);
     TableWindowView::Callbacks callbacks;
-    callbacks.showMessage = [&](const std::string& text, const std::string& animation,
-                                bool pointAtBet) {
-        calls.push_back(text + "/" + animation + (pointAtBet ? "/bet" : ""));
-    };
     callbacks.askYesNo = [&](const std::string& text, const std::string& title) {
         calls.push_back(title + ": " + text);
         return true;
     };
-    callbacks.showNotice = [&](const std::string& text, int number) {
-        calls.push_back(text + std::to_string(number));
-    };
-    callbacks.guideBusy = [] { return true; };
-    callbacks.tourRunning = [] { return true; };
-    TableWindowView wired(felt, cards, callbacks, QStringLiteral("kr"));
+    TableWindowView wired(felt, cards, &guide, callbacks, QStringLiteral("kr"));
     wired.ShowMessage("Good Luck!", "Greet", true);
     EXPECT_TRUE(wired.askYesNo("Sure?", "Attention"));
     wired.ShowNotice("No player", 5);

@@ -27,7 +27,7 @@ class DialogHelpTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DialogHelpTest, MerlinStandsOnTheWindowReadsAndSaysEverySentenceInOrder) {
     const DialogHelp& help = dialogHelp(GetParam().dialog);
-    EXPECT_EQ(helpFaultTag(help), GetParam().faultTag);
+    EXPECT_EQ(help.faultTag, GetParam().faultTag);
     RecordingCharacter character;
     QueueDialogHelp(character, help, 1, Dialog);
     EXPECT_EQ(character.calls, GetParam().merlin);
@@ -128,7 +128,7 @@ TEST(DialogHelpAnimationTest, PeedyProcessesTheStakeCalculatorAndReadsEverywhere
          {HelpDialog::HouseRules, HelpDialog::GameOptions, HelpDialog::PlaySets,
           HelpDialog::Strategy, HelpDialog::Drills, HelpDialog::CardCounting,
           HelpDialog::FlashCards, HelpDialog::Bank}) {
-        EXPECT_EQ(helpAnimation(dialogHelp(dialog), 2), "Read") << dialogHelp(dialog).form;
+        EXPECT_EQ(helpAnimation(dialogHelp(dialog), 2), "Read") << dialogHelp(dialog).faultTag;
     }
     const DialogHelp& stakes = dialogHelp(HelpDialog::StakeCalculator);
     for (const auto& [agentChar, animation] :

@@ -78,12 +78,12 @@ void TableEngine::revealAndSettleInsurance() {
 
 void TableEngine::drawDealerCards() {
     while (!dealerStands(DealerHand, rules_.dealerHitsSoft17)) {
-        const Card* last = DealerHand.Item(DealerHand.Count());
-        const auto card = dealFaceUp(last->CurX + layout::DealerCardStep, last->CurY);
+        const layout::Point at = cardPlaces_.nextDealerCard();
+        const auto card = dealCard(at, Face::Up);
         if (!card) {
             break;
         }
-        addCard(DealerHand, *card);
+        addDealerCard(*card, at);
         prompts_.pause(options_.drawPause);
     }
 }

@@ -82,7 +82,7 @@ void TableEngine::dealToCurrentHand(DealtBy by, PlayCheck check) {
             return;
         }
         const int handIndex = CurrentHand;
-        dealToHand(*hand);
+        dealToHand(handIndex);
         settleThirdCardSevens(*hand);
         if (isSixCardWin(*hand)) {
             settleSixCardWin(handIndex);
@@ -201,7 +201,7 @@ void TableEngine::doubleDown(PlayCheck check) {
         }
         takeDoubleStake(*hand, *amount);
         const int handIndex = CurrentHand;
-        dealToHand(*hand);
+        dealToHand(handIndex);
         hand->DoubleDown = true;
         prompts_.pause(options_.drawPause);
         doubledThisRound_ = true;

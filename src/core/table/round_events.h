@@ -23,10 +23,8 @@ struct Balances {
 struct GameStarted {};
 // A fresh shoe was built and shuffled.
 struct ShoeShuffled {};
-// A card is about to leave the shoe; a quiet deal makes no sound.
-struct CardLeavingShoe {
-    bool quiet = false;
-};
+// A card is about to leave the shoe for the table.
+struct CardLeavingShoe {};
 // A card arrived on the table, face up or down; `faceUp` cards are seen.
 struct CardDealt {
     Card card;

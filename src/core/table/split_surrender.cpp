@@ -70,13 +70,12 @@ Hand& TableEngine::splitOff(Hand& hand) {
     rebuildRack();
     publish(event::ChipsMoved{});
 
-    Card moved = *hand.Item(2);
+    const Card moved = *hand.Item(2);
     hand.Remove(2);
+    cardPlaces_.removePlayerCard(CurrentHand, 2);
     felt_.SetCardStatus(moved.Absolute, Face::Up);
     felt_.drawCardOnFelt(moved.Absolute, x, layout::SplitCardY);
-    moved.CurX = x;
-    moved.CurY = layout::SplitCardY;
-    addCard(newHand, moved);
+    addPlayerCard(PlayerHands.Count(), moved, {x, layout::SplitCardY});
     showHandArrow();
     return newHand;
 }

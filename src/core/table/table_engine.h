@@ -4,6 +4,7 @@
 #include "core/model/hand.h"
 #include "core/model/random_source.h"
 #include "core/model/shoe.h"
+#include "core/presentation/card_places.h"
 #include "core/settings/settings.h"
 #include "core/table/felt.h"
 #include "core/table/play_checker.h"
@@ -146,6 +147,10 @@ public:
     // 1-based; the hand the player is playing.
     int currentHandIndex() const { return CurrentHand; }
     const Hand* currentHandOrNull() const { return PlayerHands.Item(CurrentHand); }
+    // Where a card of a player hand lies on the felt (both 1-based).
+    layout::Point playerCardPlace(int hand, int card) const {
+        return cardPlaces_.playerCard(hand, card);
+    }
     // The chips on the betting spot and in the rack, as drawn.
     const Chips& chipsOnSpot() const { return BetSpotChips; }
     const Chips& chipsInRack() const { return RackChips; }
@@ -296,9 +301,12 @@ private:
     // ---- hands and cards ----
     Hand& addPlayerHand();
     Hand* currentHand() { return PlayerHands.Item(CurrentHand); }
-    void addCard(Hand& hand, const Card& card);
-    std::optional<Card> dealFaceUp(int x, int y);
-    void dealToHand(Hand& hand);
+    void addPlayerCard(int handIndex, const Card& card, layout::Point at);
+    void addDealerCard(const Card& card, layout::Point at);
+    // The shoe's next card, or its first of `rank` when one is named, dealt onto the felt at
+    // `at`; the caller adds it to its hand.
+    std::optional<Card> dealCard(layout::Point at, Face face, const std::string& rank = {});
+    void dealToHand(int handIndex);
     void moveToNextHand();
     bool onLastHand() const { return CurrentHand >= PlayerHands.Count(); }
     bool singleHand() const { return PlayerHands.Count() == 1; }
@@ -351,6 +359,8 @@ private:
     std::unique_ptr<FeltShoeView> shoeView_;
     std::unique_ptr<Shoe> shoe_;
     std::vector<HandRecord> handRecords_;
+    // Where each card of the round lies on the felt, beside PlayerHands and DealerHand.
+    layout::CardPlaces cardPlaces_;
     Felt::SideBetLights lights_;
     // The side bet of the round under way: the rule in force when its cards were dealt.
     SideBetRule roundSideBet_ = SideBetRule::Off;

@@ -24,6 +24,8 @@ void TableSounds::onRoundEvent(const table::RoundEvent& event) {
     namespace e = table::event;
     if (std::holds_alternative<e::CardLeavingShoe>(event)) {
         effect("\\cardplac.wav");
+    } else if (std::holds_alternative<e::MistakeLogged>(event)) {
+        effect("\\err.wav");
     } else if (std::holds_alternative<e::ShoeShuffled>(event)) {
         effect("\\cardshuf.wav");
     } else if (std::holds_alternative<e::HoleCardTurned>(event)) {

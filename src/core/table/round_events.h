@@ -25,6 +25,8 @@ struct GameStarted {};
 struct ShoeShuffled {};
 // A card is about to leave the shoe for the table.
 struct CardLeavingShoe {};
+// Training Mode wrote a wrong play to the error log.
+struct MistakeLogged {};
 // A card arrived on the table, face up or down; `faceUp` cards are seen.
 struct CardDealt {
     Card card;
@@ -81,7 +83,7 @@ using RoundEvent =
     std::variant<event::GameStarted, event::ShoeShuffled, event::CardLeavingShoe, event::CardDealt,
                  event::HoleCardTurned, event::BetCommitted, event::ChipsMoved,
                  event::BalancesChanged, event::HandOpened, event::BetWithdrawn, event::HandSettled,
-                 event::SideBetSettled, event::RoundOver>;
+                 event::SideBetSettled, event::RoundOver, event::MistakeLogged>;
 
 class RoundListener {
 public:

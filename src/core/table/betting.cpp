@@ -16,6 +16,7 @@ const std::string FinishHandQuestion = "If you don't finish playing this hand yo
 } // namespace
 
 void TableEngine::newGame() {
+    const Command command(*this);
     ActionRefused = false;
     guarded("frmMain.NewGame", [&] {
         if (finishHandFirst()) {
@@ -78,7 +79,7 @@ bool TableEngine::finishHandFirst() {
 // when the player's bank is broken.
 bool TableEngine::bringMoneyToTable() {
     if (player_.selected()) {
-        Stake = player_.stake();
+        Stake = account().stake();
         StoredBalance = player_.balance();
         if (StoredBalance < Stake) {
             Stake = StoredBalance;
@@ -129,6 +130,7 @@ void TableEngine::greet() {
 }
 
 void TableEngine::adjustBet(BetAdjustment adjustment, std::int32_t amount) {
+    const Command command(*this);
     guarded("frmMain.AdjustPlayersBet", [&] {
         clearFinishedRound();
         ensureBetChips();
@@ -229,6 +231,7 @@ void TableEngine::clearSideBets() {
 }
 
 void TableEngine::removeBet() {
+    const Command command(*this);
     guarded("frmMain.RemoveBetPlayed", [&] {
         if (!BetPlaced || prompts_.guideBusy()) {
             return;
@@ -260,6 +263,7 @@ void TableEngine::removeBet() {
 }
 
 void TableEngine::commitBet() {
+    const Command command(*this);
     clearFinishedRound();
     if (TableMoney < CurrentBet) {
         CurrentBet = TableMoney;
@@ -284,6 +288,7 @@ void TableEngine::commitBet() {
 }
 
 bool TableEngine::closeTable(Closing closing) {
+    const Command command(*this);
     if (handInPlay()) {
         if (!playerSelected()) {
             return true;
@@ -291,7 +296,7 @@ bool TableEngine::closeTable(Closing closing) {
         if (closing == Closing::MayCancel && prompts_.askYesNo(FinishHandQuestion, "Attention")) {
             return false;
         }
-        player_.forfeitHands(PlayerHands.Count());
+        account().forfeitHands(PlayerHands.Count());
         return true;
     }
     returnUndealtBet();

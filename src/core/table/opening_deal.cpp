@@ -24,6 +24,7 @@ template <typename Body> void step(Body&& body) {
 } // namespace
 
 void TableEngine::deal() {
+    const Command command(*this);
     ActionRefused = false;
     step([&] { startRound(); });
     if (!ensureShoe()) {

@@ -51,6 +51,7 @@ void TableEngine::settleSixCardWin(int handIndex) {
 }
 
 void TableEngine::hitOrDeal(PlayCheck check) {
+    const Command command(*this);
     ActionRefused = false;
     guarded(DealFaultTag, [&] {
         if (!gameActive()) {
@@ -155,6 +156,7 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
 }
 
 void TableEngine::stand(PlayCheck check) {
+    const Command command(*this);
     ActionRefused = false;
     guarded("frmMain.Stand", [&] {
         if (!handInPlay() || !checkPlay(Play::Stand, check)) {
@@ -181,6 +183,7 @@ void TableEngine::settleDoubledBust(int handIndex) {
 }
 
 void TableEngine::doubleDown(PlayCheck check) {
+    const Command command(*this);
     ActionRefused = false;
     guarded("frmMain.DoubleDown", [&] {
         Hand* hand = currentHand();

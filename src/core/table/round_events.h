@@ -25,6 +25,9 @@ struct GameStarted {};
 struct ShoeShuffled {};
 // A card is about to leave the shoe for the table.
 struct CardLeavingShoe {};
+// What was announced so far is to be in the player's file now: a command of the table is
+// done, or the table is about to read the player's account from that file.
+struct SaveDue {};
 // Training Mode wrote a wrong play to the error log.
 struct MistakeLogged {};
 // A card arrived on the table, face up or down; `faceUp` cards are seen.
@@ -83,7 +86,7 @@ using RoundEvent =
     std::variant<event::GameStarted, event::ShoeShuffled, event::CardLeavingShoe, event::CardDealt,
                  event::HoleCardTurned, event::BetCommitted, event::ChipsMoved,
                  event::BalancesChanged, event::HandOpened, event::BetWithdrawn, event::HandSettled,
-                 event::SideBetSettled, event::RoundOver, event::MistakeLogged>;
+                 event::SideBetSettled, event::RoundOver, event::MistakeLogged, event::SaveDue>;
 
 class RoundListener {
 public:

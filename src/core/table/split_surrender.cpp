@@ -9,6 +9,7 @@
 namespace brelvan::table {
 
 void TableEngine::split(PlayCheck check) {
+    const Command command(*this);
     ActionRefused = false;
     guarded("frmMain.Split", [&] {
         Hand* hand = currentHand();
@@ -98,6 +99,7 @@ void TableEngine::finishSplitAces(const Hand& newHand) {
 }
 
 void TableEngine::surrender(PlayCheck check) {
+    const Command command(*this);
     ActionRefused = false;
     guarded("frmMain.Surrender", [&] {
         if (!handInPlay()) {

@@ -26,6 +26,12 @@ private:
     TableEngine& engine_;
 };
 
+TableEngine::Command::~Command() {
+    if (--engine_.commandDepth_ == 0) {
+        guarded("TableEngine.SaveDue", [&] { engine_.publish(event::SaveDue{}); });
+    }
+}
+
 TableEngine::TableEngine(Dependencies dependencies)
     : rules_(dependencies.rules)
     , options_(dependencies.options)
@@ -277,7 +283,7 @@ std::string TableEngine::refusalMessage(Refusal refusal) const {
 
 // With a player whose bank holds a stake, offers a fresh stake at the table.
 TableEngine::TopUp TableEngine::offerBankTopUp(const std::string& shortOf) {
-    if (!player_.selected() || player_.balance() < Stake) {
+    if (!player_.selected() || account().balance() < Stake) {
         return TopUp::NotOffered;
     }
     if (!prompts_.askYesNo(shortOf + "\nDo you want to take another " + std::to_string(Stake) +
@@ -318,6 +324,7 @@ void TableEngine::clearFinishedRound() {
 }
 
 void TableEngine::resetFelt() {
+    const Command command(*this);
     guarded("frmMain.ResetFelt", [&] {
         PlayerHands = Hands();
         DealerHand = Hand();
@@ -341,6 +348,7 @@ void TableEngine::resetFelt() {
 }
 
 void TableEngine::abandonGame() {
+    const Command command(*this);
     if (!handInPlay()) {
         returnUndealtBet();
     }

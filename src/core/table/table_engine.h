@@ -163,6 +163,24 @@ private:
     class FeltShoeView;
     friend class TableStaging;
 
+    // One command of the table, from its start to its return. Commands call one another (a
+    // hit that deals, a deal that starts a game); the outermost one announces SaveDue as it
+    // returns, so that what a command changed is written to the player's file once.
+    class Command {
+    public:
+        explicit Command(TableEngine& engine)
+            : engine_(engine) {
+            ++engine_.commandDepth_;
+        }
+        ~Command();
+        Command(const Command&) = delete;
+        Command& operator=(const Command&) = delete;
+
+    private:
+        TableEngine& engine_;
+    };
+    int commandDepth_ = 0;
+
     // Where the round stands: NoGame, Betting, PlayerTurn or RoundOver. Between rounds the
     // bet spot's state tells Betting from BetCommitted (see phase()).
     Phase phase_ = Phase::NoGame;
@@ -325,6 +343,12 @@ private:
 
     // ---- events ----
     void publish(const RoundEvent& event) { events_.publish(event); }
+    // The player's account reads and writes the player's file: what the command recorded so
+    // far is saved first.
+    table::PlayerAccount& account() {
+        publish(event::SaveDue{});
+        return player_;
+    }
     event::Balances balances() const { return {bankBalance(), Stake}; }
     void moneyMoved() { publish(event::BalancesChanged{balances()}); }
     void settled(event::HandResult result) { publish(event::HandSettled{result, balances()}); }

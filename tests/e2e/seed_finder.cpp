@@ -458,7 +458,7 @@ public:
         shoe_.ReshufflePending = true;
         std::vector<Card> cards;
         cards.reserve(count);
-        if (auto first = shoe_.Deal(0, 0, brelvan::Face::Up, true)) {
+        if (auto first = shoe_.Deal(brelvan::Face::Up)) {
             cards.push_back(std::move(*first));
         }
         for (auto card = shoe_.begin(); card != shoe_.end() && cards.size() < count; ++card) {

@@ -117,6 +117,7 @@ public:
     void record(players::Result result, bool countHand, const players::TableMoney&) override {
         calls.push_back(std::to_string(static_cast<int>(result)) + (countHand ? "+" : ""));
     }
+    void store() override {}
     int count(players::Result result) const;
     std::vector<std::string> calls;
 };

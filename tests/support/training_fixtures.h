@@ -13,11 +13,11 @@ class RecordingTrainingOutput : public training::TrainingOutput {
 public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void SetErrorLabel(const std::string& play) override { labels.push_back(play); }
-    void playErrorSound() override { ++sounds; }
+    void mistakeLogged() override { ++mistakes; }
 
     std::vector<std::string> messages;
     std::vector<std::string> labels;
-    int sounds = 0;
+    int mistakes = 0;
 };
 
 // The house rules the training tests start from: double on anything, also after splits and on

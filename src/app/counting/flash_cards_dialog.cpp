@@ -177,7 +177,9 @@ bool FlashCardsDialog::autoFlipping() const {
 void FlashCardsDialog::Flip() {
     surface_->clearDrawing();
     for (int i = 1; i <= cardsPerFlip_; ++i) {
-        shoe_.Deal(counting::flashCardLeft(i), counting::FlashCardTop, Face::Up, true);
+        if (const auto card = shoe_.Deal(Face::Up)) {
+            showFlashCard(*card, counting::flashCardLeft(i), counting::FlashCardTop);
+        }
     }
     if (countShown_) {
         showCounts();
@@ -241,16 +243,11 @@ void FlashCardsDialog::done(int result) {
     QDialog::done(result);
 }
 
-void FlashCardsDialog::SetCardStatus(int cardNumber, Face face) {
-    parts_.cards.SetCardStatus(cardNumber, face);
-}
-
-void FlashCardsDialog::DealCard(const Card& card, int x, int y) {
+void FlashCardsDialog::showFlashCard(const Card& card, int x, int y) {
+    parts_.cards.SetCardStatus(card.Absolute, Face::Up);
     // Drawn at once: a flip never waits, so a timer tick cannot start one inside another.
     parts_.cards.DrawCard(*surface_, card.Absolute, x, y);
-}
-
-void FlashCardsDialog::cardDealt(const Card& card) {
+    deckStatus_->drawPercentBar(shoe_.PercentDelt());
     practiceCount_.onRoundEvent(table::event::CardDealt{card, card.FACEUP});
 }
 

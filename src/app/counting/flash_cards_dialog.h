@@ -68,10 +68,8 @@ signals:
     void tableCountRestored();
 
 private:
-    // The practice shoe deals onto this window's own surface.
-    void SetCardStatus(int cardNumber, Face face) override;
-    void DealCard(const Card& card, int x, int y) override;
-    void cardDealt(const Card& card) override;
+    // The practice shoe's cards are drawn on this window's own surface and counted.
+    void showFlashCard(const Card& card, int x, int y);
     void shuffled() override;
     void DrawPercentBar(int percent) override;
     // The table's count line stays as it is while the practice count moves.

@@ -126,7 +126,7 @@ TableSession::TableSession(Parts parts)
     soundOutput_ = std::make_unique<TableSoundOutput>(*sound_);
     tableSounds_ = std::make_unique<sound::TableSounds>(parts_.rules, *soundOutput_);
     events_.subscribe(*tableSounds_);
-    trainingOutput_ = std::make_unique<TableTrainingOutput>(*view_, *parts_.felt.status(), *sound_);
+    trainingOutput_ = std::make_unique<TableTrainingOutput>(*view_, *parts_.felt.status(), events_);
     checker_ = std::make_unique<training::BasicStrategyChecker>(
         strategy_, parts_.rules.houseRules, parts_.rules.options, parts_.rules.selections,
         errorLog_, *trainingOutput_);

@@ -2,31 +2,31 @@
 
 #include "app/presentation/status_window.h"
 #include "app/presentation/table_window_view.h"
-#include "app/sound/sound_system.h"
+#include "core/table/round_events.h"
 #include "core/training/strategy_lookup.h"
 #include "core/training/training_output.h"
 
 namespace brelvan::app {
 
 // The play checker's advice through the guide, its mistakes on the status window's Training
-// line and through the error sound.
+// line and, as a round event, to the table's sounds.
 class TableTrainingOutput : public training::TrainingOutput {
 public:
-    TableTrainingOutput(TableWindowView& view, StatusWindow& status, SoundSystem& sound)
+    TableTrainingOutput(TableWindowView& view, StatusWindow& status, table::RoundEvents& events)
         : view_(view)
         , status_(status)
-        , sound_(sound) {}
+        , events_(events) {}
 
     void ShowMessage(const std::string& text) override { view_.ShowMessage(text, {}, true); }
     void SetErrorLabel(const std::string& play) override {
         status_.SetErrorLabel(QString::fromStdString(training::trainingLineWord(play)));
     }
-    void playErrorSound() override { sound_.effects().play("\\err.wav"); }
+    void mistakeLogged() override { events_.publish(table::event::MistakeLogged{}); }
 
 private:
     TableWindowView& view_;
     StatusWindow& status_;
-    SoundSystem& sound_;
+    table::RoundEvents& events_;
 };
 
 } // namespace brelvan::app

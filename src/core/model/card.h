@@ -17,8 +17,6 @@ struct Card {
     std::int16_t Absolute = 0;  // 1..52 within its deck; the card library's image number
     std::string AbsoluteIndex;  // unique key in the shoe: build number + "C"
     bool FACEUP = false;
-    std::int32_t CurX = 0;
-    std::int32_t CurY = 0;
 };
 
 // "of Clubs" .. "of Spades"; empty for any other number.

@@ -11,8 +11,6 @@ inline constexpr std::array<std::int32_t, 5> ChipValues = {1000, 100, 25, 5, 1};
 
 struct Chip {
     std::int16_t Value = 0;
-    std::int32_t CurX = 0;
-    std::int32_t CurY = 0;
 };
 
 // A stack or group of chips, in the order they were added.

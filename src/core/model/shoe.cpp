@@ -128,18 +128,17 @@ void Shoe::rebuildIfDue(bool emptyOnly) {
     }
 }
 
-std::optional<Card> Shoe::Deal(int x, int y, Face face, std::optional<bool> noSound) {
+std::optional<Card> Shoe::Deal(Face face) {
     try {
         rebuildIfDue(false);
-        return dealAt(cards_.begin(), x, y, face, noSound);
+        return dealAt(cards_.begin(), face);
     } catch (const std::exception& error) {
         ReportFault(fault_tag::ShoeDeal, error);
         return std::nullopt;
     }
 }
 
-std::optional<Card> Shoe::DealSpecific(std::string_view rankName, int x, int y, Face face,
-                                       std::optional<bool> noSound) {
+std::optional<Card> Shoe::DealSpecific(std::string_view rankName, Face face) {
     try {
         rebuildIfDue(true);
         auto position = std::find_if(cards_.begin(), cards_.end(),
@@ -147,35 +146,20 @@ std::optional<Card> Shoe::DealSpecific(std::string_view rankName, int x, int y, 
         if (position == cards_.end()) {
             position = cards_.begin();
         }
-        return dealAt(position, x, y, face, noSound);
+        return dealAt(position, face);
     } catch (const std::exception& error) {
         ReportFault(fault_tag::ShoeDealRank, error);
         return std::nullopt;
     }
 }
 
-std::optional<Card> Shoe::dealAt(std::deque<Card>::iterator position, int x, int y, Face face,
-                                 std::optional<bool> noSound) {
+Card Shoe::dealAt(std::deque<Card>::iterator position, Face face) {
     if (position == cards_.end()) {
         throw Fault(fault_code::SubscriptOutOfRange, "The shoe has no cards");
     }
     Card card = std::move(*position);
     cards_.erase(position);
     card.FACEUP = face == Face::Up;
-    if (view_) {
-        view_->cardLeavesShoe(noSound.value_or(false));
-        view_->SetCardStatus(card.Absolute, face);
-        view_->DealCard(card, x, y);
-    }
-    card.CurX = x;
-    card.CurY = y;
-    if (view_) {
-        view_->DrawPercentBar(PercentDelt());
-    }
-    if (view_) {
-        view_->cardDealt(card);
-        view_->setCutCardVisible(shufflePoint_ >= CardsRemaining());
-    }
     return card;
 }
 

@@ -19,8 +19,8 @@ struct ShoeRules {
     std::string ShufflePointText;
 };
 
-// A shoe of one or more 52-card decks: built, shuffled and dealt one card at a time onto its
-// view, marking its shuffle point.
+// A shoe of one or more 52-card decks: built, shuffled and dealt one card at a time, marking
+// its shuffle point. It hands out cards; where a dealt card lies is its taker's business.
 class Shoe {
 public:
     // A shuffle point meaning "after every round".
@@ -36,11 +36,11 @@ public:
     void NewDeck(bool exclude = false);
     void Shuffle();
 
-    // The dealt card, or nothing when the deal faulted (the fault is reported).
-    std::optional<Card> Deal(int x, int y, Face face, std::optional<bool> noSound = {});
+    // The dealt card, lying as `face` says, or nothing when the deal faulted (the fault is
+    // reported). A shoe due for building is built and shuffled first.
+    std::optional<Card> Deal(Face face);
     // The first card of that rank in shoe order; the top card when none has that name.
-    std::optional<Card> DealSpecific(std::string_view rankName, int x, int y, Face face,
-                                     std::optional<bool> noSound = {});
+    std::optional<Card> DealSpecific(std::string_view rankName, Face face);
 
     // A card still in the shoe by 1-based position or by key; a missing one is reported.
     const Card* Item(int index) const;
@@ -50,6 +50,8 @@ public:
     int CardsRemaining() const { return Count(); }
     // The share of the shoe still to be dealt, in whole percent.
     int PercentDelt() const;
+    // The cards left have come down to the shuffle point: the cut card shows.
+    bool cutCardReached() const { return shufflePoint_ >= CardsRemaining(); }
     int NumDecks() const { return numDecks_; }
     int TotalCards() const { return totalCards_; }
     bool isBuilt() const { return built_; }
@@ -65,8 +67,7 @@ public:
     auto end() const { return cards_.end(); }
 
 private:
-    std::optional<Card> dealAt(std::deque<Card>::iterator position, int x, int y, Face face,
-                               std::optional<bool> noSound);
+    Card dealAt(std::deque<Card>::iterator position, Face face);
     void setShufflePoint();
     void rebuildIfDue(bool emptyOnly);
 

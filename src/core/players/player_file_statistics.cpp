@@ -81,11 +81,13 @@ void PlayerFileStatistics::record(Result result, bool countHand, const TableMone
         return;
     }
     // A damaged file has been told of and is left as it is: the result is not recorded.
-    std::optional<PlayerRecord> read = readPlayerRecord(*deps_.player);
-    if (!read) {
-        return;
+    if (!pending_) {
+        pending_ = readPlayerRecord(*deps_.player);
+        if (!pending_) {
+            return;
+        }
     }
-    PlayerRecord& r = *read;
+    PlayerRecord& r = *pending_;
     if (countHand) {
         ++r.Hands;
     }
@@ -102,8 +104,14 @@ void PlayerFileStatistics::record(Result result, bool countHand, const TableMone
                                    r.Hands, r.Wins, r.Losses, r.Pushes, r.BlackJacks, r.Surrenders),
                    "Yikes!");
     }
-    // A write that fails is told by the store, once for the file.
-    writeStatistics(*deps_.player, r);
+}
+
+void PlayerFileStatistics::store() {
+    if (pending_ && deps_.player) {
+        // A write that fails is told by the store, once for the file.
+        writeStatistics(*deps_.player, *pending_);
+    }
+    pending_.reset();
 }
 
 } // namespace brelvan::players

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/players/player_record.h"
 #include "core/players/player_statistics.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/settings.h"
@@ -13,8 +14,9 @@
 namespace brelvan::players {
 
 // Statistics kept in the current player's file: each result is added to the file's counts
-// and the table's balances are stored with it, all in one write, so that the file is whole
-// and up to date after every play whenever the program stops.
+// and the table's balances are kept with it; all a table command recorded is stored in one
+// write as the command is done, so that the file is whole and up to date after every command
+// whenever the program stops.
 class PlayerFileStatistics : public PlayerStatistics {
 public:
     struct Dependencies {
@@ -28,9 +30,12 @@ public:
     explicit PlayerFileStatistics(Dependencies dependencies);
 
     void record(Result result, bool countHand, const TableMoney& money) override;
+    void store() override;
 
 private:
     Dependencies deps_;
+    // What the file is to hold at the next store: read at the first record after a store.
+    std::optional<PlayerRecord> pending_;
 };
 
 // The values the Debug option shows when a stake of 0 is about to be stored.

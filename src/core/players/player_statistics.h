@@ -36,6 +36,9 @@ class PlayerStatistics {
 public:
     virtual ~PlayerStatistics() = default;
     virtual void record(Result result, bool countHand, const TableMoney& money) = 0;
+    // Stores what was recorded since the last store, in one write: the table's command that
+    // recorded it is done.
+    virtual void store() = 0;
 };
 
 } // namespace brelvan::players

@@ -36,6 +36,10 @@ TableMoney moneyOf(const table::event::Balances& balances, std::int32_t sideBetA
 
 void StatisticsRecorder::onRoundEvent(const table::RoundEvent& event) {
     namespace e = table::event;
+    if (std::holds_alternative<e::SaveDue>(event)) {
+        statistics_.store();
+        return;
+    }
     if (paused_) {
         return;
     }

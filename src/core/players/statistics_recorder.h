@@ -7,7 +7,7 @@ namespace brelvan::players {
 
 // Records the table's events in the player's statistics: each settled hand and side bet with
 // its result, each hand as it is dealt, and the balances whenever money moves and at the end
-// of every round.
+// of every round; all a command recorded is stored as the command is done.
 class StatisticsRecorder : public table::RoundListener {
 public:
     explicit StatisticsRecorder(PlayerStatistics& statistics)

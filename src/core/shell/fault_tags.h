@@ -42,6 +42,8 @@ inline constexpr std::string_view PayInsurance = "frmMain.InsurancePayOut";
 inline constexpr std::string_view SettleSideBets = "frmMain.SideBet_Handle";
 // Taking a settled hand's chips back into the table money.
 inline constexpr std::string_view PayIn = "Hand.Payin";
+// Telling the player's file to store what a command recorded.
+inline constexpr std::string_view StoreAfterCommand = "TableEngine.SaveDue";
 
 // What the felt shows.
 inline constexpr std::string_view ResetFelt = "frmMain.ResetFelt";

@@ -22,10 +22,10 @@ void TableSounds::resultSound(table::event::HandResult result) {
 
 void TableSounds::onRoundEvent(const table::RoundEvent& event) {
     namespace e = table::event;
-    if (const auto* leaving = std::get_if<e::CardLeavingShoe>(&event)) {
-        if (!leaving->quiet) {
-            effect("\\cardplac.wav");
-        }
+    if (std::holds_alternative<e::CardLeavingShoe>(event)) {
+        effect("\\cardplac.wav");
+    } else if (std::holds_alternative<e::MistakeLogged>(event)) {
+        effect("\\err.wav");
     } else if (std::holds_alternative<e::ShoeShuffled>(event)) {
         effect("\\cardshuf.wav");
     } else if (std::holds_alternative<e::HoleCardTurned>(event)) {

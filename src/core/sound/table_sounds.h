@@ -18,8 +18,9 @@ public:
 };
 
 // The sounds of the table: a card placed, the shoe shuffled, the hole card flipped, chips
-// moving, a hand won or lost, the big Super 7's prizes, and the music as a game starts; each
-// as the player's options allow.
+// moving, a hand won or lost, the big Super 7's prizes, a mistake written to the error log,
+// and the music as a game starts; each as the player's options allow. Every sound of the
+// table and the drills is decided here.
 class TableSounds : public table::RoundListener {
 public:
     TableSounds(const settings::Settings& rules, SoundOutput& output)

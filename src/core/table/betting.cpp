@@ -17,6 +17,7 @@ const std::string FinishHandQuestion = "If you don't finish playing this hand yo
 } // namespace
 
 void TableEngine::newGame() {
+    const Command command(*this);
     ActionRefused = false;
     guarded(fault_tag::NewGame, [&] {
         if (finishHandFirst()) {
@@ -79,7 +80,7 @@ bool TableEngine::finishHandFirst() {
 // when the player's bank is broken.
 bool TableEngine::bringMoneyToTable() {
     if (player_.selected()) {
-        Stake = player_.stake();
+        Stake = account().stake();
         StoredBalance = player_.balance();
         if (StoredBalance < Stake) {
             Stake = StoredBalance;
@@ -130,6 +131,7 @@ void TableEngine::greet() {
 }
 
 void TableEngine::adjustBet(BetAdjustment adjustment, std::int32_t amount) {
+    const Command command(*this);
     guarded(fault_tag::AdjustBet, [&] {
         clearFinishedRound();
         ensureBetChips();
@@ -230,6 +232,7 @@ void TableEngine::clearSideBets() {
 }
 
 void TableEngine::removeBet() {
+    const Command command(*this);
     guarded(fault_tag::RemoveBet, [&] {
         if (!BetPlaced || prompts_.guideBusy()) {
             return;
@@ -261,6 +264,7 @@ void TableEngine::removeBet() {
 }
 
 void TableEngine::commitBet() {
+    const Command command(*this);
     clearFinishedRound();
     if (TableMoney < CurrentBet) {
         CurrentBet = TableMoney;
@@ -285,6 +289,7 @@ void TableEngine::commitBet() {
 }
 
 bool TableEngine::closeTable(Closing closing) {
+    const Command command(*this);
     if (handInPlay()) {
         if (!playerSelected()) {
             return true;
@@ -292,7 +297,7 @@ bool TableEngine::closeTable(Closing closing) {
         if (closing == Closing::MayCancel && prompts_.askYesNo(FinishHandQuestion, "Attention")) {
             return false;
         }
-        player_.forfeitHands(PlayerHands.Count());
+        account().forfeitHands(PlayerHands.Count());
         return true;
     }
     returnUndealtBet();

@@ -79,12 +79,12 @@ void TableEngine::drawDealerCards() {
     // The soft total is kept from the first Ace on.
     while (!dealerStands(DealerHand.HardTotal(), DealerHand.SoftTotal() != 0,
                          rules_.dealerHitsSoft17)) {
-        const Card* last = DealerHand.Item(DealerHand.Count());
-        const auto card = dealFaceUp(last->CurX + layout::DealerCardStep, last->CurY);
+        const layout::Point at = cardPlaces_.nextDealerCard();
+        const auto card = dealCard(at, Face::Up);
         if (!card) {
             break;
         }
-        addCard(DealerHand, *card);
+        addDealerCard(*card, at);
         prompts_.pause(options_.drawPause);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/card.h"
 #include "core/model/chips.h"
 
 #include <cstdint>

@@ -23,6 +23,7 @@ template <typename Body> void step(Body&& body) {
 } // namespace
 
 void TableEngine::deal() {
+    const Command command(*this);
     ActionRefused = false;
     step([&] { startRound(); });
     if (!ensureShoe()) {
@@ -120,6 +121,7 @@ Hand* TableEngine::openFirstHand() {
     PlayerHands = Hands();
     DealerHand = Hand();
     handRecords_.clear();
+    cardPlaces_.clear();
     Hand* first = &addPlayerHand();
     felt_.setHandTotalsVisible(options_.showHandTotals);
     return first;
@@ -128,10 +130,12 @@ Hand* TableEngine::openFirstHand() {
 // The opening deal: player, dealer, player, dealer's hole card.
 void TableEngine::dealOpeningCards(Hand& first) {
     auto deal = [&](Hand& hand, layout::Point at, Face face, const std::string& rank = {}) {
-        const auto card = rank.empty() ? shoe_->Deal(at.x, at.y, face)
-                                       : shoe_->DealSpecific(rank, at.x, at.y, face);
-        if (card) {
-            addCard(hand, *card);
+        if (const auto card = dealCard(at, face, rank)) {
+            if (&hand == &DealerHand) {
+                addDealerCard(*card, at);
+            } else {
+                addPlayerCard(1, *card, at);
+            }
         }
     };
     const int pause = options_.dealPause;

@@ -49,6 +49,7 @@ void TableEngine::settleSixCardWin(int handIndex) {
 }
 
 void TableEngine::hitOrDeal(PlayCheck check) {
+    const Command command(*this);
     ActionRefused = false;
     guarded(fault_tag::DealToHand, [&] {
         if (!gameActive()) {
@@ -80,7 +81,7 @@ void TableEngine::dealToCurrentHand(DealtBy by, PlayCheck check) {
             return;
         }
         const int handIndex = CurrentHand;
-        dealToHand(*hand);
+        dealToHand(handIndex);
         settleThirdCardSevens(*hand);
         if (isSixCardWin(*hand)) {
             settleSixCardWin(handIndex);
@@ -153,6 +154,7 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
 }
 
 void TableEngine::stand(PlayCheck check) {
+    const Command command(*this);
     ActionRefused = false;
     guarded(fault_tag::Stand, [&] {
         if (!handInPlay() || !checkPlay(Play::Stand, check)) {
@@ -179,6 +181,7 @@ void TableEngine::settleDoubledBust(int handIndex) {
 }
 
 void TableEngine::doubleDown(PlayCheck check) {
+    const Command command(*this);
     ActionRefused = false;
     guarded(fault_tag::DoubleDown, [&] {
         Hand* hand = currentHand();
@@ -200,7 +203,7 @@ void TableEngine::doubleDown(PlayCheck check) {
         }
         takeDoubleStake(*hand, *amount);
         const int handIndex = CurrentHand;
-        dealToHand(*hand);
+        dealToHand(handIndex);
         hand->DoubleDown = true;
         prompts_.pause(options_.drawPause);
         doubledThisRound_ = true;

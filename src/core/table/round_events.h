@@ -23,10 +23,13 @@ struct Balances {
 struct GameStarted {};
 // A fresh shoe was built and shuffled.
 struct ShoeShuffled {};
-// A card is about to leave the shoe; a quiet deal makes no sound.
-struct CardLeavingShoe {
-    bool quiet = false;
-};
+// A card is about to leave the shoe for the table.
+struct CardLeavingShoe {};
+// What was announced so far is to be in the player's file now: a command of the table is
+// done, or the table is about to read the player's account from that file.
+struct SaveDue {};
+// Training Mode wrote a wrong play to the error log.
+struct MistakeLogged {};
 // A card arrived on the table, face up or down; `faceUp` cards are seen.
 struct CardDealt {
     Card card;
@@ -83,7 +86,7 @@ using RoundEvent =
     std::variant<event::GameStarted, event::ShoeShuffled, event::CardLeavingShoe, event::CardDealt,
                  event::HoleCardTurned, event::BetCommitted, event::ChipsMoved,
                  event::BalancesChanged, event::HandOpened, event::BetWithdrawn, event::HandSettled,
-                 event::SideBetSettled, event::RoundOver>;
+                 event::SideBetSettled, event::RoundOver, event::MistakeLogged, event::SaveDue>;
 
 class RoundListener {
 public:

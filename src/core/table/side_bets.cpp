@@ -25,6 +25,7 @@ void TableEngine::refreshSideBetLabels() {
 }
 
 void TableEngine::increaseSideBet() {
+    const Command command(*this);
     if (!gameActive() || handInPlay()) {
         return;
     }
@@ -70,6 +71,7 @@ void TableEngine::increaseSideBet() {
 }
 
 void TableEngine::decreaseSideBet() {
+    const Command command(*this);
     if (!gameActive() || handInPlay()) {
         return;
     }
@@ -100,6 +102,7 @@ void TableEngine::decreaseSideBet() {
 // A stake placed before the deal goes back to the table money instead of being lost unplayed.
 // A round under way settles its side bet under the rule it was dealt with.
 void TableEngine::sideBetRuleChanged() {
+    const Command command(*this);
     if (handInPlay()) {
         return;
     }
@@ -109,6 +112,7 @@ void TableEngine::sideBetRuleChanged() {
 }
 
 void TableEngine::chooseOverUnder(OverUnder choice) {
+    const Command command(*this);
     // The choice is fixed once the cards are dealt.
     if (rules_.sideBet != SideBetRule::OverUnder || handInPlay()) {
         return;

@@ -11,6 +11,7 @@
 namespace brelvan::table {
 
 void TableEngine::split(PlayCheck check) {
+    const Command command(*this);
     ActionRefused = false;
     guarded(fault_tag::Split, [&] {
         Hand* hand = currentHand();
@@ -72,13 +73,12 @@ Hand& TableEngine::splitOff(Hand& hand) {
     rebuildRack();
     publish(event::ChipsMoved{});
 
-    Card moved = *hand.Item(2);
+    const Card moved = *hand.Item(2);
     hand.Remove(2);
+    cardPlaces_.removePlayerCard(CurrentHand, 2);
     felt_.SetCardStatus(moved.Absolute, Face::Up);
     felt_.drawCardOnFelt(moved.Absolute, x, layout::SplitCardY);
-    moved.CurX = x;
-    moved.CurY = layout::SplitCardY;
-    addCard(newHand, moved);
+    addPlayerCard(PlayerHands.Count(), moved, {x, layout::SplitCardY});
     showHandArrow();
     return newHand;
 }
@@ -101,6 +101,7 @@ void TableEngine::finishSplitAces(const Hand& newHand) {
 }
 
 void TableEngine::surrender(PlayCheck check) {
+    const Command command(*this);
     ActionRefused = false;
     guarded(fault_tag::Surrender, [&] {
         if (!handInPlay()) {

@@ -11,28 +11,12 @@
 
 namespace brelvan::table {
 
-// The table's shoe deals onto the felt, and repeats on the chip area's own surface any card
-// that reaches into it.
+// The table's shoe tells the felt and the listeners when it is built anew.
 class TableEngine::FeltShoeView : public ShoeView {
 public:
     explicit FeltShoeView(TableEngine& engine)
         : engine_(engine) {}
 
-    void SetCardStatus(int cardNumber, Face face) override {
-        engine_.felt_.SetCardStatus(cardNumber, face);
-    }
-    void cardLeavesShoe(bool quiet) override { engine_.publish(event::CardLeavingShoe{quiet}); }
-    void DealCard(const Card& card, int x, int y) override {
-        engine_.felt_.dealCardOnFelt(card.Absolute, x, y);
-        if (layout::reachesChipArea(x, y)) {
-            engine_.felt_.drawCardOnChipArea(card.Absolute, x - layout::ChipAreaOrigin.x,
-                                             y - layout::ChipAreaOrigin.y);
-            engine_.CardOverChipArea = true;
-        }
-    }
-    void cardDealt(const Card& card) override {
-        engine_.publish(event::CardDealt{card, card.FACEUP});
-    }
     void shuffled() override { engine_.publish(event::ShoeShuffled{}); }
     void setCutCardVisible(bool visible) override { engine_.felt_.setCutCardVisible(visible); }
     void setShufflePointMarker(double fraction) override {
@@ -43,6 +27,12 @@ public:
 private:
     TableEngine& engine_;
 };
+
+TableEngine::Command::~Command() {
+    if (--engine_.commandDepth_ == 0) {
+        guarded(fault_tag::StoreAfterCommand, [&] { engine_.publish(event::SaveDue{}); });
+    }
+}
 
 TableEngine::TableEngine(Dependencies dependencies)
     : rules_(dependencies.rules)
@@ -97,23 +87,50 @@ Hand& TableEngine::addPlayerHand() {
     return hand;
 }
 
-void TableEngine::addCard(Hand& hand, const Card& card) {
-    hand.Add(card);
+void TableEngine::addPlayerCard(int handIndex, const Card& card, layout::Point at) {
+    if (Hand* hand = PlayerHands.Item(handIndex)) {
+        hand->Add(card);
+        cardPlaces_.addPlayerCard(handIndex, at);
+        updateHandTotals();
+    }
+}
+
+void TableEngine::addDealerCard(const Card& card, layout::Point at) {
+    DealerHand.Add(card);
+    cardPlaces_.addDealerCard(at);
     updateHandTotals();
 }
 
-std::optional<Card> TableEngine::dealFaceUp(int x, int y) {
-    return shoe_ ? shoe_->Deal(x, y, Face::Up) : std::nullopt;
+// The card leaves the shoe and is dealt onto the felt; a card reaching into the chip area is
+// repeated on its own surface.
+std::optional<Card> TableEngine::dealCard(layout::Point at, Face face, const std::string& rank) {
+    if (!shoe_) {
+        return std::nullopt;
+    }
+    const auto card = rank.empty() ? shoe_->Deal(face) : shoe_->DealSpecific(rank, face);
+    if (!card) {
+        return std::nullopt;
+    }
+    publish(event::CardLeavingShoe{});
+    felt_.SetCardStatus(card->Absolute, face);
+    felt_.dealCardOnFelt(card->Absolute, at.x, at.y);
+    if (layout::reachesChipArea(at.x, at.y)) {
+        felt_.drawCardOnChipArea(card->Absolute, at.x - layout::ChipAreaOrigin.x,
+                                 at.y - layout::ChipAreaOrigin.y);
+        CardOverChipArea = true;
+    }
+    felt_.DrawPercentBar(shoe_->PercentDelt());
+    publish(event::CardDealt{*card, card->FACEUP});
+    felt_.setCutCardVisible(shoe_->cutCardReached());
+    return card;
 }
 
 // A further card fans down and right from the hand's last card, turning where it would
 // reach the action panel or a plate.
-void TableEngine::dealToHand(Hand& hand) {
-    const Card* last = hand.Count() > 0 ? hand.Item(hand.Count()) : nullptr;
-    const layout::Point at =
-        last ? layout::nextPlayerCard({last->CurX, last->CurY}) : layout::PlayerFirstCard;
-    if (const auto card = dealFaceUp(at.x, at.y)) {
-        addCard(hand, *card);
+void TableEngine::dealToHand(int handIndex) {
+    const layout::Point at = cardPlaces_.nextPlayerCard(handIndex);
+    if (const auto card = dealCard(at, Face::Up)) {
+        addPlayerCard(handIndex, *card, at);
     }
 }
 
@@ -145,7 +162,8 @@ void TableEngine::turnHoleCardUp() {
     const bool alreadyUp = hole->FACEUP;
     felt_.SetCardStatus(hole->Absolute, Face::Up);
     hole->FACEUP = true;
-    felt_.drawCardOnFelt(hole->Absolute, hole->CurX, hole->CurY);
+    const layout::Point at = cardPlaces_.dealerCard(2);
+    felt_.drawCardOnFelt(hole->Absolute, at.x, at.y);
     updateHandTotals();
     // A card is seen once, when it first shows.
     if (!alreadyUp) {
@@ -267,7 +285,7 @@ std::string TableEngine::refusalMessage(Refusal refusal) const {
 
 // With a player whose bank holds a stake, offers a fresh stake at the table.
 TableEngine::TopUp TableEngine::offerBankTopUp(const std::string& shortOf) {
-    if (!player_.selected() || player_.balance() < Stake) {
+    if (!player_.selected() || account().balance() < Stake) {
         return TopUp::NotOffered;
     }
     if (!prompts_.askYesNo(shortOf + "\nDo you want to take another " + std::to_string(Stake) +
@@ -308,10 +326,12 @@ void TableEngine::clearFinishedRound() {
 }
 
 void TableEngine::resetFelt() {
+    const Command command(*this);
     guarded(fault_tag::ResetFelt, [&] {
         PlayerHands = Hands();
         DealerHand = Hand();
         handRecords_.clear();
+        cardPlaces_.clear();
         BetPlaced = BetSpotChips.Count() > 0;
         ArrowShown = false;
         if (phase_ == Phase::RoundOver) {
@@ -330,6 +350,7 @@ void TableEngine::resetFelt() {
 }
 
 void TableEngine::abandonGame() {
+    const Command command(*this);
     if (!handInPlay()) {
         returnUndealtBet();
     }
@@ -348,30 +369,33 @@ void TableEngine::repaint() {
     if (!first || first->Count() == 0) {
         return;
     }
-    auto draw = [this](const Card& card) {
+    auto draw = [this](const Card& card, layout::Point at) {
         felt_.SetCardStatus(card.Absolute, card.FACEUP ? Face::Up : Face::Down);
-        felt_.drawCardOnFelt(card.Absolute, card.CurX, card.CurY);
+        felt_.drawCardOnFelt(card.Absolute, at.x, at.y);
     };
-    for (const auto& hand : PlayerHands) {
-        for (const Card& card : *hand) {
-            draw(card);
-            if (layout::reachesChipArea(card.CurX, card.CurY)) {
-                felt_.drawCardOnChipArea(card.Absolute, card.CurX - layout::ChipAreaOrigin.x,
-                                         card.CurY - layout::ChipAreaOrigin.y);
+    for (int h = 1; h <= PlayerHands.Count(); ++h) {
+        const Hand& hand = *PlayerHands.Item(h);
+        for (int c = 1; c <= hand.Count(); ++c) {
+            const layout::Point at = cardPlaces_.playerCard(h, c);
+            const Card& card = *hand.Item(c);
+            draw(card, at);
+            if (layout::reachesChipArea(at.x, at.y)) {
+                felt_.drawCardOnChipArea(card.Absolute, at.x - layout::ChipAreaOrigin.x,
+                                         at.y - layout::ChipAreaOrigin.y);
                 CardOverChipArea = true;
             }
         }
     }
-    for (const Card& card : DealerHand) {
-        draw(card);
+    for (int c = 1; c <= DealerHand.Count(); ++c) {
+        draw(*DealerHand.Item(c), cardPlaces_.dealerCard(c));
     }
     if (shoe_) {
-        felt_.setCutCardVisible(shoe_->ShufflePoint() >= shoe_->CardsRemaining());
+        felt_.setCutCardVisible(shoe_->cutCardReached());
     }
     if (ArrowShown) {
         if (const Hand* hand = PlayerHands.Item(CurrentHand); hand && hand->Count() > 0) {
-            felt_.drawHandArrow(layout::arrowLeft(hand->Item(1)->CurX),
-                                layout::arrowTop(hand->Item(1)->CurX, hand->Item(1)->CurY));
+            const layout::Point first = cardPlaces_.playerCard(CurrentHand, 1);
+            felt_.drawHandArrow(layout::arrowLeft(first.x), layout::arrowTop(first.x, first.y));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/model/hand.h"
 #include "core/model/random_source.h"
 #include "core/model/shoe.h"
+#include "core/presentation/card_places.h"
 #include "core/rules/play_rules.h"
 #include "core/settings/settings.h"
 #include "core/table/felt.h"
@@ -146,6 +147,10 @@ public:
     // 1-based; the hand the player is playing.
     int currentHandIndex() const { return CurrentHand; }
     const Hand* currentHandOrNull() const { return PlayerHands.Item(CurrentHand); }
+    // Where a card of a player hand lies on the felt (both 1-based).
+    layout::Point playerCardPlace(int hand, int card) const {
+        return cardPlaces_.playerCard(hand, card);
+    }
     // The chips on the betting spot and in the rack, as drawn.
     const Chips& chipsOnSpot() const { return BetSpotChips; }
     const Chips& chipsInRack() const { return RackChips; }
@@ -157,6 +162,24 @@ public:
 private:
     class FeltShoeView;
     friend class TableStaging;
+
+    // One command of the table, from its start to its return. Commands call one another (a
+    // hit that deals, a deal that starts a game); the outermost one announces SaveDue as it
+    // returns, so that what a command changed is written to the player's file once.
+    class Command {
+    public:
+        explicit Command(TableEngine& engine)
+            : engine_(engine) {
+            ++engine_.commandDepth_;
+        }
+        ~Command();
+        Command(const Command&) = delete;
+        Command& operator=(const Command&) = delete;
+
+    private:
+        TableEngine& engine_;
+    };
+    int commandDepth_ = 0;
 
     // Where the round stands: NoGame, Betting, PlayerTurn or RoundOver. Between rounds the
     // bet spot's state tells Betting from BetCommitted (see phase()).
@@ -296,9 +319,12 @@ private:
     // ---- hands and cards ----
     Hand& addPlayerHand();
     Hand* currentHand() { return PlayerHands.Item(CurrentHand); }
-    void addCard(Hand& hand, const Card& card);
-    std::optional<Card> dealFaceUp(int x, int y);
-    void dealToHand(Hand& hand);
+    void addPlayerCard(int handIndex, const Card& card, layout::Point at);
+    void addDealerCard(const Card& card, layout::Point at);
+    // The shoe's next card, or its first of `rank` when one is named, dealt onto the felt at
+    // `at`; the caller adds it to its hand.
+    std::optional<Card> dealCard(layout::Point at, Face face, const std::string& rank = {});
+    void dealToHand(int handIndex);
     void moveToNextHand();
     bool onLastHand() const { return CurrentHand >= PlayerHands.Count(); }
     bool singleHand() const { return PlayerHands.Count() == 1; }
@@ -317,6 +343,12 @@ private:
 
     // ---- events ----
     void publish(const RoundEvent& event) { events_.publish(event); }
+    // The player's account reads and writes the player's file: what the command recorded so
+    // far is saved first.
+    table::PlayerAccount& account() {
+        publish(event::SaveDue{});
+        return player_;
+    }
     event::Balances balances() const { return {bankBalance(), Stake}; }
     void moneyMoved() { publish(event::BalancesChanged{balances()}); }
     void settled(event::HandResult result) { publish(event::HandSettled{result, balances()}); }
@@ -351,6 +383,8 @@ private:
     std::unique_ptr<FeltShoeView> shoeView_;
     std::unique_ptr<Shoe> shoe_;
     std::vector<HandRecord> handRecords_;
+    // Where each card of the round lies on the felt, beside PlayerHands and DealerHand.
+    layout::CardPlaces cardPlaces_;
     Felt::SideBetLights lights_;
     // The side bet of the round under way: the rule in force when its cards were dealt.
     SideBetRule roundSideBet_ = SideBetRule::Off;

@@ -279,9 +279,9 @@ bool TableInput::onCurrentCard(int x, int y) const {
     if (!hand || hand->Count() == 0) {
         return false;
     }
-    const Card& card = *hand->Item(hand->Count());
-    return x >= card.CurX && x <= card.CurX + layout::CardWidth && y >= card.CurY &&
-           y <= card.CurY + layout::CardHeight;
+    const layout::Point card = engine_.playerCardPlace(engine_.currentHandIndex(), hand->Count());
+    return x >= card.x && x <= card.x + layout::CardWidth && y >= card.y &&
+           y <= card.y + layout::CardHeight;
 }
 
 // The bet's chips lie over the felt, and a click on them does not reach it.

@@ -57,9 +57,7 @@ bool BasicStrategyChecker::logMistake(const table::PlaySituation& situation,
                                       bool firstPossible) {
     log_.append(errorLogLine(situation.hand, situation.dealerUpCard, action, recommended));
     output_.SetErrorLabel(recommended);
-    if (options_.sounds) {
-        output_.playErrorSound();
-    }
+    output_.mistakeLogged();
     return firstPossible;
 }
 

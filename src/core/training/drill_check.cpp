@@ -56,7 +56,7 @@ DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& acti
         }
         if (options_.errorLogging) {
             log_.append(errorLogLine(hand, upCard, action, recommended_));
-            verdict.errorSound = options_.sounds != 0;
+            verdict.mistakeLogged = true;
             return;
         }
         const auto advice = adviceFor({tables_, hand, upCard, lookup, firstPossible, recommended_,
@@ -72,8 +72,8 @@ DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& acti
 
 void DrillChecker::tell(const DrillVerdict& verdict) {
     guarded(fault_tag::DrillCheck, [&] {
-        if (verdict.errorSound) {
-            output_.playErrorSound();
+        if (verdict.mistakeLogged) {
+            output_.mistakeLogged();
         }
         if (!verdict.advice.empty()) {
             output_.ShowMessage(verdict.advice);

@@ -21,8 +21,8 @@ struct DrillVerdict {
     bool right = true;
     // The explanation of a wrong answer; empty when there is none to give.
     std::string advice;
-    // A mistake written to the error log sounds the error effect instead.
-    bool errorSound = false;
+    // The mistake was written to the error log instead: it is told as logged, not explained.
+    bool mistakeLogged = false;
 };
 
 // Judges a drill answer against the basic strategy in use, as the table judges a play, but

@@ -12,7 +12,9 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // The Training line shows the right play in red for a second.
     virtual void SetErrorLabel(const std::string& play) = 0;
-    virtual void playErrorSound() = 0;
+    // A wrong play was written to the error log; the table's sounds answer it with the error
+    // effect.
+    virtual void mistakeLogged() = 0;
 };
 
 } // namespace brelvan::training

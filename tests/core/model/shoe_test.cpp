@@ -11,29 +11,14 @@
 namespace brelvan {
 namespace {
 
-// Records what the shoe asks of its surface.
+// Records what the shoe tells as it is built.
 class RecordingShoeView : public ShoeView {
 public:
-    void SetCardStatus(int cardNumber, Face face) override {
-        calls.push_back("status " + std::to_string(cardNumber) +
-                        (face == Face::Up ? " up" : " down"));
-    }
-    void DealCard(const Card& card, int x, int y) override {
-        calls.push_back("deal " + std::to_string(card.Absolute) + " at " + std::to_string(x) + "," +
-                        std::to_string(y));
-    }
-    void cardLeavesShoe(bool quiet) override { quietDeals.push_back(quiet); }
-    void cardDealt(const Card& card) override { arrived.push_back(card.FACEUP); }
     void shuffled() override { ++shuffles; }
-    void setCutCardVisible(bool visible) override { cutCardVisible = visible; }
     void setShufflePointMarker(double fraction) override { marker = fraction; }
     void DrawPercentBar(int percent) override { percents.push_back(percent); }
 
-    std::vector<std::string> calls;
-    std::vector<bool> quietDeals;
-    std::vector<bool> arrived; // face up or down, in order
     int shuffles = 0;
-    bool cutCardVisible = false;
     double marker = -1;
     std::vector<int> percents;
 };
@@ -49,7 +34,7 @@ protected:
     DeckTest() { deck.setPictureBox(&view); }
 
     std::string dealName(Face face = Face::Up) {
-        const auto card = deck.Deal(20, 170, face);
+        const auto card = deck.Deal(face);
         return card ? card->Name + " " + SuitName(card->Suit) : "nothing";
     }
 
@@ -141,23 +126,20 @@ TEST_F(DeckTest, AStackedShoeDealsTheNamedCardsFirst) {
     EXPECT_EQ(dealName(), "Ace of Spades");
 }
 
-TEST_F(DeckTest, DealSetsTheFaceStateThenAnimatesTheCard) {
+TEST_F(DeckTest, DealHandsOutTheCardLyingAsAsked) {
     random.stackShoe(1, {"QD", "3S"});
     deck.Init(1);
-    view.calls.clear();
-    view.quietDeals.clear();
-    const auto queen = deck.Deal(95, 60, Face::Up);
+    view.percents.clear();
+    const auto queen = deck.Deal(Face::Up);
     ASSERT_TRUE(queen);
+    EXPECT_EQ(queen->Absolute, 25);
     EXPECT_TRUE(queen->FACEUP);
-    EXPECT_EQ(std::pair(queen->CurX, queen->CurY), std::pair(95, 60));
-    const auto three = deck.Deal(125, 60, Face::Down, true);
+    const auto three = deck.Deal(Face::Down);
     ASSERT_TRUE(three);
+    EXPECT_EQ(three->Absolute, 42);
     EXPECT_FALSE(three->FACEUP);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"status 25 up", "deal 25 at 95,60",
-                                                    "status 42 down", "deal 42 at 125,60"}));
-    EXPECT_EQ(view.quietDeals, (std::vector<bool>{false, true})) << "the second is quiet";
-    EXPECT_EQ(view.arrived, (std::vector<bool>{true, false}));
-    EXPECT_EQ(view.percents.back(), 96);
+    EXPECT_EQ(deck.PercentDelt(), 96);
+    EXPECT_TRUE(view.percents.empty()) << "the taker shows the card and the deck bar";
 }
 
 TEST_F(DeckTest, ANewShoeIsAnnouncedOnce) {
@@ -171,14 +153,14 @@ TEST_F(DeckTest, AnEmptyShoeIsRebuiltWithoutTheCardsOnTheTable) {
     deck.setTableCards(&table);
     deck.Init(1);
     for (int i = 0; i < 52; ++i) {
-        const auto card = deck.Deal(20, 170, Face::Up);
+        const auto card = deck.Deal(Face::Up);
         if (i >= 49) {
             table.keys.push_back(card->AbsoluteIndex);
         }
     }
     EXPECT_EQ(deck.Count(), 0);
     EXPECT_EQ(deck.PercentDelt(), 0);
-    ASSERT_TRUE(deck.Deal(20, 170, Face::Up));
+    ASSERT_TRUE(deck.Deal(Face::Up));
     EXPECT_EQ(deck.Count(), 52 - 3 - 1);
     for (const Card& card : deck) {
         EXPECT_EQ(std::count(table.keys.begin(), table.keys.end(), card.AbsoluteIndex), 0);
@@ -188,10 +170,10 @@ TEST_F(DeckTest, AnEmptyShoeIsRebuiltWithoutTheCardsOnTheTable) {
 TEST_F(DeckTest, APendingReshuffleBuildsAFreshShoe) {
     deck.Init(1);
     for (int i = 0; i < 30; ++i) {
-        deck.Deal(20, 170, Face::Up);
+        deck.Deal(Face::Up);
     }
     deck.ReshufflePending = true;
-    deck.Deal(20, 170, Face::Up);
+    deck.Deal(Face::Up);
     EXPECT_FALSE(deck.ReshufflePending);
     EXPECT_EQ(deck.Count(), 51);
     EXPECT_EQ(view.shuffles, 2);
@@ -201,29 +183,29 @@ TEST_F(DeckTest, TheCutCardShowsAtTheShufflePoint) {
     deck.setRules({"1/8 Cards Remaining"});
     deck.Init(6);
     while (deck.CardsRemaining() > 40) {
-        deck.Deal(20, 170, Face::Up);
+        deck.Deal(Face::Up);
     }
-    EXPECT_FALSE(view.cutCardVisible);
-    deck.Deal(20, 170, Face::Up);
-    EXPECT_TRUE(view.cutCardVisible) << "39 left";
+    EXPECT_FALSE(deck.cutCardReached());
+    deck.Deal(Face::Up);
+    EXPECT_TRUE(deck.cutCardReached()) << "39 left";
 }
 
 TEST_F(DeckTest, EveryRoundNeverShowsTheCutCard) {
     deck.setRules({"After Every Round"});
     deck.Init(1);
     for (int i = 0; i < 52; ++i) {
-        deck.Deal(20, 170, Face::Up);
-        EXPECT_FALSE(view.cutCardVisible);
+        deck.Deal(Face::Up);
+        EXPECT_FALSE(deck.cutCardReached());
     }
 }
 
 TEST_F(DeckTest, PercentStillToBeDealt) {
     deck.Init(1);
     EXPECT_EQ(deck.PercentDelt(), 100);
-    deck.Deal(20, 170, Face::Up);
+    deck.Deal(Face::Up);
     EXPECT_EQ(deck.PercentDelt(), 98);
     while (deck.CardsRemaining() > 26) {
-        deck.Deal(20, 170, Face::Up);
+        deck.Deal(Face::Up);
     }
     EXPECT_EQ(deck.PercentDelt(), 50);
 }
@@ -231,13 +213,13 @@ TEST_F(DeckTest, PercentStillToBeDealt) {
 TEST_F(DeckTest, DealSpecificTakesTheFirstCardOfThatRankOrElseTheTopCard) {
     random.stackShoe(1, {"2H", "KC", "KD", "KH", "KS"});
     deck.Init(1);
-    ASSERT_EQ(deck.DealSpecific("King", 20, 170, Face::Up)->Suit, 1);
+    ASSERT_EQ(deck.DealSpecific("King", Face::Up)->Suit, 1);
     for (int i = 0; i < 3; ++i) {
-        deck.DealSpecific("King", 20, 170, Face::Up);
+        deck.DealSpecific("King", Face::Up);
     }
-    EXPECT_EQ(deck.DealSpecific("King", 20, 170, Face::Up)->Name, "2") << "no King left";
+    EXPECT_EQ(deck.DealSpecific("King", Face::Up)->Name, "2") << "no King left";
     // "1" names no card; the rest of this stacked shoe lies in build order, Ace of Clubs first.
-    EXPECT_EQ(deck.DealSpecific("1", 20, 170, Face::Up)->Name, "Ace");
+    EXPECT_EQ(deck.DealSpecific("1", Face::Up)->Name, "Ace");
 }
 
 TEST_F(DeckTest, AMissingItemIsReported) {

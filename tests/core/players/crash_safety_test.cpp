@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,9 +27,18 @@ public:
         : real_(real)
         , pipe_(pipe) {}
     void record(Result result, bool countHand, const TableMoney& money) override {
-        tell({0, money.balance});
         real_.record(result, countHand, money);
-        tell({1, money.balance});
+        toStore_ = money.balance;
+    }
+    void store() override {
+        if (!toStore_) {
+            real_.store();
+            return;
+        }
+        tell({0, *toStore_});
+        real_.store();
+        tell({1, *toStore_});
+        toStore_.reset();
     }
 
 private:
@@ -39,6 +49,8 @@ private:
     }
     PlayerStatistics& real_;
     int pipe_;
+    // The balance the next write stores.
+    std::optional<std::int32_t> toStore_;
 };
 
 // The table of the playing process: rounds won and lost one after another, until it is

@@ -19,8 +19,15 @@ protected:
         player.emplace(folder / "Data/Ann.GAM");
     }
 
-    PlayerRecord record() const { return readPlayerRecord(*player).value(); }
-    std::string fileText() const { return folder.read("Data/Ann.GAM"); }
+    // What the file holds once what was recorded is stored.
+    PlayerRecord record() {
+        stats.store();
+        return readPlayerRecord(*player).value();
+    }
+    std::string fileText() {
+        stats.store();
+        return folder.read("Data/Ann.GAM");
+    }
 
     test::TempFolder folder;
     test::FaultRecorder faults;
@@ -127,8 +134,23 @@ TEST_F(PlayerStatsTest, KeysAreWrittenInTheRecordingOrder) {
                           "OU_WinAmount=0\r\nS7_LossAmount=0\r\nS7_WinAmount=0\r\n");
 }
 
+// What a command of the table recorded is written once, as the command is done.
+TEST_F(PlayerStatsTest, RecordsWaitForTheStoreAndAreWrittenTogether) {
+    writeNewPlayer(*player, "Ann", 1000, 100);
+    const std::string before = folder.read("Data/Ann.GAM");
+    stats.record(Result::None, true, money);
+    money.balance = 1100;
+    stats.record(Result::Win, true, money);
+    EXPECT_EQ(folder.read("Data/Ann.GAM"), before) << "nothing is written before the store";
+    stats.store();
+    const PlayerRecord r = readPlayerRecord(*player).value();
+    EXPECT_EQ(r.Wins, 1);
+    EXPECT_EQ(r.CurrentBalance, 1100);
+}
+
 TEST_F(PlayerStatsTest, AResetPlayerStartsAgain) {
     stats.record(Result::Win, true, money);
+    stats.store();
     ASSERT_TRUE(writeResetPlayer(*player, "Ann"));
     const PlayerRecord r = record();
     EXPECT_EQ(r.Name, "Ann");
@@ -143,6 +165,7 @@ TEST_F(PlayerStatsTest, AResetPlayerStartsAgain) {
 TEST_F(PlayerStatsTest, AWinWithNoPlayerWritesNothing) {
     player.reset();
     stats.record(Result::Win, true, money);
+    stats.store();
     EXPECT_FALSE(std::filesystem::exists(folder / "Data/Ann.GAM"));
 }
 
@@ -209,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerStatsTest, AFailedSaveIsToldOnceAsNotSaved) {
     player.emplace(folder / "Gone/Ann.GAM");
     stats.record(Result::Win, true, money);
+    stats.store();
     stats.record(Result::Loss, true, money);
+    stats.store();
     EXPECT_TRUE(faults.reports().empty());
     ASSERT_EQ(problems.problems().size(), 1U);
     EXPECT_EQ(problems.problems()[0].file, folder / "Gone/Ann.GAM");

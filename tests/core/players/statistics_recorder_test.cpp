@@ -28,6 +28,7 @@ TEST_F(StatisticsRecorderTest, EveryEntryCarriesTheBankAsItStood) {
         void record(players::Result, bool, const players::TableMoney& money) override {
             balances.push_back(money.balance);
         }
+        void store() override {}
         std::vector<std::int32_t> balances;
     } watch;
     players::StatisticsRecorder watching{watch};

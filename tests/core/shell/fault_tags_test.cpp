@@ -44,6 +44,7 @@ TEST(FaultTagsTest, EveryTagKeepsItsStoredText) {
         {"PayInsurance", fault_tag::PayInsurance, "frmMain.InsurancePayOut"},
         {"SettleSideBets", fault_tag::SettleSideBets, "frmMain.SideBet_Handle"},
         {"PayIn", fault_tag::PayIn, "Hand.Payin"},
+        {"StoreAfterCommand", fault_tag::StoreAfterCommand, "TableEngine.SaveDue"},
         {"ResetFelt", fault_tag::ResetFelt, "frmMain.ResetFelt"},
         {"RebuildRack", fault_tag::RebuildRack, "frmMain.DrawPlayersChips"},
         {"DrawBetChips", fault_tag::DrawBetChips, "frmMain.DrawBettedChips"},

@@ -45,6 +45,19 @@ TEST_F(TableSoundsTest, SoundsOffIsSilentButMusicStillStarts) {
     EXPECT_EQ(view.musicStarts, 1) << "no music when it is off";
 }
 
+// A mistake written to the error log, at the table or in the drills, sounds the error effect
+// as the other effects do.
+TEST_F(TableSoundsTest, ALoggedMistakeSoundsTheErrorEffectWithSoundsOn) {
+    for (const bool soundsOn : {true, false}) {
+        rules.options.sounds = soundsOn;
+        view.sounds.clear();
+        events.publish(table::event::MistakeLogged{});
+        EXPECT_EQ(view.sounds,
+                  soundsOn ? std::vector<std::string>{"\\err.wav"} : std::vector<std::string>{})
+            << "sounds " << soundsOn;
+    }
+}
+
 // A hand won or lost sounds by its own option, also with the other sounds off, and never while
 // the drills have paused the table's results; a push and a blackjack make no result sound.
 TEST_F(TableSoundsTest, AHandWonOrLostSoundsByItsOwnOption) {

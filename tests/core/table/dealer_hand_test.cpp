@@ -114,6 +114,22 @@ INSTANTIATE_TEST_SUITE_P(
                    10}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The dealer's cards lie side by side from his up-card, each drawn card to the right of the
+// last, and the hole card turns where it was dealt.
+TEST_F(DealerHandTest, TheDealersCardsLieInARowToTheRight) {
+    deal({"10C", "2D", "8H", "3S", "4C", "KH"}); // the dealer draws a 4 and a King to 19
+    engine().stand();
+    std::vector<std::string> dealerPlaces;
+    for (const std::string& entry : view.log) {
+        if (entry.ends_with(",60") && (entry.starts_with("deal ") || entry.starts_with("draw "))) {
+            dealerPlaces.push_back(entry.substr(0, 4) + entry.substr(entry.rfind(' ')));
+        }
+    }
+    EXPECT_EQ(dealerPlaces, (std::vector<std::string>{"deal 95,60", "deal 125,60", "draw 125,60",
+                                                      "deal 145,60", "deal 165,60"}));
+    EXPECT_EQ(dealerCards().size(), 4U);
+}
+
 TEST_F(DealerHandTest, ThreeCardTwentyOnesPush) {
     deal({"10C", "5D", "5H", "6S", "6C", "KC"});
     engine().hitOrDeal();

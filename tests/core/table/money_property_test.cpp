@@ -34,13 +34,15 @@ public:
     explicit StoredBalanceWatch(const table::TableEngine& engine)
         : engine_(engine) {}
     void record(players::Result, bool, const players::TableMoney& money) override {
-        stored = money.balance;
+        recorded = money.balance;
     }
+    void store() override { stored = recorded; }
     void onRoundEvent(const table::RoundEvent& event) override {
         if (std::holds_alternative<table::event::GameStarted>(event)) {
             awayFromTable = engine_.storedBalance() - engine_.tableMoney();
         }
     }
+    std::int32_t recorded = 0;
     std::int32_t stored = 0;
     std::int32_t awayFromTable = 0;
 

@@ -112,7 +112,7 @@ TEST_F(OpeningDealTest, AShoeAtItsShufflePointShowsTheCutCardAndIsRebuilt) {
     // Empty the shoe down to exactly 69 cards through the test's own deals.
     Shoe* shoe = const_cast<Shoe*>(engine().shoe());
     while (shoe->CardsRemaining() > 69) {
-        shoe->Deal(0, 0, Face::Up);
+        shoe->Deal(Face::Up);
     }
     random.stackShoe(4, {"10C", "9D", "7H", "8S"});
     engine().deal();
@@ -127,7 +127,7 @@ TEST_F(OpeningDealTest, AShoeAboveItsShufflePointIsNotRebuilt) {
     placeBet(10);
     Shoe* shoe = const_cast<Shoe*>(engine().shoe());
     while (shoe->CardsRemaining() > 70) {
-        shoe->Deal(0, 0, Face::Up);
+        shoe->Deal(Face::Up);
     }
     engine().deal();
     EXPECT_EQ(engine().shoe()->CardsRemaining(), 66);

@@ -17,7 +17,7 @@ TEST_F(PlayerActionsTest, HitFansTheCardDownAndRight) {
     EXPECT_EQ(view.log.back().rfind("status", 0), std::string::npos);
     const Hand* hand = engine().playerHands().Item(1);
     ASSERT_EQ(hand->Count(), 3);
-    EXPECT_EQ(std::pair(hand->Item(3)->CurX, hand->Item(3)->CurY), std::pair(44, 194));
+    EXPECT_EQ(engine().playerCardPlace(1, 3), (layout::Point{44, 194}));
     EXPECT_TRUE(engine().handInPlay());
     EXPECT_EQ(view.handTotals, "Player: 10 vs Dealer: 9");
 }

@@ -14,8 +14,8 @@ protected:
 
     std::vector<int> handXs() const {
         std::vector<int> xs;
-        for (const auto& hand : engine().playerHands()) {
-            xs.push_back(hand->Item(1)->CurX);
+        for (int hand = 1; hand <= engine().playerHands().Count(); ++hand) {
+            xs.push_back(engine().playerCardPlace(hand, 1).x);
         }
         return xs;
     }
@@ -31,7 +31,9 @@ TEST_F(SplitTest, APairBecomesTwoHandsWithEqualStakes) {
     EXPECT_EQ(first.Count(), 2) << "the first hand got its second card";
     EXPECT_EQ(first.Item(2)->Name, "3");
     EXPECT_EQ(second.Count(), 1);
-    EXPECT_EQ(std::pair(second.Item(1)->CurX, second.Item(1)->CurY), std::pair(120, 170));
+    EXPECT_EQ(engine().playerCardPlace(2, 1), (layout::Point{120, 170}));
+    EXPECT_EQ(engine().playerCardPlace(1, 2), (layout::Point{32, 182}))
+        << "the first hand's new card lies where a second card does";
     EXPECT_EQ(second.Bet(), 10);
     EXPECT_EQ(engine().tableMoney(), 80);
     EXPECT_EQ(view.betSpot.TotalValue(), 20);

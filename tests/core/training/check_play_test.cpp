@@ -307,7 +307,7 @@ TEST_F(CheckPlayTest, LoggingModeLogsFlashesAndLetsAPossiblePlayGoAhead) {
     EXPECT_TRUE(check(handOf({10, 6}), makeCard(7, 1), 1, Play::Stand));
     EXPECT_EQ(log.text(), "Player 10 6  vs Dealer's 7     You Stood when you should have Hit.\r\n");
     EXPECT_EQ(output.labels, std::vector<std::string>{"H"});
-    EXPECT_EQ(output.sounds, 1);
+    EXPECT_EQ(output.mistakes, 1);
     EXPECT_TRUE(output.messages.empty());
 }
 
@@ -317,7 +317,7 @@ TEST_F(CheckPlayTest, LoggingModeRefusesWhenTheCodesFirstPlayWasImpossible) {
     EXPECT_FALSE(check(handOf({10, 2, 4}), makeCard(7, 1), 1, Play::Stand));
     EXPECT_EQ(log.text(),
               "Player 10 2 4  vs Dealer's 7     You Stood when you should have Hit.\r\n");
-    EXPECT_EQ(output.sounds, 0) << "sounds are off";
+    EXPECT_EQ(output.mistakes, 1) << "whether it is heard is the table's sounds' to decide";
 }
 
 TEST_F(CheckPlayTest, AnOverriddenPlayGoesThroughUncheckedAndTheNextIsChecked) {

@@ -234,13 +234,13 @@ TEST(DrillCheck, ALoggedMistakeIsRefusedWithoutTheTrainingLine) {
     EXPECT_FALSE(check(checker, drill(10, 2, 10), "S"));
     EXPECT_EQ(log.text(),
               "Player 10 2  vs Dealer's 10     You Stood when you should have Hit.\r\n");
-    EXPECT_EQ(output.sounds, 1);
+    EXPECT_EQ(output.mistakes, 1);
     EXPECT_TRUE(output.labels.empty());
     EXPECT_TRUE(output.messages.empty());
 
     rules.options.sounds = false;
     EXPECT_TRUE(check(checker, drill(10, 2, 10), "H"));
-    EXPECT_EQ(output.sounds, 1);
+    EXPECT_EQ(output.mistakes, 1);
 }
 
 TEST(DrillCheck, PassesWithoutAStrategyFileOrWithTheOverride) {
@@ -471,15 +471,15 @@ TEST_F(DrillSessionTest, AWrongAnswerIsCountedBeforeItIsExplained) {
         StrategyDrills drills(deps());
         drills.pressDeal();
         output.messages.clear();
-        output.sounds = 0;
+        output.mistakes = 0;
         std::string seen;
         drills.onWrongAnswerCounted = [&] {
             seen = accuracyText(drills.accuracy()) + " " + std::to_string(drills.count(1, 0)) +
-                   " told " + std::to_string(output.messages.size() + output.sounds);
+                   " told " + std::to_string(output.messages.size() + output.mistakes);
         };
         EXPECT_EQ(drills.pressAction('S'), StrategyDrills::Step::Wrong);
         EXPECT_EQ(seen, "0% 1 told 0") << "logging " << logging;
-        EXPECT_EQ(output.messages.size() + output.sounds, 1U) << "logging " << logging;
+        EXPECT_EQ(output.messages.size() + output.mistakes, 1U) << "logging " << logging;
         seen.clear();
         EXPECT_EQ(drills.pressAction('H'), StrategyDrills::Step::Dealt);
         EXPECT_EQ(seen, "") << "a right answer has nothing to explain";

@@ -20,7 +20,7 @@ class RecordingOutput : public training::TrainingOutput {
 public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void SetErrorLabel(const std::string& play) override { labels.push_back(play); }
-    void playErrorSound() override {}
+    void mistakeLogged() override {}
     std::vector<std::string> messages;
     std::vector<std::string> labels;
 };

@@ -3,6 +3,7 @@
 
 #include "core/analysis/analyser.h"
 #include "core/analysis/rules.h"
+#include "core/rules/strategy_tables.h"
 #include "core/settings/ini_file.h"
 
 #include <chrono>
@@ -34,14 +35,16 @@ std::string jsonText(std::string_view text) {
     return out + "\"";
 }
 
-void printTable(const char* name, const std::array<std::string, 100>& cells, bool last) {
+// A table as ten rows of ten stored codes, an empty cell as "".
+void printTable(const char* name, const StrategyTables& tables, StrategyTable table, bool last) {
     std::cout << "  \"" << name << "\": [\n";
-    for (int row = 0; row < 10; ++row) {
+    for (int row = 1; row <= 10; ++row) {
         std::cout << "    [";
-        for (int column = 0; column < 10; ++column) {
-            std::cout << jsonText(cells[row * 10 + column]) << (column < 9 ? ", " : "");
+        for (int column = 1; column <= 10; ++column) {
+            const StrategyCell& cell = tables.cell(table, cellIndex(row, column));
+            std::cout << jsonText(cell ? storedCode(*cell) : "") << (column < 10 ? ", " : "");
         }
-        std::cout << "]" << (row < 9 ? ",\n" : "\n");
+        std::cout << "]" << (row < 10 ? ",\n" : "\n");
     }
     std::cout << "  ]" << (last ? "\n" : ",\n");
 }
@@ -97,9 +100,9 @@ int main(int argc, char** argv) {
     std::cout << "  \"ev_basic_percent\": " << figure << ",\n";
     std::snprintf(figure, sizeof figure, "%.6f", result->evCompositionPercent);
     std::cout << "  \"ev_composition_percent\": " << figure << ",\n";
-    printTable("hard", result->strategy.hard, false);
-    printTable("soft", result->strategy.soft, false);
-    printTable("pairs", result->strategy.pairs, false);
+    printTable("hard", result->strategy, StrategyTable::Hard, false);
+    printTable("soft", result->strategy, StrategyTable::Soft, false);
+    printTable("pairs", result->strategy, StrategyTable::Pairs, false);
     std::cout << "  \"notes\": [";
     for (std::size_t i = 0; i < result->notes.size(); ++i) {
         std::cout << (i ? ", " : "") << jsonText(result->notes[i]);

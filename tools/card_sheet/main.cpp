@@ -89,7 +89,7 @@ int showTable(QApplication& application, int seconds, const QString& grabPath) {
     library.SetCurrentBack(3);
     QTimer::singleShot(300, &felt, [&] {
         // A dealer's hand with its hole card down, and two players' hands.
-        library.SetCardStatus(cardNumberOf(Suit::Spades, King), CardLibrary::FaceDown);
+        library.SetCardStatus(cardNumberOf(Suit::Spades, King), brelvan::Face::Down);
         const struct {
             int card;
             int x;

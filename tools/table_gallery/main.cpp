@@ -51,8 +51,9 @@ void dealtScene(GalleryTable& table) {
     table.engine().increaseSideBet();
     table.engine().deal();
     // The mouse over Hit/Deal, Stand held down.
-    table.felt().actionPanel()->setButtonState(1, app::ActionPanel::Lit);
-    table.felt().actionPanel()->setButtonState(2, app::ActionPanel::Pressed);
+    table.felt().actionPanel()->setButtonState(table::ActionButton::Stand, table::ButtonLook::Lit);
+    table.felt().actionPanel()->setButtonState(table::ActionButton::DoubleDown,
+                                               table::ButtonLook::Pressed);
 }
 
 // Eights split four times into five hands; the third and fourth hands take a third card, which

@@ -281,7 +281,7 @@ std::optional<Analysis> analyse(const Rules& rules, std::stop_token stop, long e
     std::array<double, Ranks> basic{};
     std::array<double, Ranks> composition{};
     std::atomic<int> taken{0};
-    auto work = [HeaviestFirst] {
+    auto work = [&] {
         const ScratchMemory scratch;
         for (int next = taken++; next < Ranks && !stop.stop_requested(); next = taken++) {
             const int up = HeaviestFirst[next];

@@ -125,13 +125,13 @@ GestureTable workingGestures() {
 
 // Every gesture by its animation's name. Each ends in the pose held while speaking.
 const GestureTable& gestures() {
-    static const GestureTable table = [] {
+    static const GestureTable Table = [] {
         GestureTable all = greetingGestures();
         all.insert(praisingGestures());
         all.insert(workingGestures());
         return all;
     }();
-    return table;
+    return Table;
 }
 
 } // namespace

@@ -103,12 +103,10 @@ void paintRed(QPainter& painter) {
     paintInnerFrame(painter, Gold);
 }
 
-// A mountain landscape: evening sky, sun, snow-capped peaks, pines by a lake.
-void paintMountain(QPainter& painter) {
+// The evening sky of the mountain landscape, with the sun low over the peaks.
+void paintSky(QPainter& painter) {
     const qreal left = Design.left();
-    const qreal right = Design.right();
     const qreal top = Design.top();
-    const qreal bottom = Design.bottom();
     QLinearGradient sky(0, top, 0, top + 56);
     sky.setColorAt(0, QColor(0x2c, 0x4d, 0x9a));
     sky.setColorAt(0.65, QColor(0x8f, 0xb6, 0xe8));
@@ -122,21 +120,27 @@ void paintMountain(QPainter& painter) {
     sun.setColorAt(1, QColor(0xff, 0xe0, 0x80, 0));
     painter.setBrush(sun);
     painter.drawEllipse(QPointF(left + 46, top + 22), 7, 7);
+}
 
-    auto ridge = [&](std::initializer_list<QPointF> peaks, qreal base) {
-        QPainterPath path(QPointF(left - 1, base));
-        for (const QPointF& peak : peaks) {
-            path.lineTo(left + peak.x(), top + peak.y());
-        }
-        path.lineTo(right + 1, base);
-        path.closeSubpath();
-        return path;
-    };
-    // Far range, pale blue.
+// A mountain range across the design: its peaks, from the design's top left, down to `base`.
+QPainterPath ridge(std::initializer_list<QPointF> peaks, qreal base) {
+    QPainterPath path(QPointF(Design.left() - 1, base));
+    for (const QPointF& peak : peaks) {
+        path.lineTo(Design.left() + peak.x(), Design.top() + peak.y());
+    }
+    path.lineTo(Design.right() + 1, base);
+    path.closeSubpath();
+    return path;
+}
+
+// A pale far range, and a near one of rock with snow on its two highest peaks.
+void paintRanges(QPainter& painter) {
+    const qreal left = Design.left();
+    const qreal top = Design.top();
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x7d, 0x93, 0xc0));
     painter.drawPath(
         ridge({{0, 40}, {10, 30}, {18, 36}, {30, 24}, {42, 34}, {54, 27}, {63, 35}}, top + 60));
-    // Near range with snow.
     const QPainterPath near =
         ridge({{0, 52}, {14, 28}, {22, 38}, {34, 18}, {46, 40}, {54, 32}, {63, 44}}, top + 62);
     QLinearGradient rock(0, top + 18, 0, top + 62);
@@ -157,7 +161,15 @@ void paintMountain(QPainter& painter) {
         snow.closeSubpath();
         painter.drawPath(snow);
     }
-    // The lake, then the meadow in front of it.
+}
+
+// The lake at the foot of the mountains, then the meadow in front of it.
+void paintLakeAndMeadow(QPainter& painter) {
+    const qreal left = Design.left();
+    const qreal right = Design.right();
+    const qreal top = Design.top();
+    const qreal bottom = Design.bottom();
+    painter.setPen(Qt::NoPen);
     QLinearGradient water(0, top + 58, 0, top + 68);
     water.setColorAt(0, QColor(0x9c, 0xc4, 0xec));
     water.setColorAt(1, QColor(0x4a, 0x7c, 0xc0));
@@ -177,12 +189,16 @@ void paintMountain(QPainter& painter) {
     grass.setColorAt(1, QColor(0x2c, 0x5e, 0x22));
     painter.setBrush(grass);
     painter.drawPath(meadow);
-    // Pines.
+}
+
+// Pines on the meadow, each a dark triangle on a short trunk.
+void paintPines(QPainter& painter) {
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x1b, 0x45, 0x22));
     for (const QPointF& pine :
          {QPointF(6, 78), QPointF(12, 82), QPointF(52, 76), QPointF(58, 80), QPointF(47, 82)}) {
-        const qreal x = left + pine.x();
-        const qreal y = top + pine.y();
+        const qreal x = Design.left() + pine.x();
+        const qreal y = Design.top() + pine.y();
         QPainterPath tree(QPointF(x, y - 13));
         tree.lineTo(x + 4, y);
         tree.lineTo(x - 4, y);
@@ -190,6 +206,14 @@ void paintMountain(QPainter& painter) {
         painter.drawPath(tree);
         painter.fillRect(QRectF(x - 0.6, y, 1.2, 2), QColor(0x5a, 0x3a, 0x1c));
     }
+}
+
+// A mountain landscape: evening sky, sun, snow-capped peaks, pines by a lake.
+void paintMountain(QPainter& painter) {
+    paintSky(painter);
+    paintRanges(painter);
+    paintLakeAndMeadow(painter);
+    paintPines(painter);
     paintInnerFrame(painter, QColor(255, 255, 255, 200));
 }
 

@@ -63,6 +63,18 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     setObjectName(QStringLiteral("frmFlashCards"));
     installHelpKey(*this, help::HelpPage::FlashCards);
     setWindowTitle(QStringLiteral("Flash Cards"));
+    nameParts();
+    fillLists();
+    layOut();
+    connectControls();
+
+    timer_->setInterval(FirstInterval);
+    shoe_.setPictureBox(this);
+    // Building the shoe starts the practice count from the system's start count.
+    shoe_.init(parts_.rules.options.decks);
+}
+
+void FlashCardsDialog::nameParts() {
     runningCount_->setObjectName(QStringLiteral("lblRunningCount"));
     trueCount_->setObjectName(QStringLiteral("lblTrueCount"));
     surface_->setObjectName(QStringLiteral("picFlash"));
@@ -70,7 +82,9 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     surface_->setCardRenderer(parts_.cards.renderer());
     deckStatus_->setObjectName(QStringLiteral("picdeckstatus"));
     timer_->setObjectName(QStringLiteral("tmrFlip"));
+}
 
+void FlashCardsDialog::fillLists() {
     for (int n = 1; n <= 4; ++n) {
         cardsList_->addItem(QStringLiteral("Flip %1").arg(n));
     }
@@ -82,12 +96,28 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
         countDownList_->addItem(QString::number(seconds));
     }
     speedList_->setCurrentIndex(1);
+}
 
+void FlashCardsDialog::layOut() {
     auto* banner = new QLabel(
         QStringLiteral("Flipping is based on Current Game Options.  If you wish to change "
                        "Counting Strategy or Number of Decks you can do so from the Main Screen."),
         this);
     banner->setWordWrap(true);
+    QWidget* figuresPanel = makeFiguresPanel();
+    QHBoxLayout* lists = makeListsRow();
+    QHBoxLayout* buttons = makeButtonsRow();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(banner);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(surface_);
+    middle->addWidget(figuresPanel);
+    layout->addLayout(middle);
+    layout->addLayout(lists);
+    layout->addLayout(buttons);
+}
+
+QWidget* FlashCardsDialog::makeFiguresPanel() {
     QWidget* figuresPanel = newShadowPanel(QStringLiteral("picFigures"), this);
     auto* figures = new QGridLayout(figuresPanel);
     const QString system = QString::fromStdString(
@@ -110,6 +140,10 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     }
     figures->addWidget(caption("Cards Remaining..."), row, 0);
     figures->addWidget(deckStatus_, row, 1);
+    return figuresPanel;
+}
+
+QHBoxLayout* FlashCardsDialog::makeListsRow() {
     auto* lists = new QHBoxLayout;
     const std::pair<const char*, QComboBox*> choices[] = {
         {"Ca&rds:", cardsList_}, {"Sp&eed:", speedList_}, {"Count Do&wn:", countDownList_}};
@@ -119,20 +153,19 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
         lists->addWidget(label);
         lists->addWidget(list);
     }
+    return lists;
+}
+
+QHBoxLayout* FlashCardsDialog::makeButtonsRow() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(helpImage(*this, guide::HelpDialog::FlashCards, parts_.help));
     for (QPushButton* button : {flip_, pause_, showCount_, close_}) {
         buttons->addWidget(button);
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(banner);
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(surface_);
-    middle->addWidget(figuresPanel);
-    layout->addLayout(middle);
-    layout->addLayout(lists);
-    layout->addLayout(buttons);
+    return buttons;
+}
 
+void FlashCardsDialog::connectControls() {
     connect(timer_, &QTimer::timeout, this, [this] { flip(); });
     connect(speedList_, &QComboBox::currentIndexChanged, this,
             [this] { applyInterval(speedList_->currentData().toInt()); });
@@ -144,10 +177,11 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
         {Qt::Key_S, [this] { toggleShowCount(); }},
     };
     for (const auto& [key, action] : keys) {
+        // Copied under a name of its own: clang 14 cannot capture a structured binding.
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
-                [this, action] {
+                [this, run = action] {
                     if (!parts_.guide.busy()) {
-                        action();
+                        run();
                     }
                 });
     }
@@ -155,11 +189,6 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     for (QComboBox* list : {cardsList_, speedList_, countDownList_}) {
         list->installEventFilter(dropDown);
     }
-
-    timer_->setInterval(FirstInterval);
-    shoe_.setPictureBox(this);
-    // Building the shoe starts the practice count from the system's start count.
-    shoe_.init(parts_.rules.options.decks);
 }
 
 FlashCardsDialog::~FlashCardsDialog() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QComboBox;
+class QHBoxLayout;
 class QPushButton;
 class QTimer;
 
@@ -68,6 +69,15 @@ signals:
     void tableCountRestored();
 
 private:
+    // The steps of building the window.
+    void nameParts();
+    void fillLists();
+    void layOut();
+    QWidget* makeFiguresPanel();
+    QHBoxLayout* makeListsRow();
+    QHBoxLayout* makeButtonsRow();
+    void connectControls();
+
     // The practice shoe's cards are drawn on this window's own surface and counted.
     void showFlashCard(const Card& card, int x, int y);
     void shuffled() override;

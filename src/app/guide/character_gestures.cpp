@@ -18,9 +18,11 @@ CharacterPose pose(std::initializer_list<std::pair<double CharacterPose::*, doub
 
 using P = CharacterPose;
 
-// Each gesture ends in the pose held while speaking.
-const QHash<QString, Gesture>& gestures() {
-    static const QHash<QString, Gesture> Table{
+using GestureTable = QHash<QString, Gesture>;
+
+// Gestures that greet the player or draw the player's eye.
+GestureTable greetingGestures() {
+    return {
         {"Greet",
          {{0, {}},
           {300, pose({{&P::rightArm, 150}, {&P::lean, 3}})},
@@ -34,6 +36,20 @@ const QHash<QString, Gesture>& gestures() {
           {700, pose({{&P::leftArm, 110}, {&P::rightArm, 130}, {&P::glow, 1}, {&P::sparkle, 1}})},
           {1200,
            pose({{&P::leftArm, 100}, {&P::rightArm, 120}, {&P::glow, 0.8}, {&P::sparkle, 0.6}})}}},
+        {"GetAttention",
+         {{0, {}},
+          {200, pose({{&P::bob, 10}, {&P::rightArm, 170}})},
+          {400, pose({{&P::rightArm, 120}})},
+          {600, pose({{&P::bob, 10}, {&P::rightArm, 170}, {&P::glow, 1}})},
+          {800, pose({{&P::rightArm, 130}, {&P::glow, 0.5}})}}},
+        // Stepping out: a puff of stars as he appears.
+        {"Show", {{0, pose({{&P::sparkle, 1}, {&P::glow, 1}, {&P::bob, 6}})}, {500, {}}}},
+    };
+}
+
+// Gestures that praise a good play or a win.
+GestureTable praisingGestures() {
+    return {
         {"Congratulate",
          {{0, {}},
           {250, pose({{&P::bob, -3}, {&P::leftArm, 20}, {&P::rightArm, 20}})},
@@ -61,12 +77,6 @@ const QHash<QString, Gesture>& gestures() {
           {1200, pose({{&P::leftArm, 160}, {&P::lean, -8}, {&P::glow, 1}, {&P::sparkle, 1}})},
           {1600,
            pose({{&P::leftArm, 120}, {&P::rightArm, 100}, {&P::glow, 0.8}, {&P::sparkle, 0.8}})}}},
-        {"GetAttention",
-         {{0, {}},
-          {200, pose({{&P::bob, 10}, {&P::rightArm, 170}})},
-          {400, pose({{&P::rightArm, 120}})},
-          {600, pose({{&P::bob, 10}, {&P::rightArm, 170}, {&P::glow, 1}})},
-          {800, pose({{&P::rightArm, 130}, {&P::glow, 0.5}})}}},
         {"Pleased",
          {{0, {}},
           {400, pose({{&P::headTilt, 10},
@@ -81,6 +91,12 @@ const QHash<QString, Gesture>& gestures() {
                       {&P::bob, 3}})},
           {1100,
            pose({{&P::headTilt, 8}, {&P::eyesClosed, 0.6}, {&P::lean, 3}, {&P::rightArm, 25}})}}},
+    };
+}
+
+// Gestures of explaining, reading, thinking and idling.
+GestureTable workingGestures() {
+    return {
         {"Explain",
          {{0, {}},
           {500, pose({{&P::rightArm, 75}, {&P::lean, 6}, {&P::headTilt, -3}})},
@@ -104,9 +120,17 @@ const QHash<QString, Gesture>& gestures() {
           {1100, pose({{&P::rightArm, 50}, {&P::headTilt, -5}})},
           {1500, pose({{&P::rightArm, 50}, {&P::headTilt, 3}})},
           {1900, {}}}},
-        // Stepping out: a puff of stars as he appears.
-        {"Show", {{0, pose({{&P::sparkle, 1}, {&P::glow, 1}, {&P::bob, 6}})}, {500, {}}}},
     };
+}
+
+// Every gesture by its animation's name. Each ends in the pose held while speaking.
+const GestureTable& gestures() {
+    static const GestureTable Table = [] {
+        GestureTable all = greetingGestures();
+        all.insert(praisingGestures());
+        all.insert(workingGestures());
+        return all;
+    }();
     return Table;
 }
 

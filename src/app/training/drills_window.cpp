@@ -89,6 +89,29 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    QHBoxLayout* strategyLine = makeStrategyLine();
+    QHBoxLayout* play = makePlayArea();
+    QHBoxLayout* played = makeDealingLine();
+    QHBoxLayout* results = makeAnswerMatrix();
+    auto* accuracyLine = new QHBoxLayout;
+    accuracyLine->addWidget(new QLabel(QStringLiteral("Accuracy:"), this));
+    accuracyLine->addWidget(accuracy_);
+    accuracyLine->addStretch();
+    QHBoxLayout* commands = makeCommandLine();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(strategyLine);
+    layout->addLayout(play);
+    layout->addLayout(played);
+    layout->addLayout(results);
+    layout->addLayout(accuracyLine);
+    layout->addLayout(commands);
+    showCounters();
+    QApplication::restoreOverrideCursor();
+}
+
+QHBoxLayout* DrillsWindow::makeStrategyLine() {
     auto* strategy = new QLabel(QString::fromStdString(settings::fileBaseName(
                                     parts_.rules.selections.strategyFile.string())),
                                 this);
@@ -97,7 +120,10 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     strategyLine->addWidget(new QLabel(QStringLiteral("Current Strategy:"), this));
     strategyLine->addWidget(strategy);
     strategyLine->addStretch();
+    return strategyLine;
+}
 
+QHBoxLayout* DrillsWindow::makePlayArea() {
     felt_->setObjectName(QStringLiteral("picFelt"));
     felt_->setFixedSize(FeltWidth, FeltHeight);
     felt_->setCardRenderer(parts_.cards.renderer());
@@ -124,7 +150,10 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     auto* play = new QHBoxLayout;
     play->addWidget(felt_);
     play->addLayout(actions);
+    return play;
+}
 
+QHBoxLayout* DrillsWindow::makeDealingLine() {
     ordered_->setObjectName(QStringLiteral("optStyle1"));
     random_->setObjectName(QStringLiteral("optStyle2"));
     ordered_->setChecked(true);
@@ -142,7 +171,10 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     played->addStretch();
     played->addWidget(new QLabel(QStringLiteral("Hands Played:"), this));
     played->addWidget(handsPlayed_);
+    return played;
+}
 
+QHBoxLayout* DrillsWindow::makeAnswerMatrix() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
@@ -172,11 +204,10 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     auto* results = new QHBoxLayout;
     results->addLayout(grid);
     results->addStretch();
-    auto* accuracyLine = new QHBoxLayout;
-    accuracyLine->addWidget(new QLabel(QStringLiteral("Accuracy:"), this));
-    accuracyLine->addWidget(accuracy_);
-    accuracyLine->addStretch();
+    return results;
+}
 
+QHBoxLayout* DrillsWindow::makeCommandLine() {
     connect(log_, &QPushButton::clicked, this, [this] {
         if (!parts_.guide.busy()) {
             emit errorLogWanted();
@@ -194,17 +225,7 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     commands->addWidget(log_);
     commands->addStretch();
     commands->addWidget(close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(strategyLine);
-    layout->addLayout(play);
-    layout->addLayout(played);
-    layout->addLayout(results);
-    layout->addLayout(accuracyLine);
-    layout->addLayout(commands);
-    showCounters();
-    QApplication::restoreOverrideCursor();
+    return commands;
 }
 
 DrillsWindow::~DrillsWindow() = default;

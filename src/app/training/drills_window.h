@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -72,6 +73,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The window's lines, top to bottom.
+    QHBoxLayout* makeStrategyLine();
+    QHBoxLayout* makePlayArea();
+    QHBoxLayout* makeDealingLine();
+    QHBoxLayout* makeAnswerMatrix();
+    QHBoxLayout* makeCommandLine();
+
     QPushButton* addButton(const QString& caption, const char* name);
     void drawHand();
     void showCounters();

@@ -95,10 +95,6 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
     setObjectName(QStringLiteral("frmStrategy"));
     installHelpKey(*this, help::HelpPage::Strategy);
     setWindowTitle(QStringLiteral("Basic Strategy"));
-    auto button = [this](const QString& caption, const QString& tip, const char* name,
-                         std::function<void()> action) {
-        return guardedButton(*this, parts_.guide, caption, tip, name, std::move(action));
-    };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(windowHeading(*this, QStringLiteral("Basic Strategy")));
     nameLine_->setObjectName(QStringLiteral("lblStrategyName"));
@@ -106,7 +102,22 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
     layout->addWidget(nameLine_);
     layout->addWidget(title_);
     layout->addWidget(new QLabel(QStringLiteral("Dealer's Up Card"), this), 0, Qt::AlignHCenter);
+    layout->addLayout(makeTableGrid());
+    layout->addLayout(makeLegend());
+    layout->addWidget(new QLabel(
+        QStringLiteral("Dh - Rs  If you can't Double Down, Split or Surrender then Hit or Stand"),
+        this));
+    layout->addLayout(makeTableButtons());
+    layout->addLayout(makeCommandButtons());
+    showStrategyInUse();
+}
 
+QPushButton* StrategyWindow::commandButton(const QString& caption, const QString& tip,
+                                           const char* name, std::function<void()> action) {
+    return guardedButton(*this, parts_.guide, caption, tip, name, std::move(action));
+}
+
+QHBoxLayout* StrategyWindow::makeTableGrid() {
     auto* grid = new QGridLayout;
     grid->setSpacing(0);
     const char* upCards[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
@@ -139,8 +150,10 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
     centred->addStretch();
     centred->addLayout(grid);
     centred->addStretch();
-    layout->addLayout(centred);
+    return centred;
+}
 
+QGridLayout* StrategyWindow::makeLegend() {
     auto* legend = new QGridLayout;
     for (std::size_t i = 0; i < Looks.size(); ++i) {
         auto* swatch = new QLabel(QString::fromLatin1(Looks[i].code), this);
@@ -152,37 +165,46 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
         legend->addWidget(swatch, row, column);
         legend->addWidget(new QLabel(QString::fromLatin1(Looks[i].legend), this), row, column + 1);
     }
-    layout->addLayout(legend);
-    layout->addWidget(new QLabel(
-        QStringLiteral("Dh - Rs  If you can't Double Down, Split or Surrender then Hit or Stand"),
-        this));
+    return legend;
+}
 
+QHBoxLayout* StrategyWindow::makeTableButtons() {
     auto* tables = new QHBoxLayout;
-    tables->addWidget(button(QStringLiteral("&Hard"), {}, "cmdHardTotals",
-                             [this] { showTable(StrategyTable::Hard); }));
-    tables->addWidget(button(QStringLiteral("So&ft"), {}, "cmdSoftTotals",
-                             [this] { showTable(StrategyTable::Soft); }));
-    tables->addWidget(button(QStringLiteral("&Pairs"), {}, "cmdPairs",
-                             [this] { showTable(StrategyTable::Pairs); }));
-    compute_ = button(QStringLiteral("Co&mpute for these house rules"),
+    tables->addWidget(commandButton(QStringLiteral("&Hard"), {}, "cmdHardTotals",
+                                    [this] { showTable(StrategyTable::Hard); }));
+    tables->addWidget(commandButton(QStringLiteral("So&ft"), {}, "cmdSoftTotals",
+                                    [this] { showTable(StrategyTable::Soft); }));
+    tables->addWidget(commandButton(QStringLiteral("&Pairs"), {}, "cmdPairs",
+                                    [this] { showTable(StrategyTable::Pairs); }));
+    compute_ =
+        commandButton(QStringLiteral("Co&mpute for these house rules"),
                       QStringLiteral("Work out the basic strategy for the house rules in force."),
                       "cmdCompute", [this] { computeStrategy(); });
     tables->addWidget(compute_);
-    layout->addLayout(tables);
+    return tables;
+}
+
+QHBoxLayout* StrategyWindow::makeCommandButtons() {
     auto* commands = new QHBoxLayout;
     commands->addWidget(helpImage(*this, guide::HelpDialog::Strategy, parts_.guide));
-    commands->addWidget(button(QStringLiteral("&Open"), QStringLiteral("Load a Saved Strategy."),
-                               "cmdLoad", [this] { openStrategy(); }));
-    commands->addWidget(button(QStringLiteral("&Save as..."),
-                               QStringLiteral("Save the Current Strategy."), "cmdSave",
-                               [this] { saveStrategy(); }));
-    commands->addWidget(button(QStringLiteral("&Use"), QStringLiteral("Start Training Mode."),
-                               "cmdUse", [this] { useStrategy(); }));
-    commands->addWidget(button(QStringLiteral("S&top Using"), QStringLiteral("Stop Training Mode."),
-                               "cmdDontUse", [this] { dontUseStrategy(); }));
-    commands->addWidget(button(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
-    layout->addLayout(commands);
+    commands->addWidget(commandButton(QStringLiteral("&Open"),
+                                      QStringLiteral("Load a Saved Strategy."), "cmdLoad",
+                                      [this] { openStrategy(); }));
+    commands->addWidget(commandButton(QStringLiteral("&Save as..."),
+                                      QStringLiteral("Save the Current Strategy."), "cmdSave",
+                                      [this] { saveStrategy(); }));
+    commands->addWidget(commandButton(QStringLiteral("&Use"),
+                                      QStringLiteral("Start Training Mode."), "cmdUse",
+                                      [this] { useStrategy(); }));
+    commands->addWidget(commandButton(QStringLiteral("S&top Using"),
+                                      QStringLiteral("Stop Training Mode."), "cmdDontUse",
+                                      [this] { dontUseStrategy(); }));
+    commands->addWidget(
+        commandButton(QStringLiteral("&Cancel"), {}, "cmdCancel", [this] { reject(); }));
+    return commands;
+}
 
+void StrategyWindow::showStrategyInUse() {
     if (parts_.rules.selections.trainingMode) {
         if (parts_.rules.selections.strategyFile.empty()) {
             parts_.rules.selections.trainingMode = false;

@@ -9,8 +9,11 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 
 namespace brelvan::analysis {
@@ -70,6 +73,18 @@ signals:
     void trainingLineChanged(const QString& text);
 
 private:
+    // The window's parts, top to bottom: the table with its captions, the legend of its codes,
+    // the buttons choosing a table, the command buttons.
+    QHBoxLayout* makeTableGrid();
+    QGridLayout* makeLegend();
+    QHBoxLayout* makeTableButtons();
+    QHBoxLayout* makeCommandButtons();
+    // A button that does nothing while the guide speaks.
+    QPushButton* commandButton(const QString& caption, const QString& tip, const char* name,
+                               std::function<void()> action);
+    // The strategy file in use when Training Mode is on; otherwise none, and the Hard table.
+    void showStrategyInUse();
+
     // Asks for a strategy file of the Data folder: open (true) or save, a save under the
     // suggested name unless the player types another; empty when the player cancels.
     std::filesystem::path chooseFile(bool open, const QString& suggestedName = {});

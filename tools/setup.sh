@@ -14,11 +14,11 @@ BRELVAN_BUILD_PACKAGES=(
 
 # What the tests, benchmarks and sanitizer runs need besides: the test libraries, a sound
 # server and tools to record it, a private X display and tools to drive it and take pictures,
-# the validators and packaging tools of the install test, and the formatter the layout check
-# runs.
+# the validators and packaging tools of the install test, and the formatter and linter the
+# layout and lint checks run.
 BRELVAN_TEST_PACKAGES=(
     python3
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-14-dev clang-format clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox fluidsynth
     xvfb xauth xdotool imagemagick x11-utils

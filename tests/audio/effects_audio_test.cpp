@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(EffectsAudioTest, TheServerIsAnOutputToo) {
-    EXPECT_TRUE(HasSoundCard());
-    EXPECT_TRUE(HasAudioOutput());
+    EXPECT_TRUE(hasSoundCard());
+    EXPECT_TRUE(hasAudioOutput());
 }
 
 TEST_F(EffectsAudioTest, AnEffectIsHeardAndPlaysToItsEnd) {
@@ -94,7 +94,7 @@ TEST_F(EffectsAudioTest, MissingOrOutsideFilesAreSilentAndImmediate) {
     clock.start();
     effects.play("\\win.wav");
     effects.play("\\..\\Data\\secret.wav");
-    effects.PlaySoundFile(QString::fromStdString((folder / "Sounds/none.wav").string()));
+    effects.playSoundFile(QString::fromStdString((folder / "Sounds/none.wav").string()));
     EXPECT_LT(clock.elapsed(), 500);
 }
 

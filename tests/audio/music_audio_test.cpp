@@ -69,11 +69,11 @@ TEST_F(MusicAudioTest, TheDefaultTrackIsHeard) {
 
     const QString recording = QString::fromStdString((folder / "music.wav").string());
     ASSERT_TRUE(test::soundServer->startRecording(recording));
-    sound.music().StartMusic();
+    sound.music().startMusic();
     EXPECT_TRUE(sound.musicTimerActive());
     QTest::qWait(4000);
     test::soundServer->stopRecording();
-    sound.music().StopMusic();
+    sound.music().stopMusic();
     EXPECT_FALSE(sound.musicTimerActive());
 
     const test::SoundMeasure heard = test::measureSound(recording);
@@ -91,7 +91,7 @@ TEST_F(MusicAudioTest, TheMusicVolumeReachesTheOutput) {
 
     const QString recording = QString::fromStdString((folder / "muted.wav").string());
     ASSERT_TRUE(test::soundServer->startRecording(recording));
-    sound.music().StartMusic();
+    sound.music().startMusic();
     QTest::qWait(3000);
     test::soundServer->stopRecording();
     EXPECT_LT(test::measureSound(recording).rms, 0.0005) << "music at level 0 is silent";
@@ -124,10 +124,10 @@ TEST_F(MusicAudioTest, RandomPlayMovesOnAtTheEndOfEachTrack) {
     rules.options.randomizeTracks = true;
     SoundSystem sound(settings::ProgramFolder(folder.path()), rules, random, guide);
 
-    sound.music().StartMusic();
-    EXPECT_EQ(sound.music().TrackList().size(), 1u);
+    sound.music().startMusic();
+    EXPECT_EQ(sound.music().trackList().size(), 1u);
     // Two seconds of track, then the once-a-second timer starts the other one.
-    EXPECT_TRUE(waitFor([&] { return sound.music().TrackList().empty(); }, 8000));
+    EXPECT_TRUE(waitFor([&] { return sound.music().trackList().empty(); }, 8000));
 }
 
 TEST_F(MusicAudioTest, AFileThatIsNoMidiDoesNotOpen) {

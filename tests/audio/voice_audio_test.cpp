@@ -15,7 +15,7 @@ TEST(VoiceAudioTest, TheCharacterIsHeardForAsLongAsTheBalloonStays) {
         GTEST_SKIP() << test::soundServer->why().toStdString();
     }
     test::TempFolder folder;
-    SpokenVoice voice({"en", 160, 50, 50}, HasAudioOutput);
+    SpokenVoice voice({"en", 160, 50, 50}, hasAudioOutput);
     const QString recording = QString::fromStdString((folder / "voice.wav").string());
     ASSERT_TRUE(test::soundServer->startRecording(recording));
     const int balloonMs = voice.speak(QStringLiteral("Please place your bet by clicking the "
@@ -34,7 +34,7 @@ TEST(VoiceAudioTest, TheEffectsVolumeReachesTheVoice) {
         GTEST_SKIP() << test::soundServer->why().toStdString();
     }
     test::TempFolder folder;
-    SpokenVoice voice({"en", 160, 50, 50}, HasAudioOutput, [] { return 0; });
+    SpokenVoice voice({"en", 160, 50, 50}, hasAudioOutput, [] { return 0; });
     const QString recording = QString::fromStdString((folder / "muted.wav").string());
     ASSERT_TRUE(test::soundServer->startRecording(recording));
     QTest::qWait(voice.speak(QStringLiteral("Dealer has BlackJack.")));

@@ -71,7 +71,7 @@ struct Range {
 // One card word: a set of the thirteen ranks it takes.
 struct CardTest {
     unsigned ranks = 0; // bit r (1..13) set: rank r matches
-    bool matches(const Card& card) const { return (ranks >> card.FaceValue) & 1U; }
+    bool matches(const Card& card) const { return (ranks >> card.faceValue) & 1U; }
 };
 
 enum class Outcome { Win = 1, Lose = 2, Push = 4 };
@@ -355,7 +355,7 @@ RoundPattern parsePattern(const std::string& text) {
 int hardTotal(const std::vector<const Card*>& cards) {
     int total = 0;
     for (const Card* card : cards) {
-        total += card->Value;
+        total += card->value;
     }
     return total;
 }
@@ -363,7 +363,7 @@ int hardTotal(const std::vector<const Card*>& cards) {
 int bestTotal(const std::vector<const Card*>& cards) {
     const int hard = hardTotal(cards);
     const bool ace =
-        std::any_of(cards.begin(), cards.end(), [](const Card* card) { return card->Value == 1; });
+        std::any_of(cards.begin(), cards.end(), [](const Card* card) { return card->value == 1; });
     return ace && hard + 10 <= 21 ? hard + 10 : hard;
 }
 
@@ -405,7 +405,7 @@ bool holds(const Condition& condition, const std::vector<Card>& round) {
     case Condition::Kind::Same: {
         const auto cards = cardsAt(round, condition.player);
         return std::all_of(cards.begin(), cards.end(),
-                           [&](const Card* card) { return card->Value == cards.front()->Value; });
+                           [&](const Card* card) { return card->value == cards.front()->value; });
     }
     case Condition::Kind::Dealer: {
         const auto dealer = dealerTotal(round, condition);
@@ -449,16 +449,16 @@ public:
     Table(unsigned long long seed, int decks)
         : random_(seed)
         , shoe_(brelvan::ShoeRules{"After Every Round"}, random_) {
-        shoe_.Init(decks); // New Game: a built, shuffled shoe
+        shoe_.init(decks); // New Game: a built, shuffled shoe
     }
 
     // The next round's first `count` cards in dealing order: the table's first Deal of a
     // round finds the reshuffle pending ("After Every Round") and builds a fresh, shuffled shoe.
     std::vector<Card> nextRound(std::size_t count) {
-        shoe_.ReshufflePending = true;
+        shoe_.reshufflePending = true;
         std::vector<Card> cards;
         cards.reserve(count);
-        if (auto first = shoe_.Deal(brelvan::Face::Up)) {
+        if (auto first = shoe_.deal(brelvan::Face::Up)) {
             cards.push_back(std::move(*first));
         }
         for (auto card = shoe_.begin(); card != shoe_.end() && cards.size() < count; ++card) {
@@ -479,7 +479,7 @@ void printRounds(unsigned long long seed, int decks, std::size_t rounds, int sho
         const std::vector<Card> cards = table.nextRound(static_cast<std::size_t>(show));
         std::printf("round %zu:", round);
         for (int i = 0; i < show && i < static_cast<int>(cards.size()); ++i) {
-            std::printf(" %d", cards[static_cast<std::size_t>(i)].Absolute);
+            std::printf(" %d", cards[static_cast<std::size_t>(i)].absolute);
         }
         std::printf("\n");
     }

@@ -35,23 +35,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::writeFile(file, input);
     const IniFile store(file);
 
-    const std::string value = store.GetSetting(section, key, 5);
+    const std::string value = store.getSetting(section, key, 5);
     if (value.size() > IniFile::MaxValueLength * 4) { // UTF-8 characters, at most 4 bytes
         __builtin_trap();
     }
-    store.GetTrueFalseSetting(section, key, true);
+    store.getTrueFalseSetting(section, key, true);
     std::vector<settings::SettingEntry> entries;
-    store.GetSectionEntries(section, entries);
-    store.SectExist(section);
-    IniFile::StripComment(input.substr(0, 300));
+    store.getSectionEntries(section, entries);
+    store.sectExist(section);
+    IniFile::stripComment(input.substr(0, 300));
 
     // A value written is read back as written (cut to the longest value a read returns).
-    if (store.SaveSetting(section, key, "fuzz value") &&
-        store.GetSetting(section, key) != "fuzz value") {
+    if (store.saveSetting(section, key, "fuzz value") &&
+        store.getSetting(section, key) != "fuzz value") {
         __builtin_trap();
     }
-    store.DeleteSetting(section, key);
-    store.SaveTrueFalseSetting(section, "Other", true);
-    store.DeleteSection(section);
+    store.deleteSetting(section, key);
+    store.saveTrueFalseSetting(section, "Other", true);
+    store.deleteSection(section);
     return 0;
 }

@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::writeFile(root / "Old.OPT", contents);
     }
 
-    settings::MoveDataFiles(folder);
+    settings::moveDataFiles(folder);
     settings::SettingsStores stores;
-    stores.main.Init(folder.mainSettingsFile());
+    stores.main.init(folder.mainSettingsFile());
     settings::Settings rules;
     settings::LoadRulesHooks hooks;
-    settings::LoadSettings(rules, stores, folder, hooks);
+    settings::loadSettings(rules, stores, folder, hooks);
     return 0;
 }

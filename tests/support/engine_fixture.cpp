@@ -10,8 +10,8 @@ settings::Settings defaultRules(const settings::ProgramFolder& folder,
                                 settings::SettingsStores& stores) {
     settings::Settings rules;
     settings::LoadRulesHooks hooks;
-    stores.main.Init(folder.mainSettingsFile());
-    settings::LoadSettings(rules, stores, folder, hooks);
+    stores.main.init(folder.mainSettingsFile());
+    settings::loadSettings(rules, stores, folder, hooks);
     rules.options.shufflePointText = "After Every Round";
     rules.options.music = 0;
     rules.notices.noCurrentPlayer = false;
@@ -69,7 +69,7 @@ std::int32_t EngineTest::wealth() const {
     std::int32_t onTable = 0;
     if (engine_.handInPlay()) {
         for (const auto& hand : engine_.playerHands()) {
-            onTable += hand->Bet();
+            onTable += hand->bet();
         }
     } else {
         onTable = betOnSpot();

@@ -10,7 +10,7 @@ namespace brelvan::test {
 inline Hand handOf(std::initializer_list<int> ranks) {
     Hand hand;
     for (const int rank : ranks) {
-        hand.Add(makeCard(rank, 1));
+        hand.add(makeCard(rank, 1));
     }
     return hand;
 }

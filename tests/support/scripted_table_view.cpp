@@ -12,7 +12,7 @@ std::string at(int x, int y) {
 
 } // namespace
 
-void ScriptedTableView::SetCardStatus(int cardNumber, Face face) {
+void ScriptedTableView::setCardStatus(int cardNumber, Face face) {
     log.push_back("face " + std::to_string(cardNumber) + (face == Face::Up ? " up" : " down"));
 }
 
@@ -53,7 +53,7 @@ void ScriptedTableView::drawInsuranceChips(const Chips& chips) {
     insurance = chips;
 }
 
-void ScriptedTableView::UpdateStatus(const std::string& text) {
+void ScriptedTableView::updateStatus(const std::string& text) {
     statuses.push_back(text);
     log.push_back("status line " + text);
 }
@@ -91,7 +91,7 @@ void ScriptedTableView::pause(int milliseconds) {
     }
 }
 
-void ScriptedTableView::ShowMessage(const std::string& text, const std::string& animation,
+void ScriptedTableView::showMessage(const std::string& text, const std::string& animation,
                                     bool pointAtBet) {
     messages.push_back(text);
     log.push_back("message " + text + (animation.empty() ? "" : " [" + animation + "]") +
@@ -109,7 +109,7 @@ bool ScriptedTableView::askYesNo(const std::string& text, const std::string& tit
     return yes;
 }
 
-void ScriptedTableView::ShowNotice(const std::string& text, int number) {
+void ScriptedTableView::showNotice(const std::string& text, int number) {
     notices.push_back(number);
     log.push_back("notice " + std::to_string(number) + " " + text);
 }

@@ -22,7 +22,7 @@ class ScriptedTableView : public table::Felt,
                           public counting::CountDisplay,
                           public sound::SoundOutput {
 public:
-    void SetCardStatus(int cardNumber, Face face) override;
+    void setCardStatus(int cardNumber, Face face) override;
     void dealCardOnFelt(int cardNumber, int x, int y) override;
     void drawCardOnFelt(int cardNumber, int x, int y) override;
     void drawCardOnChipArea(int cardNumber, int x, int y) override;
@@ -32,16 +32,16 @@ public:
     void setCutCardVisible(bool visible) override { cutCardVisible = visible; }
     void setShufflePointMarker(double fraction) override { marker = fraction; }
     void setShufflePointMarkerVisible(bool visible) override { markerVisible = visible; }
-    void DrawPercentBar(int percent) override { this->percent = percent; }
+    void drawPercentBar(int percent) override { this->percent = percent; }
     void drawRackChips(const Chips& rack) override;
     void drawBetChips(const Chips& bet) override;
     void drawInsuranceChips(const Chips& insurance) override;
-    void UpdateStatus(const std::string& text) override;
-    void UpdateWins(const std::string& text) override { wins = text; }
-    void UpdateCurrentBalance(std::int32_t amount) override { balance = amount; }
-    void UpdateBetLabel(std::int32_t amount) override { betLabel = amount; }
-    void UpdateGambler(const std::string& name) override { gambler = name; }
-    void UpdateCurrentCount(std::optional<std::int32_t> value = std::nullopt) override {
+    void updateStatus(const std::string& text) override;
+    void updateWins(const std::string& text) override { wins = text; }
+    void updateCurrentBalance(std::int32_t amount) override { balance = amount; }
+    void updateBetLabel(std::int32_t amount) override { betLabel = amount; }
+    void updateGambler(const std::string& name) override { gambler = name; }
+    void updateCurrentCount(std::optional<std::int32_t> value = std::nullopt) override {
         ++countUpdates;
         countShown = value;
     }
@@ -53,11 +53,11 @@ public:
     void setSideBetLights(const SideBetLights& lights) override;
     void setOverUnderMark(bool visible, table::OverUnder choice) override;
     void pause(int milliseconds) override;
-    void ShowMessage(const std::string& text, const std::string& animation,
+    void showMessage(const std::string& text, const std::string& animation,
                      bool pointAtBet) override;
-    void WaitForWizard() override { log.push_back("wait for guide"); }
+    void waitForWizard() override { log.push_back("wait for guide"); }
     bool askYesNo(const std::string& text, const std::string& title) override;
-    void ShowNotice(const std::string& text, int number) override;
+    void showNotice(const std::string& text, int number) override;
     void playEffect(const std::string& file) override;
     void startMusic() override { ++musicStarts; }
     void placeGuideBesideTable() override {}
@@ -126,13 +126,13 @@ public:
 // judgement to the checker it is given; it remembers what it was asked.
 class ScriptedChecker : public table::PlayChecker {
 public:
-    bool CheckPlay(Play play, const table::PlaySituation& situation) override {
+    bool checkPlay(Play play, const table::PlaySituation& situation) override {
         const char code = playLetter(play);
         asked.emplace_back(1, code);
         lastSituation = {situation.handCount, situation.mayDouble, situation.maySplit,
                          situation.maySurrender};
         if (judge) {
-            return judge->CheckPlay(play, situation);
+            return judge->checkPlay(play, situation);
         }
         return refuse.find(code) == std::string::npos;
     }

@@ -11,8 +11,8 @@ namespace brelvan::test {
 // Keeps what the play checker told the player.
 class RecordingTrainingOutput : public training::TrainingOutput {
 public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void SetErrorLabel(const std::string& play) override { labels.push_back(play); }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void setErrorLabel(const std::string& play) override { labels.push_back(play); }
     void mistakeLogged() override { ++mistakes; }
 
     std::vector<std::string> messages;

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     }
 
     const auto start = std::chrono::steady_clock::now();
-    const auto result = analysis::Analyse(rules);
+    const auto result = analysis::analyse(rules);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
     char figure[64];

@@ -17,7 +17,7 @@ void AnalyseSixDecks(benchmark::State& state) {
     rules.doubleAfterSplit = true;
     rules.maxHands = 4;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Analyse(rules));
+        benchmark::DoNotOptimize(analyse(rules));
     }
 }
 BENCHMARK(AnalyseSixDecks)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -27,7 +27,7 @@ void AnalyseOneDeck(benchmark::State& state) {
     rules.decks = 1;
     rules.maxHands = 4;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Analyse(rules));
+        benchmark::DoNotOptimize(analyse(rules));
     }
 }
 BENCHMARK(AnalyseOneDeck)->Unit(benchmark::kMillisecond)->UseRealTime();

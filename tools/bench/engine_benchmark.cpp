@@ -19,7 +19,7 @@ void BM_RoundsOnSixDecks(benchmark::State& state) {
     settings::Settings rules;
     settings::SettingsStores stores;
     settings::LoadRulesHooks hooks;
-    settings::LoadSettings(rules, stores, settings::ProgramFolder("/nonexistent"), hooks);
+    settings::loadSettings(rules, stores, settings::ProgramFolder("/nonexistent"), hooks);
     rules.options.decks = 6;
     rules.notices.noCurrentPlayer = false;
     rules.houseRules.insurance = false;
@@ -42,7 +42,7 @@ void BM_RoundsOnSixDecks(benchmark::State& state) {
         }
         engine.deal();
         while (engine.handInPlay()) {
-            const Hand* hand = engine.playerHands().Item(engine.currentHandIndex());
+            const Hand* hand = engine.playerHands().item(engine.currentHandIndex());
             if (hand && hand->bestTotal() < 17) {
                 engine.hitOrDeal();
             } else {
@@ -60,8 +60,8 @@ void BM_BuildAndShuffleEightDecks(benchmark::State& state) {
     StandardRandom random(7);
     Shoe shoe(ShoeRules{"1/3 Cards Remaining"}, random);
     for (auto _ : state) {
-        shoe.Init(8);
-        benchmark::DoNotOptimize(shoe.Count());
+        shoe.init(8);
+        benchmark::DoNotOptimize(shoe.count());
     }
 }
 BENCHMARK(BM_BuildAndShuffleEightDecks)->Unit(benchmark::kMicrosecond);

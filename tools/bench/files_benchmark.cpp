@@ -121,9 +121,9 @@ void BM_LargeMainSettingsFile(benchmark::State& state) {
     readEachVersion(state, data, [&data] {
         settings::Settings rules;
         settings::SettingsStores stores;
-        stores.main.Init(data.file());
+        stores.main.init(data.file());
         settings::LoadRulesHooks hooks;
-        settings::LoadSettings(rules, stores, data.folder(), hooks);
+        settings::loadSettings(rules, stores, data.folder(), hooks);
         benchmark::DoNotOptimize(rules);
     });
 }
@@ -140,7 +140,7 @@ void BM_LargeCountingSystemFile(benchmark::State& state) {
     LargeFileFolder data("Large.KVC", countingSystem());
     readEachVersion(state, data, [&data] {
         counting::CountingSystem system;
-        benchmark::DoNotOptimize(counting::ReadCountingSystem(data.file(), system));
+        benchmark::DoNotOptimize(counting::readCountingSystem(data.file(), system));
     });
 }
 

@@ -85,11 +85,11 @@ int showTable(QApplication& application, int seconds, const QString& grabPath) {
     felt.show();
 
     CardLibrary library;
-    library.InitializeDeck(&felt);
-    library.SetCurrentBack(3);
+    library.initializeDeck(&felt);
+    library.setCurrentBack(3);
     QTimer::singleShot(300, &felt, [&] {
         // A dealer's hand with its hole card down, and two players' hands.
-        library.SetCardStatus(cardNumberOf(Suit::Spades, King), brelvan::Face::Down);
+        library.setCardStatus(cardNumberOf(Suit::Spades, King), brelvan::Face::Down);
         const struct {
             int card;
             int x;
@@ -104,10 +104,10 @@ int showTable(QApplication& application, int seconds, const QString& grabPath) {
             {cardNumberOf(Suit::Clubs, 9), 396, 260},
         };
         for (const auto& deal : deals) {
-            library.DealCard(felt, deal.card, deal.x, deal.y);
+            library.dealCard(felt, deal.card, deal.x, deal.y);
         }
         for (int back = 1; back <= BackCount; ++back) {
-            library.DrawBack(felt, back, 100 + (back - 1) * 78, 150);
+            library.drawBack(felt, back, 100 + (back - 1) * 78, 150);
         }
         if (!grabPath.isEmpty()) {
             felt.grab().save(grabPath);

@@ -14,7 +14,7 @@ from pathlib import Path
 SETUP = Path(sys.argv[1]).resolve()
 TEST_ONLY = {"clang", "libclang-rt-14-dev", "libgtest-dev", "libgmock-dev", "libbenchmark-dev",
              "xvfb", "xdotool", "imagemagick", "x11-utils", "pulseaudio", "sox", "appstream",
-             "desktop-file-utils", "clang-format"}
+             "desktop-file-utils", "clang-format", "clang-tidy"}
 failures = []
 
 

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     const table::TableEngine& engine = table.engine();
     app::FeltWidget& felt = table.felt();
     std::printf("hands %d, cards on the felt %d, on the chip area %d\n",
-                engine.playerHands().Count(), felt.drawnCardCount(),
+                engine.playerHands().count(), felt.drawnCardCount(),
                 felt.chipArea()->drawnCardCount());
 
     const qreal ratio = felt.devicePixelRatioF();

@@ -30,7 +30,7 @@ app::TableWindowView::Callbacks GalleryTable::callbacks() {
     app::TableWindowView::Callbacks callbacks;
     // Every question is answered Yes: the insurance is taken.
     callbacks.askYesNo = [](const std::string&, const std::string&) { return true; };
-    callbacks.currentCount = [this] { return std::to_string(count_.RunningCount); };
+    callbacks.currentCount = [this] { return std::to_string(count_.runningCount); };
     return callbacks;
 }
 
@@ -41,8 +41,8 @@ GalleryTable::GalleryTable()
     , engine_({rules_.houseRules, rules_.options, rules_.selections, rules_.notices, player_, shoe_,
                view_, view_, events_, checker_}) {
     cards_.setDealDuration(0);
-    cards_.SetCurrentBack(rules_.options.deckBack);
-    cards_.InitializeDeck(&felt_);
+    cards_.setCurrentBack(rules_.options.deckBack);
+    cards_.initializeDeck(&felt_);
     view_.showSideBetAreas(rules_.houseRules.sideBet);
 }
 

@@ -121,7 +121,7 @@ int writeScenes(const QString& folder, int scale) {
         app::CardLibrary cards;
         const int xs[] = {16, 99, 182, 265, 348, 431};
         for (int back = 1; back <= 6; ++back) {
-            cards.DrawBack(sheet, back, xs[back - 1], 16);
+            cards.drawBack(sheet, back, xs[back - 1], 16);
         }
         ok = save(sheet, folder + QStringLiteral("/backs") + suffix) && ok;
     }

@@ -331,9 +331,9 @@ void paintBackDesign(QPainter& painter, int backNumber) {
 }
 
 QString backDesignName(int backNumber) {
-    static const std::array<const char*, BackCount> names = {"Dots",     "Blue",   "Red",
+    static const std::array<const char*, BackCount> Names = {"Dots",     "Blue",   "Red",
                                                              "Mountain", "Checks", "Piano"};
-    return isBackNumber(backNumber) ? QString::fromLatin1(names.at(backNumber - 1)) : QString();
+    return isBackNumber(backNumber) ? QString::fromLatin1(Names.at(backNumber - 1)) : QString();
 }
 
 } // namespace brelvan::app

@@ -21,7 +21,7 @@ CardLibrary::CardLibrary()
 
 CardLibrary::~CardLibrary() = default;
 
-bool CardLibrary::InitializeDeck(QWidget* felt) {
+bool CardLibrary::initializeDeck(QWidget* felt) {
     if (felt == nullptr) {
         return false;
     }
@@ -32,13 +32,13 @@ bool CardLibrary::InitializeDeck(QWidget* felt) {
     return true;
 }
 
-void CardLibrary::SetCurrentBack(int backNumber) {
+void CardLibrary::setCurrentBack(int backNumber) {
     if (isBackNumber(backNumber)) {
         currentBack_ = backNumber;
     }
 }
 
-void CardLibrary::DrawBack(DrawingSurface& target, int backNumber, int x, int y) {
+void CardLibrary::drawBack(DrawingSurface& target, int backNumber, int x, int y) {
     if (!isBackNumber(backNumber)) {
         return;
     }
@@ -46,7 +46,7 @@ void CardLibrary::DrawBack(DrawingSurface& target, int backNumber, int x, int y)
     target.drawCardImage(0, false, backNumber, QPoint(x, y));
 }
 
-void CardLibrary::SetCardStatus(int cardNumber, Face face) {
+void CardLibrary::setCardStatus(int cardNumber, Face face) {
     if (isCardNumber(cardNumber)) {
         faceUp_.at(cardNumber - 1) = face == Face::Up;
     }
@@ -56,7 +56,7 @@ Face CardLibrary::cardStatus(int cardNumber) const {
     return isCardNumber(cardNumber) && !faceUp_.at(cardNumber - 1) ? Face::Down : Face::Up;
 }
 
-void CardLibrary::DealCard(DrawingSurface& target, int cardNumber, int x, int y) {
+void CardLibrary::dealCard(DrawingSurface& target, int cardNumber, int x, int y) {
     if (!isCardNumber(cardNumber)) {
         return;
     }
@@ -64,10 +64,10 @@ void CardLibrary::DealCard(DrawingSurface& target, int cardNumber, int x, int y)
     if (dealDuration_ > 0 && !flyFromShoe(target, cardNumber, destination)) {
         return; // the surface went away while the card was on its way
     }
-    DrawCard(target, cardNumber, x, y);
+    drawCard(target, cardNumber, x, y);
 }
 
-void CardLibrary::DrawCard(DrawingSurface& target, int cardNumber, int x, int y) {
+void CardLibrary::drawCard(DrawingSurface& target, int cardNumber, int x, int y) {
     if (!isCardNumber(cardNumber)) {
         return;
     }

@@ -33,30 +33,30 @@ public:
 
     // Prepares the library for the felt: draws every picture at the felt's pixel ratio, so the
     // first deal does not stall. False when there is no felt or a picture cannot be drawn.
-    bool InitializeDeck(QWidget* felt);
+    bool initializeDeck(QWidget* felt);
 
     // The back that face-down cards show from now on (1..6; other numbers are ignored).
-    void SetCurrentBack(int backNumber);
+    void setCurrentBack(int backNumber);
     int currentBack() const { return currentBack_; }
 
     // Draws back design 1..6 at (x, y), whatever the current back.
-    void DrawBack(DrawingSurface& target, int backNumber, int x, int y);
+    void drawBack(DrawingSurface& target, int backNumber, int x, int y);
 
     // Which way up every card of that number is drawn next. Kept per card number, so it holds
     // for that card of every deck; other numbers are ignored.
-    void SetCardStatus(int cardNumber, Face face);
+    void setCardStatus(int cardNumber, Face face);
     Face cardStatus(int cardNumber) const;
 
     // Moves the card from the shoe to (x, y) and leaves it drawn there, returning once it has
     // arrived. The window keeps handling events meanwhile; with a deal duration of 0 the card
     // is simply drawn, without running the event loop.
-    void DealCard(DrawingSurface& target, int cardNumber, int x, int y);
+    void dealCard(DrawingSurface& target, int cardNumber, int x, int y);
     // Draws the card at (x, y) at once: its face or the current back, by its face state.
-    void DrawCard(DrawingSurface& target, int cardNumber, int x, int y);
+    void drawCard(DrawingSurface& target, int cardNumber, int x, int y);
 
     void setDealDuration(int milliseconds);
     int dealDuration() const { return dealDuration_; }
-    // True while DealCard waits for a card to arrive.
+    // True while dealCard waits for a card to arrive.
     bool isDealing() const { return dealsInProgress_ > 0; }
 
     // The pictures themselves, for anything that paints cards on its own: the face, or the

@@ -82,8 +82,8 @@ QPainterPath club() {
 } // namespace
 
 const QPainterPath& suitPath(Suit suit) {
-    static const std::array<QPainterPath, 4> paths = {club(), diamond(), heart(), spade()};
-    return paths.at(static_cast<int>(suit) - 1);
+    static const std::array<QPainterPath, 4> Paths = {club(), diamond(), heart(), spade()};
+    return Paths.at(static_cast<int>(suit) - 1);
 }
 
 QColor suitColor(Suit suit) {

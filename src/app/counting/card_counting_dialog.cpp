@@ -27,7 +27,7 @@ const char* const CardCaptions[] = {"&Ace:", "T&wo:",   "T&hree:", "&Four:", "Fi
                                     "Si&x:", "S&even:", "Ei&ght:", "N&ine:", "Te&n:"};
 
 QString baseName(const std::filesystem::path& file) {
-    return QString::fromStdString(settings::FileBaseName(file.string()));
+    return QString::fromStdString(settings::fileBaseName(file.string()));
 }
 
 } // namespace
@@ -38,15 +38,15 @@ CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
     , systemName_(new ShadowLabel(QStringLiteral("User Defined")))
     , load_(guardedButton(*this, parts_.guide, QStringLiteral("&Open"),
                           QStringLiteral("Load a Saved Counting System."), "cmdLoad",
-                          [this] { LoadCountingSystem(); }))
+                          [this] { loadCountingSystem(); }))
     , save_(guardedButton(*this, parts_.guide, QStringLiteral("&Save as..."),
                           QStringLiteral("Save the Current Counting System."), "cmdSave",
-                          [this] { SaveCountingSystem(); }))
+                          [this] { saveCountingSystem(); }))
     , use_(guardedButton(*this, parts_.guide, QStringLiteral("&Use"),
-                         QStringLiteral("Start Counting Mode."), "cmdUse", [this] { Use(); }))
+                         QStringLiteral("Start Counting Mode."), "cmdUse", [this] { use(); }))
     , dontUse_(guardedButton(*this, parts_.guide, QStringLiteral("S&top Using"),
                              QStringLiteral("Stop Counting Mode."), "cmdDontUse",
-                             [this] { StopUsing(); }))
+                             [this] { stopUsing(); }))
     , cancel_(guardedButton(*this, parts_.guide, QStringLiteral("&Cancel"), QString(), "cmdCancel",
                             [this] { reject(); })) {
     setObjectName(QStringLiteral("frmCardCounting"));
@@ -99,7 +99,7 @@ CardCountingDialog::CardCountingDialog(Parts parts, QWidget* parent)
     }
 
     if (parts_.rules.selections.countingMode) {
-        LoadCountingSystem(parts_.rules.selections.countingSystemFile);
+        loadCountingSystem(parts_.rules.selections.countingSystemFile);
     }
 }
 
@@ -143,7 +143,7 @@ QLabel* CardCountingDialog::countLabel(int cardValue) const {
 
 counting::CountingSystem CardCountingDialog::shownSystem() const {
     counting::CountingSystem system;
-    system.StartCount = static_cast<std::int16_t>(startCount_->value());
+    system.startCount = static_cast<std::int16_t>(startCount_->value());
     for (int cardValue = 1; cardValue <= 10; ++cardValue) {
         system.values[static_cast<std::size_t>(cardValue)] =
             static_cast<std::int16_t>(hsbCard(cardValue)->value());
@@ -152,20 +152,20 @@ counting::CountingSystem CardCountingDialog::shownSystem() const {
 }
 
 void CardCountingDialog::showSystem(const counting::CountingSystem& system) {
-    startCount_->setValue(system.StartCount);
+    startCount_->setValue(system.startCount);
     for (int cardValue = 1; cardValue <= 10; ++cardValue) {
         hsbCard(cardValue)->setValue(system.values[static_cast<std::size_t>(cardValue)]);
     }
 }
 
-void CardCountingDialog::LoadCountingSystem(std::optional<std::filesystem::path> file) {
+void CardCountingDialog::loadCountingSystem(std::optional<std::filesystem::path> file) {
     if (!file) {
         file = DataFileChooser::choose(parts_.prompts, this, DataFileChooser::Mode::Open,
                                        QStringLiteral("Open Counting System"), parts_.dataFolder,
                                        QStringLiteral("*.KVC"));
     }
     counting::CountingSystem system = shownSystem();
-    const counting::LoadResult result = counting::LoadCountingSystem(*file, system, parts_.rules);
+    const counting::LoadResult result = counting::loadCountingSystem(*file, system, parts_.rules);
     if (result == counting::LoadResult::NoFile) {
         systemName_->setText(QStringLiteral("Name: None"));
         return;
@@ -176,7 +176,7 @@ void CardCountingDialog::LoadCountingSystem(std::optional<std::filesystem::path>
     }
 }
 
-void CardCountingDialog::SaveCountingSystem() {
+void CardCountingDialog::saveCountingSystem() {
     const std::filesystem::path file = DataFileChooser::choose(
         parts_.prompts, this, DataFileChooser::Mode::Save, QStringLiteral("Save Counting System"),
         parts_.dataFolder, QStringLiteral("*.KVC"));
@@ -184,15 +184,15 @@ void CardCountingDialog::SaveCountingSystem() {
     if (file.empty()) {
         return;
     }
-    if (!counting::WriteCountingSystem(file, shownSystem())) {
-        ReportFault(fault_tag::CountingSystemSave, fault_code::PermissionDenied,
+    if (!counting::writeCountingSystem(file, shownSystem())) {
+        reportFault(fault_tag::CountingSystemSave, fault_code::PermissionDenied,
                     "The counting system could not be written to " + file.string());
         return;
     }
     systemName_->setText(QStringLiteral("System: ") + baseName(file));
 }
 
-void CardCountingDialog::Use() {
+void CardCountingDialog::use() {
     if (baseName(parts_.rules.selections.countingSystemFile).isEmpty()) {
         emit messageWanted(
             QStringLiteral("You must Open a Counting System or Save the current Counting System "
@@ -200,14 +200,14 @@ void CardCountingDialog::Use() {
         return;
     }
     const std::string line =
-        counting::UseCountingSystem(shownSystem(), parts_.count, parts_.rules, parts_.mainStore);
+        counting::useCountingSystem(shownSystem(), parts_.count, parts_.rules, parts_.mainStore);
     emit trainingLineChanged(QString::fromStdString(line));
     emit countChanged();
     accept();
 }
 
-void CardCountingDialog::StopUsing() {
-    const std::string line = counting::StopCounting(parts_.count, parts_.rules, parts_.mainStore);
+void CardCountingDialog::stopUsing() {
+    const std::string line = counting::stopCounting(parts_.count, parts_.rules, parts_.mainStore);
     accept();
     emit trainingLineChanged(QString::fromStdString(line));
 }

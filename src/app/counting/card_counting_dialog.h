@@ -48,10 +48,10 @@ public:
     explicit CardCountingDialog(Parts parts, QWidget* parent = nullptr);
 
     // Without a file, asks for one.
-    void LoadCountingSystem(std::optional<std::filesystem::path> file = std::nullopt);
-    void SaveCountingSystem();
-    void Use();
-    void StopUsing();
+    void loadCountingSystem(std::optional<std::filesystem::path> file = std::nullopt);
+    void saveCountingSystem();
+    void use();
+    void stopUsing();
 
     // The values the bars show now.
     counting::CountingSystem shownSystem() const;

@@ -47,7 +47,7 @@ std::unique_ptr<CardCountingDialog> makeCountingSystemsWindow(const MenuServices
                                   helpFrom(guide)},
         services.window);
     QObject::connect(window.get(), &CardCountingDialog::messageWanted,
-                     [&guide](const QString& text) { guide.ShowMessage(text); });
+                     [&guide](const QString& text) { guide.showMessage(text); });
     QObject::connect(window.get(), &CardCountingDialog::trainingLineChanged,
                      [&felt](const QString& text) { felt.status()->setTrainingMode(text); });
     QObject::connect(window.get(), &CardCountingDialog::countChanged,

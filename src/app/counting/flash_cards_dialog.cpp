@@ -41,14 +41,14 @@ QComboBox* makeList(const char* name, QWidget* parent) {
 FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     : QDialog(parent)
     , parts_(std::move(parts))
-    , tableRunningCount_(parts_.count.RunningCount)
+    , tableRunningCount_(parts_.count.runningCount)
     , shoe_(ShoeRules{}, random_)
     , practiceCount_(parts_.count, parts_.rules, *this)
     , cardsList_(makeList("cboCards", this))
     , speedList_(makeList("cboSpeed", this))
     , countDownList_(makeList("cboCountDown", this))
     , flip_(guardedButton(*this, parts_.guide, QStringLiteral("&Flip"), {}, "cmdFlip",
-                          [this] { Flip(); }))
+                          [this] { flip(); }))
     , pause_(guardedButton(*this, parts_.guide, AutoFlipCaption, {}, "cmdPause",
                            [this] { toggleAutoFlip(); }))
     , showCount_(guardedButton(*this, parts_.guide, ShowCountCaption, {}, "cmdShowCount",
@@ -91,7 +91,7 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     QWidget* figuresPanel = newShadowPanel(QStringLiteral("picFigures"), this);
     auto* figures = new QGridLayout(figuresPanel);
     const QString system = QString::fromStdString(
-        settings::FileBaseName(parts_.rules.selections.countingSystemFile.string()));
+        settings::fileBaseName(parts_.rules.selections.countingSystemFile.string()));
     const std::pair<const char*, ShadowLabel*> rows[] = {
         {"Running Count:", runningCount_},
         {"True Count:", trueCount_},
@@ -133,13 +133,13 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     layout->addLayout(lists);
     layout->addLayout(buttons);
 
-    connect(timer_, &QTimer::timeout, this, [this] { Flip(); });
+    connect(timer_, &QTimer::timeout, this, [this] { flip(); });
     connect(speedList_, &QComboBox::currentIndexChanged, this,
             [this] { applyInterval(speedList_->currentData().toInt()); });
     connect(cardsList_, &QComboBox::currentIndexChanged, this, [this] { chooseCards(); });
     connect(countDownList_, &QComboBox::currentIndexChanged, this, [this] { chooseCountDown(); });
     const std::pair<Qt::Key, std::function<void()>> keys[] = {
-        {Qt::Key_F, [this] { Flip(); }},
+        {Qt::Key_F, [this] { flip(); }},
         {Qt::Key_P, [this] { toggleAutoFlip(); }},
         {Qt::Key_S, [this] { toggleShowCount(); }},
     };
@@ -159,7 +159,7 @@ FlashCardsDialog::FlashCardsDialog(Parts parts, QWidget* parent)
     timer_->setInterval(FirstInterval);
     shoe_.setPictureBox(this);
     // Building the shoe starts the practice count from the system's start count.
-    shoe_.Init(parts_.rules.options.decks);
+    shoe_.init(parts_.rules.options.decks);
 }
 
 FlashCardsDialog::~FlashCardsDialog() {
@@ -174,10 +174,10 @@ bool FlashCardsDialog::autoFlipping() const {
     return timer_->isActive();
 }
 
-void FlashCardsDialog::Flip() {
+void FlashCardsDialog::flip() {
     surface_->clearDrawing();
     for (int i = 1; i <= cardsPerFlip_; ++i) {
-        if (const auto card = shoe_.Deal(Face::Up)) {
+        if (const auto card = shoe_.deal(Face::Up)) {
             showFlashCard(*card, counting::flashCardLeft(i), counting::FlashCardTop);
         }
     }
@@ -187,9 +187,9 @@ void FlashCardsDialog::Flip() {
 }
 
 void FlashCardsDialog::showCounts() {
-    runningCount_->setText(QString::number(parts_.count.RunningCount));
+    runningCount_->setText(QString::number(parts_.count.runningCount));
     trueCount_->setText(
-        QString::number(counting::TrueCount(parts_.count.RunningCount, shoe_.CardsRemaining())));
+        QString::number(counting::trueCount(parts_.count.runningCount, shoe_.cardsRemaining())));
 }
 
 void FlashCardsDialog::toggleAutoFlip() {
@@ -238,24 +238,24 @@ void FlashCardsDialog::chooseCountDown() {
 
 void FlashCardsDialog::done(int result) {
     timer_->stop();
-    parts_.count.RunningCount = tableRunningCount_;
+    parts_.count.runningCount = tableRunningCount_;
     emit tableCountRestored();
     QDialog::done(result);
 }
 
 void FlashCardsDialog::showFlashCard(const Card& card, int x, int y) {
-    parts_.cards.SetCardStatus(card.Absolute, Face::Up);
+    parts_.cards.setCardStatus(card.absolute, Face::Up);
     // Drawn at once: a flip never waits, so a timer tick cannot start one inside another.
-    parts_.cards.DrawCard(*surface_, card.Absolute, x, y);
-    deckStatus_->drawPercentBar(shoe_.PercentDelt());
-    practiceCount_.onRoundEvent(table::event::CardDealt{card, card.FACEUP});
+    parts_.cards.drawCard(*surface_, card.absolute, x, y);
+    deckStatus_->drawPercentBar(shoe_.percentDelt());
+    practiceCount_.onRoundEvent(table::event::CardDealt{card, card.faceUp});
 }
 
 void FlashCardsDialog::shuffled() {
     practiceCount_.onRoundEvent(table::event::ShoeShuffled{});
 }
 
-void FlashCardsDialog::DrawPercentBar(int percent) {
+void FlashCardsDialog::drawPercentBar(int percent) {
     deckStatus_->drawPercentBar(percent);
 }
 

@@ -43,7 +43,7 @@ public:
     explicit FlashCardsDialog(Parts parts, QWidget* parent = nullptr);
     ~FlashCardsDialog() override;
 
-    void Flip();
+    void flip();
     void toggleAutoFlip();
     void toggleShowCount();
 
@@ -71,9 +71,9 @@ private:
     // The practice shoe's cards are drawn on this window's own surface and counted.
     void showFlashCard(const Card& card, int x, int y);
     void shuffled() override;
-    void DrawPercentBar(int percent) override;
+    void drawPercentBar(int percent) override;
     // The table's count line stays as it is while the practice count moves.
-    void UpdateCurrentCount(std::optional<std::int32_t> = std::nullopt) override {}
+    void updateCurrentCount(std::optional<std::int32_t> = std::nullopt) override {}
 
     void showCounts();
     void applyInterval(int milliseconds);

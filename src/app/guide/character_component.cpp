@@ -21,7 +21,7 @@ CharacterComponent::LoadResult CharacterComponent::load(const QString& id, const
     }
     loaded_[id] = std::make_unique<GuideCharacter>(
         std::move(character->design),
-        std::make_unique<SpokenVoice>(character->voice, HasAudioOutput,
+        std::make_unique<SpokenVoice>(character->voice, hasAudioOutput,
                                       [this] { return voiceLevel_ ? voiceLevel_() : 100; }),
         random_);
     return LoadResult::Loaded;

@@ -20,7 +20,7 @@ using P = CharacterPose;
 
 // Each gesture ends in the pose held while speaking.
 const QHash<QString, Gesture>& gestures() {
-    static const QHash<QString, Gesture> table{
+    static const QHash<QString, Gesture> Table{
         {"Greet",
          {{0, {}},
           {300, pose({{&P::rightArm, 150}, {&P::lean, 3}})},
@@ -107,7 +107,7 @@ const QHash<QString, Gesture>& gestures() {
         // Stepping out: a puff of stars as he appears.
         {"Show", {{0, pose({{&P::sparkle, 1}, {&P::glow, 1}, {&P::bob, 6}})}, {500, {}}}},
     };
-    return table;
+    return Table;
 }
 
 } // namespace

@@ -150,7 +150,7 @@ void Guide::setCloseSplash(std::function<void()> closeSplash) {
     closeSplash_ = std::move(closeSplash);
 }
 
-void Guide::ShowMessage(const QString& text, const QString& animation, bool gesture) {
+void Guide::showMessage(const QString& text, const QString& animation, bool gesture) {
     if (text.trimmed().isEmpty() || tourRunning_) {
         return;
     }
@@ -161,8 +161,8 @@ void Guide::ShowMessage(const QString& text, const QString& animation, bool gest
         }
         // The character was lost: load it again for the next message; this one goes to the
         // message window.
-        UnloadWizard();
-        LoadWizard(rules_.selections.agent);
+        unloadWizard();
+        loadWizard(rules_.selections.agent);
     }
     showInWindow(QString::fromStdString(firstAlternative(text.toStdString())), 0, false);
     if (table_) {
@@ -175,23 +175,23 @@ void Guide::speak(const QString& text, const QString& animation, bool gesture) {
         if (pauseMusic_) {
             pauseMusic_();
         }
-        guide::QueueMessage(*character_, {text.toStdString(), animation.toStdString(), gesture},
+        guide::queueMessage(*character_, {text.toStdString(), animation.toStdString(), gesture},
                             rules_.selections.agent,
                             table_ ? tableOnScreen(*table_) : guide::ScreenRect{});
-        WaitForWizard();
+        waitForWizard();
         if (resumeMusic_) {
             resumeMusic_();
         }
     } catch (const std::exception& error) {
-        ReportFault(fault_tag::GuideSpeech, error);
+        reportFault(fault_tag::GuideSpeech, error);
     }
 }
 
-void Guide::ShowNotice(const QString& text, int number) {
+void Guide::showNotice(const QString& text, int number) {
     showInWindow(text, number, true);
 }
 
-bool Guide::LoadWizard(int number) {
+bool Guide::loadWizard(int number) {
     const CharacterEntry* entry = entryFor(number);
     const QString id = QString::fromLatin1(entry ? entry->id : "");
     const QString file = QString::fromLatin1(entry ? entry->file : "");
@@ -212,7 +212,7 @@ bool Guide::LoadWizard(int number) {
     return true;
 }
 
-void Guide::UnloadWizard() {
+void Guide::unloadWizard() {
     character_ = nullptr;
     // With "None" chosen Merlin stays for the help buttons and tours.
     if (rules_.selections.agent >= 1) {
@@ -222,7 +222,7 @@ void Guide::UnloadWizard() {
     }
 }
 
-void Guide::WaitForWizard() {
+void Guide::waitForWizard() {
     if (!character_) {
         return;
     }
@@ -248,10 +248,10 @@ void Guide::playDialogHelp(guide::HelpDialog dialog, QWidget& window) {
     const guide::DialogHelp& help = guide::dialogHelp(dialog);
     try {
         const ClosingStopsGuide closing(*this, window);
-        guide::QueueDialogHelp(*character_, help, rules_.selections.agent, outerRect(window));
-        WaitForWizard();
+        guide::queueDialogHelp(*character_, help, rules_.selections.agent, outerRect(window));
+        waitForWizard();
     } catch (const std::exception& error) {
-        ReportFault(help.faultTag, error);
+        reportFault(help.faultTag, error);
     }
 }
 
@@ -267,11 +267,11 @@ void Guide::runTour(guide::Tour tour, guide::TourHost& host) {
     }
     tourRunning_ = true;
     try {
-        guide::RunTour(*character_,
+        guide::runTour(*character_,
                        guide::tourSteps(tour, ProgramTitle.toStdString(), rules_.selections.agent),
                        host);
     } catch (const std::exception& error) {
-        ReportFault(guide::tourFaultTag(tour), error);
+        reportFault(guide::tourFaultTag(tour), error);
     }
     tourRunning_ = false;
     // The last sentences play on while the table is in use; Esc still sends the guide away,
@@ -289,20 +289,20 @@ void Guide::runTour(guide::Tour tour, guide::TourHost& host) {
 
 void Guide::chooseCharacter(int number) {
     const int previous = rules_.selections.agent;
-    UnloadWizard();
+    unloadWizard();
     rules_.selections.agent = static_cast<std::int16_t>(number);
     rules_.selections.agentEnabled = number != 0;
     if (number == 0) {
-        LoadWizard(1);
-    } else if (LoadWizard(number)) {
-        ShowMessage(QString::fromLatin1(guide::greeting(number).data()), QStringLiteral("Greet"));
+        loadWizard(1);
+    } else if (loadWizard(number)) {
+        showMessage(QString::fromLatin1(guide::greeting(number).data()), QStringLiteral("Greet"));
     } else {
         // Back to the previous character, speaking or not as it did before.
         rules_.selections.agent = static_cast<std::int16_t>(previous);
         rules_.selections.agentEnabled = previous != 0;
-        LoadWizard(previous);
+        loadWizard(previous);
     }
-    mainStore_.SaveSetting(settings::sections::Options, settings::keys::AgentChar,
+    mainStore_.saveSetting(settings::sections::Options, settings::keys::AgentChar,
                            rules_.selections.agent);
 }
 

@@ -47,15 +47,15 @@ public:
 
     // `text` may hold alternatives separated by "|": the character says one of them at
     // random, the message window shows the first. Returns when the character has gone.
-    void ShowMessage(const QString& text, const QString& animation = {}, bool gesture = false);
+    void showMessage(const QString& text, const QString& animation = {}, bool gesture = false);
 
     // Shows notice `number` (1..5) with its "Don't Show This Message Again." box.
-    void ShowNotice(const QString& text, int number);
+    void showNotice(const QString& text, int number);
 
     // Loads character `number` (0 and 1: Merlin) and places it beside the table; tells the
     // player and returns false when it cannot be loaded.
-    bool LoadWizard(int number);
-    void UnloadWizard();
+    bool loadWizard(int number);
+    void unloadWizard();
     // The help of a window: the character (Merlin when the player chose none) stands on
     // `window`, explains it and goes; returns when it has gone, or once the window closes.
     // Nothing while the guide is busy.
@@ -63,7 +63,7 @@ public:
 
     // Returns once the character has hidden, running the window's events meanwhile; Esc
     // pressed in any window of the program meanwhile stops the character.
-    void WaitForWizard();
+    void waitForWizard();
     // Esc: the character stops and hides, which ends a wait at once.
     void stopCharacter();
     // The player's choice of character (0 for "None"): the new one is loaded and greets, and

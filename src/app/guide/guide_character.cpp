@@ -46,7 +46,7 @@ GuideCharacter::GuideCharacter(std::unique_ptr<CharacterDesign> design,
 }
 
 GuideCharacter::~GuideCharacter() {
-    queue_.Stop();
+    queue_.stop();
 }
 
 int GuideCharacter::width() const {
@@ -65,36 +65,36 @@ void GuideCharacter::setTop(int top) {
     window_->move(window_->x(), top);
 }
 
-void GuideCharacter::Show() {
+void GuideCharacter::show() {
     queue_.add({Kind::Show, {}});
 }
 
-void GuideCharacter::Hide() {
+void GuideCharacter::hide() {
     queue_.add({Kind::Hide, {}});
 }
 
-void GuideCharacter::Play(const std::string& animation) {
+void GuideCharacter::play(const std::string& animation) {
     queue_.add({Kind::Play, animation});
 }
 
-void GuideCharacter::Speak(const std::string& text) {
+void GuideCharacter::speak(const std::string& text) {
     queue_.add({Kind::Speak, text});
 }
 
-void GuideCharacter::GestureAt(int x, int y) {
+void GuideCharacter::gestureAt(int x, int y) {
     queue_.add({Kind::GestureAt, {}, x, y});
 }
 
-void GuideCharacter::MoveTo(int x, int y) {
+void GuideCharacter::moveTo(int x, int y) {
     queue_.add({Kind::MoveTo, {}, x, y});
 }
 
-void GuideCharacter::Stop() {
-    queue_.Stop();
+void GuideCharacter::stop() {
+    queue_.stop();
 }
 
 void GuideCharacter::stopAndHide() {
-    queue_.Stop();
+    queue_.stop();
     queue_.add({Kind::Hide, {}});
     emit sentAway();
 }

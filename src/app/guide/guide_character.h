@@ -45,13 +45,13 @@ public:
     void setTop(int top) override;
     bool visible() const override { return queue_.visible(); }
 
-    void Show() override;
-    void Hide() override;
-    void Play(const std::string& animation) override;
-    void Speak(const std::string& text) override;
-    void GestureAt(int x, int y) override;
-    void MoveTo(int x, int y) override;
-    void Stop() override;
+    void show() override;
+    void hide() override;
+    void play(const std::string& animation) override;
+    void speak(const std::string& text) override;
+    void gestureAt(int x, int y) override;
+    void moveTo(int x, int y) override;
+    void stop() override;
 
     // Stops and hides at once, as Esc and the character's own Hide command do.
     void stopAndHide();

@@ -37,10 +37,10 @@ bool* noticeField(settings::Settings& rules, int messageId) {
 } // namespace
 
 const char* noticeKey(int messageId) {
-    static const char* const keys[] = {settings::keys::Tours, settings::keys::Colors,
+    static const char* const Keys[] = {settings::keys::Tours, settings::keys::Colors,
                                        settings::keys::Resolution, settings::keys::NoSoundCard,
                                        settings::keys::NoCurrentPlayer};
-    return (messageId >= 1 && messageId <= 5) ? keys[messageId - 1] : nullptr;
+    return (messageId >= 1 && messageId <= 5) ? Keys[messageId - 1] : nullptr;
 }
 
 MessageWindow::MessageWindow(settings::IniFile& mainStore, settings::Settings& rules,
@@ -101,7 +101,7 @@ void MessageWindow::onOkClicked() {
     if (dontShowCheck_->isEnabled()) {
         if (const char* key = noticeKey(messageId_)) {
             const bool showAgain = !dontShowCheck_->isChecked();
-            mainStore_.SaveSetting(settings::sections::Messages, key, showAgain);
+            mainStore_.saveSetting(settings::sections::Messages, key, showAgain);
             *noticeField(rules_, messageId_) = showAgain;
         }
     }

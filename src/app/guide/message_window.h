@@ -28,7 +28,7 @@ public:
     QLabel* messageLabel() const { return messageLabel_; }
     QCheckBox* dontShowCheck() const { return dontShowCheck_; }
     QPushButton* okButton() const { return okButton_; }
-    int MessageID() const { return messageId_; }
+    int messageId() const { return messageId_; }
 
 private:
     void onOkClicked();

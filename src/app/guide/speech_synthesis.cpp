@@ -19,14 +19,14 @@ int collect(short* samples, int count, espeak_EVENT*) {
 }
 
 int synthesizerRate() {
-    static const int rate = [] {
+    static const int Rate = [] {
         const int sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
         if (sampleRate > 0) {
             espeak_SetSynthCallback(collect);
         }
         return sampleRate;
     }();
-    return rate;
+    return Rate;
 }
 
 } // namespace

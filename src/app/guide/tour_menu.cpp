@@ -57,7 +57,7 @@ public:
             watch = QObject::connect(character, &GuideCharacter::sentAway,
                                      [&sentAway] { sentAway = true; });
         }
-        guide_.WaitForWizard();
+        guide_.waitForWizard();
         QObject::disconnect(watch);
         return sentAway ? guide::WaitEnd::SentAway : guide::WaitEnd::Finished;
     }

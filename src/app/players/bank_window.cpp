@@ -221,7 +221,7 @@ void BankWindow::loadPlayers() {
         if (playerList_->count() == 0) {
             return;
         }
-        SelectListItem(*playerList_, openingPlayer_);
+        selectListItem(*playerList_, openingPlayer_);
         if (!playerList_->currentItem()) {
             playerList_->setCurrentRow(0);
             selectPlayer(playerList_->item(0));
@@ -261,27 +261,27 @@ void BankWindow::showPlayerStatistics() {
         }
         const PlayerRecord& r = *record;
         const std::int32_t total = r.settledHands();
-        const std::int32_t sevens = r.S7Wins + r.S7Losses;
-        const std::int32_t overUnder = r.OUWins + r.OULosses;
-        setLabel("lblName", QString::fromStdString(r.Name));
+        const std::int32_t sevens = r.s7Wins + r.s7Losses;
+        const std::int32_t overUnder = r.ouWins + r.ouLosses;
+        setLabel("lblName", QString::fromStdString(r.name));
         setLabel("lblHands", QString::number(total));
-        setLabel("lblWins", countWithShare(r.Wins, total));
-        setLabel("lblLosses", countWithShare(r.Losses, total));
-        setLabel("lblPushes", countWithShare(r.Pushes, total));
-        setLabel("lblBlackJacks", countWithShare(r.BlackJacks, total));
-        setLabel("lblSurrenders", countWithShare(r.Surrenders, total));
-        setLabel("lblBalance", currencyText(r.CurrentBalance));
-        setLabel("lblStake", currencyText(r.CurrentStake));
-        setLabel("lblBalanceHigh", currencyText(r.BalanceHigh));
-        setLabel("lblBalanceLow", currencyText(r.BalanceLow));
-        setLabel("lblS7WinAmount", QStringLiteral("$%1").arg(r.S7_WinAmount));
-        setLabel("lblS7LossAmount", QStringLiteral("$%1").arg(r.S7_LossAmount));
-        setLabel("lblOUWinAmount", QStringLiteral("$%1").arg(r.OU_WinAmount));
-        setLabel("lblOULossAmount", QStringLiteral("$%1").arg(r.OU_LossAmount));
-        setLabel("lblS7WinPercent", wholePercent(r.S7Wins, sevens));
-        setLabel("lblS7LossPercent", wholePercent(r.S7Losses, sevens));
-        setLabel("lblOUWinPercent", wholePercent(r.OUWins, overUnder));
-        setLabel("lblOULossPercent", wholePercent(r.OULosses, overUnder));
+        setLabel("lblWins", countWithShare(r.wins, total));
+        setLabel("lblLosses", countWithShare(r.losses, total));
+        setLabel("lblPushes", countWithShare(r.pushes, total));
+        setLabel("lblBlackJacks", countWithShare(r.blackJacks, total));
+        setLabel("lblSurrenders", countWithShare(r.surrenders, total));
+        setLabel("lblBalance", currencyText(r.currentBalance));
+        setLabel("lblStake", currencyText(r.currentStake));
+        setLabel("lblBalanceHigh", currencyText(r.balanceHigh));
+        setLabel("lblBalanceLow", currencyText(r.balanceLow));
+        setLabel("lblS7WinAmount", QStringLiteral("$%1").arg(r.s7WinAmount));
+        setLabel("lblS7LossAmount", QStringLiteral("$%1").arg(r.s7LossAmount));
+        setLabel("lblOUWinAmount", QStringLiteral("$%1").arg(r.ouWinAmount));
+        setLabel("lblOULossAmount", QStringLiteral("$%1").arg(r.ouLossAmount));
+        setLabel("lblS7WinPercent", wholePercent(r.s7Wins, sevens));
+        setLabel("lblS7LossPercent", wholePercent(r.s7Losses, sevens));
+        setLabel("lblOUWinPercent", wholePercent(r.ouWins, overUnder));
+        setLabel("lblOULossPercent", wholePercent(r.ouLosses, overUnder));
     });
     if (!finished || !read) {
         clearStatistics();
@@ -308,19 +308,19 @@ void BankWindow::newPlayer() {
     }
     guarded(fault_tag::BankNewPlayer, [&] {
         GamblerDialog dialog(parts_.prompts, roster_, this);
-        dialog.EditMode = GamblerDialog::NewPlayer;
+        dialog.editMode = GamblerDialog::NewPlayer;
         parts_.prompts.exec(dialog);
-        if (!dialog.OKClicked) {
+        if (!dialog.okClicked) {
             return;
         }
-        const std::string name = dialog.GamblersName.toStdString();
+        const std::string name = dialog.gamblersName.toStdString();
         if (!settings::isSafePlayerName(name)) {
             throw Fault(fault_code::InvalidCall, "Invalid player name: " + name);
         }
-        playerList_->addItem(dialog.GamblersName);
-        roster_.add(name, dialog.Balance, dialog.Stake);
+        playerList_->addItem(dialog.gamblersName);
+        roster_.add(name, dialog.balance, dialog.stake);
         showPlayerStatistics();
-        SelectListItem(*playerList_, dialog.GamblersName);
+        selectListItem(*playerList_, dialog.gamblersName);
     });
 }
 
@@ -335,18 +335,18 @@ void BankWindow::changeStake() {
         }
         const PlayerRecord& r = *record;
         GamblerDialog dialog(parts_.prompts, roster_, this);
-        dialog.EditMode = GamblerDialog::ChangeStake;
-        dialog.GamblersName = QString::fromStdString(r.Name);
-        dialog.Balance = r.CurrentBalance;
+        dialog.editMode = GamblerDialog::ChangeStake;
+        dialog.gamblersName = QString::fromStdString(r.name);
+        dialog.balance = r.currentBalance;
         // Stakes above 1000 are offered as 1000.
-        dialog.Stake = std::min(r.CurrentStake, 1000);
-        dialog.balanceEdit()->setEnabled(r.CurrentBalance == 0);
+        dialog.stake = std::min(r.currentStake, 1000);
+        dialog.balanceEdit()->setEnabled(r.currentBalance == 0);
         dialog.nameEdit()->setEnabled(false);
         parts_.prompts.exec(dialog);
-        if (dialog.OKClicked) {
-            parts_.stores.player->SaveSettings(PlayerSection, {{"CurrentStake", dialog.Stake},
-                                                               {"CurrentBalance", dialog.Balance}});
-            parts_.table.bankChanged(dialog.Balance, dialog.Stake);
+        if (dialog.okClicked) {
+            parts_.stores.player->saveSettings(PlayerSection, {{"CurrentStake", dialog.stake},
+                                                               {"CurrentBalance", dialog.balance}});
+            parts_.table.bankChanged(dialog.balance, dialog.stake);
         }
     });
     showPlayerStatistics();
@@ -447,7 +447,7 @@ std::int32_t BankWindow::storedStake() const {
     std::int32_t stake = 0;
     guarded(fault_tag::BankStoredStake, [&] {
         const std::optional<PlayerRecord> record = readPlayerRecord(*parts_.stores.player);
-        stake = record ? record->CurrentStake : 0;
+        stake = record ? record->currentStake : 0;
     });
     return stake;
 }

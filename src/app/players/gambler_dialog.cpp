@@ -73,7 +73,7 @@ GamblerDialog::GamblerDialog(UserPrompts& prompts, const players::PlayerRoster& 
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
     connect(okButton_, &QPushButton::clicked, this, &GamblerDialog::onOkClicked);
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        OKClicked = false;
+        okClicked = false;
         reject();
     });
 
@@ -95,20 +95,20 @@ GamblerDialog::GamblerDialog(UserPrompts& prompts, const players::PlayerRoster& 
     // Each box selects its whole text as it gets the focus, so that typing replaces it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now == nameEdit_ || now == stakeEdit_ || now == balanceEdit_) {
-            QTimer::singleShot(0, this, [] { SelectAllOnFocus(); });
+            QTimer::singleShot(0, this, [] { selectAllOnFocus(); });
         }
     });
 }
 
 void GamblerDialog::showEvent(QShowEvent* event) {
-    if (EditMode == NewPlayer) {
+    if (editMode == NewPlayer) {
         nameEdit_->clear();
         balanceEdit_->setText(QStringLiteral("1000"));
         stakeEdit_->setText(QStringLiteral("100"));
     } else {
-        nameEdit_->setText(GamblersName);
-        balanceEdit_->setText(QString::number(Balance));
-        stakeEdit_->setText(QString::number(Stake));
+        nameEdit_->setText(gamblersName);
+        balanceEdit_->setText(QString::number(balance));
+        stakeEdit_->setText(QString::number(stake));
     }
     QDialog::showEvent(event);
 }
@@ -162,7 +162,7 @@ void GamblerDialog::onOkClicked() {
         }
         // 3.
         const QString name = QString::fromStdString(
-            players::ProperCase(std::string(text::trim(nameEdit_->text().toStdString()))));
+            players::properCase(std::string(text::trim(nameEdit_->text().toStdString()))));
         nameEdit_->setText(name);
         // 4, 5.
         if (balanceEdit_->text().trimmed().isEmpty()) {
@@ -175,44 +175,44 @@ void GamblerDialog::onOkClicked() {
         }
         // 6. Also a name that differs only in letter case: both would share one file where
         // the file system ignores case.
-        if (EditMode == NewPlayer && roster_.exists(name.toStdString())) {
+        if (editMode == NewPlayer && roster_.exists(name.toStdString())) {
             refuse(QStringLiteral(
                 "A Player with this name already exists.  Please choose another name."));
             return;
         }
         // 7.
-        GamblersName = name;
-        Balance = text::toInt32(balanceEdit_->text().toStdString());
-        Stake = text::toInt32(stakeEdit_->text().toStdString());
+        gamblersName = name;
+        balance = text::toInt32(balanceEdit_->text().toStdString());
+        stake = text::toInt32(stakeEdit_->text().toStdString());
         // 8 to 10.
-        if (Balance < Stake) {
+        if (balance < stake) {
             refuse(QStringLiteral("Your stake can't be greater than your Balance."));
             return;
         }
-        if (Stake <= 0) {
+        if (stake <= 0) {
             refuse(QStringLiteral("Your stake has to be greater than 0."), stakeEdit_);
             return;
         }
-        if (Balance <= 0) {
+        if (balance <= 0) {
             refuse(QStringLiteral("Your Balance has to be greater than 0."), balanceEdit_);
             return;
         }
         // 11.
-        if (EditMode == NewPlayer && Balance > MaxStartingBalance) {
+        if (editMode == NewPlayer && balance > MaxStartingBalance) {
             refuse(QStringLiteral("Your Starting Balance can't be greater than $1,000,000.\n"
                                   "It was changed to $1,000,000"));
-            Balance = MaxStartingBalance;
-            balanceEdit_->setText(QString::number(Balance));
+            balance = MaxStartingBalance;
+            balanceEdit_->setText(QString::number(balance));
         }
         // 12. The user confirms the lowered stake with OK again.
-        if (Stake > MaxStake) {
+        if (stake > MaxStake) {
             refuse(QStringLiteral("Your stake can't be greater than $10,000.\n"
                                   "It was changed to $10,000"));
-            Stake = MaxStake;
-            stakeEdit_->setText(QString::number(Stake));
+            stake = MaxStake;
+            stakeEdit_->setText(QString::number(stake));
             return;
         }
-        OKClicked = true;
+        okClicked = true;
         accept();
     });
 }

@@ -27,11 +27,11 @@ public:
                   QWidget* parent = nullptr);
 
     // Set these before the dialog is shown.
-    std::int16_t EditMode = NewPlayer;
-    QString GamblersName;
-    std::int32_t Balance = 0;
-    std::int32_t Stake = 0;
-    bool OKClicked = false;
+    std::int16_t editMode = NewPlayer;
+    QString gamblersName;
+    std::int32_t balance = 0;
+    std::int32_t stake = 0;
+    bool okClicked = false;
 
     QLineEdit* nameEdit() const { return nameEdit_; }
     QLineEdit* balanceEdit() const { return balanceEdit_; }

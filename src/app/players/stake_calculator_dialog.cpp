@@ -78,7 +78,7 @@ StakeCalculatorDialog::StakeCalculatorDialog(UserPrompts& prompts, const guide::
     cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
     connect(calculateButton_, &QPushButton::clicked, this, [this] {
         if (!guide_.busy()) {
-            Calculate();
+            calculate();
         }
     });
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
@@ -112,7 +112,7 @@ StakeCalculatorDialog::StakeCalculatorDialog(UserPrompts& prompts, const guide::
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now->parentWidget() == this && qobject_cast<QLineEdit*>(now)) {
-            QTimer::singleShot(0, this, [] { SelectAllOnFocus(); });
+            QTimer::singleShot(0, this, [] { selectAllOnFocus(); });
         }
     });
 }
@@ -123,7 +123,7 @@ QString StakeCalculatorDialog::numberText(const QLineEdit* box) const {
     return text.replace(decimalSeparator_, QLatin1Char('.'));
 }
 
-void StakeCalculatorDialog::Calculate() {
+void StakeCalculatorDialog::calculate() {
     const players::TripStakeInputs inputs{
         numberText(hoursEdit_).toStdString(), numberText(daysEdit_).toStdString(),
         numberText(maxBetEdit_).toStdString(), numberText(maxBetPercentageEdit_).toStdString(),
@@ -141,7 +141,7 @@ void StakeCalculatorDialog::Calculate() {
         return;
     }
     guarded(fault_tag::StakeCalculation, [&] {
-        const players::TripStake result = players::CalculateTripStake(inputs);
+        const players::TripStake result = players::calculateTripStake(inputs);
         stakeLabel_->setText(currencyText(result.stake));
         ruinLabel_->setText(QString::fromStdString(players::ruinText(result.ruin)));
     });

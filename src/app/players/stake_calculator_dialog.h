@@ -33,7 +33,7 @@ public:
     ShadowLabel* ruinLabel() const { return ruinLabel_; }
     ShadowLabel* stakeLabel() const { return stakeLabel_; }
 
-    void Calculate();
+    void calculate();
 
 private:
     QString numberText(const QLineEdit* box) const;

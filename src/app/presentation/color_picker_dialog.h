@@ -51,7 +51,7 @@ public:
     explicit ColorPickerDialog(QWidget* parent = nullptr);
 
     // Blue * 65536 + green * 256 + red; 0 until a swatch is clicked.
-    std::int32_t Color() const { return colour_; }
+    std::int32_t color() const { return colour_; }
 
     // The swatch with that control index, or null.
     ColourSwatch* swatch(int index) const;

@@ -145,7 +145,7 @@ void FeltWidget::drawInsuranceChips(const Chips& chips) {
     placeChips(insuranceChips_, chips, layout::InsuranceStacks);
 }
 
-void FeltWidget::SetScreenColor(std::int32_t colour, int target) {
+void FeltWidget::setScreenColor(std::int32_t colour, int target) {
     const QColor shown = colourFromScreenColour(colour);
     switch (target) {
     case 0:

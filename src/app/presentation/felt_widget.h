@@ -68,7 +68,7 @@ public:
 
     // Colour int blue * 65536 + green * 256 + red. Target 0: the status window's text; 1: the bet
     // label; 2: the hand-total label; any other target changes nothing.
-    void SetScreenColor(std::int32_t colour, int target);
+    void setScreenColor(std::int32_t colour, int target);
     // The colour of the status window's text, as read from the player label.
     std::int32_t statusColour() const;
 

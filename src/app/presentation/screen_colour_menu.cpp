@@ -26,19 +26,19 @@ void chooseScreenColor(const MenuServices& services, int target) {
     if (services.prompts.exec(picker) != QDialog::Accepted) {
         return;
     }
-    const std::int32_t colour = picker.Color();
-    services.stores.main.SaveSetting(settings::sections::Options,
+    const std::int32_t colour = picker.color();
+    services.stores.main.saveSetting(settings::sections::Options,
                                      ScreenColorKeys[static_cast<std::size_t>(target)], colour);
-    services.felt.SetScreenColor(colour, target);
+    services.felt.setScreenColor(colour, target);
 }
 
 void restoreScreenColors(const MenuServices& services) {
-    services.stores.main.SaveSettings(settings::sections::Options,
+    services.stores.main.saveSettings(settings::sections::Options,
                                       {{settings::keys::ColorHandCount, DefaultScreenColor},
                                        {settings::keys::ColorBet, DefaultScreenColor},
                                        {settings::keys::ColorStatus, DefaultScreenColor}});
     for (int target = 0; target < 3; ++target) {
-        services.felt.SetScreenColor(DefaultScreenColor, target);
+        services.felt.setScreenColor(DefaultScreenColor, target);
     }
 }
 

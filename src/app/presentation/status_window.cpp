@@ -283,7 +283,7 @@ void StatusWindow::setTrainingMode(const QString& text) {
     training_->setText(text);
 }
 
-void StatusWindow::SetErrorLabel(const QString& play) {
+void StatusWindow::setErrorLabel(const QString& play) {
     if (!play.isEmpty()) {
         training_->setText(play);
     }

@@ -74,7 +74,7 @@ public:
     void setTrainingMode(const QString& text);
     // A mistake while error logging: the right play in bold red on the Training line for a
     // second, then "Error Logging" again.
-    void SetErrorLabel(const QString& play);
+    void setErrorLabel(const QString& play);
     bool errorShowing() const;
     void setGambler(const QString& name);
     void setDecks(const QString& text);

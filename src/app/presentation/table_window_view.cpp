@@ -37,22 +37,22 @@ void TableWindowView::showSideBetAreas(SideBetRule sidebet) {
     felt_.showSideBetAreas(sidebet);
 }
 
-void TableWindowView::SetCardStatus(int cardNumber, Face face) {
-    cards_.SetCardStatus(cardNumber, face);
+void TableWindowView::setCardStatus(int cardNumber, Face face) {
+    cards_.setCardStatus(cardNumber, face);
 }
 
 void TableWindowView::dealCardOnFelt(int cardNumber, int x, int y) {
     record("card " + std::to_string(cardNumber) + " at " + std::to_string(x) + "," +
            std::to_string(y));
-    cards_.DealCard(felt_, cardNumber, x, y);
+    cards_.dealCard(felt_, cardNumber, x, y);
 }
 
 void TableWindowView::drawCardOnFelt(int cardNumber, int x, int y) {
-    cards_.DrawCard(felt_, cardNumber, x, y);
+    cards_.drawCard(felt_, cardNumber, x, y);
 }
 
 void TableWindowView::drawCardOnChipArea(int cardNumber, int x, int y) {
-    cards_.DrawCard(*felt_.chipArea(), cardNumber, x, y);
+    cards_.drawCard(*felt_.chipArea(), cardNumber, x, y);
 }
 
 void TableWindowView::clearFelt() {
@@ -79,52 +79,52 @@ void TableWindowView::setShufflePointMarkerVisible(bool visible) {
     felt_.status()->setShufflePointMarkerVisible(visible);
 }
 
-void TableWindowView::DrawPercentBar(int percent) {
+void TableWindowView::drawPercentBar(int percent) {
     felt_.status()->drawPercentBar(percent);
 }
 
 void TableWindowView::drawRackChips(const Chips& rack) {
-    record("rack " + std::to_string(rack.TotalValue()));
+    record("rack " + std::to_string(rack.totalValue()));
     felt_.chipArea()->drawRack(rack);
 }
 
 void TableWindowView::drawBetChips(const Chips& bet) {
-    record("bet spot " + std::to_string(bet.TotalValue()));
+    record("bet spot " + std::to_string(bet.totalValue()));
     felt_.drawBetChips(bet);
 }
 
 void TableWindowView::drawInsuranceChips(const Chips& insurance) {
-    record("insurance " + std::to_string(insurance.TotalValue()));
+    record("insurance " + std::to_string(insurance.totalValue()));
     felt_.drawInsuranceChips(insurance);
 }
 
-void TableWindowView::UpdateStatus(const std::string& status) {
+void TableWindowView::updateStatus(const std::string& status) {
     record("status " + status);
     felt_.status()->setStatus(text(status));
 }
 
-void TableWindowView::UpdateWins(const std::string& wins) {
+void TableWindowView::updateWins(const std::string& wins) {
     record("wins " + wins);
     felt_.status()->setWins(text(wins));
 }
 
-void TableWindowView::UpdateCurrentBalance(std::int32_t amount) {
+void TableWindowView::updateCurrentBalance(std::int32_t amount) {
     record("balance " + std::to_string(amount));
     felt_.status()->setBalance(amount);
 }
 
-void TableWindowView::UpdateBetLabel(std::int32_t amount) {
+void TableWindowView::updateBetLabel(std::int32_t amount) {
     record("bet " + std::to_string(amount));
     felt_.chipArea()->setBetText(QStringLiteral("Bet: ") + currencySymbol_ +
                                  QString::number(amount));
 }
 
-void TableWindowView::UpdateGambler(const std::string& name) {
+void TableWindowView::updateGambler(const std::string& name) {
     record("player " + name);
     felt_.status()->setGambler(text(name));
 }
 
-void TableWindowView::UpdateCurrentCount(std::optional<std::int32_t> value) {
+void TableWindowView::updateCurrentCount(std::optional<std::int32_t> value) {
     StatusWindow& status = *felt_.status();
     if (status.countHidden()) {
         return;
@@ -145,7 +145,7 @@ void TableWindowView::toggleCountHidden() {
     StatusWindow& status = *felt_.status();
     if (status.countHidden()) {
         status.setCount(QString());
-        UpdateCurrentCount();
+        updateCurrentCount();
     } else {
         record("count " + StatusWindow::HiddenCount.toStdString());
         status.setCount(StatusWindow::HiddenCount);
@@ -195,7 +195,7 @@ void TableWindowView::pause(int milliseconds) {
     wait.exec();
 }
 
-void TableWindowView::ShowMessage(const std::string& message, const std::string& animation,
+void TableWindowView::showMessage(const std::string& message, const std::string& animation,
                                   bool pointAtBet) {
     record("message " + message);
     if (guide_) {
@@ -208,7 +208,7 @@ bool TableWindowView::askYesNo(const std::string& question, const std::string& t
     return callbacks_.askYesNo && callbacks_.askYesNo(question, title);
 }
 
-void TableWindowView::ShowNotice(const std::string& notice, int number) {
+void TableWindowView::showNotice(const std::string& notice, int number) {
     record("notice " + notice);
     if (guide_) {
         guide_->showNotice(notice, number);

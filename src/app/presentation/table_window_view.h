@@ -44,7 +44,7 @@ public:
     // The house rule's side bet: 1 none, 2 Super 7's, 3 Over/Under.
     void showSideBetAreas(SideBetRule sidebet);
 
-    void SetCardStatus(int cardNumber, Face face) override;
+    void setCardStatus(int cardNumber, Face face) override;
     void dealCardOnFelt(int cardNumber, int x, int y) override;
     void drawCardOnFelt(int cardNumber, int x, int y) override;
     void drawCardOnChipArea(int cardNumber, int x, int y) override;
@@ -54,19 +54,19 @@ public:
     void setCutCardVisible(bool visible) override;
     void setShufflePointMarker(double fraction) override;
     void setShufflePointMarkerVisible(bool visible) override;
-    void DrawPercentBar(int percent) override;
+    void drawPercentBar(int percent) override;
 
     void drawRackChips(const Chips& rack) override;
     void drawBetChips(const Chips& bet) override;
     void drawInsuranceChips(const Chips& insurance) override;
 
-    void UpdateStatus(const std::string& text) override;
-    void UpdateWins(const std::string& text) override;
-    void UpdateCurrentBalance(std::int32_t amount) override;
-    void UpdateBetLabel(std::int32_t amount) override;
-    void UpdateGambler(const std::string& name) override;
+    void updateStatus(const std::string& text) override;
+    void updateWins(const std::string& text) override;
+    void updateCurrentBalance(std::int32_t amount) override;
+    void updateBetLabel(std::int32_t amount) override;
+    void updateGambler(const std::string& name) override;
     // A hidden count line stays hidden.
-    void UpdateCurrentCount(std::optional<std::int32_t> value = std::nullopt) override;
+    void updateCurrentCount(std::optional<std::int32_t> value = std::nullopt) override;
     // Hides the count line, or shows it again with the current count.
     void toggleCountHidden();
     void setDecksLabel(const std::string& text) override;
@@ -80,12 +80,12 @@ public:
 
     // Waits in a local event loop, so that the window keeps painting; 0 returns at once.
     void pause(int milliseconds) override;
-    void ShowMessage(const std::string& text, const std::string& animation,
+    void showMessage(const std::string& text, const std::string& animation,
                      bool pointAtBet) override;
     // The guide's messages return once he has gone: there is nothing left to wait for.
-    void WaitForWizard() override {}
+    void waitForWizard() override {}
     bool askYesNo(const std::string& text, const std::string& title) override;
-    void ShowNotice(const std::string& text, int number) override;
+    void showNotice(const std::string& text, int number) override;
     // The guide steps out beside the table for every message he speaks.
     void placeGuideBesideTable() override {}
     bool guideBusy() const override;

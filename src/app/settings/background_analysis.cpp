@@ -32,7 +32,7 @@ void BackgroundAnalysis::start(const analysis::Rules& rules, long estimateRounds
     wanted_ = true;
     watcher_->setFuture(QtConcurrent::run(
         [rules, estimateRounds, stop = stop_.get_token()]() -> std::optional<analysis::Analysis> {
-            return analysis::Analyse(rules, stop, estimateRounds);
+            return analysis::analyse(rules, stop, estimateRounds);
         }));
 }
 

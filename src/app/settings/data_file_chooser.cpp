@@ -98,7 +98,7 @@ DataFileChooser::DataFileChooser(UserPrompts& prompts, Mode mode, const QString&
     connect(list_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         menu.setObjectName(QStringLiteral("mnuFile"));
-        menu.addAction(QStringLiteral("Delete"), this, &DataFileChooser::DeleteFile)
+        menu.addAction(QStringLiteral("Delete"), this, &DataFileChooser::deleteFile)
             ->setObjectName(QStringLiteral("mnuDeleteFile"));
         menu.exec(list_->viewport()->mapToGlobal(at));
     });
@@ -148,13 +148,13 @@ bool DataFileChooser::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == list_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        DeleteFile();
+        deleteFile();
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void DataFileChooser::DeleteFile() {
+void DataFileChooser::deleteFile() {
     guarded(fault_tag::FileChooserDelete, [&] {
         // The current entry is the selected file, whose name the box shows.
         const QListWidgetItem* selected = list_->currentItem();
@@ -163,7 +163,7 @@ void DataFileChooser::DeleteFile() {
         }
         const QString listed = selected->text();
         const std::filesystem::path file = folder_ / listed.toStdString();
-        if (settings::FileExists(file) &&
+        if (settings::fileExists(file) &&
             prompts_.askYesNo(
                 this, QString::fromStdString(settings::deleteQuestion(listed.toStdString())),
                 AttentionTitle, UserPrompts::Default::No)) {
@@ -203,7 +203,7 @@ void DataFileChooser::accept() {
     bool valid = false;
     guarded(fault_tag::FileChooserAccept, [&] {
         const settings::FileNameVerdict verdict =
-            settings::ValidateFileName(typed, pattern_.toStdString());
+            settings::validateFileName(typed, pattern_.toStdString());
         if (!verdict.accepted) {
             refuse(QString::fromStdString(verdict.message),
                    verdict.box == settings::FileNameVerdict::Box::Warning);
@@ -233,7 +233,7 @@ std::filesystem::path DataFileChooser::choose(UserPrompts& prompts, QWidget* par
         chooser.fileNameEdit()->selectAll();
     }
     prompts.exec(chooser);
-    return chooser.FileName();
+    return chooser.fileName();
 }
 
 } // namespace brelvan::app

@@ -27,14 +27,14 @@ public:
                     QWidget* parent = nullptr);
 
     // The chosen file's full path; empty when cancelled.
-    const std::filesystem::path& FileName() const { return fileName_; }
+    const std::filesystem::path& fileName() const { return fileName_; }
 
     // OK: takes the name in the box, or says why not and stays open.
     void accept() override;
     // Cancel: no file.
     void reject() override;
     // Deletes the selected file of the list once the user agrees.
-    void DeleteFile();
+    void deleteFile();
 
     QLineEdit* fileNameEdit() const { return name_; }
     QListWidget* fileList() const { return list_; }

@@ -10,7 +10,7 @@
 
 namespace brelvan::app {
 
-void SelectListItem(QListWidget& list, const QString& text) {
+void selectListItem(QListWidget& list, const QString& text) {
     for (int row = 0; row < list.count(); ++row) {
         QListWidgetItem* item = list.item(row);
         if (item->text().compare(text, Qt::CaseInsensitive) == 0) {
@@ -23,7 +23,7 @@ void SelectListItem(QListWidget& list, const QString& text) {
     list.clearSelection();
 }
 
-void SelectAllOnFocus() {
+void selectAllOnFocus() {
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (box && box->isEnabled() && !box->text().isEmpty()) {
         box->selectAll();

@@ -54,7 +54,7 @@ void selectText(QComboBox& list, const QString& text) {
 }
 
 QString trackName(const std::filesystem::path& file) {
-    return QString::fromStdString(settings::FileBaseName(file.filename().string()));
+    return QString::fromStdString(settings::fileBaseName(file.filename().string()));
 }
 
 } // namespace
@@ -98,7 +98,7 @@ GameOptionsDialog::GameOptionsDialog(Parts parts, QWidget* parent)
     for (const std::string_view speed : settings::DealSpeedChoices) {
         dealSpeed_->addItem(QString::fromLatin1(speed.data(), qsizetype(speed.size())));
     }
-    LoadList();
+    loadList();
     showOptions();
     // The volumes are the sound's, not the file's: Open leaves them as they are.
     wizVolume_->setValue(parts_.effectsLevel);
@@ -249,10 +249,10 @@ QLayout* GameOptionsDialog::buildButtons() {
     const Guide& guide = parts_.guide;
     QPushButton* load = guardedButton(*this, guide, QStringLiteral("Ope&n"),
                                       QStringLiteral("Load a Saved Game Options Set."), "cmdLoad",
-                                      [this] { OpenGameOptions(); });
+                                      [this] { openGameOptions(); });
     QPushButton* save = guardedButton(*this, guide, QStringLiteral("&Save as..."),
                                       QStringLiteral("Save the Current Game Options Set."),
-                                      "cmdSave", [this] { SaveGameOptions(); });
+                                      "cmdSave", [this] { saveGameOptions(); });
     QPushButton* ok =
         guardedButton(*this, guide, QStringLiteral("&OK"), {}, "cmdOK", [this] { accept(); });
     ok->setDefault(true);
@@ -286,7 +286,7 @@ void GameOptionsDialog::connectControls() {
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now == tableMin_ || now == tableMax_ || now == betIncrement_) {
-            QTimer::singleShot(0, this, [] { SelectAllOnFocus(); });
+            QTimer::singleShot(0, this, [] { selectAllOnFocus(); });
         }
     });
 }
@@ -303,11 +303,11 @@ void GameOptionsDialog::showEvent(QShowEvent* event) {
 void GameOptionsDialog::drawBacks() {
     backs_->clearDrawing();
     for (int back = 1; back <= 6; ++back) {
-        parts_.cards.DrawBack(*backs_, back, backLeft(back), BackMargin);
+        parts_.cards.drawBack(*backs_, back, backLeft(back), BackMargin);
     }
 }
 
-void GameOptionsDialog::LoadList() {
+void GameOptionsDialog::loadList() {
     const auto tracks = sound::listMusicTracks(parts_.folder.sounds());
     midi_->clear();
     QStringList names;
@@ -326,12 +326,12 @@ void GameOptionsDialog::showName() {
     name_->setText(file.empty()
                        ? QStringLiteral("Name: Current")
                        : QStringLiteral("Name: ") +
-                             QString::fromStdString(settings::FileBaseName(file.string())));
+                             QString::fromStdString(settings::fileBaseName(file.string())));
 }
 
-void GameOptionsDialog::LoadValues() {
+void GameOptionsDialog::loadValues() {
     settings::Settings& rules = parts_.rules;
-    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
+    parts_.stores.gameOptions.init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
     settings::SettingSteps steps(fault_tag::GameOptionsLoad);
     readGameOptions(rules, parts_.stores.gameOptions, parts_.folder, steps,
                     settings::WindowTableMaxLimit);
@@ -383,7 +383,7 @@ void GameOptionsDialog::showDecksNote() {
     decksNote_->setVisible(parts_.decksDealt != 0 && chosen != parts_.decksDealt);
 }
 
-void GameOptionsDialog::SaveValues() {
+void GameOptionsDialog::saveValues() {
     settings::Settings& rules = parts_.rules;
     rules.options.decks = static_cast<std::int16_t>(numDecks_->currentText().toInt());
     rules.options.dealSpeed = settings::dealSpeedFromText(dealSpeed_->currentText().toStdString());
@@ -402,7 +402,7 @@ void GameOptionsDialog::SaveValues() {
     rules.options.letItRide = letItRide_->isChecked();
     rules.options.musicFile =
         settings::musicFileOfTrack(parts_.folder, midi_->currentText().toStdString());
-    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
+    parts_.stores.gameOptions.init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
     settings::writeGameOptions(rules, parts_.stores.gameOptions);
     settings::applyDealSpeed(rules.options);
 }
@@ -420,22 +420,22 @@ void GameOptionsDialog::musicSwitched(bool on) {
     emit musicToggled(on);
 }
 
-void GameOptionsDialog::OpenGameOptions() {
+void GameOptionsDialog::openGameOptions() {
     const std::filesystem::path chosen = parts_.file.chooseToOpen();
     if (chosen.empty()) {
         return;
     }
     parts_.rules.selections.gameOptionsFile = chosen;
-    LoadValues();
+    loadValues();
 }
 
-void GameOptionsDialog::SaveGameOptions() {
+void GameOptionsDialog::saveGameOptions() {
     const std::filesystem::path chosen = parts_.file.chooseToSave();
     if (chosen.empty()) {
         return;
     }
     parts_.rules.selections.gameOptionsFile = chosen;
-    SaveValues();
+    saveValues();
     showName();
 }
 
@@ -456,7 +456,7 @@ void GameOptionsDialog::accept() {
         QString::fromStdString(std::string(settings::gameOptionsMessage(problem)));
     switch (problem) {
     case GameOptionsProblem::None:
-        SaveValues();
+        saveValues();
         parts_.file.recordChoice(parts_.stores.main, parts_.rules.selections.gameOptionsFile,
                                  inForce_.selections.gameOptionsFile);
         QDialog::accept();
@@ -492,7 +492,7 @@ void GameOptionsDialog::reject() {
                               rules.options.musicFile != inForce_.options.musicFile ||
                               rules.options.randomizeTracks != inForce_.options.randomizeTracks;
     settings::copyGameOptions(inForce_, rules);
-    parts_.stores.gameOptions.Init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
+    parts_.stores.gameOptions.init(parts_.folder.chosenOrMain(rules.selections.gameOptionsFile));
     if (backChanged) {
         emit cardBackChanged(rules.options.deckBack);
     }

@@ -58,11 +58,11 @@ public:
 
     explicit GameOptionsDialog(Parts parts, QWidget* parent = nullptr);
 
-    void LoadValues();
+    void loadValues();
     // Takes the controls into the record and writes the game-options file.
-    void SaveValues();
-    void OpenGameOptions();
-    void SaveGameOptions();
+    void saveValues();
+    void openGameOptions();
+    void saveGameOptions();
     // OK: checks the limits, then saves and closes; a refused value keeps the window open.
     void accept() override;
     // Cancel: the options, the card back, the music and the volumes are as they were.
@@ -106,7 +106,7 @@ private:
     // Shows the record's options in the controls.
     void showOptions();
     void showDecksNote();
-    void LoadList();
+    void loadList();
     void drawBacks();
     void musicSwitched(bool on);
     void refuse(const QString& text, QLineEdit* box);

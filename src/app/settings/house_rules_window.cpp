@@ -117,13 +117,13 @@ HouseRulesWindow::HouseRulesWindow(Parts parts, QWidget* parent)
     auto* commands = new QHBoxLayout;
     commands->addWidget(helpImage(*this, guide::HelpDialog::HouseRules, parts_.guide));
     commands->addWidget(button(QStringLiteral("Ope&n"), QStringLiteral("Load Saved House Rules."),
-                               "cmdLoad", [this] { OpenHouseRules(); }));
+                               "cmdLoad", [this] { openHouseRules(); }));
     commands->addWidget(button(QStringLiteral("&Save as..."),
                                QStringLiteral("Save Current House Rules"), "cmdSave",
-                               [this] { SaveHouseRules(); }));
+                               [this] { saveHouseRules(); }));
     commands->addStretch();
     commands->addWidget(button(QStringLiteral("&OK"), {}, "cmdOK", [this] {
-        SaveValues();
+        saveValues();
         parts_.file.recordChoice(parts_.stores.main, parts_.rules.selections.houseRulesFile,
                                  inForce_.selections.houseRulesFile);
         accept();
@@ -197,11 +197,11 @@ QGroupBox* HouseRulesWindow::generalRules() {
 }
 
 void HouseRulesWindow::bindStore() {
-    parts_.stores.houseRules.Init(
+    parts_.stores.houseRules.init(
         parts_.folder.chosenOrMain(parts_.rules.selections.houseRulesFile));
 }
 
-void HouseRulesWindow::LoadValues() {
+void HouseRulesWindow::loadValues() {
     bindStore();
     settings::SettingSteps steps(fault_tag::HouseRulesLoad);
     settings::readHouseRuleKeys(steps, parts_.stores.houseRules, parts_.rules);
@@ -248,7 +248,7 @@ void HouseRulesWindow::showEstimate() {
     exact_->recompute(parts_.rules);
 }
 
-void HouseRulesWindow::SaveValues() {
+void HouseRulesWindow::saveValues() {
     guarded(fault_tag::HouseRulesApply, [&] {
         // The controls and the record agree: every change went into the record at once.
         readCheckBoxes();
@@ -258,25 +258,25 @@ void HouseRulesWindow::SaveValues() {
     });
 }
 
-void HouseRulesWindow::OpenHouseRules() {
+void HouseRulesWindow::openHouseRules() {
     guarded(fault_tag::HouseRulesOpenFile, [&] {
         const std::filesystem::path chosen = parts_.file.chooseToOpen();
         if (chosen.empty()) {
             return;
         }
         parts_.rules.selections.houseRulesFile = chosen;
-        LoadValues();
+        loadValues();
     });
 }
 
-void HouseRulesWindow::SaveHouseRules() {
+void HouseRulesWindow::saveHouseRules() {
     guarded(fault_tag::HouseRulesSaveFile, [&] {
         const std::filesystem::path chosen = parts_.file.chooseToSave();
         if (chosen.empty()) {
             return;
         }
         parts_.rules.selections.houseRulesFile = chosen;
-        SaveValues();
+        saveValues();
         name_->setText(QString::fromStdString(settings::houseRulesNameLine(chosen)));
     });
 }

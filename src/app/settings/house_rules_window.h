@@ -44,10 +44,10 @@ public:
 
     HouseRulesWindow(Parts parts, QWidget* parent = nullptr);
 
-    void LoadValues();
-    void SaveValues();
-    void OpenHouseRules();
-    void SaveHouseRules();
+    void loadValues();
+    void saveValues();
+    void openHouseRules();
+    void saveHouseRules();
 
     QLabel* advantageLabel() const { return advantage_; }
     ExactEdgeLabel* exactEdgeLabel() const { return exact_; }

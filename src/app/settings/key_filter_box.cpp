@@ -47,12 +47,12 @@ private:
         state.selectionLength = selected ? static_cast<int>(box_.selectedText().size()) : 0;
         switch (keys_) {
         case BoxKeys::Name:
-            return settings::NameKeyFilter(state, key);
+            return settings::nameKeyFilter(state, key);
         case BoxKeys::WholeNumber:
-            return settings::NumericKeyFilter(key, state, false, std::nullopt,
+            return settings::numericKeyFilter(key, state, false, std::nullopt,
                                               decimalSeparator_.unicode());
         case BoxKeys::TwoDecimals:
-            return settings::NumericKeyFilter(key, state, true, 2, decimalSeparator_.unicode());
+            return settings::numericKeyFilter(key, state, true, 2, decimalSeparator_.unicode());
         }
         return key;
     }

@@ -29,7 +29,7 @@ using settings::PlaySetPart;
 constexpr const char* NoFile = "None";
 
 QString baseName(const std::filesystem::path& file) {
-    return QString::fromStdString(settings::FileBaseName(file.filename().string()));
+    return QString::fromStdString(settings::fileBaseName(file.filename().string()));
 }
 
 QString pattern(PlaySetPart part) {
@@ -88,10 +88,10 @@ PlaySetsDialog::PlaySetsDialog(Parts parts, QWidget* parent)
     const Guide& guide = parts_.guide;
     QPushButton* open = guardedButton(*this, guide, QStringLiteral("Ope&n"),
                                       QStringLiteral("Open a Saved Play Set."), "cmdOpen",
-                                      [this] { OpenPlaySet(); });
+                                      [this] { openPlaySet(); });
     QPushButton* save = guardedButton(*this, guide, QStringLiteral("&Save as..."),
                                       QStringLiteral("Save the Current Play Set"), "cmdSave",
-                                      [this] { SavePlaySet(); });
+                                      [this] { savePlaySet(); });
     QPushButton* ok = guardedButton(*this, guide, QStringLiteral("&OK"),
                                     QStringLiteral("Start using the Current Play Set."), "cmdOK",
                                     [this] { accept(); });
@@ -111,16 +111,16 @@ PlaySetsDialog::PlaySetsDialog(Parts parts, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (const PlaySetPart part : settings::PlaySetParts) {
-        LoadList(*list(part), part);
+        loadList(*list(part), part);
     }
-    LoadValues();
+    loadValues();
 }
 
 QComboBox* PlaySetsDialog::list(PlaySetPart part) const {
     return lists_.at(std::size_t(part));
 }
 
-void PlaySetsDialog::LoadList(QComboBox& list, PlaySetPart part) {
+void PlaySetsDialog::loadList(QComboBox& list, PlaySetPart part) {
     list.clear();
     QStringList names;
     for (const std::string& file :
@@ -139,8 +139,8 @@ void PlaySetsDialog::showName() {
 
 // The lists show the current play set's files. The record is left alone until OK, so that a
 // window looked into and cancelled changes nothing in force.
-void PlaySetsDialog::LoadValues() {
-    parts_.stores.playSet.Init(playSet_);
+void PlaySetsDialog::loadValues() {
+    parts_.stores.playSet.init(playSet_);
     showName();
     settings::PlaySetFiles files = settings::readPlaySet(parts_.stores.playSet, parts_.folder);
     if (const std::string missing =
@@ -159,7 +159,7 @@ void PlaySetsDialog::LoadValues() {
     }
 }
 
-bool PlaySetsDialog::ApplySelections(settings::PlaySetFiles& files) {
+bool PlaySetsDialog::applySelections(settings::PlaySetFiles& files) {
     for (const PlaySetPart part : settings::PlaySetParts) {
         const QString chosen = list(part)->currentText();
         files[part] = chosen == QLatin1String(NoFile)
@@ -179,7 +179,7 @@ void PlaySetsDialog::accept() {
         return;
     }
     settings::PlaySetFiles files;
-    if (!ApplySelections(files)) {
+    if (!applySelections(files)) {
         return;
     }
     parts_.file.recordChoice(parts_.stores.main, playSet_, parts_.rules.selections.playSetFile);
@@ -191,16 +191,16 @@ void PlaySetsDialog::accept() {
     emit newGameWanted();
 }
 
-void PlaySetsDialog::OpenPlaySet() {
+void PlaySetsDialog::openPlaySet() {
     const std::filesystem::path chosen = parts_.file.chooseToOpen();
     if (chosen.empty()) {
         return;
     }
     playSet_ = chosen;
-    LoadValues();
+    loadValues();
 }
 
-void PlaySetsDialog::SavePlaySet() {
+void PlaySetsDialog::savePlaySet() {
     // Every list must name a file, asked for in this order.
     for (const PlaySetPart part : {PlaySetPart::HouseRules, PlaySetPart::Strategy,
                                    PlaySetPart::CountingSystem, PlaySetPart::GameOptions}) {
@@ -216,17 +216,17 @@ void PlaySetsDialog::SavePlaySet() {
         return;
     }
     settings::PlaySetFiles files;
-    if (!ApplySelections(files)) {
+    if (!applySelections(files)) {
         return;
     }
     playSet_ = chosen;
-    parts_.stores.playSet.Init(chosen);
+    parts_.stores.playSet.init(chosen);
     settings::writePlaySet(parts_.stores.playSet, files);
     showName();
 }
 
 void PlaySetsDialog::done(int result) {
-    parts_.stores.playSet.Init(parts_.rules.selections.playSetFile);
+    parts_.stores.playSet.init(parts_.rules.selections.playSetFile);
     QDialog::done(result);
 }
 

@@ -41,9 +41,9 @@ public:
 
     explicit PlaySetsDialog(Parts parts, QWidget* parent = nullptr);
 
-    void LoadValues();
-    void OpenPlaySet();
-    void SavePlaySet();
+    void loadValues();
+    void openPlaySet();
+    void savePlaySet();
     // OK: the chosen files become the ones in force, and a new game starts.
     void accept() override;
     void done(int result) override;
@@ -58,9 +58,9 @@ signals:
     void newGameWanted();
 
 private:
-    void LoadList(QComboBox& list, settings::PlaySetPart part);
+    void loadList(QComboBox& list, settings::PlaySetPart part);
     // The files the lists name; a file that does not exist is reported and false returned.
-    bool ApplySelections(settings::PlaySetFiles& files);
+    bool applySelections(settings::PlaySetFiles& files);
     void showName();
     void warn(const QString& text);
     bool guideBusy() const;

@@ -30,7 +30,7 @@ std::filesystem::path SettingsFile::chooseToSave() const {
 void SettingsFile::recordChoice(const settings::IniFile& main, const std::filesystem::path& chosen,
                                 const std::filesystem::path& inForce) const {
     if (chosen != inForce) {
-        main.SaveSetting(settings::sections::Options, optionsKey_, storedName_(chosen));
+        main.saveSetting(settings::sections::Options, optionsKey_, storedName_(chosen));
     }
 }
 

@@ -32,7 +32,7 @@ SettingsFile settingsFile(const MenuServices& services, const QString& kind, con
 // The decks of the shoe the table deals from; 0 before the first game.
 int decksDealt(const MenuServices& services) {
     const Shoe* shoe = services.table.engine().shoe();
-    return shoe ? shoe->NumDecks() : 0;
+    return shoe ? shoe->numDecks() : 0;
 }
 
 void openHouseRules(const MenuServices& services) {
@@ -56,12 +56,12 @@ void openHouseRules(const MenuServices& services) {
 void followGameOptions(GameOptionsDialog& window, const MenuServices& services) {
     SoundSystem& sound = services.table.sound();
     QObject::connect(&window, &GameOptionsDialog::cardBackChanged,
-                     [services](int back) { services.cards.SetCurrentBack(back); });
+                     [services](int back) { services.cards.setCurrentBack(back); });
     QObject::connect(&window, &GameOptionsDialog::musicToggled, [&sound](bool on) {
         if (on) {
-            sound.music().StartMusic();
+            sound.music().startMusic();
         } else {
-            sound.music().StopMusic();
+            sound.music().stopMusic();
         }
     });
     QObject::connect(&window, &GameOptionsDialog::effectsLevelChanged,

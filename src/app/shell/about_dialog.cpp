@@ -69,7 +69,7 @@ AboutDialog::AboutDialog(UserPrompts& prompts, QWidget* parent,
     okButton_->setDefault(true);
     systemInfoButton_->setObjectName(QStringLiteral("cmdSysInfo"));
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(systemInfoButton_, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
+    connect(systemInfoButton_, &QPushButton::clicked, this, &AboutDialog::startSysInfo);
 
     auto* text = new QVBoxLayout;
     text->addWidget(titleLabel_);
@@ -91,7 +91,7 @@ AboutDialog::AboutDialog(UserPrompts& prompts, QWidget* parent,
     layout->addLayout(bottom);
 }
 
-void AboutDialog::StartSysInfo() {
+void AboutDialog::startSysInfo() {
     for (const QStringList& command : systemInfoPrograms_) {
         const QString program = QStandardPaths::findExecutable(command.value(0));
         if (!program.isEmpty() && QProcess::startDetached(program, command.mid(1))) {

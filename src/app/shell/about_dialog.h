@@ -25,7 +25,7 @@ public:
     QPushButton* okButton() const { return okButton_; }
     QPushButton* systemInfoButton() const { return systemInfoButton_; }
 
-    void StartSysInfo();
+    void startSysInfo();
 
 private:
     UserPrompts& prompts_;

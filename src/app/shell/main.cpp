@@ -45,7 +45,7 @@ void reportFirstPaintWhenAsked(brelvan::app::MainWindow& window) {
     });
 }
 
-int Main(int argc, char* argv[]) {
+int runProgram(int argc, char* argv[]) {
     using namespace brelvan;
     // A second copy leaves at once, before it touches anything of the first one's.
     const settings::ProgramFolder folder = settings::ProgramFolder::fromEnvironment();
@@ -100,11 +100,11 @@ int Main(int argc, char* argv[]) {
         // The notices come once the table is on screen, so that nothing delays its first paint.
         QObject::connect(
             window->felt(), &app::FeltWidget::firstPainted, window,
-            [&window] { window->ShowStartupNotices(); }, Qt::QueuedConnection);
+            [&window] { window->showStartupNotices(); }, Qt::QueuedConnection);
         window->show();
         return application.exec();
     } catch (const std::exception& error) {
-        ReportFault(fault_tag::ProgramStart, error);
+        reportFault(fault_tag::ProgramStart, error);
         return EXIT_FAILURE;
     }
 }
@@ -112,5 +112,5 @@ int Main(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    return Main(argc, argv);
+    return runProgram(argc, argv);
 }

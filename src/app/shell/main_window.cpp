@@ -59,28 +59,28 @@ public:
         , rules_(rules)
         , mainStore_(mainStore) {}
 
-    void SetScreenColor(std::int32_t colour, int target) override {
-        felt_.SetScreenColor(colour, target);
+    void setScreenColor(std::int32_t colour, int target) override {
+        felt_.setScreenColor(colour, target);
     }
-    void SetMusicVolume(std::int32_t volume) override {
+    void setMusicVolume(std::int32_t volume) override {
         table_.sound().setMusicLevel(sound::levelFromWord(volume));
     }
-    void UpdateTrainingMode(const std::string& label) override {
+    void updateTrainingMode(const std::string& label) override {
         felt_.status()->setTrainingMode(QString::fromStdString(label));
     }
     void showSideBetAreas(SideBetRule sidebet) override { felt_.showSideBetAreas(sidebet); }
     void showHouseRules(const settings::Settings& rules) override {
         felt_.showDealerRule(QString::fromUtf8(presentation::dealerRuleText(rules)));
     }
-    void LoadCountingSystem(const std::filesystem::path& file) override {
-        counting::LoadCountingSystem(file, countingSystem_, rules_);
+    void loadCountingSystem(const std::filesystem::path& file) override {
+        counting::loadCountingSystem(file, countingSystem_, rules_);
     }
-    void LoadStrategy(const std::filesystem::path& file) override {
-        training::LoadStrategy(file, table_.strategy());
+    void loadStrategy(const std::filesystem::path& file) override {
+        training::loadStrategy(file, table_.strategy());
     }
-    void UseCountingSystem() override {
-        UpdateTrainingMode(
-            counting::UseCountingSystem(countingSystem_, table_.count(), rules_, mainStore_));
+    void useCountingSystem() override {
+        updateTrainingMode(
+            counting::useCountingSystem(countingSystem_, table_.count(), rules_, mainStore_));
     }
 
 private:
@@ -159,7 +159,7 @@ void MainWindow::createMenus() {
     addCountingCommands(*menus_, services);
 }
 
-void MainWindow::SetMenuIcons() {
+void MainWindow::setMenuIcons() {
     menus_->showIcons();
 }
 
@@ -171,7 +171,7 @@ QAction* MainWindow::mnuHelpItem(int index) const {
     return menus_->help()->actions().at(index);
 }
 
-void MainWindow::ReadLocaleFormats() {
+void MainWindow::readLocaleFormats() {
     const QLocale locale = QLocale::system();
     const QString separator = locale.decimalPoint();
     decimalSeparator_ = separator.isEmpty() ? QLatin1Char('.') : separator.front();
@@ -186,26 +186,26 @@ bool MainWindow::refuseToRun(const QString& text, UserPrompts::Icon icon) {
         services_.closeSplash();
     }
     services_.prompts.message(this, text, AttentionTitle, icon);
-    Terminate();
+    terminate();
     return false;
 }
 
 void MainWindow::reloadSettings() {
     LoadHooks hooks(*felt_, *table_, rules_, stores_.main);
-    settings::LoadSettings(rules_, stores_, services_.folder, hooks);
-    cards_->SetCurrentBack(rules_.options.deckBack);
+    settings::loadSettings(rules_, stores_, services_.folder, hooks);
+    cards_->setCurrentBack(rules_.options.deckBack);
     // The deal glides at the slower speeds and is instant at the fastest.
     cards_->setDealDuration(rules_.options.dealPause == 0 ? 0 : CardLibrary::DefaultDealDuration);
 }
 
 bool MainWindow::startUp() {
     try {
-        ReadLocaleFormats();
-        settings::MoveDataFiles(services_.folder);
-        stores_.main.Init(services_.folder.mainSettingsFile());
+        readLocaleFormats();
+        settings::moveDataFiles(services_.folder);
+        stores_.main.init(services_.folder.mainSettingsFile());
         reloadSettings();
 
-        if (!cards_->InitializeDeck(felt_)) {
+        if (!cards_->initializeDeck(felt_)) {
             return refuseToRun("Unable to Initialize QCard32.DLL\n" + ProgramTitle +
                                    " was not properly installed.",
                                UserPrompts::Icon::Error);
@@ -217,7 +217,7 @@ bool MainWindow::startUp() {
                                " requires a minimum 800 X 600 Screen Size with 256 Colors."
                                "The game is best enjoyed at 1024 X 768 with High Color.");
         }
-        table_->view().UpdateStatus(table::NoGameStatus);
+        table_->view().updateStatus(table::NoGameStatus);
         table_->engine().resetFelt();
         if (!loadGuideCharacter()) {
             return false;
@@ -226,7 +226,7 @@ bool MainWindow::startUp() {
         if (services_.closeSplash) {
             services_.closeSplash();
         }
-        const int depth = screen.ColorDepth(this);
+        const int depth = screen.colorDepth(this);
         if (depth == 4) {
             return refuseToRun("Sorry, " + ProgramTitle +
                                " requires a minimum of 256 Colors."
@@ -237,12 +237,12 @@ bool MainWindow::startUp() {
         } else if (depth == 16 || depth == 24 || depth == 32) {
             highColor_ = true;
         }
-        SetMenuIcons();
+        setMenuIcons();
         restoreTableSize();
-        CenterMainWindow();
+        centerMainWindow();
         return true;
     } catch (const std::exception& error) {
-        ReportFault(fault_tag::TableWindowStart, error);
+        reportFault(fault_tag::TableWindowStart, error);
         return true;
     }
 }
@@ -251,19 +251,19 @@ bool MainWindow::startUp() {
 // player has been told why).
 bool MainWindow::loadGuideCharacter() {
     guide_->setCloseSplash(services_.closeSplash);
-    if (guide_->LoadWizard(rules_.selections.agent)) {
+    if (guide_->loadWizard(rules_.selections.agent)) {
         return true;
     }
-    guide_->UnloadWizard();
-    if (guide_->LoadWizard(1)) {
+    guide_->unloadWizard();
+    if (guide_->loadWizard(1)) {
         rules_.selections.agent = 1;
         if (std::filesystem::exists(stores_.main.path())) {
-            stores_.main.SaveSetting(settings::sections::Options, settings::keys::AgentChar, 1);
+            stores_.main.saveSetting(settings::sections::Options, settings::keys::AgentChar, 1);
         }
         return true;
     }
     shuttingDown_ = true;
-    Terminate();
+    terminate();
     return false;
 }
 
@@ -272,9 +272,9 @@ bool MainWindow::loadGuideCharacter() {
 // the table (1274 x 912 device pixels) although they are fewer than 800 x 600.
 bool MainWindow::tableFitsScreen() {
     const ScreenSettings& screen = services_.screen;
-    const int width = screen.ScreenWidth(this);
-    const int height = screen.ScreenHeight(this);
-    const double scale = screen.ScaleFactor(this);
+    const int width = screen.screenWidth(this);
+    const int height = screen.screenHeight(this);
+    const double scale = screen.scaleFactor(this);
     adjustSize();
     return width * scale >= MinimumScreenWidth && height * scale >= MinimumScreenHeight &&
            this->width() <= width && this->height() <= height;
@@ -286,7 +286,7 @@ void MainWindow::restoreTableSize() {
     const QSize table = size();
     const std::optional<settings::TableWindowSize> stored = settings::readTableWindowSize(
         stores_.main,
-        {table.width(), table.height(), screen.ScreenWidth(this), screen.ScreenHeight(this)});
+        {table.width(), table.height(), screen.screenWidth(this), screen.screenHeight(this)});
     keptSize_ = table;
     if (stored) {
         keptSize_ = QSize(stored->width, stored->height);
@@ -318,10 +318,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void MainWindow::CenterMainWindow() {
+void MainWindow::centerMainWindow() {
     const ScreenSettings& screen = services_.screen;
-    const int screenWidth = screen.ScreenWidth(this);
-    const int screenHeight = screen.ScreenHeight(this);
+    const int screenWidth = screen.screenWidth(this);
+    const int screenHeight = screen.screenHeight(this);
     const QSize size = this->size();
     int left = (screenWidth - size.width()) / 2;
     const int top = (screenHeight - size.height()) / 2;
@@ -332,10 +332,10 @@ void MainWindow::CenterMainWindow() {
     move(origin + QPoint(left, top));
 }
 
-void MainWindow::ShowStartupNotices() {
+void MainWindow::showStartupNotices() {
     const bool soundCard = [this] {
         try {
-            return services_.screen.HasSoundCard();
+            return services_.screen.hasSoundCard();
         } catch (...) {
             return false;
         }
@@ -344,8 +344,8 @@ void MainWindow::ShowStartupNotices() {
         rules_.options.sounds = false;
         rules_.options.music = false;
     }
-    if (rules_.notices.colors && services_.screen.ColorDepth(this) == 8) {
-        guide_->ShowNotice(
+    if (rules_.notices.colors && services_.screen.colorDepth(this) == 8) {
+        guide_->showNotice(
             "It appears your system is displaying only 256 Colors. \n" + ProgramTitle +
                 " looks best at High Color or better. \n"
                 "You won't see as much detail with only 256 Colors and you may experience some "
@@ -353,7 +353,7 @@ void MainWindow::ShowStartupNotices() {
             2);
     }
     if (rules_.notices.noSoundCard && !soundCard) {
-        guide_->ShowNotice("It appears your system has no Sound Card installed. \nThe " +
+        guide_->showNotice("It appears your system has no Sound Card installed. \nThe " +
                                ProgramTitle +
                                " animated character actually Speaks if you have a Sound Card "
                                "installed. \nWithout a Sound Card you will not hear Game Sounds, "
@@ -361,7 +361,7 @@ void MainWindow::ShowStartupNotices() {
                            4);
     }
     if (rules_.notices.tours && !guide_->tourRunning()) {
-        guide_->ShowNotice(
+        guide_->showNotice(
             QStringLiteral("To get you started, an animated, speaking character can take you on "
                            "a Tour of the Game.  Getting Started, Basic Strategy and Card "
                            "Counting Tours are available from the Training menu.  You can take "
@@ -408,11 +408,11 @@ bool MainWindow::closeTable() {
     if (!table_->engine().closeTable(shuttingDown_ ? Closing::Forced : Closing::MayCancel)) {
         return false;
     }
-    Terminate();
+    terminate();
     return true;
 }
 
-void MainWindow::Terminate() {
+void MainWindow::terminate() {
     if (terminated_) {
         return;
     }

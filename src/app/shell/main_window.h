@@ -43,11 +43,11 @@ public:
     bool startUp();
 
     // Raises the one-time notices; run once the window shows.
-    void ShowStartupNotices();
+    void showStartupNotices();
     // Reads every setting again and loads the files they name.
     void reloadSettings();
 
-    void CenterMainWindow();
+    void centerMainWindow();
 
     // Closes the program without questions: the guide's component is gone.
     void shutDownForLostGuide();
@@ -58,8 +58,8 @@ public:
     FeltWidget* felt() const { return felt_; }
     TableSession& table() { return *table_; }
     CardLibrary& cards() { return *cards_; }
-    bool HighColor() const { return highColor_; }
-    bool ShuttingDown() const { return shuttingDown_; }
+    bool highColor() const { return highColor_; }
+    bool shuttingDown() const { return shuttingDown_; }
     QChar decimalSeparator() const { return decimalSeparator_; }
     QString currencySymbol() const { return currencySymbol_; }
 
@@ -77,8 +77,8 @@ private:
     class LoadHooks;
 
     void createMenus();
-    void SetMenuIcons();
-    void ReadLocaleFormats();
+    void setMenuIcons();
+    void readLocaleFormats();
     bool refuseToRun(const QString& text, UserPrompts::Icon icon = UserPrompts::Icon::Warning);
     bool tableFitsScreen();
     // The size the player last gave the window, within the screen; the table's own size when
@@ -87,7 +87,7 @@ private:
     void saveTableSize();
     bool loadGuideCharacter();
     bool closeTable();
-    void Terminate();
+    void terminate();
 
     // Wraps a menu command: nothing happens while the program waits for the guide.
     std::function<void()> command(std::function<void()> action);

@@ -19,28 +19,28 @@ const QScreen* screenOf(const QWidget* window) {
 
 } // namespace
 
-int DesktopScreenSettings::ScreenWidth(const QWidget* window) const {
+int DesktopScreenSettings::screenWidth(const QWidget* window) const {
     const QScreen* screen = screenOf(window);
     return screen ? screen->geometry().width() : 0;
 }
 
-int DesktopScreenSettings::ScreenHeight(const QWidget* window) const {
+int DesktopScreenSettings::screenHeight(const QWidget* window) const {
     const QScreen* screen = screenOf(window);
     return screen ? screen->geometry().height() : 0;
 }
 
-int DesktopScreenSettings::ColorDepth(const QWidget* window) const {
+int DesktopScreenSettings::colorDepth(const QWidget* window) const {
     const QScreen* screen = screenOf(window);
     return screen ? screen->depth() : 0;
 }
 
-double DesktopScreenSettings::ScaleFactor(const QWidget* window) const {
+double DesktopScreenSettings::scaleFactor(const QWidget* window) const {
     const QScreen* screen = screenOf(window);
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-bool DesktopScreenSettings::HasSoundCard() const {
-    return app::HasSoundCard();
+bool DesktopScreenSettings::hasSoundCard() const {
+    return app::hasSoundCard();
 }
 
 } // namespace brelvan::app

@@ -12,7 +12,7 @@ namespace brelvan::app {
 
 void connectTourWindows(TourMenu& tours, const MenuServices& services) {
     QObject::connect(&tours, &TourMenu::tourStarting, &tours, [services] {
-        services.table.sound().music().StopMusic();
+        services.table.sound().music().stopMusic();
         services.table.engine().abandonGame();
     });
     QObject::connect(&tours, &TourMenu::newGameWanted, &tours,

@@ -48,11 +48,11 @@ void EffectsPlayer::play(std::string_view fileName) {
     // An empty result means the name tried to leave the folder.
     const auto path = folder_.resolveStored("\\Sounds" + name);
     if (!path.empty()) {
-        PlaySoundFile(QString::fromStdString(path.string()));
+        playSoundFile(QString::fromStdString(path.string()));
     }
 }
 
-void EffectsPlayer::PlaySoundFile(const QString& path) {
+void EffectsPlayer::playSoundFile(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         return;
     }
@@ -81,15 +81,15 @@ const EffectsPlayer::Effect* EffectsPlayer::loaded(const QString& path) {
     if (!wave) {
         return nullptr; // tried again next time, in case the file is mended
     }
-    constexpr sound::MixFormat format = EffectsOutput::Format;
-    constexpr std::size_t longestFrames = std::size_t(LongestEffectMs) * format.sampleRate / 1000;
+    constexpr sound::MixFormat Format = EffectsOutput::Format;
+    constexpr std::size_t LongestFrames = std::size_t(LongestEffectMs) * Format.sampleRate / 1000;
     auto samples = std::make_shared<const std::vector<float>>(
-        sound::convertSound(*wave, format, longestFrames));
-    const auto frames = samples->size() / format.channels;
+        sound::convertSound(*wave, Format, LongestFrames));
+    const auto frames = samples->size() / Format.channels;
     if (frames == 0) {
         return nullptr;
     }
-    const int durationMs = static_cast<int>(frames * 1000 / format.sampleRate);
+    const int durationMs = static_cast<int>(frames * 1000 / Format.sampleRate);
     return &effects_.emplace(path, Effect{std::move(samples), durationMs}).first->second;
 }
 

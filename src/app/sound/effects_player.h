@@ -35,7 +35,7 @@ public:
     // in the Sounds folder without regard to letter case and never outside it.
     void play(std::string_view fileName);
     // The full path of a ".wav" file.
-    void PlaySoundFile(const QString& path);
+    void playSoundFile(const QString& path);
 
     // Volume of the effects (and of the guide's voice), 0..100.
     int level() const { return level_; }

@@ -35,7 +35,7 @@ FluidSynthMusicDevice::~FluidSynthMusicDevice() {
     }
 }
 
-std::vector<fs::path> FluidSynthMusicDevice::SoundFonts() {
+std::vector<fs::path> FluidSynthMusicDevice::soundFonts() {
     return {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
             "/usr/share/sounds/sf2/default-GM.sf2"};
 }

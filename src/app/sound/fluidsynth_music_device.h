@@ -23,7 +23,7 @@ public:
     // `audioOutput` is asked once, when the first track opens. The first sound font of the
     // list that loads is used.
     explicit FluidSynthMusicDevice(std::function<bool()> audioOutput,
-                                   std::vector<std::filesystem::path> soundFonts = SoundFonts());
+                                   std::vector<std::filesystem::path> soundFonts = soundFonts());
     ~FluidSynthMusicDevice() override;
     FluidSynthMusicDevice(const FluidSynthMusicDevice&) = delete;
     FluidSynthMusicDevice& operator=(const FluidSynthMusicDevice&) = delete;
@@ -38,7 +38,7 @@ public:
     void setVolume(sound::StereoVolume volume) override;
 
     // Debian's General MIDI sound fonts, the best first.
-    static std::vector<std::filesystem::path> SoundFonts();
+    static std::vector<std::filesystem::path> soundFonts();
 
 private:
     enum class State { Closed, Open, Playing, Paused };

@@ -40,11 +40,11 @@ bool soundServerListening() {
 
 } // namespace
 
-bool HasSoundCard() {
+bool hasSoundCard() {
     return kernelHasPlaybackDevice() || soundServerListening();
 }
 
-bool HasAudioOutput() {
+bool hasAudioOutput() {
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 

@@ -12,20 +12,20 @@ SoundSystem::SoundSystem(settings::ProgramFolder folder, const settings::Setting
     : QObject(parent)
     , effects_(folder, [this] { return audioOutput(); })
     , device_([this] { return audioOutput(); })
-    , timer_([this] { music_.OnLoopTimer(); })
+    , timer_([this] { music_.onLoopTimer(); })
     , music_(
           device_, timer_, random, rules,
           [sounds = folder.sounds()] { return sound::listMusicTracks(sounds); },
           [&guide] { return guide.tourRunning(); }) {
     // A stored volume of 0 leaves the device as it is.
     if (rules.options.musicVolume != 0) {
-        music_.SetMusicVolume(rules.options.musicVolume);
+        music_.setMusicVolume(rules.options.musicVolume);
         musicLevel_ = sound::levelFromWord(rules.options.musicVolume);
     }
 }
 
 SoundSystem::~SoundSystem() {
-    music_.StopMusic();
+    music_.stopMusic();
 }
 
 void SoundSystem::setEffectsLevel(int level) {
@@ -35,12 +35,12 @@ void SoundSystem::setEffectsLevel(int level) {
 void SoundSystem::setMusicLevel(int level) {
     const std::int32_t word = sound::wordFromLevel(level);
     musicLevel_ = sound::levelFromWord(word);
-    music_.SetMusicVolume(word);
+    music_.setMusicVolume(word);
 }
 
 bool SoundSystem::audioOutput() {
     if (!audioOutput_) {
-        audioOutput_ = HasAudioOutput();
+        audioOutput_ = hasAudioOutput();
     }
     return *audioOutput_;
 }

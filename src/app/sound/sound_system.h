@@ -27,9 +27,9 @@ namespace brelvan::app {
 // first effect or track plays, so making it costs start-up nothing.
 //
 //   effects().play("\\cardplac.wav")   returns when the card sound has ended
-//   music().StartMusic()               a new game: random or chosen track, then the timer
-//   music().PauseForMessage() / ResumeAfterMessage()   around the guide's speech
-//   music().StopMusic()                a tour, music switched off, exit
+//   music().startMusic()               a new game: random or chosen track, then the timer
+//   music().pauseForMessage() / resumeAfterMessage()   around the guide's speech
+//   music().stopMusic()                a tour, music switched off, exit
 class SoundSystem : public QObject {
     Q_OBJECT
 

@@ -12,7 +12,7 @@ public:
         : system_(system) {}
 
     void playEffect(const std::string& file) override { system_.effects().play(file); }
-    void startMusic() override { system_.music().StartMusic(); }
+    void startMusic() override { system_.music().startMusic(); }
 
 private:
     SoundSystem& system_;

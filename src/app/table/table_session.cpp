@@ -84,11 +84,11 @@ public:
     bool tourRunning() const override { return guide_.tourRunning(); }
     void showMessage(const std::string& text, const std::string& animation,
                      bool pointAtBet) override {
-        guide_.ShowMessage(QString::fromStdString(text), QString::fromStdString(animation),
+        guide_.showMessage(QString::fromStdString(text), QString::fromStdString(animation),
                            pointAtBet);
     }
     void showNotice(const std::string& text, int number) override {
-        guide_.ShowNotice(QString::fromStdString(text), number);
+        guide_.showNotice(QString::fromStdString(text), number);
     }
 
 private:
@@ -112,7 +112,7 @@ TableSession::TableSession(Parts parts)
     };
     callbacks.currentCount = [this] {
         const Shoe* shoe = engine_ ? engine_->shoe() : nullptr;
-        return counting::CountLineText(count_.RunningCount, shoe ? shoe->CardsRemaining() : 0);
+        return counting::countLineText(count_.runningCount, shoe ? shoe->cardsRemaining() : 0);
     };
     callbacks.record = tableLog();
     view_ = std::make_unique<TableWindowView>(parts_.felt, parts_.cards, tableGuide_.get(),
@@ -120,8 +120,8 @@ TableSession::TableSession(Parts parts)
     tableCount_ = std::make_unique<counting::TableCount>(count_, parts_.rules, *view_);
     events_.subscribe(*tableCount_);
     sound_ = std::make_unique<SoundSystem>(parts_.folder, parts_.rules, musicRandom_, guide, this);
-    guide.setMusicPause([this] { sound_->music().PauseForMessage(); },
-                        [this] { sound_->music().ResumeAfterMessage(); });
+    guide.setMusicPause([this] { sound_->music().pauseForMessage(); },
+                        [this] { sound_->music().resumeAfterMessage(); });
     guide.setVoiceLevel([this] { return sound_->effectsLevel(); });
     soundOutput_ = std::make_unique<TableSoundOutput>(*sound_);
     tableSounds_ = std::make_unique<sound::TableSounds>(parts_.rules, *soundOutput_);
@@ -158,7 +158,7 @@ TableSession::~TableSession() = default;
 
 void TableSession::refreshCount() {
     if (engine_->gameActive()) {
-        view_->UpdateCurrentCount();
+        view_->updateCurrentCount();
     }
 }
 
@@ -258,7 +258,7 @@ bool TableSession::eventFilter(QObject* watched, QEvent* event) {
 
 void TableSession::keyPressed(QKeyEvent& event) {
     if (const auto key = tableKey(event)) {
-        input_->HotKeyDown(*key, hasPlayModifiers(event));
+        input_->hotKeyDown(*key, hasPlayModifiers(event));
     }
 }
 
@@ -268,7 +268,7 @@ void TableSession::keyReleased(QKeyEvent& event) {
         return;
     }
     if (const auto key = tableKey(event)) {
-        input_->HotKeyUp(*key, hasPlayModifiers(event));
+        input_->hotKeyUp(*key, hasPlayModifiers(event));
     }
 }
 

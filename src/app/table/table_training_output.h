@@ -17,9 +17,9 @@ public:
         , status_(status)
         , events_(events) {}
 
-    void ShowMessage(const std::string& text) override { view_.ShowMessage(text, {}, true); }
-    void SetErrorLabel(const std::string& play) override {
-        status_.SetErrorLabel(QString::fromStdString(training::trainingLineWord(play)));
+    void showMessage(const std::string& text) override { view_.showMessage(text, {}, true); }
+    void setErrorLabel(const std::string& play) override {
+        status_.setErrorLabel(QString::fromStdString(training::trainingLineWord(play)));
     }
     void mistakeLogged() override { events_.publish(table::event::MistakeLogged{}); }
 

@@ -89,7 +89,7 @@ DrillsWindow::DrillsWindow(Parts parts, QWidget* parent)
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    auto* strategy = new QLabel(QString::fromStdString(settings::FileBaseName(
+    auto* strategy = new QLabel(QString::fromStdString(settings::fileBaseName(
                                     parts_.rules.selections.strategyFile.string())),
                                 this);
     strategy->setObjectName(QStringLiteral("lblCurStrategy"));
@@ -236,7 +236,7 @@ void DrillsWindow::pressButton(int index, bool unchecked) {
         buttons_[0]->setEnabled(false);
     }
     if (step == Step::Finished) {
-        parts_.view.ShowMessage(training::DrillsCompleted, {}, false);
+        parts_.view.showMessage(training::DrillsCompleted, {}, false);
         accept();
         return;
     }
@@ -255,8 +255,8 @@ void DrillsWindow::drawHand() {
     std::string names;
     for (std::size_t i = 0; i < hand->size(); ++i) {
         // Drawn face up here only: the table's cards of the same numbers keep their state.
-        felt_->drawCardImage((*hand)[i].Absolute, true, 0, QPoint(CardLefts[i], CardTop));
-        names += (i == 2 ? " vs " : i == 1 ? "," : "") + (*hand)[i].Name;
+        felt_->drawCardImage((*hand)[i].absolute, true, 0, QPoint(CardLefts[i], CardTop));
+        names += (i == 2 ? " vs " : i == 1 ? "," : "") + (*hand)[i].name;
     }
     parts_.view.record("drills hand " + names);
 }

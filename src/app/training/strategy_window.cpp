@@ -175,7 +175,7 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
                                "cmdLoad", [this] { openStrategy(); }));
     commands->addWidget(button(QStringLiteral("&Save as..."),
                                QStringLiteral("Save the Current Strategy."), "cmdSave",
-                               [this] { SaveStrategy(); }));
+                               [this] { saveStrategy(); }));
     commands->addWidget(button(QStringLiteral("&Use"), QStringLiteral("Start Training Mode."),
                                "cmdUse", [this] { useStrategy(); }));
     commands->addWidget(button(QStringLiteral("S&top Using"), QStringLiteral("Stop Training Mode."),
@@ -188,7 +188,7 @@ StrategyWindow::StrategyWindow(Parts parts, QWidget* parent)
             parts_.rules.selections.trainingMode = false;
             return;
         }
-        LoadStrategy(parts_.rules.selections.strategyFile);
+        loadStrategy(parts_.rules.selections.strategyFile);
         return;
     }
     nameLine_->setText(QStringLiteral("Name: None"));
@@ -203,11 +203,11 @@ void StrategyWindow::showTable(StrategyTable table) {
     for (int row = 1; row <= 10; ++row) {
         rowCaption(row)->setText(captions[row - 1]);
     }
-    SetTable();
+    setTable();
     setUpdatesEnabled(true);
 }
 
-void StrategyWindow::SetTable() {
+void StrategyWindow::setTable() {
     for (int k = 1; k <= StrategyCells; ++k) {
         paintCell(k, parts_.tables.code(shown_, k));
     }
@@ -249,24 +249,24 @@ void StrategyWindow::cellReleased(int k, bool forward) {
     paintCell(k, next);
 }
 
-void StrategyWindow::LoadStrategy(const std::filesystem::path& file) {
+void StrategyWindow::loadStrategy(const std::filesystem::path& file) {
     parts_.rules.selections.strategyFile = file;
     if (file.empty()) {
         nameLine_->setText(QStringLiteral("Name: None"));
         parts_.rules.selections.trainingMode = false;
         return;
     }
-    training::LoadStrategy(file, parts_.tables);
+    training::loadStrategy(file, parts_.tables);
     computedName_.clear();
     showTable(StrategyTable::Hard);
     nameLine_->setText(QString::fromStdString(training::strategyNameLine(file)));
 }
 
 void StrategyWindow::openStrategy() {
-    LoadStrategy(chooseFile(true));
+    loadStrategy(chooseFile(true));
 }
 
-void StrategyWindow::SaveStrategy() {
+void StrategyWindow::saveStrategy() {
     const std::filesystem::path file = chooseFile(false, computedName_);
     if (file.empty()) {
         // No strategy file is current now: Use refuses until one is opened or saved.
@@ -327,9 +327,9 @@ void StrategyWindow::useStrategy() {
         }
         saveTablesAs(file);
     }
-    const auto line = training::UseStrategy(parts_.rules, parts_.stores);
+    const auto line = training::useStrategy(parts_.rules, parts_.stores);
     if (!line) {
-        parts_.guide.ShowMessage(QString::fromLatin1(training::NoStrategyToUse));
+        parts_.guide.showMessage(QString::fromLatin1(training::NoStrategyToUse));
         return;
     }
     emit trainingLineChanged(QString::fromStdString(*line));
@@ -338,7 +338,7 @@ void StrategyWindow::useStrategy() {
 
 void StrategyWindow::dontUseStrategy() {
     const std::string line =
-        training::StopUsingStrategy(parts_.rules, parts_.stores, parts_.tables);
+        training::stopUsingStrategy(parts_.rules, parts_.stores, parts_.tables);
     emit trainingLineChanged(QString::fromStdString(line));
     accept();
 }

@@ -49,9 +49,9 @@ public:
     QLabel* title() const { return title_; }
 
     void showTable(StrategyTable table);
-    void LoadStrategy(const std::filesystem::path& file);
+    void loadStrategy(const std::filesystem::path& file);
     void openStrategy();
-    void SaveStrategy();
+    void saveStrategy();
     // Training Mode on with the strategy file in use. A computed strategy not yet saved is
     // offered for saving under a name that says what it was computed for, and used once saved.
     void useStrategy();
@@ -73,7 +73,7 @@ private:
     // Asks for a strategy file of the Data folder: open (true) or save, a save under the
     // suggested name unless the player types another; empty when the player cancels.
     std::filesystem::path chooseFile(bool open, const QString& suggestedName = {});
-    void SetTable();
+    void setTable();
     void paintCell(int k, StrategyCode shownCode);
     void showComputed(const std::optional<analysis::Analysis>& result);
     // Writes the tables to `file`, which becomes the strategy file in use.

@@ -26,7 +26,7 @@ void openStrategyWindow(const MenuServices& services) {
 }
 
 void startLogging(const MenuServices& services) {
-    const auto line = training::StartLogging(services.rules, services.stores);
+    const auto line = training::startLogging(services.rules, services.stores);
     if (!line) {
         services.inform(QString::fromLatin1(training::NoStrategyForLogging));
         return;
@@ -80,7 +80,7 @@ void addTrainingCommands(TableMenus& menus, const MenuServices& services) {
                      [services] { viewErrorLog(services); });
     menus.addCommand(logging, 30, QStringLiteral("S&top Logging"), {}, 2, [services] {
         setTrainingLine(services, QString::fromStdString(
-                                      training::StopLogging(services.rules, services.stores)));
+                                      training::stopLogging(services.rules, services.stores)));
     });
 }
 

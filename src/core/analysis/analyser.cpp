@@ -273,18 +273,18 @@ std::vector<std::string> notesFor(const Rules& rules) {
 
 } // namespace
 
-std::optional<Analysis> Analyse(const Rules& rules, std::stop_token stop, long estimateRounds) {
+std::optional<Analysis> analyse(const Rules& rules, std::stop_token stop, long estimateRounds) {
     Analysis analysis;
     // Up cards are independent: each worker takes the next one, the slowest (low cards)
     // first, and writes only its own column and figures.
-    constexpr std::array<int, Ranks> heaviestFirst = {1, 2, 3, 4, 5, 0, 6, 7, 8, 9};
+    constexpr std::array<int, Ranks> HeaviestFirst = {1, 2, 3, 4, 5, 0, 6, 7, 8, 9};
     std::array<double, Ranks> basic{};
     std::array<double, Ranks> composition{};
     std::atomic<int> taken{0};
-    auto work = [&] {
+    auto work = [HeaviestFirst] {
         const ScratchMemory scratch;
         for (int next = taken++; next < Ranks && !stop.stop_requested(); next = taken++) {
-            const int up = heaviestFirst[next];
+            const int up = HeaviestFirst[next];
             UpCardAnalysis column(rules, up, scratch.memory());
             std::vector<DealtHand> hands;
             composition[up] = column.bestValue(hands);
@@ -315,7 +315,7 @@ std::optional<Analysis> Analyse(const Rules& rules, std::stop_token stop, long e
         exact.sixCardWin = false;
         exact.doubleAnyNumberOfCards = false;
         const SimulationResult difference =
-            SimulateDifference(rules, exact, analysis.strategy, estimateRounds, 1);
+            simulateDifference(rules, exact, analysis.strategy, estimateRounds, 1);
         analysis.leftOut = Analysis::Estimate{difference.meanPercent,
                                               difference.standardErrorPercent, estimateRounds};
     }

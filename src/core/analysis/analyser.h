@@ -40,7 +40,7 @@ struct Analysis {
 // Analyses a full shoe under the rules. Holds no state between calls, so it may run on any
 // thread; it checks `stop` between up cards and returns nothing when asked to stop.
 // `estimateRounds` is how many rounds measure the rules left out of the exact figures.
-std::optional<Analysis> Analyse(const Rules& rules, std::stop_token stop = {},
+std::optional<Analysis> analyse(const Rules& rules, std::stop_token stop = {},
                                 long estimateRounds = 1'000'000);
 
 } // namespace brelvan::analysis

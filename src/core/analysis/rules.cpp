@@ -55,7 +55,7 @@ void roundPayoutsForBet(Rules& rules, std::int32_t bet) {
 
 WholePayouts wholePayoutsForBet(std::int32_t bet) {
     const double stake = bet;
-    return {text::toInt32(RoundToWhole(stake * 2.5, 0)) - bet, halfOfAmount(bet)};
+    return {text::toInt32(roundToWhole(stake * 2.5, 0)) - bet, halfOfAmount(bet)};
 }
 
 bool paysAsUsual(const Rules& rules) {
@@ -66,7 +66,7 @@ bool paysAsUsual(const Rules& rules) {
 void readHouseRules(const settings::IniFile& file, HouseRules& r) {
     const char* section = settings::sections::HouseRules;
     auto read = [&](const char* key, int fallback, int lowest, int highest) {
-        return checked(key, text::toInt16(file.GetSetting(section, key, fallback)), lowest,
+        return checked(key, text::toInt16(file.getSetting(section, key, fallback)), lowest,
                        highest);
     };
     auto readFlag = [&](const char* key, int fallback) { return read(key, fallback, 0, 1) == 1; };

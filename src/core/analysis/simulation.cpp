@@ -235,7 +235,7 @@ std::uint64_t roundSeed(std::uint64_t seed, long round) {
 
 } // namespace
 
-SimulationResult Simulate(const Rules& rules, const StrategyTables& tables, long rounds,
+SimulationResult simulate(const Rules& rules, const StrategyTables& tables, long rounds,
                           std::uint64_t seed) {
     SimulatedShoe shoe(rules.decks);
     Round round(rules, tables, shoe);
@@ -246,7 +246,7 @@ SimulationResult Simulate(const Rules& rules, const StrategyTables& tables, long
     return tally.result();
 }
 
-SimulationResult SimulateDifference(const Rules& changed, const Rules& base,
+SimulationResult simulateDifference(const Rules& changed, const Rules& base,
                                     const StrategyTables& tables, long rounds, std::uint64_t seed) {
     SimulatedShoe shoe(base.decks);
     Round withChange(changed, tables, shoe);

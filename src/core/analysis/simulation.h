@@ -16,13 +16,13 @@ struct SimulationResult {
 // Plays rounds from a full shoe each time, every hand by the tables with the play checker's
 // fallbacks, settling them as the table does. It checks the exact figures and measures what
 // they leave out (the six-card win, doubling on more than two cards).
-SimulationResult Simulate(const Rules& rules, const StrategyTables& tables, long rounds,
+SimulationResult simulate(const Rules& rules, const StrategyTables& tables, long rounds,
                           std::uint64_t seed);
 
 // What changing the rules is worth: each round is dealt the same cards under both rule sets
 // (which must have the same decks), so the difference is measured far more closely than two
 // separate simulations would.
-SimulationResult SimulateDifference(const Rules& changed, const Rules& base,
+SimulationResult simulateDifference(const Rules& changed, const Rules& base,
                                     const StrategyTables& tables, long rounds, std::uint64_t seed);
 
 } // namespace brelvan::analysis

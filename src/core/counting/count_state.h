@@ -7,8 +7,8 @@ namespace brelvan {
 
 // The running count and the counting system's values, shared by the shoe and the table.
 struct CountState {
-    std::int16_t StartCount = 0;
-    std::int32_t RunningCount = 0;
+    std::int16_t startCount = 0;
+    std::int32_t runningCount = 0;
     // The counting system's value of a card, by its blackjack value 1..10.
     std::array<std::int16_t, 11> values{};
 

@@ -43,12 +43,12 @@ void tell(const std::filesystem::path& file, const std::string& what) {
 
 } // namespace
 
-bool ReadCountingSystem(const std::filesystem::path& file, CountingSystem& system) {
+bool readCountingSystem(const std::filesystem::path& file, CountingSystem& system) {
     // Every value from one version of the file, read once.
     const settings::SettingsSnapshot store = settings::IniFile(file).snapshot();
     int numbers = 0;
     const auto read = [&](const std::string& key, int limit, std::int16_t& field) {
-        const std::string stored = store.GetSetting(Section, key);
+        const std::string stored = store.getSetting(Section, key);
         numbers += holdsNumber(stored) ? 1 : 0;
         const auto value = valueWithin(stored, limit);
         if (!value) {
@@ -59,7 +59,7 @@ bool ReadCountingSystem(const std::filesystem::path& file, CountingSystem& syste
         field = *value;
         return true;
     };
-    if (!read("StartCount", CountingSystem::StartCountLimit, system.StartCount)) {
+    if (!read("StartCount", CountingSystem::StartCountLimit, system.startCount)) {
         return false;
     }
     for (int cardValue = 1; cardValue <= 10; ++cardValue) {
@@ -69,7 +69,7 @@ bool ReadCountingSystem(const std::filesystem::path& file, CountingSystem& syste
         }
     }
     if (numbers == 0) {
-        tell(file, settings::FileExists(file)
+        tell(file, settings::fileExists(file)
                        ? "None of its values could be read (StartCount and 1 to 10 in the "
                          "section System): it holds no counting system, and counting with it "
                          "counts nothing."
@@ -78,38 +78,38 @@ bool ReadCountingSystem(const std::filesystem::path& file, CountingSystem& syste
     return true;
 }
 
-LoadResult LoadCountingSystem(const std::filesystem::path& file, CountingSystem& system,
+LoadResult loadCountingSystem(const std::filesystem::path& file, CountingSystem& system,
                               settings::Settings& rules) {
     rules.selections.countingSystemFile = file;
     if (file.empty() || !file.has_filename()) {
         rules.selections.countingMode = false;
         return LoadResult::NoFile;
     }
-    return ReadCountingSystem(file, system) ? LoadResult::Loaded : LoadResult::Stopped;
+    return readCountingSystem(file, system) ? LoadResult::Loaded : LoadResult::Stopped;
 }
 
-bool WriteCountingSystem(const std::filesystem::path& file, const CountingSystem& system) {
+bool writeCountingSystem(const std::filesystem::path& file, const CountingSystem& system) {
     // One write of every value, so that a kill leaves the old system or the new one.
-    settings::SettingChanges entries = {{"StartCount", system.StartCount}};
+    settings::SettingChanges entries = {{"StartCount", system.startCount}};
     for (int cardValue = 1; cardValue <= 10; ++cardValue) {
         entries.push_back(
             {std::to_string(cardValue), system.values[static_cast<std::size_t>(cardValue)]});
     }
-    return settings::IniFile(file).SaveSettings(Section, entries);
+    return settings::IniFile(file).saveSettings(Section, entries);
 }
 
-std::string UseCountingSystem(const CountingSystem& system, CountState& count,
+std::string useCountingSystem(const CountingSystem& system, CountState& count,
                               settings::Settings& rules, const settings::IniFile& mainStore) {
     rules.selections.countingMode = true;
-    count.StartCount = system.StartCount;
+    count.startCount = system.startCount;
     count.values = system.values;
-    count.RunningCount = count.StartCount;
+    count.runningCount = count.startCount;
     // The mode and its file in one write.
-    mainStore.SaveSettings(
+    mainStore.saveSettings(
         settings::sections::Options,
         {{settings::keys::CountingMode, true},
          {settings::keys::CountingSystem,
-          "\\DATA\\" + settings::FileBaseName(rules.selections.countingSystemFile.string()) +
+          "\\DATA\\" + settings::fileBaseName(rules.selections.countingSystemFile.string()) +
               ".KVC"}});
     if (rules.options.errorLogging) {
         return "Error Logging";
@@ -117,13 +117,13 @@ std::string UseCountingSystem(const CountingSystem& system, CountState& count,
     return rules.selections.trainingMode ? "Basic/Counting" : "Counting";
 }
 
-std::string StopCounting(CountState& count, settings::Settings& rules,
+std::string stopCounting(CountState& count, settings::Settings& rules,
                          const settings::IniFile& mainStore) {
-    count.RunningCount = 0;
+    count.runningCount = 0;
     rules.selections.countingMode = false;
     rules.selections.countingSystemFile.clear();
-    count.StartCount = 0;
-    mainStore.SaveSetting(settings::sections::Options, settings::keys::CountingMode, false);
+    count.startCount = 0;
+    mainStore.saveSetting(settings::sections::Options, settings::keys::CountingMode, false);
     count.values = {};
     if (rules.options.errorLogging) {
         return "Error Logging";

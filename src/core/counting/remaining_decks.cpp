@@ -6,7 +6,7 @@
 
 namespace brelvan::counting {
 
-double RemainingDecks(int cardsRemaining) {
+double remainingDecks(int cardsRemaining) {
     const double decks = static_cast<double>(cardsRemaining) / 52.0;
     const double whole = std::floor(decks);
     // The fraction in whole hundredths, so that the bands below meet without gaps.
@@ -29,13 +29,13 @@ double RemainingDecks(int cardsRemaining) {
     return hundredths >= 37 ? whole + 0.5 : whole + 0.25;
 }
 
-std::int32_t TrueCount(std::int32_t runningCount, int cardsRemaining) {
-    return roundHalfEven(static_cast<double>(runningCount) / RemainingDecks(cardsRemaining));
+std::int32_t trueCount(std::int32_t runningCount, int cardsRemaining) {
+    return roundHalfEven(static_cast<double>(runningCount) / remainingDecks(cardsRemaining));
 }
 
-std::string CountLineText(std::int32_t runningCount, int cardsRemaining) {
+std::string countLineText(std::int32_t runningCount, int cardsRemaining) {
     return std::to_string(runningCount) + " / " +
-           std::to_string(TrueCount(runningCount, cardsRemaining));
+           std::to_string(trueCount(runningCount, cardsRemaining));
 }
 
 } // namespace brelvan::counting

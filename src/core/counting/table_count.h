@@ -16,7 +16,7 @@ class CountDisplay {
 public:
     virtual ~CountDisplay() = default;
     // Shows `value` as it is, or without one the running count and the true count.
-    virtual void UpdateCurrentCount(std::optional<std::int32_t> value = std::nullopt) = 0;
+    virtual void updateCurrentCount(std::optional<std::int32_t> value = std::nullopt) = 0;
 };
 
 // Keeps the table's running count as cards are seen: every face-up card, the hole card once

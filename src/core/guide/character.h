@@ -17,16 +17,16 @@ public:
     // True from a requested `Show` until a `Hide` queued after it has been carried out.
     virtual bool visible() const = 0;
 
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
     // An animation the character lacks is ignored.
-    virtual void Play(const std::string& animation) = 0;
+    virtual void play(const std::string& animation) = 0;
     // A text with "|" alternatives is spoken as one of them.
-    virtual void Speak(const std::string& text) = 0;
-    virtual void GestureAt(int x, int y) = 0;
-    virtual void MoveTo(int x, int y) = 0;
+    virtual void speak(const std::string& text) = 0;
+    virtual void gestureAt(int x, int y) = 0;
+    virtual void moveTo(int x, int y) = 0;
     // Drops the current and every queued request.
-    virtual void Stop() = 0;
+    virtual void stop() = 0;
 };
 
 } // namespace brelvan::guide

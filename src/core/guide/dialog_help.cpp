@@ -110,22 +110,22 @@ std::string_view helpAnimation(const DialogHelp& help, int agentChar) {
                                                               : help.animation;
 }
 
-void QueueDialogHelp(Character& character, const DialogHelp& help, int agentChar,
+void queueDialogHelp(Character& character, const DialogHelp& help, int agentChar,
                      const ScreenRect& dialog) {
     const ScreenPoint place =
         onDialog(dialog, help.placement, character.width(), character.height());
     character.setLeft(place.x);
     character.setTop(place.y);
-    character.Show();
-    character.Play(std::string(helpAnimation(help, agentChar)));
+    character.show();
+    character.play(std::string(helpAnimation(help, agentChar)));
     for (const HelpStep& step : help.steps) {
         if (step.kind == HelpStep::Kind::Play) {
-            character.Play(std::string(step.text));
+            character.play(std::string(step.text));
         } else {
-            character.Speak(std::string(step.text));
+            character.speak(std::string(step.text));
         }
     }
-    character.Hide();
+    character.hide();
 }
 
 } // namespace brelvan::guide

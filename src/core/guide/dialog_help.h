@@ -45,7 +45,7 @@ std::string_view helpAnimation(const DialogHelp& help, int agentChar);
 
 // Queues one window's help on the character: placed on the window, shown, the window's
 // animation, every step in order, hidden. `agentChar` is the chosen character's number.
-void QueueDialogHelp(Character& character, const DialogHelp& help, int agentChar,
+void queueDialogHelp(Character& character, const DialogHelp& help, int agentChar,
                      const ScreenRect& dialog);
 
 } // namespace brelvan::guide

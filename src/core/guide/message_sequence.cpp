@@ -10,24 +10,24 @@ constexpr int Merlin = 1;
 
 } // namespace
 
-void QueueMessage(Character& character, const Message& message, int agentChar,
+void queueMessage(Character& character, const Message& message, int agentChar,
                   const ScreenRect& table) {
     const ScreenPoint place = besideTable(table, character.width(), character.height());
     character.setLeft(place.x);
     character.setTop(place.y);
-    character.Show();
+    character.show();
     if (!message.animation.empty()) {
-        character.Play(message.animation);
+        character.play(message.animation);
     }
     if (message.gesture) {
         const ScreenPoint spot = bettingSpot(table);
-        character.GestureAt(spot.x, spot.y);
+        character.gestureAt(spot.x, spot.y);
     }
-    character.Speak(message.text);
+    character.speak(message.text);
     if (!message.animation.empty()) {
-        character.Play(agentChar == Merlin ? message.animation + "Return" : message.animation);
+        character.play(agentChar == Merlin ? message.animation + "Return" : message.animation);
     }
-    character.Hide();
+    character.hide();
 }
 
 } // namespace brelvan::guide

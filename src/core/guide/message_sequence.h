@@ -17,7 +17,7 @@ struct Message {
 // Queues one message on the character: placed beside the table, shown, the animation, the
 // words, the animation's end (Merlin has "Return" forms; the others play it again), hidden.
 // `agentChar` is the chosen character's number (1 Merlin .. 4 Genie).
-void QueueMessage(Character& character, const Message& message, int agentChar,
+void queueMessage(Character& character, const Message& message, int agentChar,
                   const ScreenRect& table);
 
 } // namespace brelvan::guide

@@ -16,7 +16,7 @@ void RequestQueue::add(Request request) {
     }
 }
 
-void RequestQueue::Stop() {
+void RequestQueue::stop() {
     queued_.clear();
     if (current_) {
         timer_.cancel();

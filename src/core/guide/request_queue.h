@@ -44,7 +44,7 @@ public:
 
     void add(Request request);
     // Ends the current request and drops the queued ones.
-    void Stop();
+    void stop();
 
     bool visible() const { return visible_; }
     bool idle() const { return !current_ && queued_.empty(); }

@@ -2,7 +2,7 @@
 
 namespace brelvan {
 
-int SplitText(std::string_view text, std::string_view separator, std::vector<std::string>& parts) {
+int splitText(std::string_view text, std::string_view separator, std::vector<std::string>& parts) {
     if (text.empty()) {
         return 0;
     }

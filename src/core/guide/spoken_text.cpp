@@ -19,7 +19,7 @@ constexpr int LongestTime = 20000;
 
 std::string chooseAlternative(std::string_view text, RandomSource& random) {
     std::vector<std::string> parts;
-    if (SplitText(text, "|", parts) == 0) {
+    if (splitText(text, "|", parts) == 0) {
         return {};
     }
     std::vector<std::string> worded;

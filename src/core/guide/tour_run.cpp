@@ -6,7 +6,7 @@
 
 namespace brelvan::guide {
 
-void RunTour(Character& character, const std::vector<TourStep>& steps, TourHost& host) {
+void runTour(Character& character, const std::vector<TourStep>& steps, TourHost& host) {
     using Kind = TourStep::Kind;
     // Pointing is measured from where the character was last sent.
     ScreenPoint last;
@@ -19,23 +19,23 @@ void RunTour(Character& character, const std::vector<TourStep>& steps, TourHost&
             character.setTop(last.y);
             break;
         case Kind::Show:
-            character.Show();
+            character.show();
             break;
         case Kind::Play:
-            character.Play(step.text);
+            character.play(step.text);
             break;
         case Kind::Speak:
-            character.Speak(step.text);
+            character.speak(step.text);
             break;
         case Kind::MoveTo:
             last = tourPoint(step.point, host.table(), character.width(), character.height());
-            character.MoveTo(last.x, last.y);
+            character.moveTo(last.x, last.y);
             break;
         case Kind::PointBy:
-            character.GestureAt(last.x + step.offset, last.y);
+            character.gestureAt(last.x + step.offset, last.y);
             break;
         case Kind::Wait:
-            character.Hide();
+            character.hide();
             if (host.waitForCharacter() == WaitEnd::SentAway) {
                 for (const TourWindow window : open) {
                     host.closeWindow(window);
@@ -58,7 +58,7 @@ void RunTour(Character& character, const std::vector<TourStep>& steps, TourHost&
             open.erase(std::remove(open.begin(), open.end(), step.window), open.end());
             break;
         case Kind::Hide:
-            character.Hide();
+            character.hide();
             break;
         }
     }

@@ -31,6 +31,6 @@ public:
 // Queues the tour's requests on the character, doing the table's part at each step. The
 // character tells the player how to cancel: sending it away ends the tour there, and the
 // windows the tour opened close, as they would at its end.
-void RunTour(Character& character, const std::vector<TourStep>& steps, TourHost& host);
+void runTour(Character& character, const std::vector<TourStep>& steps, TourHost& host);
 
 } // namespace brelvan::guide

@@ -251,21 +251,21 @@ std::vector<TourStep> cardCounting(const std::string& title) {
 
 ScreenPoint tourPoint(TourPoint point, const ScreenRect& table, int characterWidth,
                       int characterHeight) {
-    const double W = table.left;
-    const double T = table.top;
+    const double w = table.left;
+    const double t = table.top;
     const double cw = characterWidth;
     const double ch = characterHeight;
-    const double centre = W + table.width / 2.0;
-    const double bottom = T + table.height - ch * 16 / 15;
+    const double centre = w + table.width / 2.0;
+    const double bottom = t + table.height - ch * 16 / 15;
     switch (point) {
     case TourPoint::Start:
-        return {whole(centre - cw), whole(T + table.height / 2.0 - ch / 2)};
+        return {whole(centre - cw), whole(t + table.height / 2.0 - ch / 2)};
     case TourPoint::Menu:
-        return {whole(W + cw), whole(T + ch)};
+        return {whole(w + cw), whole(t + ch)};
     case TourPoint::Rack:
         return {whole(centre - cw / 2), whole(bottom)};
     case TourPoint::Spot:
-        return {whole(centre - 1.8 * cw), whole(T + table.height / 2.0 - ch / 2.5)};
+        return {whole(centre - 1.8 * cw), whole(t + table.height / 2.0 - ch / 2.5)};
     case TourPoint::Buttons:
         return {whole(centre - cw), whole(bottom)};
     }

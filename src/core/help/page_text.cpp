@@ -89,7 +89,7 @@ void scan(std::string_view html, OnTag onTag, OnText onText) {
 }
 
 std::string decode(std::string_view s) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> entities{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> Entities{{
         {"&amp;", "&"},
         {"&lt;", "<"},
         {"&gt;", ">"},
@@ -107,7 +107,7 @@ std::string decode(std::string_view s) {
     while (i < s.size()) {
         bool replaced = false;
         if (s[i] == '&') {
-            for (const auto& [entity, character] : entities) {
+            for (const auto& [entity, character] : Entities) {
                 if (s.substr(i, entity.size()) == entity) {
                     result += character;
                     i += entity.size();

@@ -4,9 +4,9 @@
 
 namespace brelvan {
 
-std::string SuitName(int suit) {
-    static const char* const names[] = {"of Clubs", "of Diamonds", "of Hearts", "of Spades"};
-    return (suit >= 1 && suit <= 4) ? names[suit - 1] : std::string();
+std::string suitName(int suit) {
+    static const char* const Names[] = {"of Clubs", "of Diamonds", "of Hearts", "of Spades"};
+    return (suit >= 1 && suit <= 4) ? Names[suit - 1] : std::string();
 }
 
 std::string rankName(int rank) {
@@ -26,11 +26,11 @@ std::string rankName(int rank) {
 
 Card makeCard(int rank, int suit) {
     Card card;
-    card.Name = rankName(rank);
-    card.FaceValue = static_cast<std::int16_t>(rank);
-    card.Value = static_cast<std::int16_t>(std::min(rank, 10));
-    card.Suit = static_cast<std::int16_t>(suit);
-    card.Absolute = static_cast<std::int16_t>((suit - 1) * 13 + rank);
+    card.name = rankName(rank);
+    card.faceValue = static_cast<std::int16_t>(rank);
+    card.value = static_cast<std::int16_t>(std::min(rank, 10));
+    card.suit = static_cast<std::int16_t>(suit);
+    card.absolute = static_cast<std::int16_t>((suit - 1) * 13 + rank);
     return card;
 }
 

@@ -8,50 +8,50 @@
 
 namespace brelvan {
 
-void Hand::Add(const Card& card) {
+void Hand::add(const Card& card) {
     cards_.push_back(card);
-    if (card.Name == "Ace") {
+    if (card.name == "Ace") {
         hasAce_ = true;
     }
-    ComputeTotals();
+    computeTotals();
 }
 
-void Hand::Remove(int position) {
-    if (position >= 1 && position <= Count()) {
+void Hand::remove(int position) {
+    if (position >= 1 && position <= count()) {
         cards_.erase(cards_.begin() + (position - 1));
     }
-    ComputeTotals();
+    computeTotals();
 }
 
-Card* Hand::Item(int position) {
-    return const_cast<Card*>(static_cast<const Hand&>(*this).Item(position));
+Card* Hand::item(int position) {
+    return const_cast<Card*>(static_cast<const Hand&>(*this).item(position));
 }
 
-const Card* Hand::Item(int position) const {
-    if (position >= 1 && position <= Count()) {
+const Card* Hand::item(int position) const {
+    if (position >= 1 && position <= count()) {
         return &cards_[static_cast<std::size_t>(position - 1)];
     }
-    ReportFault(fault_tag::HandCardLookup, fault_code::SubscriptOutOfRange,
+    reportFault(fault_tag::HandCardLookup, fault_code::SubscriptOutOfRange,
                 "Subscript out of range");
     return nullptr;
 }
 
-void Hand::ComputeTotals() {
+void Hand::computeTotals() {
     hardTotal_ = 0;
     softTotal_ = 0;
     for (const Card& card : cards_) {
-        hardTotal_ = static_cast<std::int16_t>(hardTotal_ + card.Value);
+        hardTotal_ = static_cast<std::int16_t>(hardTotal_ + card.value);
     }
     if (!hasAce_) {
         return;
     }
     bool firstAce = true;
     for (const Card& card : cards_) {
-        if (card.Name == "Ace") {
+        if (card.name == "Ace") {
             softTotal_ = static_cast<std::int16_t>(softTotal_ + (firstAce ? 11 : 1));
             firstAce = false;
         } else {
-            softTotal_ = static_cast<std::int16_t>(softTotal_ + card.Value);
+            softTotal_ = static_cast<std::int16_t>(softTotal_ + card.value);
         }
     }
 }
@@ -80,12 +80,12 @@ std::int32_t clampedStake(std::int64_t stake) {
 
 } // namespace
 
-std::int32_t Hand::Bet() const {
+std::int32_t Hand::bet() const {
     return clampedStake(wholeUnits(bet_, StakeFraction));
 }
 
-void Hand::Payout(bool blackJack) {
-    const std::int64_t stake = Bet();
+void Hand::payout(bool blackJack) {
+    const std::int64_t stake = bet();
     if (!blackJack) {
         setBet(clampedStake(2 * stake));
         return;
@@ -96,7 +96,7 @@ void Hand::Payout(bool blackJack) {
     setBet(clampedStake(stake < 0 ? -paid : paid));
 }
 
-void Hand::PayIn(StakeKept kept) {
+void Hand::payIn(StakeKept kept) {
     switch (kept) {
     case StakeKept::Nothing:
         bet_ = 0;
@@ -109,25 +109,25 @@ void Hand::PayIn(StakeKept kept) {
     }
 }
 
-Hand& Hands::Add() {
+Hand& Hands::add() {
     hands_.push_back(std::make_unique<Hand>());
     return *hands_.back();
 }
 
-Hand* Hands::Item(int position) {
-    return (position >= 1 && position <= Count())
+Hand* Hands::item(int position) {
+    return (position >= 1 && position <= count())
                ? hands_[static_cast<std::size_t>(position - 1)].get()
                : nullptr;
 }
 
-const Hand* Hands::Item(int position) const {
-    return (position >= 1 && position <= Count())
+const Hand* Hands::item(int position) const {
+    return (position >= 1 && position <= count())
                ? hands_[static_cast<std::size_t>(position - 1)].get()
                : nullptr;
 }
 
-void Hands::Remove(int position) {
-    if (position >= 1 && position <= Count()) {
+void Hands::remove(int position) {
+    if (position >= 1 && position <= count()) {
         hands_.erase(hands_.begin() + (position - 1));
     }
 }

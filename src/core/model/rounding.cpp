@@ -25,7 +25,7 @@ void incrementDigits(std::string& digits) {
 
 } // namespace
 
-std::string RoundToWhole(double value, int decimals) {
+std::string roundToWhole(double value, int decimals) {
     if (value == 0.0) {
         return "0";
     }

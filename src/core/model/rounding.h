@@ -6,8 +6,8 @@
 namespace brelvan {
 
 // The value rounded to `decimals` places, halves away from zero, as text without leading
-// zero: RoundToWhole(62.5, 0) is "63", RoundToWhole(0.5, 2) is ".50", and 0 is "0".
-std::string RoundToWhole(double value, int decimals);
+// zero: roundToWhole(62.5, 0) is "63", roundToWhole(0.5, 2) is ".50", and 0 is "0".
+std::string roundToWhole(double value, int decimals);
 
 // Rounds to a whole number with halves to even (2.5 gives 2, 7.5 gives 8).
 std::int32_t roundHalfEven(double value);

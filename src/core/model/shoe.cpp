@@ -29,15 +29,15 @@ Shoe::Shoe(ShoeRules rules, RandomSource& random)
     : rules_(std::move(rules))
     , random_(random) {}
 
-void Shoe::Init(int numDecks) {
+void Shoe::init(int numDecks) {
     numDecks_ = std::clamp(numDecks, 1, 8); // a damaged settings file never empties the shoe
     totalCards_ = 52 * numDecks_;
-    NewDeck();
+    newDeck();
 }
 
 void Shoe::setShufflePoint() {
     for (const ShufflePointRule& rule : ShufflePointRules) {
-        if (!text::iequals(text::trim(rules_.ShufflePointText), rule.text)) {
+        if (!text::iequals(text::trim(rules_.shufflePointText), rule.text)) {
             continue;
         }
         double marker = 0.0;
@@ -58,7 +58,7 @@ void Shoe::setShufflePoint() {
     }
 }
 
-void Shoe::NewDeck(bool exclude) {
+void Shoe::newDeck(bool exclude) {
     try {
         if (view_) {
             view_->setCutCardVisible(false);
@@ -72,7 +72,7 @@ void Shoe::NewDeck(bool exclude) {
             for (int suit = 1; suit <= 4; ++suit) {
                 for (int rank = 1; rank <= 13; ++rank) {
                     Card card = makeCard(rank, suit);
-                    card.AbsoluteIndex = std::to_string(++sequence) + "C";
+                    card.absoluteIndex = std::to_string(++sequence) + "C";
                     cards_.push_back(std::move(card));
                 }
             }
@@ -81,12 +81,12 @@ void Shoe::NewDeck(bool exclude) {
             shuffleOrder_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
         }
         built_ = true;
-        Shuffle();
+        shuffle();
 
         if (exclude && tableCards_) {
             for (const std::string& key : tableCards_->cardsOnTable()) {
                 const auto found = std::find_if(cards_.begin(), cards_.end(), [&](const Card& c) {
-                    return c.AbsoluteIndex == key;
+                    return c.absoluteIndex == key;
                 });
                 if (found != cards_.end()) {
                     cards_.erase(found);
@@ -94,14 +94,14 @@ void Shoe::NewDeck(bool exclude) {
             }
         }
         if (view_) {
-            view_->DrawPercentBar(PercentDelt());
+            view_->drawPercentBar(percentDelt());
         }
     } catch (const std::exception& error) {
-        ReportFault(fault_tag::ShoeRefill, error);
+        reportFault(fault_tag::ShoeRefill, error);
     }
 }
 
-void Shoe::Shuffle() {
+void Shoe::shuffle() {
     for (int i = totalCards_; i >= 1; --i) {
         const int j = random_.between(1, i);
         std::swap(shuffleOrder_[static_cast<std::size_t>(i)],
@@ -120,35 +120,35 @@ void Shoe::Shuffle() {
 
 void Shoe::rebuildIfDue(bool emptyOnly) {
     if (cards_.empty() || (!emptyOnly && !built_)) {
-        NewDeck(true);
+        newDeck(true);
     }
-    if (ReshufflePending) {
-        NewDeck(true);
-        ReshufflePending = false;
+    if (reshufflePending) {
+        newDeck(true);
+        reshufflePending = false;
     }
 }
 
-std::optional<Card> Shoe::Deal(Face face) {
+std::optional<Card> Shoe::deal(Face face) {
     try {
         rebuildIfDue(false);
         return dealAt(cards_.begin(), face);
     } catch (const std::exception& error) {
-        ReportFault(fault_tag::ShoeDeal, error);
+        reportFault(fault_tag::ShoeDeal, error);
         return std::nullopt;
     }
 }
 
-std::optional<Card> Shoe::DealSpecific(std::string_view rankName, Face face) {
+std::optional<Card> Shoe::dealSpecific(std::string_view rankName, Face face) {
     try {
         rebuildIfDue(true);
         auto position = std::find_if(cards_.begin(), cards_.end(),
-                                     [&](const Card& card) { return card.Name == rankName; });
+                                     [&](const Card& card) { return card.name == rankName; });
         if (position == cards_.end()) {
             position = cards_.begin();
         }
         return dealAt(position, face);
     } catch (const std::exception& error) {
-        ReportFault(fault_tag::ShoeDealRank, error);
+        reportFault(fault_tag::ShoeDealRank, error);
         return std::nullopt;
     }
 }
@@ -159,35 +159,35 @@ Card Shoe::dealAt(std::deque<Card>::iterator position, Face face) {
     }
     Card card = std::move(*position);
     cards_.erase(position);
-    card.FACEUP = face == Face::Up;
+    card.faceUp = face == Face::Up;
     return card;
 }
 
-const Card* Shoe::Item(int index) const {
-    if (index >= 1 && index <= Count()) {
+const Card* Shoe::item(int index) const {
+    if (index >= 1 && index <= count()) {
         return &cards_[static_cast<std::size_t>(index - 1)];
     }
-    ReportFault(fault_tag::ShoeCardLookup, fault_code::SubscriptOutOfRange,
+    reportFault(fault_tag::ShoeCardLookup, fault_code::SubscriptOutOfRange,
                 "Subscript out of range");
     return nullptr;
 }
 
-const Card* Shoe::Item(std::string_view key) const {
+const Card* Shoe::item(std::string_view key) const {
     const auto found = std::find_if(cards_.begin(), cards_.end(),
-                                    [&](const Card& card) { return card.AbsoluteIndex == key; });
+                                    [&](const Card& card) { return card.absoluteIndex == key; });
     if (found != cards_.end()) {
         return &*found;
     }
-    ReportFault(fault_tag::ShoeCardLookup, fault_code::InvalidCall,
+    reportFault(fault_tag::ShoeCardLookup, fault_code::InvalidCall,
                 "Invalid procedure call or argument");
     return nullptr;
 }
 
-int Shoe::PercentDelt() const {
+int Shoe::percentDelt() const {
     if (totalCards_ == 0 || cards_.empty()) {
         return 0;
     }
-    return roundHalfEven(static_cast<double>(CardsRemaining()) / totalCards_ * 100.0);
+    return roundHalfEven(static_cast<double>(cardsRemaining()) / totalCards_ * 100.0);
 }
 
 } // namespace brelvan

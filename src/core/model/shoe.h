@@ -16,7 +16,7 @@ namespace brelvan {
 // What a shoe needs to know of the game options.
 struct ShoeRules {
     // "After Every Round", "1/2 Cards Remaining" ... "0 Cards Remaining", in any letter case.
-    std::string ShufflePointText;
+    std::string shufflePointText;
 };
 
 // A shoe of one or more 52-card decks: built, shuffled and dealt one card at a time, marking
@@ -32,36 +32,36 @@ public:
     void setRules(ShoeRules rules) { rules_ = std::move(rules); }
 
     // Sets the number of decks (kept within 1..8) and builds a fresh, shuffled shoe.
-    void Init(int numDecks);
-    void NewDeck(bool exclude = false);
-    void Shuffle();
+    void init(int numDecks);
+    void newDeck(bool exclude = false);
+    void shuffle();
 
     // The dealt card, lying as `face` says, or nothing when the deal faulted (the fault is
     // reported). A shoe due for building is built and shuffled first.
-    std::optional<Card> Deal(Face face);
+    std::optional<Card> deal(Face face);
     // The first card of that rank in shoe order; the top card when none has that name.
-    std::optional<Card> DealSpecific(std::string_view rankName, Face face);
+    std::optional<Card> dealSpecific(std::string_view rankName, Face face);
 
     // A card still in the shoe by 1-based position or by key; a missing one is reported.
-    const Card* Item(int index) const;
-    const Card* Item(std::string_view key) const;
+    const Card* item(int index) const;
+    const Card* item(std::string_view key) const;
 
-    int Count() const { return static_cast<int>(cards_.size()); }
-    int CardsRemaining() const { return Count(); }
+    int count() const { return static_cast<int>(cards_.size()); }
+    int cardsRemaining() const { return count(); }
     // The share of the shoe still to be dealt, in whole percent.
-    int PercentDelt() const;
+    int percentDelt() const;
     // The cards left have come down to the shuffle point: the cut card shows.
-    bool cutCardReached() const { return shufflePoint_ >= CardsRemaining(); }
-    int NumDecks() const { return numDecks_; }
-    int TotalCards() const { return totalCards_; }
+    bool cutCardReached() const { return shufflePoint_ >= cardsRemaining(); }
+    int numDecks() const { return numDecks_; }
+    int totalCards() const { return totalCards_; }
     bool isBuilt() const { return built_; }
 
     void setPictureBox(ShoeView* view) { view_ = view; }
     void setTableCards(const TableCards* tableCards) { tableCards_ = tableCards; }
 
     // Cards remaining at which the shoe is due; EveryRound for after every round.
-    std::int16_t ShufflePoint() const { return shufflePoint_; }
-    bool ReshufflePending = false;
+    std::int16_t shufflePoint() const { return shufflePoint_; }
+    bool reshufflePending = false;
 
     auto begin() const { return cards_.begin(); }
     auto end() const { return cards_.end(); }

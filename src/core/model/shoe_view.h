@@ -16,7 +16,7 @@ public:
     virtual void setCutCardVisible(bool /*visible*/) {}
     // The marker's place on the deck bar, as the share of the bar's width (0..1).
     virtual void setShufflePointMarker(double /*fraction*/) {}
-    virtual void DrawPercentBar(int /*percent*/) {}
+    virtual void drawPercentBar(int /*percent*/) {}
 };
 
 // The cards lying on the table, which a new shoe leaves out.

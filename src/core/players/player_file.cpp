@@ -16,7 +16,7 @@ PlayerFile::PlayerFile(std::optional<settings::IniFile>& store)
     : store_(store) {}
 
 std::string PlayerFile::name() const {
-    return store_ ? store_->GetSetting(Section, "Name", "None") : "None";
+    return store_ ? store_->getSetting(Section, "Name", "None") : "None";
 }
 
 std::int32_t PlayerFile::amount(const char* key, std::int32_t fallback) const {
@@ -25,7 +25,7 @@ std::int32_t PlayerFile::amount(const char* key, std::int32_t fallback) const {
     }
     std::int32_t value = -1;
     try {
-        value = text::toInt32(store_->GetSetting(Section, key, fallback));
+        value = text::toInt32(store_->getSetting(Section, key, fallback));
     } catch (const Fault&) {
         // Told below with the rest of the file.
     }
@@ -50,7 +50,7 @@ void PlayerFile::forfeitHands(int count) {
         return;
     }
     if (const auto record = readPlayerRecord(*store_)) {
-        store_->SaveSetting(Section, "Hands", record->Hands - count);
+        store_->saveSetting(Section, "Hands", record->hands - count);
     }
 }
 

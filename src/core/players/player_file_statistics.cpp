@@ -14,35 +14,35 @@ void applyResult(PlayerRecord& r, Result result, std::int32_t sideBetAmount) {
     };
     switch (result) {
     case Result::Win:
-        ++r.Wins;
+        ++r.wins;
         break;
     case Result::Loss:
-        ++r.Losses;
+        ++r.losses;
         break;
     case Result::Push:
-        ++r.Pushes;
+        ++r.pushes;
         break;
     case Result::BlackJack:
-        ++r.BlackJacks;
+        ++r.blackJacks;
         break;
     case Result::Surrender:
-        ++r.Surrenders;
+        ++r.surrenders;
         break;
     case Result::OverUnderWin:
-        ++r.OUWins;
-        addAmount(r.OU_WinAmount);
+        ++r.ouWins;
+        addAmount(r.ouWinAmount);
         break;
     case Result::OverUnderLoss:
-        ++r.OULosses;
-        addAmount(r.OU_LossAmount);
+        ++r.ouLosses;
+        addAmount(r.ouLossAmount);
         break;
     case Result::SuperSevensWin:
-        ++r.S7Wins;
-        addAmount(r.S7_WinAmount);
+        ++r.s7Wins;
+        addAmount(r.s7WinAmount);
         break;
     case Result::SuperSevensLoss:
-        ++r.S7Losses;
-        addAmount(r.S7_LossAmount);
+        ++r.s7Losses;
+        addAmount(r.s7LossAmount);
         break;
     case Result::None:
     case Result::BalancesOnly:
@@ -89,19 +89,19 @@ void PlayerFileStatistics::record(Result result, bool countHand, const TableMone
     }
     PlayerRecord& r = *pending_;
     if (countHand) {
-        ++r.Hands;
+        ++r.hands;
     }
     applyResult(r, result, money.sideBetAmount);
 
-    r.CurrentBalance = money.balance;
-    r.CurrentStake = money.stake;
-    r.BalanceHigh = std::max(r.BalanceHigh, r.CurrentBalance);
-    r.BalanceLow = std::min(r.BalanceLow, r.CurrentBalance);
-    r.Hands = r.settledHands();
+    r.currentBalance = money.balance;
+    r.currentStake = money.stake;
+    r.balanceHigh = std::max(r.balanceHigh, r.currentBalance);
+    r.balanceLow = std::min(r.balanceLow, r.currentBalance);
+    r.hands = r.settledHands();
 
-    if (deps_.rules.selections.debug && r.CurrentStake == 0 && deps_.warn) {
-        deps_.warn(debugValuesText(r.CurrentStake, r.CurrentBalance, r.BalanceHigh, r.BalanceLow,
-                                   r.Hands, r.Wins, r.Losses, r.Pushes, r.BlackJacks, r.Surrenders),
+    if (deps_.rules.selections.debug && r.currentStake == 0 && deps_.warn) {
+        deps_.warn(debugValuesText(r.currentStake, r.currentBalance, r.balanceHigh, r.balanceLow,
+                                   r.hands, r.wins, r.losses, r.pushes, r.blackJacks, r.surrenders),
                    "Yikes!");
     }
 }

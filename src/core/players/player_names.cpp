@@ -7,7 +7,7 @@
 
 namespace brelvan::players {
 
-std::string ProperCase(std::string_view name) {
+std::string properCase(std::string_view name) {
     std::string result(name);
     bool wordStart = true;
     for (char& c : result) {

@@ -8,7 +8,7 @@ namespace brelvan::players {
 
 // The first letter of each word upper case, the rest lower case (letters of the English
 // alphabet; other characters stay as they are).
-std::string ProperCase(std::string_view name);
+std::string properCase(std::string_view name);
 
 // Whether `name` names one of `existing` without regard to letter case: two such players
 // would share one file where the file system ignores case, and be confused in KVQ.DAT.

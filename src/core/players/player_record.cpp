@@ -18,7 +18,7 @@ using Entries = std::vector<std::pair<std::string, settings::SettingValue>>;
 // `max` (then noted in `problems`).
 std::int32_t readNumber(const settings::IniFile& file, const char* key, std::int32_t max,
                         std::string& problems) {
-    const std::string stored = file.GetSetting(PlayerSection, key);
+    const std::string stored = file.getSetting(PlayerSection, key);
     if (stored.empty()) {
         return 0;
     }
@@ -44,26 +44,26 @@ std::int32_t readNumber(const settings::IniFile& file, const char* key, std::int
 std::optional<PlayerRecord> readPlayerRecord(const settings::IniFile& file) {
     std::string problems;
     PlayerRecord r;
-    r.Name = file.GetSetting(PlayerSection, "Name");
+    r.name = file.getSetting(PlayerSection, "Name");
     for (const auto& [key, field, max] : {
-             std::tuple{"CurrentBalance", &PlayerRecord::CurrentBalance, MaxAmount},
-             std::tuple{"CurrentStake", &PlayerRecord::CurrentStake, MaxAmount},
-             std::tuple{"BalanceHigh", &PlayerRecord::BalanceHigh, MaxAmount},
-             std::tuple{"BalanceLow", &PlayerRecord::BalanceLow, MaxAmount},
-             std::tuple{"Hands", &PlayerRecord::Hands, MaxCount},
-             std::tuple{"Wins", &PlayerRecord::Wins, MaxCount},
-             std::tuple{"Losses", &PlayerRecord::Losses, MaxCount},
-             std::tuple{"Pushes", &PlayerRecord::Pushes, MaxCount},
-             std::tuple{"BlackJacks", &PlayerRecord::BlackJacks, MaxCount},
-             std::tuple{"Surrenders", &PlayerRecord::Surrenders, MaxCount},
-             std::tuple{"OUWins", &PlayerRecord::OUWins, MaxCount},
-             std::tuple{"OULosses", &PlayerRecord::OULosses, MaxCount},
-             std::tuple{"S7Wins", &PlayerRecord::S7Wins, MaxCount},
-             std::tuple{"S7Losses", &PlayerRecord::S7Losses, MaxCount},
-             std::tuple{"OU_WinAmount", &PlayerRecord::OU_WinAmount, MaxAmount},
-             std::tuple{"OU_LossAmount", &PlayerRecord::OU_LossAmount, MaxAmount},
-             std::tuple{"S7_WinAmount", &PlayerRecord::S7_WinAmount, MaxAmount},
-             std::tuple{"S7_LossAmount", &PlayerRecord::S7_LossAmount, MaxAmount},
+             std::tuple{"CurrentBalance", &PlayerRecord::currentBalance, MaxAmount},
+             std::tuple{"CurrentStake", &PlayerRecord::currentStake, MaxAmount},
+             std::tuple{"BalanceHigh", &PlayerRecord::balanceHigh, MaxAmount},
+             std::tuple{"BalanceLow", &PlayerRecord::balanceLow, MaxAmount},
+             std::tuple{"Hands", &PlayerRecord::hands, MaxCount},
+             std::tuple{"Wins", &PlayerRecord::wins, MaxCount},
+             std::tuple{"Losses", &PlayerRecord::losses, MaxCount},
+             std::tuple{"Pushes", &PlayerRecord::pushes, MaxCount},
+             std::tuple{"BlackJacks", &PlayerRecord::blackJacks, MaxCount},
+             std::tuple{"Surrenders", &PlayerRecord::surrenders, MaxCount},
+             std::tuple{"OUWins", &PlayerRecord::ouWins, MaxCount},
+             std::tuple{"OULosses", &PlayerRecord::ouLosses, MaxCount},
+             std::tuple{"S7Wins", &PlayerRecord::s7Wins, MaxCount},
+             std::tuple{"S7Losses", &PlayerRecord::s7Losses, MaxCount},
+             std::tuple{"OU_WinAmount", &PlayerRecord::ouWinAmount, MaxAmount},
+             std::tuple{"OU_LossAmount", &PlayerRecord::ouLossAmount, MaxAmount},
+             std::tuple{"S7_WinAmount", &PlayerRecord::s7WinAmount, MaxAmount},
+             std::tuple{"S7_LossAmount", &PlayerRecord::s7LossAmount, MaxAmount},
          }) {
         r.*field = readNumber(file, key, max, problems);
     }
@@ -82,31 +82,31 @@ std::optional<PlayerRecord> readPlayerRecord(const settings::IniFile& file) {
 }
 
 bool writeStatistics(const settings::IniFile& file, const PlayerRecord& r) {
-    return file.SaveSettings(PlayerSection, Entries{
-                                                {"Hands", r.Hands},
-                                                {"Wins", r.Wins},
-                                                {"Losses", r.Losses},
-                                                {"Pushes", r.Pushes},
-                                                {"BlackJacks", r.BlackJacks},
-                                                {"Surrenders", r.Surrenders},
-                                                {"CurrentBalance", r.CurrentBalance},
-                                                {"CurrentStake", r.CurrentStake},
-                                                {"BalanceHigh", r.BalanceHigh},
-                                                {"BalanceLow", r.BalanceLow},
-                                                {"S7Wins", r.S7Wins},
-                                                {"S7Losses", r.S7Losses},
-                                                {"OUWins", r.OUWins},
-                                                {"OULosses", r.OULosses},
-                                                {"OU_LossAmount", r.OU_LossAmount},
-                                                {"OU_WinAmount", r.OU_WinAmount},
-                                                {"S7_LossAmount", r.S7_LossAmount},
-                                                {"S7_WinAmount", r.S7_WinAmount},
+    return file.saveSettings(PlayerSection, Entries{
+                                                {"Hands", r.hands},
+                                                {"Wins", r.wins},
+                                                {"Losses", r.losses},
+                                                {"Pushes", r.pushes},
+                                                {"BlackJacks", r.blackJacks},
+                                                {"Surrenders", r.surrenders},
+                                                {"CurrentBalance", r.currentBalance},
+                                                {"CurrentStake", r.currentStake},
+                                                {"BalanceHigh", r.balanceHigh},
+                                                {"BalanceLow", r.balanceLow},
+                                                {"S7Wins", r.s7Wins},
+                                                {"S7Losses", r.s7Losses},
+                                                {"OUWins", r.ouWins},
+                                                {"OULosses", r.ouLosses},
+                                                {"OU_LossAmount", r.ouLossAmount},
+                                                {"OU_WinAmount", r.ouWinAmount},
+                                                {"S7_LossAmount", r.s7LossAmount},
+                                                {"S7_WinAmount", r.s7WinAmount},
                                             });
 }
 
 bool writeNewPlayer(const settings::IniFile& file, const std::string& name, std::int32_t balance,
                     std::int32_t stake) {
-    return file.SaveSettings(PlayerSection, Entries{
+    return file.saveSettings(PlayerSection, Entries{
                                                 {"Name", name},
                                                 {"CurrentBalance", balance},
                                                 {"BalanceHigh", balance},
@@ -128,7 +128,7 @@ bool writeResetPlayer(const settings::IniFile& file, const std::string& name) {
           "S7Losses", "S7_WinAmount", "S7_LossAmount", "OU_WinAmount", "OU_LossAmount"}) {
         entries.emplace_back(count, 0);
     }
-    return file.SaveSettings(PlayerSection, entries);
+    return file.saveSettings(PlayerSection, entries);
 }
 
 } // namespace brelvan::players

@@ -10,28 +10,28 @@ namespace brelvan::players {
 
 // Everything a player's ".GAM" file holds, in its section "Gambler".
 struct PlayerRecord {
-    std::string Name;
-    std::int32_t CurrentBalance = 0;
-    std::int32_t CurrentStake = 0;
-    std::int32_t BalanceHigh = 0;
-    std::int32_t BalanceLow = 0;
-    std::int32_t Hands = 0;
-    std::int32_t Wins = 0;
-    std::int32_t Losses = 0;
-    std::int32_t Pushes = 0;
-    std::int32_t BlackJacks = 0;
-    std::int32_t Surrenders = 0;
-    std::int32_t OUWins = 0;
-    std::int32_t OULosses = 0;
-    std::int32_t S7Wins = 0;
-    std::int32_t S7Losses = 0;
-    std::int32_t OU_WinAmount = 0;
-    std::int32_t OU_LossAmount = 0;
-    std::int32_t S7_WinAmount = 0;
-    std::int32_t S7_LossAmount = 0;
+    std::string name;
+    std::int32_t currentBalance = 0;
+    std::int32_t currentStake = 0;
+    std::int32_t balanceHigh = 0;
+    std::int32_t balanceLow = 0;
+    std::int32_t hands = 0;
+    std::int32_t wins = 0;
+    std::int32_t losses = 0;
+    std::int32_t pushes = 0;
+    std::int32_t blackJacks = 0;
+    std::int32_t surrenders = 0;
+    std::int32_t ouWins = 0;
+    std::int32_t ouLosses = 0;
+    std::int32_t s7Wins = 0;
+    std::int32_t s7Losses = 0;
+    std::int32_t ouWinAmount = 0;
+    std::int32_t ouLossAmount = 0;
+    std::int32_t s7WinAmount = 0;
+    std::int32_t s7LossAmount = 0;
 
     // The hands that count: every hand ends as a win, a loss or a push.
-    std::int32_t settledHands() const { return Wins + Losses + Pushes; }
+    std::int32_t settledHands() const { return wins + losses + pushes; }
 };
 
 inline constexpr const char* PlayerSection = "Gambler";

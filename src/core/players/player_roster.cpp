@@ -17,7 +17,7 @@ constexpr const char* Gamblers = "Gamblers";
 
 std::vector<std::string> listedNames(const settings::IniFile& main) {
     std::vector<settings::SettingEntry> entries;
-    main.GetSectionEntries(Gamblers, entries);
+    main.getSectionEntries(Gamblers, entries);
     std::vector<std::string> names;
     names.reserve(entries.size());
     for (const auto& entry : entries) {
@@ -43,22 +43,22 @@ std::vector<std::string> PlayerRoster::names() const {
 }
 
 std::string PlayerRoster::currentName() const {
-    return stores_.player ? stores_.player->GetSetting(PlayerSection, "Name", "None")
+    return stores_.player ? stores_.player->getSetting(PlayerSection, "Name", "None")
                           : std::string();
 }
 
 bool PlayerRoster::exists(const std::string& name) const {
-    return nameTaken(name, listedNames(stores_.main)) || settings::FileExists(fileOf(name));
+    return nameTaken(name, listedNames(stores_.main)) || settings::fileExists(fileOf(name));
 }
 
 void PlayerRoster::select(const std::string& name) {
     bind(name);
-    stores_.main.SaveSetting(settings::sections::CurrentGambler, settings::keys::CurrentGambler,
+    stores_.main.saveSetting(settings::sections::CurrentGambler, settings::keys::CurrentGambler,
                              name);
 }
 
 void PlayerRoster::add(const std::string& name, std::int32_t balance, std::int32_t stake) {
-    stores_.main.SaveSections(
+    stores_.main.saveSections(
         {{settings::sections::CurrentGambler, {{settings::keys::CurrentGambler, name}}},
          {Gamblers, {{name, name}}}});
     bind(name);
@@ -66,9 +66,9 @@ void PlayerRoster::add(const std::string& name, std::int32_t balance, std::int32
 }
 
 void PlayerRoster::remove(const std::string& name) {
-    stores_.main.DeleteSetting(Gamblers, name);
+    stores_.main.deleteSetting(Gamblers, name);
     removeFile(name);
-    stores_.main.SaveSetting(settings::sections::CurrentGambler, settings::keys::CurrentGambler,
+    stores_.main.saveSetting(settings::sections::CurrentGambler, settings::keys::CurrentGambler,
                              "");
     stores_.player.reset();
 }
@@ -89,7 +89,7 @@ void PlayerRoster::bind(const std::string& name) {
 
 void PlayerRoster::removeFile(const std::string& name) const {
     const std::filesystem::path file = fileOf(name);
-    if (settings::FileExists(file)) {
+    if (settings::fileExists(file)) {
         std::filesystem::remove(file);
     }
 }

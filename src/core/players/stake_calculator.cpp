@@ -159,7 +159,7 @@ std::optional<TripStakeRefusal> validateTripStake(const TripStakeInputs& in) {
     return checkCalculable(in);
 }
 
-TripStake CalculateTripStake(const TripStakeInputs& in) {
+TripStake calculateTripStake(const TripStakeInputs& in) {
     const std::int16_t hours = wholeNumber(in.hours);
     const std::int16_t days = wholeNumber(in.days);
     const float percentage = single(in.maxBetPercentage);

@@ -39,7 +39,7 @@ struct TripStake {
 
 // The stake a trip needs and its risk of ruin, in single precision, for inputs that
 // validateTripStake accepts (others raise a Fault).
-TripStake CalculateTripStake(const TripStakeInputs& inputs);
+TripStake calculateTripStake(const TripStakeInputs& inputs);
 
 // "0%" for no risk at all, else the percentage with seven decimals: "0.0001759%".
 std::string ruinText(float ruin);

@@ -8,7 +8,7 @@ namespace {
 
 void addChips(Chips& chips, std::int32_t value, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) {
-        chips.Add(value);
+        chips.add(value);
     }
 }
 

@@ -5,36 +5,36 @@ namespace brelvan {
 namespace {
 
 std::string totalText(const Hand& hand) {
-    const int soft = hand.SoftTotal();
+    const int soft = hand.softTotal();
     if (soft != 0 && soft <= 20) {
-        return std::to_string(hand.HardTotal()) + "/" + std::to_string(soft);
+        return std::to_string(hand.hardTotal()) + "/" + std::to_string(soft);
     }
     if (soft == 21) {
         return "21";
     }
-    return std::to_string(hand.HardTotal());
+    return std::to_string(hand.hardTotal());
 }
 
 } // namespace
 
-std::string PlayerTotalText(const Hands& hands, int currentHand) {
-    const Hand* hand = hands.Item(currentHand);
+std::string playerTotalText(const Hands& hands, int currentHand) {
+    const Hand* hand = hands.item(currentHand);
     return hand ? totalText(*hand) : std::string();
 }
 
-std::string DealerTotalText(const Hand& dealer) {
-    if (dealer.Count() == 0) {
+std::string dealerTotalText(const Hand& dealer) {
+    if (dealer.count() == 0) {
         return {};
     }
-    if (dealer.Count() == 1 || !dealer.Item(2)->FACEUP) {
-        return std::to_string(dealer.Item(1)->Value);
+    if (dealer.count() == 1 || !dealer.item(2)->faceUp) {
+        return std::to_string(dealer.item(1)->value);
     }
     return totalText(dealer);
 }
 
 std::string handTotalsText(const Hands& hands, int currentHand, const Hand& dealer) {
-    return "Player: " + PlayerTotalText(hands, currentHand) +
-           " vs Dealer: " + DealerTotalText(dealer);
+    return "Player: " + playerTotalText(hands, currentHand) +
+           " vs Dealer: " + dealerTotalText(dealer);
 }
 
 } // namespace brelvan

@@ -5,10 +5,10 @@
 namespace brelvan::layout {
 
 int splitHandX(int splitPositionCounter) {
-    static constexpr std::array<int, 4> xs = {120, 285, 385, 485};
+    static constexpr std::array<int, 4> Xs = {120, 285, 385, 485};
     const int index = splitPositionCounter - 2;
-    return (index >= 0 && index < static_cast<int>(xs.size())) ? xs[static_cast<std::size_t>(index)]
-                                                               : xs.back();
+    return (index >= 0 && index < static_cast<int>(Xs.size())) ? Xs[static_cast<std::size_t>(index)]
+                                                               : Xs.back();
 }
 
 namespace {

@@ -35,8 +35,8 @@ public:
 };
 
 std::error_code refusal(FileRefusal why) {
-    static const FileRefusalCategory category;
-    return {static_cast<int>(why), category};
+    static const FileRefusalCategory Category;
+    return {static_cast<int>(why), Category};
 }
 
 std::error_code lastSystemError() {

@@ -31,13 +31,13 @@ void rewriteStoredPaths(const ProgramFolder& folder, const fs::path& file,
     const IniFile store(file);
     const std::string root = text::upper(folder.root().string());
     for (const StoredPathKey& entry : keys) {
-        std::string value = text::upper(store.GetSetting(entry.section, entry.key));
+        std::string value = text::upper(store.getSetting(entry.section, entry.key));
         for (const std::string& oldPrefix : {root + "\\", root + "/"}) {
-            value = StringReplace(value, oldPrefix, entry.newPrefix);
+            value = stringReplace(value, oldPrefix, entry.newPrefix);
         }
         step();
         // The old file stays until its copy is rewritten, so the next start tries again.
-        if (!store.SaveSetting(entry.section, entry.key, value)) {
+        if (!store.saveSetting(entry.section, entry.key, value)) {
             throw Fault(fault_code::PermissionDenied,
                         "Cannot rewrite the stored paths in " + file.string());
         }
@@ -89,7 +89,7 @@ void copyWhole(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-void MoveDataFile(const ProgramFolder& folder, std::string_view theMask,
+void moveDataFile(const ProgramFolder& folder, std::string_view theMask,
                   std::string_view targetFolder, const MigrationStep& beforeEachChange) {
     const MigrationStep step = beforeEachChange ? beforeEachChange : [] {};
     guarded(fault_tag::MoveDataFile, [&] {
@@ -107,10 +107,10 @@ void MoveDataFile(const ProgramFolder& folder, std::string_view theMask,
     });
 }
 
-void MoveDataFiles(const ProgramFolder& folder, const MigrationStep& beforeEachChange) {
+void moveDataFiles(const ProgramFolder& folder, const MigrationStep& beforeEachChange) {
     guarded(fault_tag::MoveDataFiles, [&] {
         for (const std::string_view mask : DataFilePatterns) {
-            MoveDataFile(folder, mask, "Data", beforeEachChange);
+            moveDataFile(folder, mask, "Data", beforeEachChange);
         }
         if (beforeEachChange) {
             beforeEachChange();
@@ -118,7 +118,7 @@ void MoveDataFiles(const ProgramFolder& folder, const MigrationStep& beforeEachC
         std::error_code error;
         fs::create_directories(folder.sounds(), error);
         throwOnError(error);
-        MoveDataFile(folder, "*.wav", "Sounds", beforeEachChange);
+        moveDataFile(folder, "*.wav", "Sounds", beforeEachChange);
     });
 }
 

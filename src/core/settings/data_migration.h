@@ -15,12 +15,12 @@ using MigrationStep = std::function<void()>;
 // Data and Sounds, rewriting the paths stored inside them to the folder-relative form.
 // Faults are reported and the move goes on with the next pattern; start-up always continues.
 // A migration cut short at any point is completed by the next start.
-void MoveDataFiles(const ProgramFolder& folder, const MigrationStep& beforeEachChange = {});
+void moveDataFiles(const ProgramFolder& folder, const MigrationStep& beforeEachChange = {});
 
 // Moves every file of the program folder matching `theMask` (without regard to case) into
 // the named subfolder, replacing a file of that name there. The old file goes last, once
 // the copy holds its rewritten paths, so that until then the next start moves it again.
-void MoveDataFile(const ProgramFolder& folder, std::string_view theMask,
+void moveDataFile(const ProgramFolder& folder, std::string_view theMask,
                   std::string_view targetFolder, const MigrationStep& beforeEachChange = {});
 
 } // namespace brelvan::settings

@@ -34,7 +34,7 @@ FileNameVerdict refused(std::string message, FileNameVerdict::Box box) {
 
 } // namespace
 
-FileNameVerdict ValidateFileName(std::string_view typed, std::string_view filter) {
+FileNameVerdict validateFileName(std::string_view typed, std::string_view filter) {
     const std::string name(text::trim(typed));
     if (hasForbidden(name)) {
         return refused(forbiddenMessage(), FileNameVerdict::Box::Warning);
@@ -63,7 +63,7 @@ std::optional<std::filesystem::path> fileToOpen(const std::filesystem::path& fol
         return std::nullopt;
     }
     const std::filesystem::path path = folder / matchEntry(folder, name);
-    if (!FileExists(path)) {
+    if (!fileExists(path)) {
         return std::nullopt;
     }
     return path;

@@ -21,7 +21,7 @@ struct FileNameVerdict {
 // Beyond the separators and wildcards the message lists, a name is refused when it could not
 // stay a listed file of the Data folder: control characters, a leading dot (hidden, never
 // listed), or too long for the file system.
-FileNameVerdict ValidateFileName(std::string_view typed, std::string_view filter);
+FileNameVerdict validateFileName(std::string_view typed, std::string_view filter);
 
 // Opening: the existing file of `folder` that the typed name names, without regard to letter
 // case, or nothing when there is none. Only a plain name is looked up: one with a separator or

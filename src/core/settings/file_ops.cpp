@@ -41,7 +41,7 @@ bool wildcardMatch(std::string_view name, std::string_view pattern) {
 
 } // namespace
 
-bool FileExists(const std::filesystem::path& path) {
+bool fileExists(const std::filesystem::path& path) {
     if (text::trim(path.string()).empty()) {
         return false;
     }
@@ -57,7 +57,7 @@ std::string storedDataPath(const std::filesystem::path& file) {
     return "\\DATA\\" + file.filename().string();
 }
 
-std::string FileBaseName(std::string_view path) {
+std::string fileBaseName(std::string_view path) {
     while (!path.empty() && text::isBlank(path.back())) {
         path.remove_suffix(1);
     }

@@ -14,12 +14,12 @@ inline constexpr std::array<std::string_view, 7> DataFilePatterns = {
 
 // True when a plain, visible file exists at the path (not a folder, not a dot-file).
 // Never throws.
-bool FileExists(const std::filesystem::path& path);
+bool fileExists(const std::filesystem::path& path);
 
 // The file's name without folder and extension: "/p/Data/Single Deck.KVS" gives
 // "Single Deck". A name without a dot gives the empty text, which callers take to mean that
 // no file is named. Both "/" and "\" separate folders.
-std::string FileBaseName(std::string_view path);
+std::string fileBaseName(std::string_view path);
 
 // A file of the Data folder as the settings files store it: "\DATA\Single Deck.KVS".
 std::string storedDataPath(const std::filesystem::path& file);

@@ -38,7 +38,7 @@ void readGameOptions(Settings& rules, const IniFile& store, const ProgramFolder&
     rules.options.decks = mapDeckCount(rules.options.decks);
     steps.ranged(store, sections::Options, keys::NumPlayers, 1, 1, 7, rules.options.players);
     steps([&] {
-        const std::string speed = store.GetSetting(sections::Options, keys::DealSpeed, "Fast");
+        const std::string speed = store.getSetting(sections::Options, keys::DealSpeed, "Fast");
         rules.options.dealSpeed = dealSpeedFromText(speed);
         if (rules.options.dealSpeed == DealSpeedSetting::Other) {
             steps.note(store, "DealSpeed=" + speed +
@@ -60,7 +60,7 @@ void readGameOptions(Settings& rules, const IniFile& store, const ProgramFolder&
                  rules.options.betIncrement);
     steps([&] {
         rules.options.errorLogging =
-            store.GetTrueFalseSetting(sections::Options, keys::LoggingMode, false);
+            store.getTrueFalseSetting(sections::Options, keys::LoggingMode, false);
     });
     steps.flag(store, sections::Options, keys::Sounds, true, rules.options.sounds);
     steps.flag(store, sections::Options, keys::WinLoseSounds, false, rules.options.winLoseSounds);
@@ -69,7 +69,7 @@ void readGameOptions(Settings& rules, const IniFile& store, const ProgramFolder&
                rules.options.randomizeTracks);
     steps([&] {
         rules.options.musicFile = folder.resolveStored(
-            store.GetSetting(sections::Options, keys::MusicFile, "\\Sounds\\Echoes.mid"));
+            store.getSetting(sections::Options, keys::MusicFile, "\\Sounds\\Echoes.mid"));
     });
     steps.ranged(store, sections::Options, keys::MusicVolume, 0,
                  std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
@@ -79,7 +79,7 @@ void readGameOptions(Settings& rules, const IniFile& store, const ProgramFolder&
     steps.flag(store, sections::Options, keys::ToughHands, false, rules.options.toughHands);
     steps([&] {
         rules.options.shufflePointText =
-            store.GetSetting(sections::Options, keys::ShufflePointText, "1/3 Cards Remaining");
+            store.getSetting(sections::Options, keys::ShufflePointText, "1/3 Cards Remaining");
     });
     steps.flag(store, sections::Options, keys::ShowHandTotals, true, rules.options.showHandTotals);
     steps.flag(store, sections::Options, keys::LetItRide, false, rules.options.letItRide);
@@ -89,7 +89,7 @@ bool writeGameOptions(const Settings& rules, const IniFile& store) {
     const std::string musicFile = rules.options.musicFile.empty()
                                       ? std::string()
                                       : "\\Sounds\\" + rules.options.musicFile.filename().string();
-    return store.SaveSettings(sections::Options,
+    return store.saveSettings(sections::Options,
                               {
                                   {keys::NumDecks, rules.options.decks},
                                   {keys::NumPlayers, rules.options.players},

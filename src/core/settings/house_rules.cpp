@@ -91,10 +91,10 @@ bool writeHouseRuleKeys(const IniFile& store, const Settings& r) {
         {keys::DealerNoHoleCard, 0},
         {keys::Insurance, flag(r.houseRules.insurance)},
     };
-    return store.SaveSettings(sections::HouseRules, entries);
+    return store.saveSettings(sections::HouseRules, entries);
 }
 
-float AdvantageEstimate(const HouseRules& r, int decks) {
+float advantageEstimate(const HouseRules& r, int decks) {
     float figure = 0.01F;
     adjust(figure, -byDecks(decks, 0, 0.35, 0.51, decks == 8 ? 0.58 : 0.56));
     if (r.maxSplits == 1) {
@@ -139,7 +139,7 @@ float AdvantageEstimate(const HouseRules& r, int decks) {
 }
 
 std::string advantageLine(const HouseRules& rules, int decks) {
-    const double figure = AdvantageEstimate(rules, decks);
+    const double figure = advantageEstimate(rules, decks);
     // Hundredths, halves away from zero; a figure that shows as zero has no sign.
     const long hundredths = std::lround(std::fabs(figure) * 100);
     char shown[32];
@@ -149,12 +149,12 @@ std::string advantageLine(const HouseRules& rules, int decks) {
 }
 
 std::string houseRulesNameLine(const std::filesystem::path& houseRules) {
-    const std::string name = FileBaseName(houseRules.string());
+    const std::string name = fileBaseName(houseRules.string());
     return "Name: " + (name.empty() ? std::string("Current") : name);
 }
 
 std::string storedHouseRules(const std::filesystem::path& houseRules) {
-    return "\\DATA\\" + FileBaseName(houseRules.string()) + ".HRL";
+    return "\\DATA\\" + fileBaseName(houseRules.string()) + ".HRL";
 }
 
 void copyHouseRules(const Settings& from, Settings& to) {

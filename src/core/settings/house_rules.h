@@ -20,7 +20,7 @@ bool writeHouseRuleKeys(const IniFile& store, const Settings& rules);
 
 // The player's estimated advantage under the house rules with `decks` decks, in percent,
 // kept in single precision as it is worked out, one rule at a time.
-float AdvantageEstimate(const HouseRules& rules, int decks);
+float advantageEstimate(const HouseRules& rules, int decks);
 
 // "Advantage: 00.32 (1 Decks)": the estimate to two decimals, at least two digits before the
 // point, a minus sign only for a figure that shows below zero.

@@ -184,15 +184,15 @@ std::string IniFile::safeValue(std::string_view value) {
     return result;
 }
 
-std::string IniFile::StripComment(std::string_view StrIn) {
-    const auto semicolon = StrIn.find(';');
+std::string IniFile::stripComment(std::string_view strIn) {
+    const auto semicolon = strIn.find(';');
     if (semicolon == 0) {
         return {};
     }
-    return std::string(text::trim(StrIn.substr(0, semicolon)));
+    return std::string(text::trim(strIn.substr(0, semicolon)));
 }
 
-std::string SettingsSnapshot::GetSetting(std::string_view theSection,
+std::string SettingsSnapshot::getSetting(std::string_view theSection,
                                          std::string_view theKey) const {
     if (!document_ || !IniFile::isSafeSection(theSection) || !IniFile::isSafeKey(theKey)) {
         return {};
@@ -205,9 +205,9 @@ std::string SettingsSnapshot::GetSetting(std::string_view theSection,
     return entry ? entryValue(document_->lines()[*entry]) : std::string();
 }
 
-std::string SettingsSnapshot::GetSetting(std::string_view theSection, std::string_view theKey,
+std::string SettingsSnapshot::getSetting(std::string_view theSection, std::string_view theKey,
                                          const SettingValue& theDefault) const {
-    std::string value = GetSetting(theSection, theKey);
+    std::string value = getSetting(theSection, theKey);
     return value.empty() ? theDefault.text() : value;
 }
 
@@ -215,26 +215,26 @@ SettingsSnapshot IniFile::snapshot() const {
     return SettingsSnapshot(load(path_));
 }
 
-std::string IniFile::GetSetting(std::string_view theSection, std::string_view theKey) const {
+std::string IniFile::getSetting(std::string_view theSection, std::string_view theKey) const {
     if (!isSafeSection(theSection) || !isSafeKey(theKey)) {
         return {};
     }
-    return snapshot().GetSetting(theSection, theKey);
+    return snapshot().getSetting(theSection, theKey);
 }
 
-std::string IniFile::GetSetting(std::string_view theSection, std::string_view theKey,
+std::string IniFile::getSetting(std::string_view theSection, std::string_view theKey,
                                 const SettingValue& theDefault) const {
-    std::string value = GetSetting(theSection, theKey);
+    std::string value = getSetting(theSection, theKey);
     return value.empty() ? theDefault.text() : value;
 }
 
-bool IniFile::GetTrueFalseSetting(std::string_view theSection, std::string_view theKey) const {
-    return GetTrueFalseSetting(theSection, theKey, false);
+bool IniFile::getTrueFalseSetting(std::string_view theSection, std::string_view theKey) const {
+    return getTrueFalseSetting(theSection, theKey, false);
 }
 
-bool IniFile::GetTrueFalseSetting(std::string_view theSection, std::string_view theKey,
+bool IniFile::getTrueFalseSetting(std::string_view theSection, std::string_view theKey,
                                   bool theDefault) const {
-    const std::string value = text::upper(GetSetting(theSection, theKey));
+    const std::string value = text::upper(getSetting(theSection, theKey));
     if (value.empty()) {
         return theDefault;
     }
@@ -246,16 +246,16 @@ bool IniFile::GetTrueFalseSetting(std::string_view theSection, std::string_view 
     return false;
 }
 
-bool IniFile::SaveSetting(std::string_view theSection, std::string_view theKey,
+bool IniFile::saveSetting(std::string_view theSection, std::string_view theKey,
                           const SettingValue& value) const {
-    return SaveSettings(theSection, {{std::string(theKey), value}});
+    return saveSettings(theSection, {{std::string(theKey), value}});
 }
 
-bool IniFile::SaveSettings(std::string_view theSection, const SettingChanges& entries) const {
-    return SaveSections({{std::string(theSection), entries}});
+bool IniFile::saveSettings(std::string_view theSection, const SettingChanges& entries) const {
+    return saveSections({{std::string(theSection), entries}});
 }
 
-bool IniFile::SaveSections(const std::vector<SectionChanges>& sections) const {
+bool IniFile::saveSections(const std::vector<SectionChanges>& sections) const {
     const bool safe = std::all_of(sections.begin(), sections.end(), [](const auto& changes) {
         return isSafeSection(changes.section) &&
                std::all_of(changes.entries.begin(), changes.entries.end(),
@@ -277,12 +277,12 @@ bool IniFile::SaveSections(const std::vector<SectionChanges>& sections) const {
     return store(path_, *document);
 }
 
-bool IniFile::SaveTrueFalseSetting(std::string_view theSection, std::string_view theKey,
+bool IniFile::saveTrueFalseSetting(std::string_view theSection, std::string_view theKey,
                                    bool value) const {
-    return SaveSetting(theSection, theKey, value ? "TRUE" : "FALSE");
+    return saveSetting(theSection, theKey, value ? "TRUE" : "FALSE");
 }
 
-int IniFile::GetSectionEntries(std::string_view theSection,
+int IniFile::getSectionEntries(std::string_view theSection,
                                std::vector<SettingEntry>& theArray) const {
     if (!isSafeSection(theSection)) {
         return 0;
@@ -319,7 +319,7 @@ int IniFile::GetSectionEntries(std::string_view theSection,
     return static_cast<int>(theArray.size());
 }
 
-bool IniFile::SectExist(std::string_view theSection) const {
+bool IniFile::sectExist(std::string_view theSection) const {
     const auto document = load(path_);
     if (!document) {
         throw Fault(fault_code::FileNotFound, "File not found");
@@ -327,7 +327,7 @@ bool IniFile::SectExist(std::string_view theSection) const {
     return document->findSection(text::trim(theSection)).has_value();
 }
 
-bool IniFile::DeleteSection(std::string_view theSection) const {
+bool IniFile::deleteSection(std::string_view theSection) const {
     if (!isSafeSection(theSection)) {
         return true;
     }
@@ -343,7 +343,7 @@ bool IniFile::DeleteSection(std::string_view theSection) const {
     return store(path_, *document);
 }
 
-bool IniFile::DeleteSetting(std::string_view theSection, std::string_view theKey) const {
+bool IniFile::deleteSetting(std::string_view theSection, std::string_view theKey) const {
     if (!isSafeSection(theSection) || !isSafeKey(theKey)) {
         return true;
     }

@@ -54,8 +54,8 @@ class IniDocument;
 // read and parsed once. Reads as IniFile's do; a file that could not be read reads empty.
 class SettingsSnapshot {
 public:
-    std::string GetSetting(std::string_view theSection, std::string_view theKey) const;
-    std::string GetSetting(std::string_view theSection, std::string_view theKey,
+    std::string getSetting(std::string_view theSection, std::string_view theKey) const;
+    std::string getSetting(std::string_view theSection, std::string_view theKey,
                            const SettingValue& theDefault) const;
 
 private:
@@ -85,40 +85,40 @@ public:
     explicit IniFile(std::filesystem::path theInifile)
         : path_(std::move(theInifile)) {}
 
-    void Init(std::filesystem::path theInifile) { path_ = std::move(theInifile); }
+    void init(std::filesystem::path theInifile) { path_ = std::move(theInifile); }
     const std::filesystem::path& path() const { return path_; }
 
-    std::string GetSetting(std::string_view theSection, std::string_view theKey) const;
-    std::string GetSetting(std::string_view theSection, std::string_view theKey,
+    std::string getSetting(std::string_view theSection, std::string_view theKey) const;
+    std::string getSetting(std::string_view theSection, std::string_view theKey,
                            const SettingValue& theDefault) const;
-    bool GetTrueFalseSetting(std::string_view theSection, std::string_view theKey) const;
-    bool GetTrueFalseSetting(std::string_view theSection, std::string_view theKey,
+    bool getTrueFalseSetting(std::string_view theSection, std::string_view theKey) const;
+    bool getTrueFalseSetting(std::string_view theSection, std::string_view theKey,
                              bool theDefault) const;
 
     // Writes return whether the file now holds the change; callers may ignore it.
-    bool SaveSetting(std::string_view theSection, std::string_view theKey,
+    bool saveSetting(std::string_view theSection, std::string_view theKey,
                      const SettingValue& value) const;
-    bool SaveTrueFalseSetting(std::string_view theSection, std::string_view theKey,
+    bool saveTrueFalseSetting(std::string_view theSection, std::string_view theKey,
                               bool value) const;
     // Several entries of one section in one write, so that the file holds all of them or
     // none; entries are changed in place or added in the order given.
-    bool SaveSettings(std::string_view theSection, const SettingChanges& entries) const;
+    bool saveSettings(std::string_view theSection, const SettingChanges& entries) const;
     // Entries of several sections in one write, likewise all or none.
-    bool SaveSections(const std::vector<SectionChanges>& sections) const;
+    bool saveSections(const std::vector<SectionChanges>& sections) const;
 
     // The file as it is now, for many reads of one version.
     SettingsSnapshot snapshot() const;
 
     // The section's entries in file order; an entry with an empty value is listed as "True".
     // Returns the number of entries; for a missing file or section 0, leaving theArray alone.
-    int GetSectionEntries(std::string_view theSection, std::vector<SettingEntry>& theArray) const;
+    int getSectionEntries(std::string_view theSection, std::vector<SettingEntry>& theArray) const;
 
     // Throws a file-not-found Fault when the file is missing.
-    bool SectExist(std::string_view theSection) const;
-    bool DeleteSection(std::string_view theSection) const;
-    bool DeleteSetting(std::string_view theSection, std::string_view theKey) const;
+    bool sectExist(std::string_view theSection) const;
+    bool deleteSection(std::string_view theSection) const;
+    bool deleteSetting(std::string_view theSection, std::string_view theKey) const;
 
-    static std::string StripComment(std::string_view StrIn);
+    static std::string stripComment(std::string_view strIn);
 
     // Whether a name can be stored as it stands: one that holds a line break, or a key that
     // holds "=" or starts with "[" or ";" (or a section name holding "]" or ";"), would change

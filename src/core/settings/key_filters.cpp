@@ -32,7 +32,7 @@ std::u32string afterTyping(const TextBoxState& box, char32_t key) {
 
 } // namespace
 
-char32_t NumericKeyFilter(char32_t key, const TextBoxState& box, bool allowDecimals,
+char32_t numericKeyFilter(char32_t key, const TextBoxState& box, bool allowDecimals,
                           std::optional<int> maxDecimals, char32_t decimalSeparator) {
     if (key == KeyBackspace || key == KeyPaste) {
         return key;
@@ -56,7 +56,7 @@ char32_t NumericKeyFilter(char32_t key, const TextBoxState& box, bool allowDecim
     return 0;
 }
 
-char32_t NameKeyFilter(const TextBoxState& box, char32_t key) {
+char32_t nameKeyFilter(const TextBoxState& box, char32_t key) {
     if (box.text.empty()) {
         return key == U' ' ? 0 : upperLetter(key);
     }

@@ -20,11 +20,11 @@ inline constexpr char32_t KeyPaste = 22; // Ctrl+V
 // accepted; a sign only at the start; the decimal separator only where decimals are allowed
 // and the box has none yet; and, with a maximum number of decimals, no digit that would
 // leave more decimals than that.
-char32_t NumericKeyFilter(char32_t key, const TextBoxState& box, bool allowDecimals,
+char32_t numericKeyFilter(char32_t key, const TextBoxState& box, bool allowDecimals,
                           std::optional<int> maxDecimals, char32_t decimalSeparator);
 
 // The key to use in a name box: words start with a capital letter; a name never starts with
 // a space (0 refuses the key).
-char32_t NameKeyFilter(const TextBoxState& box, char32_t key);
+char32_t nameKeyFilter(const TextBoxState& box, char32_t key);
 
 } // namespace brelvan::settings

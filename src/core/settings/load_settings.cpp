@@ -28,11 +28,11 @@ void readWindowSelections(Settings& rules, const IniFile& main, const ProgramFol
                           SettingSteps& step) {
     // Training mode defaults on when the single-deck strategy is there to train with.
     const std::string singleDeck = "\\DATA\\Single Deck.KVS";
-    const bool haveSingleDeck = FileExists(folder.resolveStored(singleDeck));
+    const bool haveSingleDeck = fileExists(folder.resolveStored(singleDeck));
     step.trueFalse(main, sections::Options, keys::TrainingMode, haveSingleDeck,
                    rules.selections.trainingMode);
     step([&] {
-        rules.selections.strategyFile = folder.resolveStored(main.GetSetting(
+        rules.selections.strategyFile = folder.resolveStored(main.getSetting(
             sections::Options, keys::BasicStrategy, haveSingleDeck ? singleDeck : ""));
     });
 
@@ -43,24 +43,24 @@ void readWindowSelections(Settings& rules, const IniFile& main, const ProgramFol
     // The chosen files, each a stored path under the program folder.
     step([&] {
         rules.selections.houseRulesFile =
-            folder.resolveStored(main.GetSetting(sections::Options, keys::HouseRules));
+            folder.resolveStored(main.getSetting(sections::Options, keys::HouseRules));
     });
     step([&] {
         rules.selections.gameOptionsFile =
-            folder.resolveStored(main.GetSetting(sections::Options, keys::GameOptions));
+            folder.resolveStored(main.getSetting(sections::Options, keys::GameOptions));
     });
     step.trueFalse(main, sections::Options, keys::CountingMode, false,
                    rules.selections.countingMode);
     step([&] {
         rules.selections.countingSystemFile =
-            folder.resolveStored(main.GetSetting(sections::Options, keys::CountingSystem));
+            folder.resolveStored(main.getSetting(sections::Options, keys::CountingSystem));
     });
     step([&] {
-        rules.selections.debug = main.GetTrueFalseSetting(sections::Options, keys::Debug, false);
+        rules.selections.debug = main.getTrueFalseSetting(sections::Options, keys::Debug, false);
     });
     step([&] {
         rules.selections.playSetFile =
-            folder.resolveStored(main.GetSetting(sections::Options, keys::PlaySet));
+            folder.resolveStored(main.getSetting(sections::Options, keys::PlaySet));
     });
 }
 
@@ -72,7 +72,7 @@ void applyScreenColours(const IniFile& main, SettingSteps& step, LoadRulesHooks&
         step.ranged(main, sections::Options, colourKeys[target], 65535,
                     std::numeric_limits<std::int32_t>::min(),
                     std::numeric_limits<std::int32_t>::max(), colour);
-        step([&] { hooks.SetScreenColor(colour, target); });
+        step([&] { hooks.setScreenColor(colour, target); });
     }
 }
 
@@ -87,7 +87,7 @@ void readNotices(Settings& rules, const IniFile& main, SettingSteps& step) {
     };
     for (const auto& notice : notices) {
         step([&] {
-            *notice.second = main.GetTrueFalseSetting(sections::Messages, notice.first, true);
+            *notice.second = main.getTrueFalseSetting(sections::Messages, notice.first, true);
         });
     }
 }
@@ -95,17 +95,17 @@ void readNotices(Settings& rules, const IniFile& main, SettingSteps& step) {
 // Game options live in the chosen file, or in the main file when none is chosen.
 void readStoredGameOptions(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
                            SettingSteps& step, LoadRulesHooks& hooks) {
-    stores.gameOptions.Init(folder.chosenOrMain(rules.selections.gameOptionsFile));
+    stores.gameOptions.init(folder.chosenOrMain(rules.selections.gameOptionsFile));
     readGameOptions(rules, stores.gameOptions, folder, step);
     if (rules.options.musicVolume != 0) {
-        step([&] { hooks.SetMusicVolume(rules.options.musicVolume); });
+        step([&] { hooks.setMusicVolume(rules.options.musicVolume); });
     }
 }
 
 // House rules likewise.
 void readStoredHouseRules(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
                           SettingSteps& step, LoadRulesHooks& hooks) {
-    stores.houseRules.Init(folder.chosenOrMain(rules.selections.houseRulesFile));
+    stores.houseRules.init(folder.chosenOrMain(rules.selections.houseRulesFile));
     const IniFile& house = stores.houseRules;
     readHouseRuleKeys(step, house, rules);
     step([&] { hooks.showSideBetAreas(rules.houseRules.sideBet); });
@@ -116,23 +116,23 @@ void readStoredHouseRules(Settings& rules, SettingsStores& stores, const Program
 // is turned off.
 void startTraining(Settings& rules, SettingSteps& step, LoadRulesHooks& hooks) {
     step([&] {
-        if (FileBaseName(rules.selections.strategyFile.string()).empty()) {
+        if (fileBaseName(rules.selections.strategyFile.string()).empty()) {
             rules.selections.trainingMode = false;
         }
         if (rules.selections.trainingMode) {
-            hooks.LoadStrategy(rules.selections.strategyFile);
-            hooks.UpdateTrainingMode(
+            hooks.loadStrategy(rules.selections.strategyFile);
+            hooks.updateTrainingMode(
                 trainingLabel(rules, "Basic/Counting", rules.selections.countingMode, "Basic"));
         }
     });
     step([&] {
-        if (FileBaseName(rules.selections.countingSystemFile.string()).empty()) {
+        if (fileBaseName(rules.selections.countingSystemFile.string()).empty()) {
             rules.selections.countingMode = false;
         }
         if (rules.selections.countingMode) {
-            hooks.LoadCountingSystem(rules.selections.countingSystemFile);
-            hooks.UseCountingSystem();
-            hooks.UpdateTrainingMode(
+            hooks.loadCountingSystem(rules.selections.countingSystemFile);
+            hooks.useCountingSystem();
+            hooks.updateTrainingMode(
                 trainingLabel(rules, "Basic/Counting", rules.selections.trainingMode, "Counting"));
         }
     });
@@ -143,7 +143,7 @@ void chooseCurrentPlayer(SettingsStores& stores, const IniFile& main, const Prog
                          SettingSteps& step) {
     step([&] {
         const std::string name =
-            main.GetSetting(sections::CurrentGambler, keys::CurrentGambler, "None");
+            main.getSetting(sections::CurrentGambler, keys::CurrentGambler, "None");
         if (name.empty() || name == "None") {
             return;
         }
@@ -158,7 +158,7 @@ void chooseCurrentPlayer(SettingsStores& stores, const IniFile& main, const Prog
 
 } // namespace
 
-void LoadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
+void loadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
                   LoadRulesHooks& hooks) {
     SettingSteps step(fault_tag::LoadSettings);
     const IniFile& main = stores.main;

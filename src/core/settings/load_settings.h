@@ -15,12 +15,12 @@ namespace brelvan::settings {
 class LoadRulesHooks {
 public:
     virtual ~LoadRulesHooks() = default;
-    virtual void SetScreenColor(std::int32_t /*colour*/, int /*target*/) {}
-    virtual void SetMusicVolume(std::int32_t /*volume*/) {}
-    virtual void LoadStrategy(const std::filesystem::path& /*file*/) {}
-    virtual void LoadCountingSystem(const std::filesystem::path& /*file*/) {}
-    virtual void UseCountingSystem() {}
-    virtual void UpdateTrainingMode(const std::string& /*label*/) {}
+    virtual void setScreenColor(std::int32_t /*colour*/, int /*target*/) {}
+    virtual void setMusicVolume(std::int32_t /*volume*/) {}
+    virtual void loadStrategy(const std::filesystem::path& /*file*/) {}
+    virtual void loadCountingSystem(const std::filesystem::path& /*file*/) {}
+    virtual void useCountingSystem() {}
+    virtual void updateTrainingMode(const std::string& /*label*/) {}
     virtual void showSideBetAreas(SideBetRule /*sidebet*/) {}
     // The house rules are read: the table shows the dealer's rule.
     virtual void showHouseRules(const Settings& /*rules*/) {}
@@ -30,7 +30,7 @@ public:
 // Fills the record from the main settings file and the chosen game-options, house-rules and
 // player files, binding those stores. A value that cannot be read is reported under
 // "theGame.LoadRulesAndOptions" and loading goes on; the field keeps its previous value.
-void LoadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
+void loadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
                   LoadRulesHooks& hooks);
 
 } // namespace brelvan::settings

@@ -25,7 +25,7 @@ const char* keyOf(PlaySetPart part) {
 
 // The base name the lists show; a name without one (no extension, a folder) is shown whole.
 std::string shownName(const std::filesystem::path& file) {
-    const std::string base = FileBaseName(file.filename().string());
+    const std::string base = fileBaseName(file.filename().string());
     return base.empty() ? file.string() : base;
 }
 
@@ -73,13 +73,13 @@ PlaySetFiles readPlaySet(const IniFile& store, const ProgramFolder& folder) {
         return files;
     }
     for (const PlaySetPart part : PlaySetParts) {
-        files[part] = folder.resolveStored(store.GetSetting(PlaySetSection, keyOf(part), ""));
+        files[part] = folder.resolveStored(store.getSetting(PlaySetSection, keyOf(part), ""));
     }
     return files;
 }
 
 bool writePlaySet(const IniFile& store, const PlaySetFiles& files) {
-    return store.SaveSettings(
+    return store.saveSettings(
         PlaySetSection, {{keyOf(PlaySetPart::Strategy), storedOrEmpty(files.strategy)},
                          {keyOf(PlaySetPart::CountingSystem), storedOrEmpty(files.countingSystem)},
                          {keyOf(PlaySetPart::HouseRules), storedOrEmpty(files.houseRules)},
@@ -88,7 +88,7 @@ bool writePlaySet(const IniFile& store, const PlaySetFiles& files) {
 
 std::optional<PlaySetPart> firstMissingFile(const PlaySetFiles& files) {
     for (const PlaySetPart part : PlaySetParts) {
-        if (!files[part].empty() && !FileExists(files[part])) {
+        if (!files[part].empty() && !fileExists(files[part])) {
             return part;
         }
     }
@@ -117,7 +117,7 @@ std::string missingFileWarning(PlaySetPart part, const std::filesystem::path& fi
 std::string missingFilesWarning(const std::filesystem::path& playSet, const PlaySetFiles& files) {
     std::string warning;
     for (const PlaySetPart part : PlaySetParts) {
-        if (!files[part].empty() && !FileExists(files[part])) {
+        if (!files[part].empty() && !fileExists(files[part])) {
             warning += "\n\n" + missingFileWarning(part, files[part]);
         }
     }
@@ -155,7 +155,7 @@ void applyPlaySet(Settings& rules, const PlaySetFiles& files) {
 }
 
 bool recordPlaySetChoice(const IniFile& mainStore, const Settings& rules) {
-    return mainStore.SaveSettings(
+    return mainStore.saveSettings(
         sections::Options,
         {{keys::TrainingMode, rules.selections.trainingMode},
          {keys::CountingMode, rules.selections.countingMode},

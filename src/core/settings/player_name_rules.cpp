@@ -33,7 +33,7 @@ bool isReserved(std::string_view name) {
 
 } // namespace
 
-bool ValidateGamblersName(std::string_view name) {
+bool validateGamblersName(std::string_view name) {
     return name.find_first_of(ForbiddenNameCharacters) == std::string_view::npos;
 }
 
@@ -42,7 +42,7 @@ NameProblem playerNameProblem(std::string_view name) {
     if (trimmed.empty()) {
         return NameProblem::Blank;
     }
-    if (!ValidateGamblersName(trimmed)) {
+    if (!validateGamblersName(trimmed)) {
         return NameProblem::ForbiddenCharacter;
     }
     if (std::any_of(trimmed.begin(), trimmed.end(), isControl) ||

@@ -26,7 +26,7 @@ inline constexpr std::size_t MaxNameCharacters = 100;
 inline constexpr std::size_t MaxNameBytes = 250;
 
 // True when the name holds none of the ten forbidden characters.
-bool ValidateGamblersName(std::string_view name);
+bool validateGamblersName(std::string_view name);
 
 // The first problem of a name, judged as it will be stored (without leading and trailing
 // blanks).

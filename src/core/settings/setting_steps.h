@@ -29,7 +29,7 @@ public:
         try {
             body();
         } catch (const std::exception& error) {
-            ReportFault(faultTag_, error);
+            reportFault(faultTag_, error);
         }
     }
 
@@ -45,7 +45,7 @@ public:
     void ranged(const IniFile& store, const char* section, const char* key, int fallback, int low,
                 int high, Int& field) {
         (*this)([&] {
-            const std::string stored = store.GetSetting(section, key, fallback);
+            const std::string stored = store.getSetting(section, key, fallback);
             std::int32_t value = 0;
             try {
                 value = text::toInt32(stored);
@@ -69,7 +69,7 @@ public:
     void trueFalse(const IniFile& store, const char* section, const char* key, bool fallback,
                    bool& field) {
         (*this)([&] {
-            const std::string stored = store.GetSetting(section, key, fallback);
+            const std::string stored = store.getSetting(section, key, fallback);
             try {
                 field = text::toBoolean(stored);
             } catch (const Fault&) {

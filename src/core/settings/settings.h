@@ -70,7 +70,7 @@ struct WindowSelections {
     bool debug = false;
 };
 
-// Everything the settings files hold for a session, filled by LoadSettings. It starts all
+// Everything the settings files hold for a session, filled by loadSettings. It starts all
 // zero, false and empty but for the table limits. A value that cannot be read keeps the one
 // before it.
 struct Settings {

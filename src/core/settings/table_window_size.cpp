@@ -25,8 +25,8 @@ std::optional<int> wholeNumber(const std::string& text) {
 } // namespace
 
 std::optional<TableWindowSize> readTableWindowSize(const IniFile& store, const SizeLimits& limits) {
-    const std::optional<int> width = wholeNumber(store.GetSetting(WindowSection, WidthKey));
-    const std::optional<int> height = wholeNumber(store.GetSetting(WindowSection, HeightKey));
+    const std::optional<int> width = wholeNumber(store.getSetting(WindowSection, WidthKey));
+    const std::optional<int> height = wholeNumber(store.getSetting(WindowSection, HeightKey));
     if (!width || !height) {
         return std::nullopt;
     }
@@ -36,11 +36,11 @@ std::optional<TableWindowSize> readTableWindowSize(const IniFile& store, const S
     };
     return TableWindowSize{within(*width, limits.minimumWidth, limits.maximumWidth),
                            within(*height, limits.minimumHeight, limits.maximumHeight),
-                           store.GetTrueFalseSetting(WindowSection, MaximizedKey, false)};
+                           store.getTrueFalseSetting(WindowSection, MaximizedKey, false)};
 }
 
 bool saveTableWindowSize(const IniFile& store, const TableWindowSize& size) {
-    return store.SaveSettings(WindowSection, {{std::string(WidthKey), size.width},
+    return store.saveSettings(WindowSection, {{std::string(WidthKey), size.width},
                                               {std::string(HeightKey), size.height},
                                               {std::string(MaximizedKey), size.maximised}});
 }

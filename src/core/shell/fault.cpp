@@ -49,11 +49,11 @@ FaultReport describeFault(std::string_view tag, const std::exception& error) {
     return report;
 }
 
-void ReportFault(std::string_view tag, const std::exception& error) {
+void reportFault(std::string_view tag, const std::exception& error) {
     currentHandler()(describeFault(tag, error));
 }
 
-void ReportFault(std::string_view tag, std::int32_t number, std::string_view description) {
+void reportFault(std::string_view tag, std::int32_t number, std::string_view description) {
     currentHandler()(FaultReport{std::string(tag), number, std::string(description)});
 }
 

@@ -50,8 +50,8 @@ FaultHandler setFaultHandler(FaultHandler handler);
 
 // Reports a caught fault under the tag of the procedure that caught it
 // (one of `fault_tag`). Any exception is turned into a numbered fault.
-void ReportFault(std::string_view tag, const std::exception& error);
-void ReportFault(std::string_view tag, std::int32_t number, std::string_view description);
+void reportFault(std::string_view tag, const std::exception& error);
+void reportFault(std::string_view tag, std::int32_t number, std::string_view description);
 
 FaultReport describeFault(std::string_view tag, const std::exception& error);
 
@@ -61,7 +61,7 @@ template <class Body> bool guarded(std::string_view tag, Body&& body) {
         body();
         return true;
     } catch (const std::exception& error) {
-        ReportFault(tag, error);
+        reportFault(tag, error);
         return false;
     }
 }

@@ -19,19 +19,19 @@ MusicPlayer::MusicPlayer(MusicDevice& device, MusicTimer& timer, RandomSource& r
     , loadTracks_(std::move(loadTracks))
     , tourRunning_(std::move(tourRunning)) {}
 
-void MusicPlayer::StartMusic() {
+void MusicPlayer::startMusic() {
     if (!rules_.options.music) {
         return;
     }
     if (rules_.options.randomizeTracks) {
-        PlayRandomTrack();
+        playRandomTrack();
     } else {
-        PlayMusicFile(rules_.options.musicFile);
+        playMusicFile(rules_.options.musicFile);
     }
     timer_.start();
 }
 
-int MusicPlayer::PlayMusicFile(const fs::path& track) {
+int MusicPlayer::playMusicFile(const fs::path& track) {
     if (tourRunning_()) {
         return 0;
     }
@@ -41,7 +41,7 @@ int MusicPlayer::PlayMusicFile(const fs::path& track) {
     return device_.play();
 }
 
-void MusicPlayer::PlayRandomTrack() {
+void MusicPlayer::playRandomTrack() {
     if (trackList_.empty() && loadTracks_) {
         trackList_ = loadTracks_();
     }
@@ -58,36 +58,36 @@ void MusicPlayer::PlayRandomTrack() {
     trackList_.erase(chosen);
 }
 
-void MusicPlayer::StopMusic() {
+void MusicPlayer::stopMusic() {
     timer_.stop();
     closeCurrentTrack();
 }
 
-void MusicPlayer::PauseMusic() {
+void MusicPlayer::pauseMusic() {
     device_.pause();
 }
 
-void MusicPlayer::ResumeMusic() {
+void MusicPlayer::resumeMusic() {
     device_.play();
 }
 
-void MusicPlayer::SetMusicVolume(std::int32_t volumeWord) {
+void MusicPlayer::setMusicVolume(std::int32_t volumeWord) {
     device_.setVolume(volumeFromWord(volumeWord));
 }
 
-void MusicPlayer::PauseForMessage() {
+void MusicPlayer::pauseForMessage() {
     if (pausesForMessages()) {
-        PauseMusic();
+        pauseMusic();
     }
 }
 
-void MusicPlayer::ResumeAfterMessage() {
+void MusicPlayer::resumeAfterMessage() {
     if (pausesForMessages()) {
-        ResumeMusic();
+        resumeMusic();
     }
 }
 
-void MusicPlayer::OnLoopTimer() {
+void MusicPlayer::onLoopTimer() {
     const std::int64_t length = device_.length();
     if (length == 0) {
         return;
@@ -98,13 +98,13 @@ void MusicPlayer::OnLoopTimer() {
         return;
     }
     if (rules_.options.randomizeTracks) {
-        PlayRandomTrack();
+        playRandomTrack();
     } else {
-        PlayMusicFile(rules_.options.musicFile);
+        playMusicFile(rules_.options.musicFile);
     }
 }
 
-void MusicPlayer::SetTrackList(std::vector<fs::path> tracks) {
+void MusicPlayer::setTrackList(std::vector<fs::path> tracks) {
     trackList_ = std::move(tracks);
 }
 

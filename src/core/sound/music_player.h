@@ -33,31 +33,31 @@ public:
 
     // A new game, or music switched on: a random track or the chosen one, then the timer.
     // Nothing happens while `Music` is off.
-    void StartMusic();
+    void startMusic();
 
     // Closes what was open and plays `track`; the result of the play command (0 = playing).
     // During a tour nothing happens and the result is 0.
-    int PlayMusicFile(const std::filesystem::path& track);
+    int playMusicFile(const std::filesystem::path& track);
     // Plays a track of the list not yet played in this round of the list, refilling the list
     // when every track has played. A track that cannot be opened stays in the list and the
     // music stays off until something starts it again.
-    void PlayRandomTrack();
+    void playRandomTrack();
     // Also stops the end-of-track timer.
-    void StopMusic();
-    void PauseMusic();
-    void ResumeMusic();
-    void SetMusicVolume(std::int32_t volumeWord);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+    void setMusicVolume(std::int32_t volumeWord);
 
     // Around a message spoken by the guide: only when `Music` and `MusicPause` are both on.
-    void PauseForMessage();
-    void ResumeAfterMessage();
+    void pauseForMessage();
+    void resumeAfterMessage();
 
     // Each tick of the end-of-track timer: at the end of a track the next one starts.
-    void OnLoopTimer();
+    void onLoopTimer();
 
     // The tracks still to play in random mode (the game-options list loader replaces it).
-    const std::vector<std::filesystem::path>& TrackList() const { return trackList_; }
-    void SetTrackList(std::vector<std::filesystem::path> tracks);
+    const std::vector<std::filesystem::path>& trackList() const { return trackList_; }
+    void setTrackList(std::vector<std::filesystem::path> tracks);
 
 private:
     bool pausesForMessages() const;

@@ -3,7 +3,7 @@
 namespace brelvan::sound {
 
 // The once-a-second timer that looks for the end of a track (the table window's
-// tmrMidiLoop); it calls MusicPlayer::OnLoopTimer while it runs.
+// tmrMidiLoop); it calls MusicPlayer::onLoopTimer while it runs.
 class MusicTimer {
 public:
     virtual ~MusicTimer() = default;

@@ -18,7 +18,7 @@ const std::string FinishHandQuestion = "If you don't finish playing this hand yo
 
 void TableEngine::newGame() {
     const Command command(*this);
-    ActionRefused = false;
+    actionRefused_ = false;
     guarded(fault_tag::NewGame, [&] {
         if (finishHandFirst()) {
             return;
@@ -26,18 +26,18 @@ void TableEngine::newGame() {
 
         // A fresh shoe and empty hands.
         shoe_ = std::make_unique<Shoe>(ShoeRules{options_.shufflePointText}, random_);
-        DealerHand = Hand();
-        PlayerHands = Hands();
+        dealerHand_ = Hand();
+        playerHands_ = Hands();
         phase_ = Phase::Betting;
-        BetCommitted = false;
-        GameWins = GameLosses = GamePushes = 0;
+        betCommitted_ = false;
+        gameWins_ = gameLosses_ = gamePushes_ = 0;
 
         // Nothing of the last game stays on the felt.
         clearBetSpot();
         resetFelt();
         felt_.setShufflePointMarkerVisible(true);
         clearSideBets();
-        RoundDealt = false;
+        roundDealt_ = false;
 
         // The guide stands beside the table, where it points at the spot.
         prompts_.placeGuideBesideTable();
@@ -45,13 +45,13 @@ void TableEngine::newGame() {
         if (!bringMoneyToTable()) {
             return;
         }
-        RoundBet = CurrentBet = options_.tableMin;
-        felt_.UpdateBetLabel(CurrentBet);
+        roundBet_ = currentBet_ = options_.tableMin;
+        felt_.updateBetLabel(currentBet_);
         buildShoe();
 
         // The rack and the status window show the new game.
         rebuildRack();
-        felt_.UpdateStatus("Bets Please...");
+        felt_.updateStatus("Bets Please...");
         resetFelt();
         updateWins();
         greet();
@@ -80,23 +80,23 @@ bool TableEngine::finishHandFirst() {
 // when the player's bank is broken.
 bool TableEngine::bringMoneyToTable() {
     if (player_.selected()) {
-        Stake = account().stake();
-        StoredBalance = player_.balance();
-        if (StoredBalance < Stake) {
-            Stake = StoredBalance;
+        stake_ = account().stake();
+        storedBalance_ = player_.balance();
+        if (storedBalance_ < stake_) {
+            stake_ = storedBalance_;
         }
-        if (Stake <= 0) {
-            prompts_.ShowMessage("Sorry, You have broken your bank.  You must deposit more "
+        if (stake_ <= 0) {
+            prompts_.showMessage("Sorry, You have broken your bank.  You must deposit more "
                                  "money before you can continue.",
                                  "", false);
             return false;
         }
-        TableMoney = Stake;
-        felt_.UpdateGambler(player_.name());
+        tableMoney_ = stake_;
+        felt_.updateGambler(player_.name());
         return true;
     }
     if (!prompts_.tourRunning() && notices_.noCurrentPlayer) {
-        prompts_.ShowNotice("You don't have a current Player selected. \n"
+        prompts_.showNotice("You don't have a current Player selected. \n"
                             "Selecting a Player will allow you to keep track of your playing "
                             "statistics. \n"
                             "If you'd like to create or select a Player you can do so from the "
@@ -104,8 +104,8 @@ bool TableEngine::bringMoneyToTable() {
                             5);
         repaint();
     }
-    Stake = TableMoney = 100;
-    felt_.UpdateGambler("None");
+    stake_ = tableMoney_ = 100;
+    felt_.updateGambler("None");
     return true;
 }
 
@@ -113,19 +113,19 @@ bool TableEngine::bringMoneyToTable() {
 void TableEngine::buildShoe() {
     shoe_->setPictureBox(feltShoeView());
     shoe_->setTableCards(this);
-    shoe_->Init(options_.decks);
-    PlayerHands = Hands();
-    felt_.setDecksLabel(shoe_->NumDecks() == 1 ? "1 Deck"
-                                               : std::to_string(shoe_->NumDecks()) + " Decks");
+    shoe_->init(options_.decks);
+    playerHands_ = Hands();
+    felt_.setDecksLabel(shoe_->numDecks() == 1 ? "1 Deck"
+                                               : std::to_string(shoe_->numDecks()) + " Decks");
 }
 
 // The greeting; the music listens for the game to start.
 void TableEngine::greet() {
     const std::string name = player_.name();
     if (playerSelected() && name != "None") {
-        prompts_.ShowMessage("Good Luck " + name + "." + "|Welcome, " + name + "!", "Greet", false);
+        prompts_.showMessage("Good Luck " + name + "." + "|Welcome, " + name + "!", "Greet", false);
     } else {
-        prompts_.ShowMessage("Good Luck Playing Brelvan.|Welcome to Brelvan.|Good Luck!|Have Fun!",
+        prompts_.showMessage("Good Luck Playing Brelvan.|Welcome to Brelvan.|Good Luck!|Have Fun!",
                              "Greet", false);
     }
 }
@@ -135,57 +135,57 @@ void TableEngine::adjustBet(BetAdjustment adjustment, std::int32_t amount) {
     guarded(fault_tag::AdjustBet, [&] {
         clearFinishedRound();
         ensureBetChips();
-        if (BetPlaced) {
-            if (BetChips->TotalValue() != 0) {
+        if (betPlaced_) {
+            if (betChips_->totalValue() != 0) {
                 return;
             }
-            BetChips.emplace();
-            BetPlaced = false;
+            betChips_.emplace();
+            betPlaced_ = false;
         }
         switch (adjustment) {
         case BetAdjustment::AddChip:
-            if (options_.tableMax >= CurrentBet + amount && TableMoney >= CurrentBet + amount) {
-                CurrentBet += amount;
-                BetChips->Add(amount);
+            if (options_.tableMax >= currentBet_ + amount && tableMoney_ >= currentBet_ + amount) {
+                currentBet_ += amount;
+                betChips_->add(amount);
             }
             break;
         case BetAdjustment::RemoveChip:
-            if (CurrentBet - amount >= options_.tableMin) {
-                CurrentBet -= amount;
-                BetChips->Remove(amount);
+            if (currentBet_ - amount >= options_.tableMin) {
+                currentBet_ -= amount;
+                betChips_->remove(amount);
             }
             break;
         }
-        felt_.UpdateBetLabel(CurrentBet);
+        felt_.updateBetLabel(currentBet_);
     });
 }
 
 bool TableEngine::validateHand() {
     bool accepted = false;
     guarded(fault_tag::CheckBet, [&] {
-        if (TableMoney <= 0 && BetChips && BetChips->Count() == 0) {
-            prompts_.ShowMessage("Looks like you're out of money.  Please start a new game.|Sorry, "
+        if (tableMoney_ <= 0 && betChips_ && betChips_->count() == 0) {
+            prompts_.showMessage("Looks like you're out of money.  Please start a new game.|Sorry, "
                                  "you're broke.  Please start a new game.|Sorry Buddy, you need to "
                                  "start a new game.",
                                  "", false);
             return;
         }
-        if (!BetCommitted && (!BetChips || BetChips->Count() == 0 || !BetPlaced)) {
-            felt_.UpdateStatus("Bets Please...");
-            prompts_.ShowMessage("Please place your bet by clicking the Red $ sign.", "",
-                                 BetChips.has_value());
+        if (!betCommitted_ && (!betChips_ || betChips_->count() == 0 || !betPlaced_)) {
+            felt_.updateStatus("Bets Please...");
+            prompts_.showMessage("Please place your bet by clicking the Red $ sign.", "",
+                                 betChips_.has_value());
             return;
         }
-        if (CurrentBet > options_.tableMax) {
-            prompts_.ShowMessage("The maximum bet at this table is " +
+        if (currentBet_ > options_.tableMax) {
+            prompts_.showMessage("The maximum bet at this table is " +
                                      felt_.formatCurrency(options_.tableMax) +
                                      ". Please decrease your bet.",
                                  "", true);
             return;
         }
-        if (CurrentBet < options_.tableMin) {
+        if (currentBet_ < options_.tableMin) {
             // All the money there is falls short: asking for a bigger bet would go on forever.
-            const std::int32_t money = TableMoney + (BetCommitted ? CurrentBet : 0);
+            const std::int32_t money = tableMoney_ + (betCommitted_ ? currentBet_ : 0);
             if (money < options_.tableMin) {
                 if (prompts_.askYesNo("Your " + felt_.formatCurrency(money) +
                                           " doesn't cover the minimum bet at this table of " +
@@ -197,15 +197,15 @@ bool TableEngine::validateHand() {
                 }
                 return;
             }
-            prompts_.ShowMessage("The minimum bet at this table is " +
+            prompts_.showMessage("The minimum bet at this table is " +
                                      felt_.formatCurrency(options_.tableMin) +
                                      ". Please increase your bet.",
                                  "", true);
             return;
         }
-        if (SideBetStake != 0 && rules_.sideBet == SideBetRule::OverUnder &&
-            CurrentBet < SideBetStake) {
-            prompts_.ShowMessage("Your side bet can't be greater than your regular bet.", "",
+        if (sideBetStake_ != 0 && rules_.sideBet == SideBetRule::OverUnder &&
+            currentBet_ < sideBetStake_) {
+            prompts_.showMessage("Your side bet can't be greater than your regular bet.", "",
                                  false);
             return;
         }
@@ -223,7 +223,7 @@ void TableEngine::finishRound(bool keepBetOnSpot) {
 }
 
 void TableEngine::clearSideBets() {
-    SideBetStake = 0;
+    sideBetStake_ = 0;
     overUnderMarkVisible_ = false;
     felt_.setOverUnderMark(false, overUnderChoice_);
     felt_.setSideBetAmounts("$0");
@@ -234,29 +234,29 @@ void TableEngine::clearSideBets() {
 void TableEngine::removeBet() {
     const Command command(*this);
     guarded(fault_tag::RemoveBet, [&] {
-        if (!BetPlaced || prompts_.guideBusy()) {
+        if (!betPlaced_ || prompts_.guideBusy()) {
             return;
         }
         if (handInPlay()) {
-            prompts_.ShowMessage(
+            prompts_.showMessage(
                 "The Pit Boss doesn't like it if you try to remove your bet while a "
                 "hand is in play.|You can't remove your bet while you're playing a "
                 "hand.",
                 "GetAttention", false);
             return;
         }
-        if (BetChips) {
-            const std::int32_t total = BetChips->TotalValue();
-            TableMoney += total;
-            StoredBalance += total;
+        if (betChips_) {
+            const std::int32_t total = betChips_->totalValue();
+            tableMoney_ += total;
+            storedBalance_ += total;
             moneyMoved();
-            felt_.UpdateCurrentBalance(TableMoney);
-            CurrentBet = RoundBet;
-            felt_.UpdateBetLabel(CurrentBet);
+            felt_.updateCurrentBalance(tableMoney_);
+            currentBet_ = roundBet_;
+            felt_.updateBetLabel(currentBet_);
             clearBetSpot();
             rebuildRack();
         }
-        for (const auto& hand : PlayerHands) {
+        for (const auto& hand : playerHands_) {
             hand->setBet(0);
         }
         moneyMoved();
@@ -266,26 +266,26 @@ void TableEngine::removeBet() {
 void TableEngine::commitBet() {
     const Command command(*this);
     clearFinishedRound();
-    if (TableMoney < CurrentBet) {
-        CurrentBet = TableMoney;
-        felt_.UpdateBetLabel(CurrentBet);
-        RoundBet = TableMoney;
+    if (tableMoney_ < currentBet_) {
+        currentBet_ = tableMoney_;
+        felt_.updateBetLabel(currentBet_);
+        roundBet_ = tableMoney_;
     }
-    if (TableMoney != 0) {
+    if (tableMoney_ != 0) {
         publish(event::ChipsMoved{});
     }
     drawBettedChips();
-    if (BetChips) {
-        const std::int32_t total = BetChips->TotalValue();
-        TableMoney -= total;
-        StoredBalance -= total;
+    if (betChips_) {
+        const std::int32_t total = betChips_->totalValue();
+        tableMoney_ -= total;
+        storedBalance_ -= total;
         // Committed first, so that the balances stored count the bet as the player's still.
-        BetCommitted = true;
+        betCommitted_ = true;
         moneyMoved();
         publish(event::BetCommitted{total});
         rebuildRack();
     }
-    felt_.UpdateCurrentBalance(TableMoney);
+    felt_.updateCurrentBalance(tableMoney_);
 }
 
 bool TableEngine::closeTable(Closing closing) {
@@ -297,7 +297,7 @@ bool TableEngine::closeTable(Closing closing) {
         if (closing == Closing::MayCancel && prompts_.askYesNo(FinishHandQuestion, "Attention")) {
             return false;
         }
-        account().forfeitHands(PlayerHands.Count());
+        account().forfeitHands(playerHands_.count());
         return true;
     }
     returnUndealtBet();
@@ -305,7 +305,7 @@ bool TableEngine::closeTable(Closing closing) {
 }
 
 void TableEngine::returnUndealtBet() {
-    if (BetPlaced) {
+    if (betPlaced_) {
         removeBet();
         publish(event::BetWithdrawn{balances()});
     }

@@ -15,7 +15,7 @@ namespace {} // namespace
 
 void TableEngine::endRound(BetAfterRound bet) {
     leavePlayerTurn();
-    BetCommitted = false;
+    betCommitted_ = false;
     showResult();
     if (bet == BetAfterRound::Settled) {
         finishRound();
@@ -24,8 +24,8 @@ void TableEngine::endRound(BetAfterRound bet) {
 
 void TableEngine::revealHoleCard() {
     guarded(fault_tag::DealerPlay, [&] {
-        ArrowShown = false;
-        if (DealerHand.Count() > 0) {
+        arrowShown_ = false;
+        if (dealerHand_.count() > 0) {
             revealAndSettleInsurance();
         }
         finishRound();
@@ -35,15 +35,15 @@ void TableEngine::revealHoleCard() {
 
 void TableEngine::playDealer() {
     guarded(fault_tag::DealerPlay, [&] {
-        const int handCount = PlayerHands.Count();
-        ArrowShown = false;
+        const int handCount = playerHands_.count();
+        arrowShown_ = false;
         bool pushed = false;
-        if (DealerHand.Count() > 0) {
+        if (dealerHand_.count() > 0) {
             revealAndSettleInsurance();
             drawDealerCards();
-            const int dealer = DealerHand.bestTotal();
+            const int dealer = dealerHand_.bestTotal();
             const bool singleTwoCardHand =
-                handCount == 1 && PlayerHands.Item(1) && PlayerHands.Item(1)->Count() == 2;
+                handCount == 1 && playerHands_.item(1) && playerHands_.item(1)->count() == 2;
             for (int index = 1; index <= handCount; ++index) {
                 pushed = settleAgainstDealer(index, dealer, singleTwoCardHand) || pushed;
             }
@@ -59,17 +59,17 @@ void TableEngine::playDealer() {
 
 void TableEngine::revealAndSettleInsurance() {
     turnHoleCardUp();
-    if (SideBetStake != 0) {
+    if (sideBetStake_ != 0) {
         settleSideBets();
     }
-    DealerBlackjack = isBlackjack(DealerHand);
-    if (rules_.dealerPeeks == PeekRule::Never && DealerBlackjack) {
-        if (!InsuranceTaken) {
-            prompts_.ShowMessage("Dealer has BlackJack.", "", false);
+    dealerBlackjack_ = isBlackjack(dealerHand_);
+    if (rules_.dealerPeeks == PeekRule::Never && dealerBlackjack_) {
+        if (!insuranceTaken_) {
+            prompts_.showMessage("Dealer has BlackJack.", "", false);
         }
-        prompts_.WaitForWizard();
+        prompts_.waitForWizard();
     }
-    if (InsuranceTaken && !insuranceSettled_) {
+    if (insuranceTaken_ && !insuranceSettled_) {
         settleInsurance(true);
         prompts_.pause(options_.drawPause);
     }
@@ -77,7 +77,7 @@ void TableEngine::revealAndSettleInsurance() {
 
 void TableEngine::drawDealerCards() {
     // The soft total is kept from the first Ace on.
-    while (!dealerStands(DealerHand.HardTotal(), DealerHand.SoftTotal() != 0,
+    while (!dealerStands(dealerHand_.hardTotal(), dealerHand_.softTotal() != 0,
                          rules_.dealerHitsSoft17)) {
         const layout::Point at = cardPlaces_.nextDealerCard();
         const auto card = dealCard(at, Face::Up);
@@ -90,14 +90,14 @@ void TableEngine::drawDealerCards() {
 }
 
 bool TableEngine::settleAgainstDealer(int index, int dealerTotal, bool singleTwoCardHand) {
-    const int handCount = PlayerHands.Count();
-    CurrentHand = index;
+    const int handCount = playerHands_.count();
+    currentHand_ = index;
     // Of several hands, the arrow shows whose result is being told.
     if (handCount >= 2) {
-        ArrowShown = true;
+        arrowShown_ = true;
         repaint();
     }
-    Hand& hand = *PlayerHands.Item(index);
+    Hand& hand = *playerHands_.item(index);
     HandRecord& record = handRecords_[static_cast<std::size_t>(index - 1)];
     const int player = hand.bestTotal();
     const bool playerBlackjack = player == 21 && singleTwoCardHand;
@@ -106,24 +106,24 @@ bool TableEngine::settleAgainstDealer(int index, int dealerTotal, bool singleTwo
     auto loseFirstBetOnly = [&] {
         if (!record.settled) {
             payIn(index, index == 1
-                             ? (hand.DoubleDown ? Hand::StakeKept::Half : Hand::StakeKept::Nothing)
+                             ? (hand.doubleDown ? Hand::StakeKept::Half : Hand::StakeKept::Nothing)
                              : Hand::StakeKept::All);
         }
     };
     auto playerWins = [&](const char* status, bool blackJack) {
-        felt_.UpdateStatus(status);
+        felt_.updateStatus(status);
         payout(index, blackJack);
-        ++GameWins;
+        ++gameWins_;
     };
 
     const HandSettlement settlement =
-        settleHand(rules_, player, playerBlackjack, dealerTotal, DealerBlackjack);
+        settleHand(rules_, player, playerBlackjack, dealerTotal, dealerBlackjack_);
     switch (settlement.kind) {
     case Settlement::BustAgainstLateBlackjack:
         loseFirstBetOnly();
         break;
     case Settlement::Bust:
-        felt_.UpdateStatus("Dealer Wins");
+        felt_.updateStatus("Dealer Wins");
         if (!record.settled) {
             payIn(index, Hand::StakeKept::Nothing);
         }
@@ -135,7 +135,7 @@ bool TableEngine::settleAgainstDealer(int index, int dealerTotal, bool singleTwo
         playerWins("Dealer Busts", settlement.paysBlackjack);
         break;
     case Settlement::DealerWins:
-        felt_.UpdateStatus("Dealer Wins");
+        felt_.updateStatus("Dealer Wins");
         payIn(index, Hand::StakeKept::Nothing);
         countLoss(index);
         break;
@@ -144,13 +144,13 @@ bool TableEngine::settleAgainstDealer(int index, int dealerTotal, bool singleTwo
         countLoss(index);
         break;
     case Settlement::TwentyOneAgainstLateBlackjack:
-        felt_.UpdateStatus("Dealer Wins");
+        felt_.updateStatus("Dealer Wins");
         loseFirstBetOnly();
         countLoss(index);
         break;
     case Settlement::Push:
-        felt_.UpdateStatus("Push");
-        ++GamePushes;
+        felt_.updateStatus("Push");
+        ++gamePushes_;
         settled(event::HandResult::Push);
         record.settled = true;
         pushed = true;
@@ -176,7 +176,7 @@ void TableEngine::finishDealerPlay(bool pushed) {
     prompts_.pause(options_.resultPause);
     showResult();
     if (!pushed) {
-        BetCommitted = false;
+        betCommitted_ = false;
     }
 }
 

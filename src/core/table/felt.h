@@ -20,7 +20,7 @@ public:
 
     // The card library on the felt and on the chip area's own surface. Face state is per
     // card number (1 up, 0 down) and applies to the next deal or draw of that number.
-    virtual void SetCardStatus(int cardNumber, Face face) = 0;
+    virtual void setCardStatus(int cardNumber, Face face) = 0;
     // Animates the card from the shoe; returns when it has arrived.
     virtual void dealCardOnFelt(int cardNumber, int x, int y) = 0;
     virtual void drawCardOnFelt(int cardNumber, int x, int y) = 0;
@@ -31,7 +31,7 @@ public:
     virtual void setCutCardVisible(bool visible) = 0;
     virtual void setShufflePointMarker(double fraction) = 0;
     virtual void setShufflePointMarkerVisible(bool visible) = 0;
-    virtual void DrawPercentBar(int percent) = 0;
+    virtual void drawPercentBar(int percent) = 0;
 
     // Chips: the rack in the chip area, the bet spot and the insurance line.
     virtual void drawRackChips(const Chips& rack) = 0;
@@ -39,11 +39,11 @@ public:
     virtual void drawInsuranceChips(const Chips& insurance) = 0;
 
     // The status window and the chip-area labels.
-    virtual void UpdateStatus(const std::string& text) = 0;
-    virtual void UpdateWins(const std::string& text) = 0;
-    virtual void UpdateCurrentBalance(std::int32_t amount) = 0;
-    virtual void UpdateBetLabel(std::int32_t amount) = 0;
-    virtual void UpdateGambler(const std::string& name) = 0;
+    virtual void updateStatus(const std::string& text) = 0;
+    virtual void updateWins(const std::string& text) = 0;
+    virtual void updateCurrentBalance(std::int32_t amount) = 0;
+    virtual void updateBetLabel(std::int32_t amount) = 0;
+    virtual void updateGambler(const std::string& name) = 0;
     virtual void setDecksLabel(const std::string& text) = 0;
     virtual void setHandTotals(const std::string& text) = 0;
     virtual void setHandTotalsVisible(bool visible) = 0;

@@ -4,10 +4,10 @@ namespace brelvan::table {
 
 HandFacts handFacts(const Hand& hand, int handCount) {
     HandFacts facts{
-        .cardCount = hand.Count(),
-        .hardTotal = hand.HardTotal(),
+        .cardCount = hand.count(),
+        .hardTotal = hand.hardTotal(),
         // The soft total is kept from the first Ace on, whatever it comes to.
-        .holdsAce = hand.SoftTotal() != 0,
+        .holdsAce = hand.softTotal() != 0,
         .handCount = handCount,
     };
     auto card = hand.begin();
@@ -15,10 +15,10 @@ HandFacts handFacts(const Hand& hand, int handCount) {
         return facts;
     }
     const Card& first = *card;
-    facts.firstValue = first.Value;
+    facts.firstValue = first.value;
     if (++card != hand.end()) {
-        facts.secondValue = card->Value;
-        facts.sameRank = card->Name == first.Name;
+        facts.secondValue = card->value;
+        facts.sameRank = card->name == first.name;
     }
     return facts;
 }

@@ -10,9 +10,9 @@ namespace brelvan::table {
 void TableEngine::settleInsurance(bool fromDealerPlay) {
     guarded(fault_tag::SettleInsurance, [&] {
         insuranceSettled_ = true;
-        if (DealerBlackjack) {
+        if (dealerBlackjack_) {
             if (fromDealerPlay) {
-                prompts_.ShowMessage("Dealer has BlackJack.", "", false);
+                prompts_.showMessage("Dealer has BlackJack.", "", false);
             }
             payInsurance();
             prompts_.pause(options_.drawPause);
@@ -22,27 +22,27 @@ void TableEngine::settleInsurance(bool fromDealerPlay) {
             drawInsuranceChips();
         } else {
             if (fromDealerPlay) {
-                prompts_.ShowMessage("Dealer does not have BlackJack.", "", false);
+                prompts_.showMessage("Dealer does not have BlackJack.", "", false);
             }
             loseInsurance();
             drawInsuranceChips();
-            InsuranceTaken = false;
+            insuranceTaken_ = false;
         }
     });
 }
 
 void TableEngine::payInsurance() {
     guarded(fault_tag::PayInsurance, [&] {
-        TableMoney += 3 * InsuranceBet;
-        StoredBalance += 3 * InsuranceBet;
+        tableMoney_ += 3 * insuranceBet_;
+        storedBalance_ += 3 * insuranceBet_;
         moneyMoved();
-        felt_.UpdateCurrentBalance(TableMoney);
+        felt_.updateCurrentBalance(tableMoney_);
         publish(event::ChipsMoved{});
-        InsuranceBet = 2 * InsuranceBet;
+        insuranceBet_ = 2 * insuranceBet_;
         drawInsuranceChips();
-        InsuranceBet = 0;
+        insuranceBet_ = 0;
         rebuildRack();
-        felt_.UpdateStatus("Won Insurance.");
+        felt_.updateStatus("Won Insurance.");
     });
 }
 
@@ -50,8 +50,8 @@ void TableEngine::loseInsurance() {
     try {
         publish(event::ChipsMoved{});
         drawInsuranceChips();
-        InsuranceBet = 0;
-        felt_.UpdateStatus("Lost Insurance.");
+        insuranceBet_ = 0;
+        felt_.updateStatus("Lost Insurance.");
     } catch (...) {
         // Losing the insurance never stops the round.
     }

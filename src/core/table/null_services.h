@@ -11,13 +11,13 @@ namespace brelvan::table {
 
 class AnyPlay : public table::PlayChecker {
 public:
-    bool CheckPlay(Play, const PlaySituation&) override { return true; }
+    bool checkPlay(Play, const PlaySituation&) override { return true; }
 };
 
 // A felt that shows nothing, and prompts that say nothing, answer no and never wait.
 class SilentFelt : public Felt {
 public:
-    void SetCardStatus(int, Face) override {}
+    void setCardStatus(int, Face) override {}
     void dealCardOnFelt(int, int, int) override {}
     void drawCardOnFelt(int, int, int) override {}
     void drawCardOnChipArea(int, int, int) override {}
@@ -27,15 +27,15 @@ public:
     void setCutCardVisible(bool) override {}
     void setShufflePointMarker(double) override {}
     void setShufflePointMarkerVisible(bool) override {}
-    void DrawPercentBar(int) override {}
+    void drawPercentBar(int) override {}
     void drawRackChips(const Chips&) override {}
     void drawBetChips(const Chips&) override {}
     void drawInsuranceChips(const Chips&) override {}
-    void UpdateStatus(const std::string&) override {}
-    void UpdateWins(const std::string&) override {}
-    void UpdateCurrentBalance(std::int32_t) override {}
-    void UpdateBetLabel(std::int32_t) override {}
-    void UpdateGambler(const std::string&) override {}
+    void updateStatus(const std::string&) override {}
+    void updateWins(const std::string&) override {}
+    void updateCurrentBalance(std::int32_t) override {}
+    void updateBetLabel(std::int32_t) override {}
+    void updateGambler(const std::string&) override {}
     void setDecksLabel(const std::string&) override {}
     void setHandTotals(const std::string&) override {}
     void setHandTotalsVisible(bool) override {}
@@ -50,12 +50,12 @@ public:
 
 class SilentPrompts : public Prompts {
 public:
-    void ShowMessage(const std::string&, const std::string&, bool) override {}
+    void showMessage(const std::string&, const std::string&, bool) override {}
     bool askYesNo(const std::string&, const std::string&) override { return false; }
-    void ShowNotice(const std::string&, int) override {}
+    void showNotice(const std::string&, int) override {}
     void placeGuideBesideTable() override {}
     void pause(int) override {}
-    void WaitForWizard() override {}
+    void waitForWizard() override {}
     bool guideBusy() const override { return false; }
     bool tourRunning() const override { return false; }
 };

@@ -24,7 +24,7 @@ template <typename Body> void step(Body&& body) {
 
 void TableEngine::deal() {
     const Command command(*this);
-    ActionRefused = false;
+    actionRefused_ = false;
     step([&] { startRound(); });
     if (!ensureShoe()) {
         leavePlayerTurn();
@@ -34,8 +34,8 @@ void TableEngine::deal() {
     if (!validateHand()) {
         // Nothing was dealt: the table waits for a bet again.
         leavePlayerTurn();
-        BetCommitted = false;
-        felt_.UpdateStatus("Bets Please...");
+        betCommitted_ = false;
+        felt_.updateStatus("Bets Please...");
         updateWins();
         return;
     }
@@ -47,16 +47,16 @@ void TableEngine::deal() {
     }
     step([&] { dealOpeningCards(*first); });
     step([&] {
-        DealerBlackjack = DealerHand.SoftTotal() == 21;
-        overUnderTotal_ = first->Count() >= 2 ? first->Item(1)->Value + first->Item(2)->Value : 0;
+        dealerBlackjack_ = dealerHand_.softTotal() == 21;
+        overUnderTotal_ = first->count() >= 2 ? first->item(1)->value + first->item(2)->value : 0;
     });
     step([&] { settleSevensOnFirstCard(*first); });
 
     // What the rest of the deal goes by; the hands themselves may be cleared by a play-out.
-    const bool dealerShowsAce = DealerHand.Count() > 0 && DealerHand.Item(1)->Name == "Ace";
-    const bool dealerShowsTen = DealerHand.Count() > 0 && DealerHand.Item(1)->Value == 10;
-    const bool playerBlackjack = first->SoftTotal() == 21;
-    const std::int32_t firstBet = first->Bet();
+    const bool dealerShowsAce = dealerHand_.count() > 0 && dealerHand_.item(1)->name == "Ace";
+    const bool dealerShowsTen = dealerHand_.count() > 0 && dealerHand_.item(1)->value == 10;
+    const bool playerBlackjack = first->softTotal() == 21;
+    const std::int32_t firstBet = first->bet();
 
     step([&] { offerInsurance(firstBet, dealerShowsAce); });
     bool dealerPlayedOut = false;
@@ -75,22 +75,22 @@ void TableEngine::deal() {
 void TableEngine::startRound() {
     // A bet left riding on the spot (let it ride, a push) is the round's bet, whatever the bet
     // label said before: a doubled stake that pushed rides whole.
-    if (BetPlaced && BetSpotChips.TotalValue() > 0) {
-        CurrentBet = BetSpotChips.TotalValue();
-        felt_.UpdateBetLabel(CurrentBet);
+    if (betPlaced_ && betSpotChips_.totalValue() > 0) {
+        currentBet_ = betSpotChips_.totalValue();
+        felt_.updateBetLabel(currentBet_);
     }
-    InsuranceBet = 0;
-    RoundBet = CurrentBet;
-    SplitPositionCounter = 2;
-    ArrowShown = false;
+    insuranceBet_ = 0;
+    roundBet_ = currentBet_;
+    splitPositionCounter_ = 2;
+    arrowShown_ = false;
     phase_ = Phase::PlayerTurn;
     roundSideBet_ = rules_.sideBet;
     insuranceSettled_ = false;
     sevensPaidOnTwoCards_ = sevensSettledOnThreeCards_ = overUnderSettled_ = false;
-    felt_.UpdateStatus("Playing...");
+    felt_.updateStatus("Playing...");
     resetFelt();
-    CurrentHand = 1;
-    RoundDealt = true;
+    currentHand_ = 1;
+    roundDealt_ = true;
 }
 
 // A deal without a game starts one first. Returns whether there is a shoe to deal from.
@@ -108,18 +108,18 @@ bool TableEngine::ensureShoe() {
 }
 
 void TableEngine::markReshuffle() {
-    const int remaining = shoe_->CardsRemaining();
-    const int point = shoe_->ShufflePoint();
-    shoe_->ReshufflePending = remaining < point || point == Shoe::EveryRound;
+    const int remaining = shoe_->cardsRemaining();
+    const int point = shoe_->shufflePoint();
+    shoe_->reshufflePending = remaining < point || point == Shoe::EveryRound;
     if (remaining == point) {
-        shoe_->ReshufflePending = true;
+        shoe_->reshufflePending = true;
         felt_.setCutCardVisible(true);
     }
 }
 
 Hand* TableEngine::openFirstHand() {
-    PlayerHands = Hands();
-    DealerHand = Hand();
+    playerHands_ = Hands();
+    dealerHand_ = Hand();
     handRecords_.clear();
     cardPlaces_.clear();
     Hand* first = &addPlayerHand();
@@ -131,7 +131,7 @@ Hand* TableEngine::openFirstHand() {
 void TableEngine::dealOpeningCards(Hand& first) {
     auto deal = [&](Hand& hand, layout::Point at, Face face, const std::string& rank = {}) {
         if (const auto card = dealCard(at, face, rank)) {
-            if (&hand == &DealerHand) {
+            if (&hand == &dealerHand_) {
                 addDealerCard(*card, at);
             } else {
                 addPlayerCard(1, *card, at);
@@ -141,9 +141,9 @@ void TableEngine::dealOpeningCards(Hand& first) {
     const int pause = options_.dealPause;
     if (!options_.toughHands) {
         deal(first, layout::PlayerFirstCard, Face::Up);
-        first.setBet(CurrentBet);
+        first.setBet(currentBet_);
         prompts_.pause(pause);
-        deal(DealerHand, layout::DealerUpCard, Face::Up);
+        deal(dealerHand_, layout::DealerUpCard, Face::Up);
         prompts_.pause(pause);
         deal(first, layout::PlayerSecondCard, Face::Up);
         prompts_.pause(pause);
@@ -152,7 +152,7 @@ void TableEngine::dealOpeningCards(Hand& first) {
         // Soft hands: an Ace and a small card ("1" names no card: the top card comes).
         deal(first, layout::PlayerFirstCard, Face::Up, "Ace");
         prompts_.pause(pause);
-        deal(DealerHand, layout::DealerUpCard, Face::Up);
+        deal(dealerHand_, layout::DealerUpCard, Face::Up);
         prompts_.pause(pause);
         deal(first, layout::PlayerSecondCard, Face::Up, std::to_string(random_.between(1, 8)));
         prompts_.pause(pause);
@@ -161,18 +161,18 @@ void TableEngine::dealOpeningCards(Hand& first) {
         const std::string name = rank == 1 ? "Ace" : std::to_string(rank);
         deal(first, layout::PlayerFirstCard, Face::Up, name);
         prompts_.pause(pause);
-        deal(DealerHand, layout::DealerUpCard, Face::Up);
+        deal(dealerHand_, layout::DealerUpCard, Face::Up);
         prompts_.pause(pause);
         deal(first, layout::PlayerSecondCard, Face::Up, name);
         prompts_.pause(pause);
         prompts_.pause(pause);
     }
-    deal(DealerHand, layout::DealerHoleCard, Face::Down);
+    deal(dealerHand_, layout::DealerHoleCard, Face::Down);
     prompts_.pause(pause);
     if (options_.toughHands) {
-        first.setBet(CurrentBet);
+        first.setBet(currentBet_);
     }
-    DealerBlackjack = false;
+    dealerBlackjack_ = false;
 }
 
 // Super Sevens: a first card other than 7 loses the side bet now.
@@ -180,20 +180,20 @@ void TableEngine::settleSevensOnFirstCard(const Hand& first) {
     if (roundSideBet_ != SideBetRule::SuperSevens) {
         return;
     }
-    if (first.Count() > 0 && first.Item(1)->Value == 7) {
+    if (first.count() > 0 && first.item(1)->value == 7) {
         settleSideBets();
-    } else if (SideBetStake != 0) {
+    } else if (sideBetStake_ != 0) {
         lights_.superSevensWon = false;
         lights_.superSevensLost = true;
         felt_.setSideBetLights(lights_);
-        SideBetAmount = 1;
-        settleSideBet(false, 0, -SideBetStake);
+        sideBetAmount_ = 1;
+        settleSideBet(false, 0, -sideBetStake_);
     }
 }
 
 // Insurance is offered against an Ace.
 void TableEngine::offerInsurance(std::int32_t firstBet, bool dealerShowsAce) {
-    InsuranceTaken = false;
+    insuranceTaken_ = false;
     if (!rules_.insurance || !dealerShowsAce) {
         return;
     }
@@ -203,20 +203,20 @@ void TableEngine::offerInsurance(std::int32_t firstBet, bool dealerShowsAce) {
                            "Attention")) {
         return;
     }
-    if (2.0 * TableMoney <= firstBet) {
-        prompts_.ShowMessage("Sorry, you don't have enough money for Insurance.  You need at "
+    if (2.0 * tableMoney_ <= firstBet) {
+        prompts_.showMessage("Sorry, you don't have enough money for Insurance.  You need at "
                              "least half of your initial bet. ",
                              "", false);
         return;
     }
-    InsuranceTaken = true;
-    InsuranceBet = halfOfAmount(firstBet);
+    insuranceTaken_ = true;
+    insuranceBet_ = halfOfAmount(firstBet);
     drawInsuranceChips();
-    TableMoney -= InsuranceBet;
-    StoredBalance -= InsuranceBet;
+    tableMoney_ -= insuranceBet_;
+    storedBalance_ -= insuranceBet_;
     rebuildRack();
     moneyMoved();
-    felt_.UpdateCurrentBalance(TableMoney);
+    felt_.updateCurrentBalance(tableMoney_);
     publish(event::ChipsMoved{});
 }
 
@@ -227,16 +227,16 @@ bool TableEngine::dealerPeeks(bool dealerShowsAce, bool dealerShowsTen) {
         return false;
     }
     bool playedOut = false;
-    if (DealerBlackjack) {
-        prompts_.ShowMessage("Dealer has BlackJack.", "", false);
-        if (!InsuranceTaken) {
+    if (dealerBlackjack_) {
+        prompts_.showMessage("Dealer has BlackJack.", "", false);
+        if (!insuranceTaken_) {
             playDealer();
             playedOut = true;
         }
-    } else if (InsuranceTaken) {
-        prompts_.ShowMessage("Dealer does not have BlackJack.", "", false);
+    } else if (insuranceTaken_) {
+        prompts_.showMessage("Dealer does not have BlackJack.", "", false);
     }
-    if (InsuranceTaken) {
+    if (insuranceTaken_) {
         settleInsurance(false);
     }
     return playedOut;
@@ -245,25 +245,25 @@ bool TableEngine::dealerPeeks(bool dealerShowsAce, bool dealerShowsTen) {
 // A player blackjack: announced, and won or pushed at once unless the dealer's play already
 // settled it. Returns true: the blackjack decides the round.
 bool TableEngine::settlePlayerBlackjack(bool dealerPlayedOut) {
-    felt_.UpdateStatus("BlackJack!");
-    static const char* const animations[] = {"", "Announce", "Congratulate", "Congratulate",
+    felt_.updateStatus("BlackJack!");
+    static const char* const Animations[] = {"", "Announce", "Congratulate", "Congratulate",
                                              "Congratulate_2"};
     if (selections_.agent >= 1 && selections_.agent <= 4) {
-        prompts_.ShowMessage("Player has BlackJack!", animations[selections_.agent], false);
+        prompts_.showMessage("Player has BlackJack!", Animations[selections_.agent], false);
     }
     settled(event::HandResult::Blackjack);
     if (dealerPlayedOut) {
         return true;
     }
-    if (rules_.blackjackAutoWin || !DealerBlackjack) {
+    if (rules_.blackjackAutoWin || !dealerBlackjack_) {
         winWithBlackjack();
         return true;
     }
-    if (rules_.dealerPeeks == PeekRule::Never && InsuranceTaken && !insuranceSettled_) {
+    if (rules_.dealerPeeks == PeekRule::Never && insuranceTaken_ && !insuranceSettled_) {
         settleInsurance(false);
     }
-    felt_.UpdateStatus("Push");
-    ++GamePushes;
+    felt_.updateStatus("Push");
+    ++gamePushes_;
     if (!handRecords_.empty()) {
         handRecords_[0].settled = true;
     }
@@ -276,9 +276,9 @@ bool TableEngine::settlePlayerBlackjack(bool dealerPlayedOut) {
 // The blackjack is paid; an insurance the peek did not settle is settled as the hole card
 // turns.
 void TableEngine::winWithBlackjack() {
-    felt_.UpdateStatus("Player Wins");
+    felt_.updateStatus("Player Wins");
     payout(1, true);
-    ++GameWins;
+    ++gameWins_;
     prompts_.pause(options_.drawPause);
     revealHoleCard();
     endRound();
@@ -286,14 +286,14 @@ void TableEngine::winWithBlackjack() {
 
 // A dealer blackjack found at the peek takes an insured hand.
 void TableEngine::settleInsuredDealerBlackjack() {
-    if (!InsuranceTaken || !DealerBlackjack ||
+    if (!insuranceTaken_ || !dealerBlackjack_ ||
         (rules_.dealerPeeks != PeekRule::UnderAce &&
          rules_.dealerPeeks != PeekRule::UnderAceOrTen)) {
         return;
     }
-    felt_.UpdateStatus("Dealer Wins");
-    ++GameLosses;
-    if (Hand* hand = PlayerHands.Item(1)) {
+    felt_.updateStatus("Dealer Wins");
+    ++gameLosses_;
+    if (Hand* hand = playerHands_.item(1)) {
         hand->setBet(0);
         handRecords_[0].settled = true;
     }

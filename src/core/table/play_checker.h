@@ -27,7 +27,7 @@ enum class PlayCheck { Checked, Overridden };
 class PlayChecker {
 public:
     virtual ~PlayChecker() = default;
-    virtual bool CheckPlay(Play play, const PlaySituation& situation) = 0;
+    virtual bool checkPlay(Play play, const PlaySituation& situation) = 0;
 };
 
 } // namespace brelvan::table

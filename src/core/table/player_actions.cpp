@@ -11,18 +11,18 @@ namespace brelvan::table {
 namespace {} // namespace
 
 bool TableEngine::isSixCardWin(const Hand& hand) const {
-    return rules_.sixCardWin && hand.Count() == 6 && hand.HardTotal() <= 21;
+    return rules_.sixCardWin && hand.count() == 6 && hand.hardTotal() <= 21;
 }
 
 // Six cards without busting win at once, whatever the dealer holds: a single hand, or the last
 // hand when no earlier one is left standing for the dealer's play.
 void TableEngine::settleSixCardWin(int handIndex) {
     if (singleHand()) {
-        felt_.UpdateStatus("Player Wins");
+        felt_.updateStatus("Player Wins");
         payout(handIndex, false);
         leavePlayerTurn();
-        BetCommitted = false;
-        ++GameWins;
+        betCommitted_ = false;
+        ++gameWins_;
         prompts_.pause(options_.drawPause);
         revealHoleCard();
         prompts_.pause(options_.drawPause);
@@ -35,22 +35,22 @@ void TableEngine::settleSixCardWin(int handIndex) {
             revealHoleCard();
             settleSideBets();
             leavePlayerTurn();
-            BetCommitted = false;
+            betCommitted_ = false;
         }
-        felt_.UpdateStatus("Player Wins");
-        ++GameWins;
+        felt_.updateStatus("Player Wins");
+        ++gameWins_;
         prompts_.pause(options_.drawPause);
         showResult();
     } else {
-        ++GameWins;
-        ++CurrentHand;
+        ++gameWins_;
+        ++currentHand_;
         showHandArrow();
     }
 }
 
 void TableEngine::hitOrDeal(PlayCheck check) {
     const Command command(*this);
-    ActionRefused = false;
+    actionRefused_ = false;
     guarded(fault_tag::DealToHand, [&] {
         if (!gameActive()) {
             return;
@@ -73,21 +73,21 @@ void TableEngine::dealToCurrentHand(DealtBy by, PlayCheck check) {
             return;
         }
         if (isSplitAceHand(*hand)) {
-            ActionRefused = true;
+            actionRefused_ = true;
             if (by == DealtBy::Player) {
-                prompts_.ShowMessage(
+                prompts_.showMessage(
                     houseRulesMessage("Sorry, ", "don't allow Drawing to a Split Ace."), "", false);
             }
             return;
         }
-        const int handIndex = CurrentHand;
+        const int handIndex = currentHand_;
         dealToHand(handIndex);
         settleThirdCardSevens(*hand);
         if (isSixCardWin(*hand)) {
             settleSixCardWin(handIndex);
-        } else if (hand->SoftTotal() == 21 || hand->HardTotal() == 21) {
+        } else if (hand->softTotal() == 21 || hand->hardTotal() == 21) {
             settleTwentyOne();
-        } else if (hand->HardTotal() > 21) {
+        } else if (hand->hardTotal() > 21) {
             settleBust(handIndex, *hand);
         }
         updateWins();
@@ -96,10 +96,10 @@ void TableEngine::dealToCurrentHand(DealtBy by, PlayCheck check) {
 
 // A third seven wins the Super Sevens bet; any other third card loses it.
 void TableEngine::settleThirdCardSevens(const Hand& hand) {
-    if (roundSideBet_ != SideBetRule::SuperSevens || SideBetStake == 0) {
+    if (roundSideBet_ != SideBetRule::SuperSevens || sideBetStake_ == 0) {
         return;
     }
-    if (singleHand() && hand.Count() >= 3 && hand.Item(3)->Value == 7) {
+    if (singleHand() && hand.count() >= 3 && hand.item(3)->value == 7) {
         settleSideBets();
     } else {
         lights_.superSevensWon = false;
@@ -119,13 +119,13 @@ void TableEngine::settleTwentyOne() {
 }
 
 void TableEngine::settleBust(int handIndex, const Hand& hand) {
-    felt_.UpdateStatus("Player Busts");
+    felt_.updateStatus("Player Busts");
     if (singleHand()) {
-        payIn(handIndex, DealerBlackjack && hand.DoubleDown ? Hand::StakeKept::Half
-                                                            : Hand::StakeKept::Nothing);
+        payIn(handIndex, dealerBlackjack_ && hand.doubleDown ? Hand::StakeKept::Half
+                                                             : Hand::StakeKept::Nothing);
         countLoss(handIndex);
         leavePlayerTurn();
-        BetCommitted = false;
+        betCommitted_ = false;
         prompts_.pause(options_.drawPause);
         revealHoleCard();
         prompts_.pause(options_.drawPause);
@@ -135,11 +135,11 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
         if (earlierHandStanding()) {
             playDealer();
         } else {
-            payIn(handIndex, DealerBlackjack ? Hand::StakeKept::All : Hand::StakeKept::Nothing);
+            payIn(handIndex, dealerBlackjack_ ? Hand::StakeKept::All : Hand::StakeKept::Nothing);
             revealHoleCard();
             settleSideBets();
             leavePlayerTurn();
-            BetCommitted = false;
+            betCommitted_ = false;
             prompts_.pause(options_.drawPause);
             showResult();
         }
@@ -155,7 +155,7 @@ void TableEngine::settleBust(int handIndex, const Hand& hand) {
 
 void TableEngine::stand(PlayCheck check) {
     const Command command(*this);
-    ActionRefused = false;
+    actionRefused_ = false;
     guarded(fault_tag::Stand, [&] {
         if (!handInPlay() || !checkPlay(Play::Stand, check)) {
             return;
@@ -171,8 +171,8 @@ void TableEngine::stand(PlayCheck check) {
 // Against a dealer blackjack only the first bet is lost: the first hand keeps half its
 // doubled stake, a split hand all of it.
 void TableEngine::settleDoubledBust(int handIndex) {
-    felt_.UpdateStatus("Player Busts");
-    if (DealerBlackjack) {
+    felt_.updateStatus("Player Busts");
+    if (dealerBlackjack_) {
         payIn(handIndex, handIndex == 1 ? Hand::StakeKept::Half : Hand::StakeKept::All);
     } else {
         payIn(handIndex, Hand::StakeKept::Nothing);
@@ -182,19 +182,19 @@ void TableEngine::settleDoubledBust(int handIndex) {
 
 void TableEngine::doubleDown(PlayCheck check) {
     const Command command(*this);
-    ActionRefused = false;
+    actionRefused_ = false;
     guarded(fault_tag::DoubleDown, [&] {
         Hand* hand = currentHand();
         if (!handInPlay() || !hand) {
             return;
         }
         if (const Refusal refusal =
-                doubleDownRefusal(rules_, handFacts(*hand, PlayerHands.Count()));
+                doubleDownRefusal(rules_, handFacts(*hand, playerHands_.count()));
             refusal != Refusal::None) {
             refuse(refusalMessage(refusal));
             return;
         }
-        if (!checkPlay(Play::DoubleDown, check) || !BetChips) {
+        if (!checkPlay(Play::DoubleDown, check) || !betChips_) {
             return;
         }
         const std::optional<std::int32_t> amount = doubleStake(*hand);
@@ -202,9 +202,9 @@ void TableEngine::doubleDown(PlayCheck check) {
             return;
         }
         takeDoubleStake(*hand, *amount);
-        const int handIndex = CurrentHand;
+        const int handIndex = currentHand_;
         dealToHand(handIndex);
-        hand->DoubleDown = true;
+        hand->doubleDown = true;
         prompts_.pause(options_.drawPause);
         doubledThisRound_ = true;
         finishDoubledHand(handIndex, *hand);
@@ -212,31 +212,31 @@ void TableEngine::doubleDown(PlayCheck check) {
 }
 
 std::optional<std::int32_t> TableEngine::doubleStake(const Hand& hand) {
-    if (hand.Bet() <= TableMoney) {
-        return hand.Bet();
+    if (hand.bet() <= tableMoney_) {
+        return hand.bet();
     }
     const TopUp topUp =
         offerBankTopUp("You don't have enough money to Double Down the full amount on this hand.");
     if (topUp == TopUp::Declined) {
-        ActionRefused = true;
+        actionRefused_ = true;
         return std::nullopt;
     }
     // Still short after a fresh stake (or none offered): the hand is doubled for less, but
     // never for nothing.
-    if (TableMoney <= 0) {
+    if (tableMoney_ <= 0) {
         refuse("Sorry, You don't have enough money to Double Down this hand.");
         return std::nullopt;
     }
-    return std::min(hand.Bet(), TableMoney);
+    return std::min(hand.bet(), tableMoney_);
 }
 
 void TableEngine::takeDoubleStake(Hand& hand, std::int32_t amount) {
-    hand.setBet(hand.Bet() + amount);
+    hand.setBet(hand.bet() + amount);
     drawBettedChips();
-    TableMoney -= amount;
-    StoredBalance -= amount;
+    tableMoney_ -= amount;
+    storedBalance_ -= amount;
     moneyMoved();
-    felt_.UpdateCurrentBalance(TableMoney);
+    felt_.updateCurrentBalance(tableMoney_);
     rebuildRack();
     publish(event::ChipsMoved{});
 }
@@ -252,13 +252,13 @@ void TableEngine::finishDoubledHand(int handIndex, const Hand& hand) {
     if (!onLastHand()) {
         // Settled now, as the dealer's play would: no play may come later when every other
         // hand busts too.
-        if (hand.HardTotal() > 21) {
+        if (hand.hardTotal() > 21) {
             settleDoubledBust(handIndex);
         }
         moveToNextHand();
         return;
     }
-    if (hand.HardTotal() <= 21) {
+    if (hand.hardTotal() <= 21) {
         playDealer();
         return;
     }
@@ -269,7 +269,7 @@ void TableEngine::finishDoubledHand(int handIndex, const Hand& hand) {
         playDealer();
     } else {
         leavePlayerTurn();
-        BetCommitted = false;
+        betCommitted_ = false;
         revealHoleCard();
         settleSideBets();
         prompts_.pause(options_.drawPause);

@@ -11,15 +11,15 @@ public:
     virtual ~Prompts() = default;
 
     // `text` may hold alternatives separated by "|".
-    virtual void ShowMessage(const std::string& text, const std::string& animation,
+    virtual void showMessage(const std::string& text, const std::string& animation,
                              bool pointAtBet) = 0;
     virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
     // A one-time notice, numbered so that the player can turn it off.
-    virtual void ShowNotice(const std::string& text, int number) = 0;
+    virtual void showNotice(const std::string& text, int number) = 0;
     virtual void placeGuideBesideTable() = 0;
 
     virtual void pause(int milliseconds) = 0;
-    virtual void WaitForWizard() = 0;
+    virtual void waitForWizard() = 0;
     virtual bool guideBusy() const = 0;
     virtual bool tourRunning() const = 0;
 };

@@ -3,13 +3,13 @@
 namespace brelvan::table {
 
 bool isBlackjack(const Hand& hand) {
-    if (hand.Count() < 2) {
+    if (hand.count() < 2) {
         return false;
     }
-    const Card& first = *hand.Item(1);
-    const Card& second = *hand.Item(2);
-    return (first.Name == "Ace" && second.Value == 10) ||
-           (second.Name == "Ace" && first.Value == 10);
+    const Card& first = *hand.item(1);
+    const Card& second = *hand.item(2);
+    return (first.name == "Ace" && second.value == 10) ||
+           (second.name == "Ace" && first.value == 10);
 }
 
 HandSettlement settleHand(const HouseRules& rules, int playerTotal, bool playerBlackjack,

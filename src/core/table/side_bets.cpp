@@ -19,9 +19,9 @@ const std::string NoMoneyForSideBet = "Sorry, you don't have enough money for a 
 } // namespace
 
 void TableEngine::refreshSideBetLabels() {
-    felt_.setSideBetAmounts(dollars(SideBetStake));
+    felt_.setSideBetAmounts(dollars(sideBetStake_));
     rebuildRack();
-    felt_.UpdateCurrentBalance(TableMoney);
+    felt_.updateCurrentBalance(tableMoney_);
 }
 
 void TableEngine::increaseSideBet() {
@@ -31,38 +31,38 @@ void TableEngine::increaseSideBet() {
     }
     clearFinishedRound();
     if (rules_.sideBet == SideBetRule::SuperSevens) {
-        if (SideBetStake == 1) {
+        if (sideBetStake_ == 1) {
             return;
         }
-        if (TableMoney < 1) {
-            prompts_.ShowMessage(NoMoneyForSideBet, "", false);
+        if (tableMoney_ < 1) {
+            prompts_.showMessage(NoMoneyForSideBet, "", false);
             return;
         }
         publish(event::ChipsMoved{});
-        SideBetStake = 1;
-        TableMoney -= 1;
+        sideBetStake_ = 1;
+        tableMoney_ -= 1;
     } else if (rules_.sideBet == SideBetRule::OverUnder) {
         overUnderMarkVisible_ = true;
         felt_.setOverUnderMark(true, overUnderChoice_);
         // The step never exceeds the bet.
-        const std::int32_t step = CurrentBet > 0 && CurrentBet < options_.betIncrement
-                                      ? CurrentBet
+        const std::int32_t step = currentBet_ > 0 && currentBet_ < options_.betIncrement
+                                      ? currentBet_
                                       : std::int32_t{options_.betIncrement};
-        if (BetCommitted && CurrentBet < SideBetStake + step) {
-            prompts_.ShowMessage("Your side bet can't be greater than your regular bet.", "",
+        if (betCommitted_ && currentBet_ < sideBetStake_ + step) {
+            prompts_.showMessage("Your side bet can't be greater than your regular bet.", "",
                                  false);
-            if (SideBetStake == 0) {
+            if (sideBetStake_ == 0) {
                 overUnderMarkVisible_ = false;
                 felt_.setOverUnderMark(false, overUnderChoice_);
             }
             return;
         }
-        if (TableMoney < step) {
-            prompts_.ShowMessage(NoMoneyForSideBet, "", false);
+        if (tableMoney_ < step) {
+            prompts_.showMessage(NoMoneyForSideBet, "", false);
             return;
         }
-        SideBetStake += step;
-        TableMoney -= step;
+        sideBetStake_ += step;
+        tableMoney_ -= step;
         publish(event::ChipsMoved{});
     } else {
         return;
@@ -77,21 +77,21 @@ void TableEngine::decreaseSideBet() {
     }
     clearFinishedRound();
     if (rules_.sideBet == SideBetRule::SuperSevens) {
-        if (SideBetStake == 0) {
+        if (sideBetStake_ == 0) {
             return;
         }
         publish(event::ChipsMoved{});
-        SideBetStake = 0;
-        TableMoney += 1;
+        sideBetStake_ = 0;
+        tableMoney_ += 1;
     } else if (rules_.sideBet == SideBetRule::OverUnder) {
-        if (SideBetStake - options_.betIncrement < 0) {
-            SideBetStake = 0;
+        if (sideBetStake_ - options_.betIncrement < 0) {
+            sideBetStake_ = 0;
         } else {
-            SideBetStake -= options_.betIncrement;
-            TableMoney += options_.betIncrement;
+            sideBetStake_ -= options_.betIncrement;
+            tableMoney_ += options_.betIncrement;
             publish(event::ChipsMoved{});
         }
-        overUnderMarkVisible_ = SideBetStake != 0;
+        overUnderMarkVisible_ = sideBetStake_ != 0;
         felt_.setOverUnderMark(overUnderMarkVisible_, overUnderChoice_);
     } else {
         return;
@@ -106,7 +106,7 @@ void TableEngine::sideBetRuleChanged() {
     if (handInPlay()) {
         return;
     }
-    TableMoney += SideBetStake;
+    tableMoney_ += sideBetStake_;
     clearSideBets();
     refreshSideBetLabels();
 }
@@ -126,47 +126,47 @@ void TableEngine::settleSuperSevens(Hand& hand) {
     // The prize is added without returning the stake. The bank gives the stake once, with the
     // first prize; a first card other than a seven lost it at the deal.
     auto win = [&](std::int32_t prize) {
-        TableMoney += prize;
+        tableMoney_ += prize;
         felt_.setSuperSevensAmount(dollars(prize));
-        SideBetAmount = prize;
+        sideBetAmount_ = prize;
         lights_.superSevensWon = true;
         felt_.setSideBetLights(lights_);
         publish(event::ChipsMoved{});
-        settleSideBet(true, prize, sevensPaidOnTwoCards_ ? prize : prize - SideBetStake);
+        settleSideBet(true, prize, sevensPaidOnTwoCards_ ? prize : prize - sideBetStake_);
     };
-    if (hand.Count() == 2) {
+    if (hand.count() == 2) {
         if (sevensPaidOnTwoCards_) {
             return;
         }
-        const Card& first = *hand.Item(1);
-        const Card& second = *hand.Item(2);
-        if (first.Value != 7) {
+        const Card& first = *hand.item(1);
+        const Card& second = *hand.item(2);
+        if (first.value != 7) {
             return;
         }
-        if (second.Value != 7) {
+        if (second.value != 7) {
             win(3);
         } else {
-            win(first.Suit == second.Suit ? 100 : 50);
+            win(first.suit == second.suit ? 100 : 50);
         }
         sevensPaidOnTwoCards_ = true;
-    } else if (hand.Count() == 3) {
+    } else if (hand.count() == 3) {
         // Three sevens are the player's first three cards: a split hand's cards are not.
-        if (sevensSettledOnThreeCards_ || PlayerHands.Count() != 1) {
+        if (sevensSettledOnThreeCards_ || playerHands_.count() != 1) {
             return;
         }
         sevensSettledOnThreeCards_ = true;
-        const Card& a = *hand.Item(1);
-        const Card& b = *hand.Item(2);
-        const Card& c = *hand.Item(3);
-        if (a.Value != 7 || b.Value != 7 || c.Value != 7) {
-            SideBetStake = 0;
+        const Card& a = *hand.item(1);
+        const Card& b = *hand.item(2);
+        const Card& c = *hand.item(3);
+        if (a.value != 7 || b.value != 7 || c.value != 7) {
+            sideBetStake_ = 0;
             return;
         }
-        const bool sameSuit = a.Suit == b.Suit && b.Suit == c.Suit;
+        const bool sameSuit = a.suit == b.suit && b.suit == c.suit;
         win(sameSuit ? 5000 : 500);
-        prompts_.ShowMessage(sameSuit ? "$5000 Super Sevens Winner!" : "$500 Super Sevens Winner!",
+        prompts_.showMessage(sameSuit ? "$5000 Super Sevens Winner!" : "$500 Super Sevens Winner!",
                              "Announce", false);
-        SideBetStake = 0;
+        sideBetStake_ = 0;
     }
 }
 
@@ -177,25 +177,25 @@ void TableEngine::settleOverUnder() {
     overUnderSettled_ = true;
     const int total = overUnderTotal_;
     const bool won = overUnderChoice_ == OverUnder::Over ? total >= 14 : total <= 12;
-    SideBetAmount = SideBetStake;
+    sideBetAmount_ = sideBetStake_;
     if (won) {
         lights_.overUnderWon = true;
-        TableMoney += 2 * SideBetStake;
+        tableMoney_ += 2 * sideBetStake_;
         publish(event::ChipsMoved{});
     } else {
         lights_.overUnderLost = true;
     }
-    settleSideBet(won, won ? SideBetStake : 0, won ? SideBetStake : -SideBetStake);
+    settleSideBet(won, won ? sideBetStake_ : 0, won ? sideBetStake_ : -sideBetStake_);
     felt_.setSideBetLights(lights_);
-    felt_.setSideBetAmounts(dollars(SideBetStake));
+    felt_.setSideBetAmounts(dollars(sideBetStake_));
     prompts_.pause(options_.resultPause);
 }
 
 // The stake left the table money when it was placed, but not the bank: the bank takes the
 // side bet's whole result as it settles.
 void TableEngine::settleSideBet(bool won, std::int32_t prize, std::int32_t netToBank) {
-    StoredBalance += netToBank;
-    publish(event::SideBetSettled{roundSideBet_, won, prize, SideBetAmount, balances()});
+    storedBalance_ += netToBank;
+    publish(event::SideBetSettled{roundSideBet_, won, prize, sideBetAmount_, balances()});
     moneyMoved();
 }
 
@@ -203,8 +203,8 @@ void TableEngine::settleSideBets() {
     guarded(fault_tag::SettleSideBets, [&] {
         lights_ = {};
         felt_.setSideBetLights(lights_);
-        Hand* first = PlayerHands.Item(1);
-        if (first && SideBetStake != 0) {
+        Hand* first = playerHands_.item(1);
+        if (first && sideBetStake_ != 0) {
             if (roundSideBet_ == SideBetRule::SuperSevens) {
                 settleSuperSevens(*first);
             } else if (roundSideBet_ == SideBetRule::OverUnder) {
@@ -212,7 +212,7 @@ void TableEngine::settleSideBets() {
             }
         }
         rebuildRack();
-        felt_.UpdateCurrentBalance(TableMoney);
+        felt_.updateCurrentBalance(tableMoney_);
     });
 }
 

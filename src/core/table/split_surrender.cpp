@@ -12,21 +12,21 @@ namespace brelvan::table {
 
 void TableEngine::split(PlayCheck check) {
     const Command command(*this);
-    ActionRefused = false;
+    actionRefused_ = false;
     guarded(fault_tag::Split, [&] {
         Hand* hand = currentHand();
         if (!handInPlay() || !hand || !maySplit(*hand, check)) {
             return;
         }
-        const int splitIndex = CurrentHand;
+        const int splitIndex = currentHand_;
         const Hand& newHand = splitOff(*hand);
         prompts_.pause(options_.resultPause);
         dealToCurrentHand(DealtBy::Engine);
         if (!handInPlay()) {
             return; // the new cards ended the round
         }
-        if (const Hand* first = PlayerHands.Item(splitIndex); first && first->SoftTotal() < 21) {
-            CurrentHand = splitIndex;
+        if (const Hand* first = playerHands_.item(splitIndex); first && first->softTotal() < 21) {
+            currentHand_ = splitIndex;
         }
         finishSplitAces(newHand);
     });
@@ -34,23 +34,23 @@ void TableEngine::split(PlayCheck check) {
 
 // The house rules, the money and the play check allow the split; a refusal says why.
 bool TableEngine::maySplit(const Hand& hand, PlayCheck check) {
-    if (const Refusal refusal = splitRefusal(rules_, handFacts(hand, PlayerHands.Count()));
+    if (const Refusal refusal = splitRefusal(rules_, handFacts(hand, playerHands_.count()));
         refusal != Refusal::None) {
         refuse(refusalMessage(refusal));
         return false;
     }
-    if (TableMoney < hand.Bet()) {
+    if (tableMoney_ < hand.bet()) {
         const TopUp topUp = offerBankTopUp("You don't have enough money to split this hand.");
         if (topUp == TopUp::Declined) {
-            ActionRefused = true;
+            actionRefused_ = true;
             return false;
         }
-        if (TableMoney < hand.Bet()) {
+        if (tableMoney_ < hand.bet()) {
             refuse("Sorry, You don't have enough money to split this hand.");
             return false;
         }
     }
-    if (const Refusal refusal = resplitRefusal(rules_, handFacts(hand, PlayerHands.Count()));
+    if (const Refusal refusal = resplitRefusal(rules_, handFacts(hand, playerHands_.count()));
         refusal != Refusal::None) {
         refuse(refusalMessage(refusal));
         return false;
@@ -59,26 +59,26 @@ bool TableEngine::maySplit(const Hand& hand, PlayCheck check) {
 }
 
 Hand& TableEngine::splitOff(Hand& hand) {
-    const int x = layout::splitHandX(SplitPositionCounter);
-    ++SplitPositionCounter;
+    const int x = layout::splitHandX(splitPositionCounter_);
+    ++splitPositionCounter_;
 
     Hand& newHand = addPlayerHand();
-    const std::int32_t stake = hand.Bet();
+    const std::int32_t stake = hand.bet();
     newHand.setBet(stake);
     drawBettedChips();
-    TableMoney -= stake;
-    StoredBalance -= stake;
+    tableMoney_ -= stake;
+    storedBalance_ -= stake;
     moneyMoved();
-    felt_.UpdateCurrentBalance(TableMoney);
+    felt_.updateCurrentBalance(tableMoney_);
     rebuildRack();
     publish(event::ChipsMoved{});
 
-    const Card moved = *hand.Item(2);
-    hand.Remove(2);
-    cardPlaces_.removePlayerCard(CurrentHand, 2);
-    felt_.SetCardStatus(moved.Absolute, Face::Up);
-    felt_.drawCardOnFelt(moved.Absolute, x, layout::SplitCardY);
-    addPlayerCard(PlayerHands.Count(), moved, {x, layout::SplitCardY});
+    const Card moved = *hand.item(2);
+    hand.remove(2);
+    cardPlaces_.removePlayerCard(currentHand_, 2);
+    felt_.setCardStatus(moved.absolute, Face::Up);
+    felt_.drawCardOnFelt(moved.absolute, x, layout::SplitCardY);
+    addPlayerCard(playerHands_.count(), moved, {x, layout::SplitCardY});
     showHandArrow();
     return newHand;
 }
@@ -87,12 +87,12 @@ Hand& TableEngine::splitOff(Hand& hand) {
 // gets its card at once and the dealer plays.
 void TableEngine::finishSplitAces(const Hand& newHand) {
     const Hand* current = currentHand();
-    if (!current || current->Item(1)->Name != "Ace" || newHand.Item(1)->Name != "Ace" ||
+    if (!current || current->item(1)->name != "Ace" || newHand.item(1)->name != "Ace" ||
         rules_.drawToSplitAces) {
         return;
     }
     prompts_.pause(options_.drawPause + options_.resultPause);
-    CurrentHand = PlayerHands.Count();
+    currentHand_ = playerHands_.count();
     showHandArrow();
     dealToCurrentHand(DealtBy::Engine);
     if (handInPlay()) {
@@ -102,17 +102,17 @@ void TableEngine::finishSplitAces(const Hand& newHand) {
 
 void TableEngine::surrender(PlayCheck check) {
     const Command command(*this);
-    ActionRefused = false;
+    actionRefused_ = false;
     guarded(fault_tag::Surrender, [&] {
         if (!handInPlay()) {
             return;
         }
-        const Hand* first = PlayerHands.Item(1);
+        const Hand* first = playerHands_.item(1);
         if (!first) {
             return;
         }
         if (const Refusal refusal =
-                surrenderRefusal(rules_, handFacts(*first, PlayerHands.Count()));
+                surrenderRefusal(rules_, handFacts(*first, playerHands_.count()));
             refusal != Refusal::None) {
             refuse(refusalMessage(refusal));
             return;
@@ -120,28 +120,28 @@ void TableEngine::surrender(PlayCheck check) {
         if (!checkPlay(Play::Surrender, check)) {
             return;
         }
-        if (InsuranceTaken && !insuranceSettled_) {
+        if (insuranceTaken_ && !insuranceSettled_) {
             settleInsurance(true);
         }
-        Hand& hand = *PlayerHands.Item(1);
-        hand.setBet(halfOfAmount(hand.Bet()));
+        Hand& hand = *playerHands_.item(1);
+        hand.setBet(halfOfAmount(hand.bet()));
         payIn(1, Hand::StakeKept::All);
-        felt_.UpdateStatus("Surrendered");
-        ++GameLosses;
+        felt_.updateStatus("Surrendered");
+        ++gameLosses_;
         settled(event::HandResult::Surrender);
 
-        felt_.UpdateCurrentBalance(TableMoney);
+        felt_.updateCurrentBalance(tableMoney_);
         leavePlayerTurn();
-        BetCommitted = true;
-        CurrentBet = hand.Bet();
+        betCommitted_ = true;
+        currentBet_ = hand.bet();
         turnHoleCardUp();
         // The hole card shows here instead of in the dealer's play: so do the side bets.
-        if (SideBetStake != 0) {
+        if (sideBetStake_ != 0) {
             settleSideBets();
         }
 
         showResult();
-        BetPlaced = true;
+        betPlaced_ = true;
         updateWins();
         finishRound();
     });

@@ -22,7 +22,7 @@ public:
     void setShufflePointMarker(double fraction) override {
         engine_.felt_.setShufflePointMarker(fraction);
     }
-    void DrawPercentBar(int percent) override { engine_.felt_.DrawPercentBar(percent); }
+    void drawPercentBar(int percent) override { engine_.felt_.drawPercentBar(percent); }
 
 private:
     TableEngine& engine_;
@@ -55,48 +55,48 @@ ShoeView* TableEngine::feltShoeView() {
 
 std::vector<std::string> TableEngine::cardsOnTable() const {
     std::vector<std::string> keys;
-    for (const auto& hand : PlayerHands) {
+    for (const auto& hand : playerHands_) {
         for (const Card& card : *hand) {
-            keys.push_back(card.AbsoluteIndex);
+            keys.push_back(card.absoluteIndex);
         }
     }
-    for (const Card& card : DealerHand) {
-        keys.push_back(card.AbsoluteIndex);
+    for (const Card& card : dealerHand_) {
+        keys.push_back(card.absoluteIndex);
     }
     return keys;
 }
 
 Phase TableEngine::phase() const {
     // Between rounds the bet spot tells whether the next command deals.
-    if (phase_ == Phase::Betting && (BetCommitted || betRides())) {
+    if (phase_ == Phase::Betting && (betCommitted_ || betRides())) {
         return Phase::BetCommitted;
     }
     return phase_;
 }
 
 bool TableEngine::betRides() const {
-    return RoundDealt && BetChips && BetChips->Count() > 0 && BetPlaced;
+    return roundDealt_ && betChips_ && betChips_->count() > 0 && betPlaced_;
 }
 
 // ---- hands and cards ----
 
 Hand& TableEngine::addPlayerHand() {
-    Hand& hand = PlayerHands.Add();
-    handRecords_.resize(static_cast<std::size_t>(PlayerHands.Count()));
+    Hand& hand = playerHands_.add();
+    handRecords_.resize(static_cast<std::size_t>(playerHands_.count()));
     publish(event::HandOpened{balances()});
     return hand;
 }
 
 void TableEngine::addPlayerCard(int handIndex, const Card& card, layout::Point at) {
-    if (Hand* hand = PlayerHands.Item(handIndex)) {
-        hand->Add(card);
+    if (Hand* hand = playerHands_.item(handIndex)) {
+        hand->add(card);
         cardPlaces_.addPlayerCard(handIndex, at);
         updateHandTotals();
     }
 }
 
 void TableEngine::addDealerCard(const Card& card, layout::Point at) {
-    DealerHand.Add(card);
+    dealerHand_.add(card);
     cardPlaces_.addDealerCard(at);
     updateHandTotals();
 }
@@ -107,20 +107,20 @@ std::optional<Card> TableEngine::dealCard(layout::Point at, Face face, const std
     if (!shoe_) {
         return std::nullopt;
     }
-    const auto card = rank.empty() ? shoe_->Deal(face) : shoe_->DealSpecific(rank, face);
+    const auto card = rank.empty() ? shoe_->deal(face) : shoe_->dealSpecific(rank, face);
     if (!card) {
         return std::nullopt;
     }
     publish(event::CardLeavingShoe{});
-    felt_.SetCardStatus(card->Absolute, face);
-    felt_.dealCardOnFelt(card->Absolute, at.x, at.y);
+    felt_.setCardStatus(card->absolute, face);
+    felt_.dealCardOnFelt(card->absolute, at.x, at.y);
     if (layout::reachesChipArea(at.x, at.y)) {
-        felt_.drawCardOnChipArea(card->Absolute, at.x - layout::ChipAreaOrigin.x,
+        felt_.drawCardOnChipArea(card->absolute, at.x - layout::ChipAreaOrigin.x,
                                  at.y - layout::ChipAreaOrigin.y);
-        CardOverChipArea = true;
+        cardOverChipArea_ = true;
     }
-    felt_.DrawPercentBar(shoe_->PercentDelt());
-    publish(event::CardDealt{*card, card->FACEUP});
+    felt_.drawPercentBar(shoe_->percentDelt());
+    publish(event::CardDealt{*card, card->faceUp});
     felt_.setCutCardVisible(shoe_->cutCardReached());
     return card;
 }
@@ -136,14 +136,14 @@ void TableEngine::dealToHand(int handIndex) {
 
 // Play moves to the next split hand, which receives its second card at once.
 void TableEngine::moveToNextHand() {
-    ++CurrentHand;
+    ++currentHand_;
     showHandArrow();
     dealToCurrentHand(DealtBy::Engine);
 }
 
 bool TableEngine::earlierHandStanding() const {
-    for (int i = 1; i < CurrentHand && i <= PlayerHands.Count(); ++i) {
-        if (PlayerHands.Item(i)->HardTotal() <= 21) {
+    for (int i = 1; i < currentHand_ && i <= playerHands_.count(); ++i) {
+        if (playerHands_.item(i)->hardTotal() <= 21) {
             return true;
         }
     }
@@ -151,19 +151,19 @@ bool TableEngine::earlierHandStanding() const {
 }
 
 bool TableEngine::isSplitAceHand(const Hand& hand) const {
-    return brelvan::isSplitAceHand(rules_, handFacts(hand, PlayerHands.Count()));
+    return brelvan::isSplitAceHand(rules_, handFacts(hand, playerHands_.count()));
 }
 
 void TableEngine::turnHoleCardUp() {
-    Card* hole = DealerHand.Item(2);
+    Card* hole = dealerHand_.item(2);
     if (!hole) {
         return;
     }
-    const bool alreadyUp = hole->FACEUP;
-    felt_.SetCardStatus(hole->Absolute, Face::Up);
-    hole->FACEUP = true;
+    const bool alreadyUp = hole->faceUp;
+    felt_.setCardStatus(hole->absolute, Face::Up);
+    hole->faceUp = true;
     const layout::Point at = cardPlaces_.dealerCard(2);
-    felt_.drawCardOnFelt(hole->Absolute, at.x, at.y);
+    felt_.drawCardOnFelt(hole->absolute, at.x, at.y);
     updateHandTotals();
     // A card is seen once, when it first shows.
     if (!alreadyUp) {
@@ -175,38 +175,38 @@ void TableEngine::turnHoleCardUp() {
 // ---- settlement ----
 
 void TableEngine::payout(int handIndex, bool blackJack) {
-    Hand* hand = PlayerHands.Item(handIndex);
+    Hand* hand = playerHands_.item(handIndex);
     if (!hand) {
         return;
     }
-    hand->Payout(blackJack);
+    hand->payout(blackJack);
     handRecords_[static_cast<std::size_t>(handIndex - 1)].settled = true;
     drawBettedChips();
-    CurrentBet = BetChips ? BetChips->TotalValue() : 0;
-    felt_.UpdateBetLabel(CurrentBet);
-    BetCommitted = false;
+    currentBet_ = betChips_ ? betChips_->totalValue() : 0;
+    felt_.updateBetLabel(currentBet_);
+    betCommitted_ = false;
     publish(event::ChipsMoved{});
     settled(event::HandResult::Win);
 }
 
 void TableEngine::payIn(int handIndex, Hand::StakeKept kept) {
     guarded(fault_tag::PayIn, [&] {
-        Hand* hand = PlayerHands.Item(handIndex);
+        Hand* hand = playerHands_.item(handIndex);
         if (!hand) {
             return;
         }
-        hand->PayIn(kept);
+        hand->payIn(kept);
         handRecords_[static_cast<std::size_t>(handIndex - 1)].settled = true;
         publish(event::ChipsMoved{});
         drawBettedChips();
-        BetPlaced = false;
+        betPlaced_ = false;
         settled(event::HandResult::Loss);
     });
 }
 
 void TableEngine::countLoss(int handIndex) {
-    ++GameLosses;
-    if (handIndex >= 1 && handIndex <= PlayerHands.Count()) {
+    ++gameLosses_;
+    if (handIndex >= 1 && handIndex <= playerHands_.count()) {
         handRecords_[static_cast<std::size_t>(handIndex - 1)].lossCounted = true;
     }
 }
@@ -214,35 +214,35 @@ void TableEngine::countLoss(int handIndex) {
 // ---- refusals and checks ----
 
 void TableEngine::refuse(const std::string& message) {
-    prompts_.ShowMessage(message, "", false);
-    ActionRefused = true;
+    prompts_.showMessage(message, "", false);
+    actionRefused_ = true;
 }
 
 std::string TableEngine::houseRulesMessage(const std::string& lead, const std::string& tail) const {
-    const std::string name = settings::FileBaseName(selections_.houseRulesFile.string());
+    const std::string name = settings::fileBaseName(selections_.houseRulesFile.string());
     return lead + "House Rules" + (name.empty() ? "" : " for " + name) + " " + tail;
 }
 
 bool TableEngine::checkPlay(Play play, PlayCheck check) {
     const Hand* hand = currentHand();
-    const Card* upCard = DealerHand.Item(1);
+    const Card* upCard = dealerHand_.item(1);
     if (!selections_.trainingMode || !hand || !upCard) {
         return true;
     }
-    const int hands = PlayerHands.Count();
+    const int hands = playerHands_.count();
     const HandFacts facts = handFacts(*hand, hands);
     const table::PlaySituation situation{
         .hand = *hand,
         .dealerUpCard = *upCard,
         .handCount = hands,
-        .mayDouble = doubleDownRefusal(rules_, facts) == Refusal::None && TableMoney > 0,
+        .mayDouble = doubleDownRefusal(rules_, facts) == Refusal::None && tableMoney_ > 0,
         .maySplit = splitRefusal(rules_, facts) == Refusal::None &&
-                    resplitRefusal(rules_, facts) == Refusal::None && TableMoney >= hand->Bet(),
+                    resplitRefusal(rules_, facts) == Refusal::None && tableMoney_ >= hand->bet(),
         .maySurrender =
-            surrenderRefusal(rules_, handFacts(*PlayerHands.Item(1), hands)) == Refusal::None,
+            surrenderRefusal(rules_, handFacts(*playerHands_.item(1), hands)) == Refusal::None,
         .overridden = check == PlayCheck::Overridden,
     };
-    return checker_.CheckPlay(play, situation);
+    return checker_.checkPlay(play, situation);
 }
 
 std::string TableEngine::refusalMessage(Refusal refusal) const {
@@ -285,15 +285,15 @@ std::string TableEngine::refusalMessage(Refusal refusal) const {
 
 // With a player whose bank holds a stake, offers a fresh stake at the table.
 TableEngine::TopUp TableEngine::offerBankTopUp(const std::string& shortOf) {
-    if (!player_.selected() || account().balance() < Stake) {
+    if (!player_.selected() || account().balance() < stake_) {
         return TopUp::NotOffered;
     }
-    if (!prompts_.askYesNo(shortOf + "\nDo you want to take another " + std::to_string(Stake) +
+    if (!prompts_.askYesNo(shortOf + "\nDo you want to take another " + std::to_string(stake_) +
                                " from your Bank Account?",
                            "Attention")) {
         return TopUp::Declined;
     }
-    TableMoney = Stake;
+    tableMoney_ = stake_;
     rebuildRack();
     return TopUp::Taken;
 }
@@ -304,14 +304,14 @@ TableEngine::TopUp TableEngine::offerBankTopUp(const std::string& shortOf) {
 // until the next bet or deal clears them. Called once no bet is in play any more, so that the
 // balances stored as the round's end is announced count the bet left on the spot.
 void TableEngine::showResult() {
-    BetPlaced = BetSpotChips.Count() > 0;
+    betPlaced_ = betSpotChips_.count() > 0;
     // A game given up meanwhile has no round to announce.
     const bool announce = phase_ != Phase::RoundOver && phase_ != Phase::NoGame;
     if (phase_ != Phase::NoGame) {
         phase_ = Phase::RoundOver;
     }
-    if (ArrowShown) {
-        ArrowShown = false;
+    if (arrowShown_) {
+        arrowShown_ = false;
         repaint();
     }
     if (announce) {
@@ -328,12 +328,12 @@ void TableEngine::clearFinishedRound() {
 void TableEngine::resetFelt() {
     const Command command(*this);
     guarded(fault_tag::ResetFelt, [&] {
-        PlayerHands = Hands();
-        DealerHand = Hand();
+        playerHands_ = Hands();
+        dealerHand_ = Hand();
         handRecords_.clear();
         cardPlaces_.clear();
-        BetPlaced = BetSpotChips.Count() > 0;
-        ArrowShown = false;
+        betPlaced_ = betSpotChips_.count() > 0;
+        arrowShown_ = false;
         if (phase_ == Phase::RoundOver) {
             phase_ = Phase::Betting;
         }
@@ -341,10 +341,10 @@ void TableEngine::resetFelt() {
         // The totals belong to the cards: they go with them, and the next deal shows them again.
         felt_.setHandTotals("");
         felt_.setHandTotalsVisible(false);
-        if (CardOverChipArea) {
+        if (cardOverChipArea_) {
             felt_.clearChipArea();
-            felt_.drawRackChips(RackChips);
-            CardOverChipArea = false;
+            felt_.drawRackChips(rackChips_);
+            cardOverChipArea_ = false;
         }
     });
 }
@@ -359,68 +359,68 @@ void TableEngine::abandonGame() {
     // that ignores them.
     clearBetSpot();
     resetFelt();
-    felt_.UpdateBetLabel(0);
-    felt_.UpdateStatus(NoGameStatus);
+    felt_.updateBetLabel(0);
+    felt_.updateStatus(NoGameStatus);
 }
 
 void TableEngine::repaint() {
     felt_.clearFelt();
-    const Hand* first = PlayerHands.Item(1);
-    if (!first || first->Count() == 0) {
+    const Hand* first = playerHands_.item(1);
+    if (!first || first->count() == 0) {
         return;
     }
     auto draw = [this](const Card& card, layout::Point at) {
-        felt_.SetCardStatus(card.Absolute, card.FACEUP ? Face::Up : Face::Down);
-        felt_.drawCardOnFelt(card.Absolute, at.x, at.y);
+        felt_.setCardStatus(card.absolute, card.faceUp ? Face::Up : Face::Down);
+        felt_.drawCardOnFelt(card.absolute, at.x, at.y);
     };
-    for (int h = 1; h <= PlayerHands.Count(); ++h) {
-        const Hand& hand = *PlayerHands.Item(h);
-        for (int c = 1; c <= hand.Count(); ++c) {
+    for (int h = 1; h <= playerHands_.count(); ++h) {
+        const Hand& hand = *playerHands_.item(h);
+        for (int c = 1; c <= hand.count(); ++c) {
             const layout::Point at = cardPlaces_.playerCard(h, c);
-            const Card& card = *hand.Item(c);
+            const Card& card = *hand.item(c);
             draw(card, at);
             if (layout::reachesChipArea(at.x, at.y)) {
-                felt_.drawCardOnChipArea(card.Absolute, at.x - layout::ChipAreaOrigin.x,
+                felt_.drawCardOnChipArea(card.absolute, at.x - layout::ChipAreaOrigin.x,
                                          at.y - layout::ChipAreaOrigin.y);
-                CardOverChipArea = true;
+                cardOverChipArea_ = true;
             }
         }
     }
-    for (int c = 1; c <= DealerHand.Count(); ++c) {
-        draw(*DealerHand.Item(c), cardPlaces_.dealerCard(c));
+    for (int c = 1; c <= dealerHand_.count(); ++c) {
+        draw(*dealerHand_.item(c), cardPlaces_.dealerCard(c));
     }
     if (shoe_) {
         felt_.setCutCardVisible(shoe_->cutCardReached());
     }
-    if (ArrowShown) {
-        if (const Hand* hand = PlayerHands.Item(CurrentHand); hand && hand->Count() > 0) {
-            const layout::Point first = cardPlaces_.playerCard(CurrentHand, 1);
+    if (arrowShown_) {
+        if (const Hand* hand = playerHands_.item(currentHand_); hand && hand->count() > 0) {
+            const layout::Point first = cardPlaces_.playerCard(currentHand_, 1);
             felt_.drawHandArrow(layout::arrowLeft(first.x), layout::arrowTop(first.x, first.y));
         }
     }
 }
 
 void TableEngine::showHandArrow() {
-    ArrowShown = true;
+    arrowShown_ = true;
     repaint();
 }
 
 void TableEngine::updateHandTotals() {
-    felt_.setHandTotals(handTotalsText(PlayerHands, CurrentHand, DealerHand));
+    felt_.setHandTotals(handTotalsText(playerHands_, currentHand_, dealerHand_));
 }
 
 void TableEngine::updateWins() {
-    felt_.UpdateWins(std::to_string(GameWins) + " - " + std::to_string(GameLosses) + " - " +
-                     std::to_string(GamePushes));
+    felt_.updateWins(std::to_string(gameWins_) + " - " + std::to_string(gameLosses_) + " - " +
+                     std::to_string(gamePushes_));
 }
 
 // ---- chips ----
 
 void TableEngine::rebuildRack() {
     guarded(fault_tag::RebuildRack, [&] {
-        RackChips = rackChips(TableMoney);
-        felt_.drawRackChips(RackChips);
-        felt_.UpdateCurrentBalance(RackChips.TotalValue());
+        rackChips_ = rackChips(tableMoney_);
+        felt_.drawRackChips(rackChips_);
+        felt_.updateCurrentBalance(rackChips_.totalValue());
     });
 }
 
@@ -428,37 +428,37 @@ void TableEngine::drawBettedChips(bool reset) {
     guarded(fault_tag::DrawBetChips, [&] {
         // During a round the spot shows the hands' stakes. The insurance bet has its own
         // line: counted here too, a settled insurance would come back with the bet.
-        std::int32_t amount = reset ? 0 : CurrentBet;
+        std::int32_t amount = reset ? 0 : currentBet_;
         if (handInPlay()) {
             amount = 0;
-            for (const auto& hand : PlayerHands) {
-                amount += hand->Bet();
+            for (const auto& hand : playerHands_) {
+                amount += hand->bet();
             }
         }
-        BetChips = greedyChips(amount);
-        BetSpotChips = *BetChips;
-        felt_.drawBetChips(BetSpotChips);
-        BetPlaced = BetSpotChips.Count() > 0;
+        betChips_ = greedyChips(amount);
+        betSpotChips_ = *betChips_;
+        felt_.drawBetChips(betSpotChips_);
+        betPlaced_ = betSpotChips_.count() > 0;
     });
 }
 
 void TableEngine::drawInsuranceChips() {
     guarded(fault_tag::DrawInsuranceChips, [&] {
-        InsuranceChips = greedyChips(InsuranceBet);
-        felt_.drawInsuranceChips(InsuranceChips);
+        insuranceChips_ = greedyChips(insuranceBet_);
+        felt_.drawInsuranceChips(insuranceChips_);
     });
 }
 
 void TableEngine::clearBetSpot() {
-    BetChips.reset();
+    betChips_.reset();
     drawBettedChips(true);
-    BetPlaced = false;
-    BetCommitted = false;
+    betPlaced_ = false;
+    betCommitted_ = false;
 }
 
 void TableEngine::ensureBetChips() {
-    if (!BetChips) {
-        BetChips.emplace();
+    if (!betChips_) {
+        betChips_.emplace();
     }
 }
 

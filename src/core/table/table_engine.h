@@ -99,8 +99,8 @@ public:
     // The bank window changed the player's balance and stake: the game goes on with them.
     // `balance` is the whole bank, as bankBalance() gives it.
     void bankChanged(std::int32_t balance, std::int32_t stake) {
-        StoredBalance = balance - paidBetOnSpot();
-        Stake = stake;
+        storedBalance_ = balance - paidBetOnSpot();
+        stake_ = stake;
     }
 
     // ---- queries: what the table stands at ----
@@ -110,52 +110,52 @@ public:
     bool canAdjustBet() const { return gameActive() && !handInPlay(); }
     // The bet on the spot rides into the next round and needs no commit.
     bool betRides() const;
-    bool canCommitBet() const { return gameActive() && !BetCommitted && !betRides(); }
+    bool canCommitBet() const { return gameActive() && !betCommitted_ && !betRides(); }
     // A click on the betting spot is about the bet: one not committed yet, or one that rides.
-    bool spotTakesBet() const { return gameActive() && !BetCommitted; }
+    bool spotTakesBet() const { return gameActive() && !betCommitted_; }
     bool canRemoveBet() const { return !handInPlay(); }
     bool canPlaceSideBet() const { return gameActive() && !handInPlay(); }
     bool overUnderMarkVisible() const { return overUnderMarkVisible_; }
     OverUnder overUnderChoice() const { return overUnderChoice_; }
-    bool betCommitted() const { return BetCommitted; }
-    bool betPlaced() const { return BetPlaced; }
-    bool roundDealt() const { return RoundDealt; }
-    bool insuranceTaken() const { return InsuranceTaken; }
-    bool arrowShown() const { return ArrowShown; }
+    bool betCommitted() const { return betCommitted_; }
+    bool betPlaced() const { return betPlaced_; }
+    bool roundDealt() const { return roundDealt_; }
+    bool insuranceTaken() const { return insuranceTaken_; }
+    bool arrowShown() const { return arrowShown_; }
     // The last command was refused for a house rule or for money; every command starts clear.
-    bool actionRefused() const { return ActionRefused; }
+    bool actionRefused() const { return actionRefused_; }
 
-    std::int32_t tableMoney() const { return TableMoney; }
-    std::int32_t storedBalance() const { return StoredBalance; }
+    std::int32_t tableMoney() const { return tableMoney_; }
+    std::int32_t storedBalance() const { return storedBalance_; }
     // All the money the player has, as the player's file keeps it: the stored balance and,
     // between rounds, the bet waiting on the spot, which left the balance when it was committed
     // and is the player's until it is dealt. Only the bets of a round in play are left out.
-    std::int32_t bankBalance() const { return StoredBalance + paidBetOnSpot(); }
+    std::int32_t bankBalance() const { return storedBalance_ + paidBetOnSpot(); }
     // The money the current game was started with.
-    std::int32_t stake() const { return Stake; }
-    std::int32_t currentBet() const { return CurrentBet; }
-    std::int32_t roundBet() const { return RoundBet; }
-    std::int32_t sideBetStake() const { return SideBetStake; }
-    std::int32_t sideBetAmount() const { return SideBetAmount; }
-    std::int32_t insuranceBet() const { return InsuranceBet; }
-    int gameWins() const { return GameWins; }
-    int gameLosses() const { return GameLosses; }
-    int gamePushes() const { return GamePushes; }
+    std::int32_t stake() const { return stake_; }
+    std::int32_t currentBet() const { return currentBet_; }
+    std::int32_t roundBet() const { return roundBet_; }
+    std::int32_t sideBetStake() const { return sideBetStake_; }
+    std::int32_t sideBetAmount() const { return sideBetAmount_; }
+    std::int32_t insuranceBet() const { return insuranceBet_; }
+    int gameWins() const { return gameWins_; }
+    int gameLosses() const { return gameLosses_; }
+    int gamePushes() const { return gamePushes_; }
 
-    const Hands& playerHands() const { return PlayerHands; }
-    const Hand& dealerHand() const { return DealerHand; }
+    const Hands& playerHands() const { return playerHands_; }
+    const Hand& dealerHand() const { return dealerHand_; }
     // 1-based; the hand the player is playing.
-    int currentHandIndex() const { return CurrentHand; }
-    const Hand* currentHandOrNull() const { return PlayerHands.Item(CurrentHand); }
+    int currentHandIndex() const { return currentHand_; }
+    const Hand* currentHandOrNull() const { return playerHands_.item(currentHand_); }
     // Where a card of a player hand lies on the felt (both 1-based).
     layout::Point playerCardPlace(int hand, int card) const {
         return cardPlaces_.playerCard(hand, card);
     }
     // The chips on the betting spot and in the rack, as drawn.
-    const Chips& chipsOnSpot() const { return BetSpotChips; }
-    const Chips& chipsInRack() const { return RackChips; }
+    const Chips& chipsOnSpot() const { return betSpotChips_; }
+    const Chips& chipsInRack() const { return rackChips_; }
     // The chips of the bet, placed or not yet.
-    std::int32_t betChipsTotal() const { return BetChips ? BetChips->TotalValue() : 0; }
+    std::int32_t betChipsTotal() const { return betChips_ ? betChips_->totalValue() : 0; }
     const Shoe* shoe() const { return shoe_.get(); }
     bool playerSelected() const { return player_.selected(); }
 
@@ -185,37 +185,37 @@ private:
     // bet spot's state tells Betting from BetCommitted (see phase()).
     Phase phase_ = Phase::NoGame;
     // The bet spot and the round's money, under the names the table's rules use.
-    bool BetPlaced = false;
-    bool BetCommitted = false;
-    bool RoundDealt = false;
-    std::int32_t TableMoney = 0;
-    std::int32_t StoredBalance = 0;
-    std::int32_t Stake = 0;
-    std::int32_t CurrentBet = 0;
-    std::int32_t RoundBet = 0;
-    std::int32_t SideBetStake = 0;
-    std::int32_t SideBetAmount = 0;
-    std::int32_t InsuranceBet = 0;
-    std::int16_t GameWins = 0;
-    std::int16_t GameLosses = 0;
-    std::int16_t GamePushes = 0;
-    std::int32_t CurrentHand = 0;
-    std::int16_t SplitPositionCounter = 2;
-    bool DealerBlackjack = false;
-    bool InsuranceTaken = false;
-    bool ArrowShown = false;
-    bool ActionRefused = false;
-    bool CardOverChipArea = false;
+    bool betPlaced_ = false;
+    bool betCommitted_ = false;
+    bool roundDealt_ = false;
+    std::int32_t tableMoney_ = 0;
+    std::int32_t storedBalance_ = 0;
+    std::int32_t stake_ = 0;
+    std::int32_t currentBet_ = 0;
+    std::int32_t roundBet_ = 0;
+    std::int32_t sideBetStake_ = 0;
+    std::int32_t sideBetAmount_ = 0;
+    std::int32_t insuranceBet_ = 0;
+    std::int16_t gameWins_ = 0;
+    std::int16_t gameLosses_ = 0;
+    std::int16_t gamePushes_ = 0;
+    std::int32_t currentHand_ = 0;
+    std::int16_t splitPositionCounter_ = 2;
+    bool dealerBlackjack_ = false;
+    bool insuranceTaken_ = false;
+    bool arrowShown_ = false;
+    bool actionRefused_ = false;
+    bool cardOverChipArea_ = false;
     bool noFinishHandPrompt_ = false;
 
-    Hands PlayerHands;
-    Hand DealerHand;
-    std::optional<Chips> BetChips;
+    Hands playerHands_;
+    Hand dealerHand_;
+    std::optional<Chips> betChips_;
     // The chips shown on the betting spot: the bet's group as it was last drawn. Chips added
     // to the bet before it is committed are not on the spot yet.
-    Chips BetSpotChips;
-    Chips RackChips;
-    Chips InsuranceChips;
+    Chips betSpotChips_;
+    Chips rackChips_;
+    Chips insuranceChips_;
 
     // What the round remembers of each player hand, by position.
     struct HandRecord {
@@ -227,7 +227,7 @@ private:
     // Between rounds, the bet on the spot that the stored balance has already paid for: a
     // committed bet, or the stake and winnings of the last round left riding.
     std::int32_t paidBetOnSpot() const {
-        return !handInPlay() && (BetCommitted || betRides()) ? betChipsTotal() : 0;
+        return !handInPlay() && (betCommitted_ || betRides()) ? betChipsTotal() : 0;
     }
     ShoeView* feltShoeView();
 
@@ -318,7 +318,7 @@ private:
 
     // ---- hands and cards ----
     Hand& addPlayerHand();
-    Hand* currentHand() { return PlayerHands.Item(CurrentHand); }
+    Hand* currentHand() { return playerHands_.item(currentHand_); }
     void addPlayerCard(int handIndex, const Card& card, layout::Point at);
     void addDealerCard(const Card& card, layout::Point at);
     // The shoe's next card, or its first of `rank` when one is named, dealt onto the felt at
@@ -326,8 +326,8 @@ private:
     std::optional<Card> dealCard(layout::Point at, Face face, const std::string& rank = {});
     void dealToHand(int handIndex);
     void moveToNextHand();
-    bool onLastHand() const { return CurrentHand >= PlayerHands.Count(); }
-    bool singleHand() const { return PlayerHands.Count() == 1; }
+    bool onLastHand() const { return currentHand_ >= playerHands_.count(); }
+    bool singleHand() const { return playerHands_.count() == 1; }
     bool earlierHandStanding() const;
     void turnHoleCardUp();
     bool isSplitAceHand(const Hand& hand) const;
@@ -349,7 +349,7 @@ private:
         publish(event::SaveDue{});
         return player_;
     }
-    event::Balances balances() const { return {bankBalance(), Stake}; }
+    event::Balances balances() const { return {bankBalance(), stake_}; }
     void moneyMoved() { publish(event::BalancesChanged{balances()}); }
     void settled(event::HandResult result) { publish(event::HandSettled{result, balances()}); }
 
@@ -383,7 +383,7 @@ private:
     std::unique_ptr<FeltShoeView> shoeView_;
     std::unique_ptr<Shoe> shoe_;
     std::vector<HandRecord> handRecords_;
-    // Where each card of the round lies on the felt, beside PlayerHands and DealerHand.
+    // Where each card of the round lies on the felt, beside playerHands_ and dealerHand_.
     layout::CardPlaces cardPlaces_;
     Felt::SideBetLights lights_;
     // The side bet of the round under way: the rule in force when its cards were dealt.

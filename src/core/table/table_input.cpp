@@ -45,7 +45,7 @@ void TableInput::clearButtonStates() {
     buttonState_.fill(ButtonLook::Normal);
 }
 
-void TableInput::ActionButtonHighLight(ActionButton button) {
+void TableInput::actionButtonHighLight(ActionButton button) {
     guarded(fault_tag::ActionButtonHighlight, [&] {
         view_.clearActionPanel();
         for (ButtonLook& look : buttonState_) {
@@ -59,14 +59,14 @@ void TableInput::ActionButtonHighLight(ActionButton button) {
     });
 }
 
-void TableInput::ActionButtonDown(ActionButton button) {
+void TableInput::actionButtonDown(ActionButton button) {
     guarded(fault_tag::ActionButtonPress, [&] {
         buttonState_[buttonIndex(button)] = ButtonLook::Pressed;
         view_.showButtonState(button, ButtonLook::Pressed);
     });
 }
 
-void TableInput::ActionButtonUp(ActionButton button, bool modifiers) {
+void TableInput::actionButtonUp(ActionButton button, bool modifiers) {
     guarded(fault_tag::ActionButtonRelease, [&] {
         buttonState_[buttonIndex(button)] = ButtonLook::Normal;
         view_.clearActionPanel();
@@ -105,7 +105,7 @@ void TableInput::ActionButtonUp(ActionButton button, bool modifiers) {
 void TableInput::panelMouseMove(int x, int y) {
     if (const auto button = buttonAt(x, y)) {
         if (buttonState_[buttonIndex(*button)] != ButtonLook::Pressed) {
-            ActionButtonHighLight(*button);
+            actionButtonHighLight(*button);
         }
         return;
     }
@@ -127,7 +127,7 @@ void TableInput::panelMousePress(int x, int y, MouseButton button) {
         return;
     }
     if (const auto pressed = buttonAt(x, y)) {
-        ActionButtonDown(*pressed);
+        actionButtonDown(*pressed);
     }
 }
 
@@ -135,7 +135,7 @@ void TableInput::panelMouseRelease(int x, int y, MouseButton, bool modifiers) {
     view_.clearActionPanel();
     clearButtonStates();
     if (const auto button = buttonAt(x, y)) {
-        ActionButtonUp(*button, modifiers);
+        actionButtonUp(*button, modifiers);
     }
 }
 
@@ -190,7 +190,7 @@ void TableInput::forgetHeldKeys() {
     view_.clearActionPanel();
 }
 
-void TableInput::HotKeyDown(TableKey key, bool modifiers) {
+void TableInput::hotKeyDown(TableKey key, bool modifiers) {
     guarded(fault_tag::TableKeyPress, [&] {
         if (view_.guideBusy()) {
             if (key == TableKey::Escape) {
@@ -204,7 +204,7 @@ void TableInput::HotKeyDown(TableKey key, bool modifiers) {
             auto& held = keyDownWithModifiers_[buttonIndex(*button)];
             // A modifier seen at any press of a held key counts.
             held = modifiers || (repeat && held);
-            ActionButtonDown(*button);
+            actionButtonDown(*button);
             return;
         }
         if (repeat && !repeatsWhileHeld(key)) {
@@ -249,7 +249,7 @@ void TableInput::HotKeyDown(TableKey key, bool modifiers) {
     });
 }
 
-void TableInput::HotKeyUp(TableKey key, bool modifiers) {
+void TableInput::hotKeyUp(TableKey key, bool modifiers) {
     guarded(fault_tag::TableKeyRelease, [&] {
         const bool pressedHere = keysDown_.test(bit(key));
         keysDown_.reset(bit(key));
@@ -261,7 +261,7 @@ void TableInput::HotKeyUp(TableKey key, bool modifiers) {
             const bool override = modifiers || held;
             held = false;
             if (pressedHere) {
-                ActionButtonUp(*button, override);
+                actionButtonUp(*button, override);
             }
             buttonState_[buttonIndex(*button)] = ButtonLook::Normal;
         }
@@ -276,10 +276,10 @@ bool TableInput::onCurrentCard(int x, int y) const {
         return false;
     }
     const Hand* hand = engine_.currentHandOrNull();
-    if (!hand || hand->Count() == 0) {
+    if (!hand || hand->count() == 0) {
         return false;
     }
-    const layout::Point card = engine_.playerCardPlace(engine_.currentHandIndex(), hand->Count());
+    const layout::Point card = engine_.playerCardPlace(engine_.currentHandIndex(), hand->count());
     return x >= card.x && x <= card.x + layout::CardWidth && y >= card.y &&
            y <= card.y + layout::CardHeight;
 }

@@ -48,8 +48,8 @@ public:
     // is the keyboard repeating it: one press of a key is one action, and only the bet's + and
     // - act again while held. A play acts on the release of its key's press at the table, so a
     // press dropped while the guide speaks, or made in another window, plays nothing.
-    void HotKeyDown(TableKey key, bool modifiers);
-    void HotKeyUp(TableKey key, bool modifiers);
+    void hotKeyDown(TableKey key, bool modifiers);
+    void hotKeyUp(TableKey key, bool modifiers);
     // The table lost the keyboard: the releases of the keys held now go elsewhere.
     void forgetHeldKeys();
 
@@ -68,13 +68,13 @@ public:
     void sideBetLabelMouseRelease(MouseButton button);
     bool plateWantsHandPointer(bool overUnderPlate, int x, int y) const;
 
-    ButtonLook ButtonState(ActionButton button) const {
+    ButtonLook buttonState(ActionButton button) const {
         return buttonState_.at(buttonIndex(button));
     }
-    void ActionButtonHighLight(ActionButton button);
-    void ActionButtonDown(ActionButton button);
+    void actionButtonHighLight(ActionButton button);
+    void actionButtonDown(ActionButton button);
     // `modifiers`: Shift, Ctrl or Alt was held, and the play goes through unchecked.
-    void ActionButtonUp(ActionButton button, bool modifiers);
+    void actionButtonUp(ActionButton button, bool modifiers);
 
     // Runs an engine command unless one is already running: the engine waits between cards
     // with the window still taking input, and a second command must not start meanwhile.

@@ -9,12 +9,12 @@ namespace brelvan::table {
 class TableStaging {
 public:
     static void setTableMoney(TableEngine& engine, std::int32_t amount) {
-        engine.TableMoney = amount;
+        engine.tableMoney_ = amount;
     }
     // The rack shows the table money as it stands.
     static void redrawRack(TableEngine& engine) { engine.rebuildRack(); }
     static void setCurrentBet(TableEngine& engine, std::int32_t amount) {
-        engine.CurrentBet = amount;
+        engine.currentBet_ = amount;
     }
 };
 

@@ -18,7 +18,7 @@ BasicStrategyChecker::BasicStrategyChecker(const StrategyTables& tables, const H
     , log_(log)
     , output_(output) {}
 
-bool BasicStrategyChecker::CheckPlay(Play play, const table::PlaySituation& situation) {
+bool BasicStrategyChecker::checkPlay(Play play, const table::PlaySituation& situation) {
     if (situation.overridden) {
         return true;
     }
@@ -31,7 +31,7 @@ bool BasicStrategyChecker::CheckPlay(Play play, const table::PlaySituation& situ
         const StrategyLookup lookup =
             lookUpHand(tables_, situation.hand, situation.dealerUpCard, rules_.splitBy);
         const AllowedPlays allowed{situation.mayDouble, situation.maySplit, situation.maySurrender};
-        const bool firstPossible = PlayPossible(lookup.code, allowed);
+        const bool firstPossible = playPossible(lookup.code, allowed);
         const std::string recommended(1, playLetter(recommendedPlay(lookup.code, firstPossible)));
         if (action == recommended) {
             result = true;
@@ -47,7 +47,7 @@ bool BasicStrategyChecker::CheckPlay(Play play, const table::PlaySituation& situ
             result = true;
             return;
         }
-        output_.ShowMessage(*advice);
+        output_.showMessage(*advice);
     });
     return result;
 }
@@ -56,7 +56,7 @@ bool BasicStrategyChecker::logMistake(const table::PlaySituation& situation,
                                       const std::string& action, const std::string& recommended,
                                       bool firstPossible) {
     log_.append(errorLogLine(situation.hand, situation.dealerUpCard, action, recommended));
-    output_.SetErrorLabel(recommended);
+    output_.setErrorLabel(recommended);
     output_.mistakeLogged();
     return firstPossible;
 }

@@ -18,7 +18,7 @@ public:
                          const settings::WindowSelections& selections, ErrorLog& log,
                          TrainingOutput& output);
 
-    bool CheckPlay(Play play, const table::PlaySituation& situation) override;
+    bool checkPlay(Play play, const table::PlaySituation& situation) override;
 
 private:
     bool logMistake(const table::PlaySituation& situation, const std::string& action,

@@ -17,7 +17,7 @@ bool drillPlayPossible(StrategyCode code, const HouseRules& rules, const Hand& h
                  resplitRefusal(rules, facts) == Refusal::None,
         .surrender = surrenderRefusal(rules, facts) == Refusal::None,
     };
-    return PlayPossible(code, allowed);
+    return playPossible(code, allowed);
 }
 
 DrillChecker::DrillChecker(const StrategyTables& tables, const HouseRules& rules,
@@ -33,8 +33,8 @@ DrillChecker::DrillChecker(const StrategyTables& tables, const HouseRules& rules
 
 DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& action) {
     recommended_.clear();
-    if (PlayOverride) {
-        PlayOverride = false;
+    if (playOverride) {
+        playOverride = false;
         return {};
     }
     if (selections_.strategyFile.empty()) {
@@ -44,8 +44,8 @@ DrillVerdict DrillChecker::judge(const DrillHand& drill, const std::string& acti
     verdict.right = false;
     guarded(fault_tag::DrillCheck, [&] {
         Hand hand;
-        hand.Add(drill[0]);
-        hand.Add(drill[1]);
+        hand.add(drill[0]);
+        hand.add(drill[1]);
         const Card& upCard = drill[2];
         const StrategyLookup lookup = lookUpHand(tables_, hand, upCard, rules_.splitBy);
         const bool firstPossible = drillPlayPossible(lookup.code, rules_, hand);
@@ -76,7 +76,7 @@ void DrillChecker::tell(const DrillVerdict& verdict) {
             output_.mistakeLogged();
         }
         if (!verdict.advice.empty()) {
-            output_.ShowMessage(verdict.advice);
+            output_.showMessage(verdict.advice);
         }
     });
 }

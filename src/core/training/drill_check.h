@@ -44,7 +44,7 @@ public:
     const std::string& recommended() const { return recommended_; }
 
     // An answer given with Shift, Ctrl or Alt held passes unchecked; the check clears it.
-    bool PlayOverride = false;
+    bool playOverride = false;
 
 private:
     const StrategyTables& tables_;

@@ -6,12 +6,12 @@ namespace brelvan::training {
 
 Card drillCard(int value) {
     Card card;
-    card.Value = static_cast<std::int16_t>(value);
-    card.Name = value == 1 ? "Ace" : std::to_string(value);
+    card.value = static_cast<std::int16_t>(value);
+    card.name = value == 1 ? "Ace" : std::to_string(value);
     return card;
 }
 
-std::vector<DrillHand> CreateTableOrdered() {
+std::vector<DrillHand> createTableOrdered() {
     std::vector<DrillHand> deck;
     deck.reserve(540);
     const auto againstEveryUpCard = [&deck](int first, int second) {

@@ -17,6 +17,6 @@ Card drillCard(int value);
 // Every two-card player hand but a blackjack against every up-card, once each, in the drill
 // order: first cards 2 to 9 with each second card from the same value up to 10 and then the
 // Ace, each against Ace, 2, ..., 10; then Ten-Ten, then Ace-Ace. 540 hands.
-std::vector<DrillHand> CreateTableOrdered();
+std::vector<DrillHand> createTableOrdered();
 
 } // namespace brelvan::training

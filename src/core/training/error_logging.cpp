@@ -4,11 +4,11 @@
 namespace brelvan::training {
 
 void saveLoggingMode(const settings::Settings& rules, const settings::SettingsStores& stores) {
-    stores.gameOptions.SaveTrueFalseSetting(
+    stores.gameOptions.saveTrueFalseSetting(
         settings::sections::Options, settings::keys::LoggingMode, rules.options.errorLogging);
 }
 
-std::optional<std::string> StartLogging(settings::Settings& rules,
+std::optional<std::string> startLogging(settings::Settings& rules,
                                         const settings::SettingsStores& stores) {
     if (!rules.selections.trainingMode) {
         return std::nullopt;
@@ -18,7 +18,7 @@ std::optional<std::string> StartLogging(settings::Settings& rules,
     return "Error Logging";
 }
 
-std::string StopLogging(settings::Settings& rules, const settings::SettingsStores& stores) {
+std::string stopLogging(settings::Settings& rules, const settings::SettingsStores& stores) {
     rules.options.errorLogging = false;
     saveLoggingMode(rules, stores);
     if (rules.selections.trainingMode) {

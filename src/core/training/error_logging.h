@@ -14,11 +14,11 @@ inline constexpr const char* NoStrategyForLogging =
 
 // Error logging on, remembered in the game options. Returns the Training line's new text,
 // or nothing (and no change) when Training Mode is off.
-std::optional<std::string> StartLogging(settings::Settings& rules,
+std::optional<std::string> startLogging(settings::Settings& rules,
                                         const settings::SettingsStores& stores);
 
 // Error logging off, remembered in the game options. Returns the Training line's new text.
-std::string StopLogging(settings::Settings& rules, const settings::SettingsStores& stores);
+std::string stopLogging(settings::Settings& rules, const settings::SettingsStores& stores);
 
 void saveLoggingMode(const settings::Settings& rules, const settings::SettingsStores& stores);
 

@@ -48,9 +48,9 @@ bool isDoubleCode(StrategyCode code) {
 
 std::string softAdvice(const WrongAction& wrong) {
     const std::string& play = wrong.recommended;
-    const int up = wrong.upCard.Value;
+    const int up = wrong.upCard.value;
     const std::string tail = " on a Soft " + std::to_string(wrong.lookup.total) + " with a " +
-                             wrong.upCard.Name + " showing.";
+                             wrong.upCard.name + " showing.";
     std::string sentence;
     if (play == "S") {
         sentence = "You must Stand" + tail;
@@ -71,10 +71,10 @@ std::string softAdvice(const WrongAction& wrong) {
 
 std::string pairAdvice(const WrongAction& wrong) {
     const std::string& play = wrong.recommended;
-    const int up = wrong.upCard.Value;
-    const int pairValue = wrong.hand.Item(1)->Value;
-    const std::string showing = " with a " + wrong.upCard.Name + " showing.";
-    const std::string pairOf = "a Pair of " + wrong.hand.Item(1)->Name + "'s" + showing;
+    const int up = wrong.upCard.value;
+    const int pairValue = wrong.hand.item(1)->value;
+    const std::string showing = " with a " + wrong.upCard.name + " showing.";
+    const std::string pairOf = "a Pair of " + wrong.hand.item(1)->name + "'s" + showing;
     std::string sentence;
     std::string explanation;
     if (play == "S") {
@@ -87,7 +87,7 @@ std::string pairAdvice(const WrongAction& wrong) {
     } else if (play == "P") {
         sentence = "You must Split " + pairOf;
     } else if (play == "R") {
-        sentence = "You must Surrender on " + std::to_string(wrong.hand.HardTotal()) + showing;
+        sentence = "You must Surrender on " + std::to_string(wrong.hand.hardTotal()) + showing;
         explanation = LittleChance;
     }
 
@@ -135,14 +135,14 @@ std::string pairAdvice(const WrongAction& wrong) {
 
 std::optional<std::string> hardAdvice(const WrongAction& wrong) {
     const std::string& play = wrong.recommended;
-    const int up = wrong.upCard.Value;
+    const int up = wrong.upCard.value;
     const int total = wrong.lookup.total;
     const std::string hard = holdsAce(wrong.hand) ? " a Hard" : "";
     const bool drills = wrong.wording == AdviceWording::Drills;
     // The drills leave " a Hard" out of the standing rules.
     const std::string presetHard = drills ? "" : hard;
     const std::string onTotal =
-        hard + " " + std::to_string(total) + " with a " + wrong.upCard.Name + " showing.";
+        hard + " " + std::to_string(total) + " with a " + wrong.upCard.name + " showing.";
     const std::string usually11 =
         "You usually Double Down on" + hard + " 11 unless the Dealer is showing an Ace.";
     const std::string usually10 =
@@ -190,7 +190,7 @@ std::optional<std::string> hardAdvice(const WrongAction& wrong) {
             explanation = usually10;
         }
     } else if (play == "D") {
-        if (wrong.hand.Count() != 2) {
+        if (wrong.hand.count() != 2) {
             return std::nullopt;
         }
         sentence = "You must Double Down on" + onTotal;
@@ -217,10 +217,10 @@ std::string errorLogLine(const Hand& hand, const Card& upCard, const std::string
                          const std::string& recommended) {
     std::string line = "Player ";
     for (const Card& card : hand) {
-        line += card.Name + " ";
+        line += card.name + " ";
     }
-    return line + " vs Dealer's " + upCard.Name + "     You " + PlayWord(action) +
-           " when you should have " + PlayWord(recommended) + ".\r\n";
+    return line + " vs Dealer's " + upCard.name + "     You " + playWord(action) +
+           " when you should have " + playWord(recommended) + ".\r\n";
 }
 
 std::optional<std::string> adviceFor(const WrongAction& wrong) {

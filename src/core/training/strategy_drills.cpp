@@ -37,11 +37,11 @@ std::string accuracyText(std::optional<double> accuracy) {
 }
 
 Card withPicture(Card card, RandomSource& random) {
-    const int rank = card.Value == 10 ? random.between(10, 13) : card.Value;
+    const int rank = card.value == 10 ? random.between(10, 13) : card.value;
     const int suit = random.between(1, 4);
-    card.FaceValue = static_cast<std::int16_t>(rank);
-    card.Suit = static_cast<std::int16_t>(suit);
-    card.Absolute = static_cast<std::int16_t>(rank + 13 * (suit - 1));
+    card.faceValue = static_cast<std::int16_t>(rank);
+    card.suit = static_cast<std::int16_t>(suit);
+    card.absolute = static_cast<std::int16_t>(rank + 13 * (suit - 1));
     return card;
 }
 
@@ -50,7 +50,7 @@ StrategyDrills::StrategyDrills(Dependencies dependencies)
     , checker_(deps_.tables, deps_.rules, deps_.options, deps_.selections, deps_.log,
                deps_.output) {
     deps_.statistics.pauseStatistics();
-    guarded(fault_tag::DrillDeck, [this] { deck_ = CreateTableOrdered(); });
+    guarded(fault_tag::DrillDeck, [this] { deck_ = createTableOrdered(); });
 }
 
 StrategyDrills::~StrategyDrills() {
@@ -61,7 +61,7 @@ int StrategyDrills::count(int chosen, int correct) const {
     return matrix_.at(static_cast<std::size_t>(chosen)).at(static_cast<std::size_t>(correct));
 }
 
-bool StrategyDrills::Deal() {
+bool StrategyDrills::deal() {
     if (deck_.empty()) {
         current_.reset();
         return false;
@@ -89,7 +89,7 @@ StrategyDrills::Step StrategyDrills::pressDeal() {
         return Step::Ignored;
     }
     awaitingFirstDeal_ = false;
-    return Deal() ? Step::Dealt : Step::Finished;
+    return deal() ? Step::Dealt : Step::Finished;
 }
 
 StrategyDrills::Step StrategyDrills::pressAction(char action, bool unchecked) {
@@ -105,10 +105,10 @@ StrategyDrills::Step StrategyDrills::pressAction(char action, bool unchecked) {
             return;
         }
         const auto row = static_cast<std::size_t>(*chosen);
-        checker_.PlayOverride = unchecked;
+        checker_.playOverride = unchecked;
         verdict = checker_.judge(*current_, std::string(1, action));
         if (verdict.right) {
-            step = Deal() ? Step::Dealt : Step::Finished;
+            step = deal() ? Step::Dealt : Step::Finished;
             ++matrix_[row][row];
             return;
         }

@@ -93,7 +93,7 @@ public:
 
 private:
     // False when no hand is left.
-    bool Deal();
+    bool deal();
 
     Dependencies deps_;
     DrillChecker checker_;

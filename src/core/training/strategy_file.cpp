@@ -29,7 +29,7 @@ StrategyFileRead readStrategyFile(const std::filesystem::path& file, StrategyTab
     StrategyFileRead read;
     for (const auto& [section, table] : Sections) {
         for (int k = 1; k <= StrategyCells; ++k) {
-            const std::string text = ini.GetSetting(section, std::to_string(k));
+            const std::string text = ini.getSetting(section, std::to_string(k));
             const std::optional<StrategyCode> code = strategyCodeNamed(text);
             if (code) {
                 ++read.plays;
@@ -42,7 +42,7 @@ StrategyFileRead readStrategyFile(const std::filesystem::path& file, StrategyTab
     return read;
 }
 
-void LoadStrategy(const std::filesystem::path& file, StrategyTables& tables) {
+void loadStrategy(const std::filesystem::path& file, StrategyTables& tables) {
     const StrategyFileRead read = readStrategyFile(file, tables);
     std::string problem;
     if (read.rejected > 0) {
@@ -55,7 +55,7 @@ void LoadStrategy(const std::filesystem::path& file, StrategyTables& tables) {
                                       : " cells hold none of the plays " + codes + "; they read") +
                   " as Stand.";
     } else if (read.plays == 0) {
-        problem = settings::FileExists(file)
+        problem = settings::fileExists(file)
                       ? "None of its cells could be read (1 to 100 in the sections Soft, Pairs "
                         "and Hard): it holds no basic strategy, and Training Mode with it "
                         "advises Stand everywhere."
@@ -79,7 +79,7 @@ bool writeStrategyFile(const std::filesystem::path& file, const StrategyTables& 
             entries.push_back({std::to_string(k), cell ? std::string(storedCode(*cell)) : ""});
         }
     }
-    return settings::IniFile(file).SaveSections(sections);
+    return settings::IniFile(file).saveSections(sections);
 }
 
 } // namespace brelvan::training

@@ -22,7 +22,7 @@ StrategyFileRead readStrategyFile(const std::filesystem::path& file, StrategyTab
 // Reads the strategy in use for the run. Cells that hold no play, and a file of which no cell
 // could be read (missing, empty or another kind of file), are told to the user in plain words
 // naming the file.
-void LoadStrategy(const std::filesystem::path& file, StrategyTables& tables);
+void loadStrategy(const std::filesystem::path& file, StrategyTables& tables);
 
 // Writes all 300 cells, an empty cell as an empty value. Returns whether the file now holds
 // them.

@@ -7,36 +7,36 @@ namespace brelvan::training {
 
 bool holdsAce(const Hand& hand) {
     return std::any_of(hand.begin(), hand.end(),
-                       [](const Card& card) { return card.Name == "Ace"; });
+                       [](const Card& card) { return card.name == "Ace"; });
 }
 
 StrategyLookup lookUpHand(const StrategyTables& tables, const Hand& hand, const Card& upCard,
                           SplitRule splitBase) {
     StrategyLookup found;
-    const int column = upCardColumn(upCard.Value);
-    if (hand.Count() == 2) {
-        const Card& first = *hand.Item(1);
-        const Card& second = *hand.Item(2);
-        if (first.Value == second.Value &&
-            (first.Name == second.Name || splitBase == SplitRule::SameValue)) {
+    const int column = upCardColumn(upCard.value);
+    if (hand.count() == 2) {
+        const Card& first = *hand.item(1);
+        const Card& second = *hand.item(2);
+        if (first.value == second.value &&
+            (first.name == second.name || splitBase == SplitRule::SameValue)) {
             found.kind = HandKind::Pair;
-            found.pairByValue = first.Name != second.Name;
-            found.total = hand.HardTotal();
+            found.pairByValue = first.name != second.name;
+            found.total = hand.hardTotal();
             found.table = StrategyTable::Pairs;
-            found.row = pairRow(first.Value);
+            found.row = pairRow(first.value);
             found.code = tables.code(found.table, cellIndex(found.row, column));
             return found;
         }
     }
-    if (holdsAce(hand) && hand.SoftTotal() <= 21 && hand.SoftTotal() >= 12) {
+    if (holdsAce(hand) && hand.softTotal() <= 21 && hand.softTotal() >= 12) {
         found.kind = HandKind::Soft;
-        found.total = hand.SoftTotal();
+        found.total = hand.softTotal();
         found.table = StrategyTable::Soft;
         found.row = softRow(found.total);
         found.code = tables.code(found.table, cellIndex(found.row, column));
         return found;
     }
-    found.total = hand.HardTotal();
+    found.total = hand.hardTotal();
     if (found.total < 8) {
         found.code = StrategyCode::Hit;
     } else if (found.total > 17) {
@@ -52,7 +52,7 @@ Play recommendedPlay(StrategyCode code, bool firstPossible) {
     return firstPossible ? firstPlay(code) : fallbackPlay(code);
 }
 
-bool PlayPossible(StrategyCode code, const AllowedPlays& allowed) {
+bool playPossible(StrategyCode code, const AllowedPlays& allowed) {
     switch (firstPlay(code)) {
     case Play::DoubleDown:
         return allowed.doubleDown;
@@ -91,7 +91,7 @@ const PlayWords* wordsOf(const std::string& play) {
 
 } // namespace
 
-std::string PlayWord(const std::string& play) {
+std::string playWord(const std::string& play) {
     const PlayWords* words = wordsOf(play);
     return words ? words->pastTense : "";
 }

@@ -38,10 +38,10 @@ struct AllowedPlays {
     bool split = false;
     bool surrender = false;
 };
-bool PlayPossible(StrategyCode code, const AllowedPlays& allowed);
+bool playPossible(StrategyCode code, const AllowedPlays& allowed);
 
 // "Hit", "Stood", "Doubled", "Split", "Surrendered"; empty for any other code.
-std::string PlayWord(const std::string& play);
+std::string playWord(const std::string& play);
 // The Training line's word for a play: "Hit", "Stand", "Double Down", "Split", "Surrender";
 // empty for any other code.
 std::string trainingLineWord(const std::string& play);

@@ -5,15 +5,15 @@
 
 namespace brelvan::training {
 
-std::optional<std::string> UseStrategy(settings::Settings& rules,
+std::optional<std::string> useStrategy(settings::Settings& rules,
                                        const settings::SettingsStores& stores) {
-    const std::string title = settings::FileBaseName(rules.selections.strategyFile.string());
+    const std::string title = settings::fileBaseName(rules.selections.strategyFile.string());
     if (title.empty()) {
         return std::nullopt;
     }
     rules.selections.trainingMode = true;
     // The strategy is always stored as a file of the Data folder; both in one write.
-    stores.main.SaveSettings(settings::sections::Options,
+    stores.main.saveSettings(settings::sections::Options,
                              {{settings::keys::TrainingMode, true},
                               {settings::keys::BasicStrategy, "\\DATA\\" + title + ".KVS"}});
     if (rules.options.errorLogging) {
@@ -35,20 +35,20 @@ std::string computedStrategyName(const settings::Settings& rules) {
     return name;
 }
 
-std::string StopUsingStrategy(settings::Settings& rules, const settings::SettingsStores& stores,
+std::string stopUsingStrategy(settings::Settings& rules, const settings::SettingsStores& stores,
                               StrategyTables& tables) {
     rules.selections.trainingMode = false;
     rules.options.errorLogging = false;
     rules.selections.strategyFile.clear();
     tables.clear();
-    stores.main.SaveSetting(settings::sections::Options, settings::keys::TrainingMode, false);
-    stores.gameOptions.SaveTrueFalseSetting(settings::sections::Options,
+    stores.main.saveSetting(settings::sections::Options, settings::keys::TrainingMode, false);
+    stores.gameOptions.saveTrueFalseSetting(settings::sections::Options,
                                             settings::keys::LoggingMode, false);
     return rules.selections.countingMode ? "Counting" : "OFF";
 }
 
 std::string strategyNameLine(const std::filesystem::path& file) {
-    const std::string title = settings::FileBaseName(file.string());
+    const std::string title = settings::fileBaseName(file.string());
     return "Name: " + (title.empty() ? std::string("None") : title);
 }
 

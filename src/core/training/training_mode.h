@@ -15,7 +15,7 @@ inline constexpr const char* NoStrategyToUse =
 
 // Training Mode on with the current strategy file, remembered in the main settings file.
 // Returns the Training line's new text, or nothing when there is no strategy file to use.
-std::optional<std::string> UseStrategy(settings::Settings& rules,
+std::optional<std::string> useStrategy(settings::Settings& rules,
                                        const settings::SettingsStores& stores);
 
 // The name a strategy computed for the house rules is offered under, which says what it was
@@ -24,7 +24,7 @@ std::string computedStrategyName(const settings::Settings& rules);
 
 // Training Mode and error logging off, the tables emptied; the settings files remember it.
 // Returns the Training line's new text.
-std::string StopUsingStrategy(settings::Settings& rules, const settings::SettingsStores& stores,
+std::string stopUsingStrategy(settings::Settings& rules, const settings::SettingsStores& stores,
                               StrategyTables& tables);
 
 // "Name: " and the strategy file's title, or "Name: None".

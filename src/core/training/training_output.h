@@ -9,9 +9,9 @@ class TrainingOutput {
 public:
     virtual ~TrainingOutput() = default;
     // Advice, spoken by the guide pointing at the betting spot.
-    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void showMessage(const std::string& text) = 0;
     // The Training line shows the right play in red for a second.
-    virtual void SetErrorLabel(const std::string& play) = 0;
+    virtual void setErrorLabel(const std::string& play) = 0;
     // A wrong play was written to the error log; the table's sounds answer it with the error
     // effect.
     virtual void mistakeLogged() = 0;

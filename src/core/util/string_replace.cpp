@@ -2,21 +2,21 @@
 
 namespace brelvan {
 
-std::string StringReplace(std::string_view target, std::string_view LookFor,
-                          std::string_view ReplaceWith) {
-    if (ReplaceWith == LookFor || LookFor.empty()) {
+std::string stringReplace(std::string_view target, std::string_view lookFor,
+                          std::string_view replaceWith) {
+    if (replaceWith == lookFor || lookFor.empty()) {
         return std::string(target);
     }
     std::string result;
     std::size_t start = 0;
     while (start < target.size()) {
-        const auto match = target.find(LookFor, start);
+        const auto match = target.find(lookFor, start);
         if (match == std::string_view::npos) {
             break;
         }
         result.append(target.substr(start, match - start));
-        result.append(ReplaceWith);
-        start = match + LookFor.size();
+        result.append(replaceWith);
+        start = match + lookFor.size();
     }
     result.append(target.substr(std::min(start, target.size())));
     return result;

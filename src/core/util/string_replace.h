@@ -6,9 +6,9 @@
 
 namespace brelvan {
 
-// Every occurrence of LookFor in target, left to right and with exact letter case, replaced
-// by ReplaceWith. An empty LookFor leaves the target as it is.
-std::string StringReplace(std::string_view target, std::string_view LookFor,
-                          std::string_view ReplaceWith);
+// Every occurrence of lookFor in target, left to right and with exact letter case, replaced
+// by replaceWith. An empty lookFor leaves the target as it is.
+std::string stringReplace(std::string_view target, std::string_view lookFor,
+                          std::string_view replaceWith);
 
 } // namespace brelvan

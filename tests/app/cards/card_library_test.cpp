@@ -27,51 +27,51 @@ protected:
 };
 
 TEST_F(CardLibraryTest, FaceStateBelongsToTheCardNumber) {
-    library.SetCurrentBack(4);
-    library.SetCardStatus(5, Face::Down);
+    library.setCurrentBack(4);
+    library.setCardStatus(5, Face::Down);
     // Two cards of number 5 (from two decks) both lie face down; number 6 is untouched.
-    library.DrawCard(surface, 5, 10, 10);
-    library.DealCard(surface, 5, 100, 10);
-    library.DrawCard(surface, 6, 200, 10);
+    library.drawCard(surface, 5, 10, 10);
+    library.dealCard(surface, 5, 100, 10);
+    library.drawCard(surface, 6, 200, 10);
     const std::vector<DrawnCard> expected = {
         {5, false, 4, {10, 10}}, {5, false, 4, {100, 10}}, {6, true, 4, {200, 10}}};
     EXPECT_EQ(surface.drawnCards(), expected);
 
-    library.SetCardStatus(5, Face::Up);
-    library.DrawCard(surface, 5, 10, 10);
+    library.setCardStatus(5, Face::Up);
+    library.drawCard(surface, 5, 10, 10);
     EXPECT_EQ(lastDrawn(), (DrawnCard{5, true, 4, {10, 10}}));
 }
 
 TEST_F(CardLibraryTest, IgnoresCardsThatDoNotExist) {
-    library.SetCardStatus(0, Face::Down);
-    library.SetCardStatus(53, Face::Down);
-    library.DrawCard(surface, 0, 0, 0);
-    library.DealCard(surface, 53, 0, 0);
+    library.setCardStatus(0, Face::Down);
+    library.setCardStatus(53, Face::Down);
+    library.drawCard(surface, 0, 0, 0);
+    library.dealCard(surface, 53, 0, 0);
     EXPECT_EQ(surface.drawnCardCount(), 0);
 }
 
 TEST_F(CardLibraryTest, FaceDownCardsShowTheBackCurrentWhenDrawn) {
-    library.SetCardStatus(30, Face::Down);
+    library.setCardStatus(30, Face::Down);
     const struct {
         int set;
         int shown;
     } cases[] = {{2, 2}, {6, 6}, {0, 6}, {7, 6}, {-3, 6}, {1, 1}};
     for (const auto& [set, shown] : cases) {
         SCOPED_TRACE(set);
-        library.SetCurrentBack(set);
-        library.DrawCard(surface, 30, 50, 50);
+        library.setCurrentBack(set);
+        library.drawCard(surface, 30, 50, 50);
         EXPECT_EQ(library.currentBack(), shown);
         EXPECT_EQ(lastDrawn(), (DrawnCard{30, false, shown, {50, 50}}));
     }
 }
 
 TEST_F(CardLibraryTest, DrawBackShowsTheDesignAskedForWhateverTheCurrentBack) {
-    library.SetCurrentBack(2);
+    library.setCurrentBack(2);
     const int xs[] = {16, 99, 182, 265, 348, 431};
     for (int back = 1; back <= 6; ++back) {
-        library.DrawBack(surface, back, xs[back - 1], 16);
+        library.drawBack(surface, back, xs[back - 1], 16);
     }
-    library.DrawBack(surface, 7, 0, 100);
+    library.drawBack(surface, 7, 0, 100);
     ASSERT_EQ(surface.drawnCardCount(), 6);
     for (int back = 1; back <= 6; ++back) {
         EXPECT_EQ(surface.drawnCards()[back - 1], (DrawnCard{0, false, back, {xs[back - 1], 16}}));
@@ -82,7 +82,7 @@ TEST_F(CardLibraryTest, DrawBackShowsTheDesignAskedForWhateverTheCurrentBack) {
 TEST_F(CardLibraryTest, AnInstantDealDrawsTheCardWithoutRunningTheEventLoop) {
     bool eventHandled = false;
     QTimer::singleShot(0, &surface, [&] { eventHandled = true; });
-    library.DealCard(surface, 27, 120, 80);
+    library.dealCard(surface, 27, 120, 80);
     EXPECT_FALSE(eventHandled);
     EXPECT_EQ(lastDrawn(), (DrawnCard{27, true, 1, {120, 80}}));
     EXPECT_TRUE(surface.cardsInFlight().empty());
@@ -90,7 +90,7 @@ TEST_F(CardLibraryTest, AnInstantDealDrawsTheCardWithoutRunningTheEventLoop) {
 
 TEST_F(CardLibraryTest, AnAnimatedDealReturnsOnceTheCardHasArrived) {
     library.setDealDuration(60);
-    library.SetCardStatus(44, Face::Down);
+    library.setCardStatus(44, Face::Down);
     int ticks = 0;
     std::vector<DrawnCard> seenInFlight;
     bool dealingSeen = false;
@@ -106,7 +106,7 @@ TEST_F(CardLibraryTest, AnAnimatedDealReturnsOnceTheCardHasArrived) {
 
     QElapsedTimer clock;
     clock.start();
-    library.DealCard(surface, 44, 300, 150);
+    library.dealCard(surface, 44, 300, 150);
     const qint64 elapsed = clock.elapsed();
 
     EXPECT_GE(elapsed, 55);
@@ -126,29 +126,29 @@ TEST_F(CardLibraryTest, ADealOntoASurfaceDestroyedOnTheWayEndsQuietly) {
     QTimer::singleShot(20, doomed, [doomed] { delete doomed; });
     QElapsedTimer clock;
     clock.start();
-    library.DealCard(*doomed, 1, 100, 100);
+    library.dealCard(*doomed, 1, 100, 100);
     EXPECT_LT(clock.elapsed(), 150);
     EXPECT_FALSE(library.isDealing());
 }
 
 TEST_F(CardLibraryTest, InitializeDeckSharesThePicturesWithTheFeltAndDrawsThemWhenNeeded) {
-    EXPECT_FALSE(library.InitializeDeck(nullptr));
-    ASSERT_TRUE(library.InitializeDeck(&surface));
+    EXPECT_FALSE(library.initializeDeck(nullptr));
+    ASSERT_TRUE(library.initializeDeck(&surface));
     EXPECT_EQ(library.renderer()->renderedCount(), 0) << "nothing is drawn at start-up";
     EXPECT_EQ(surface.cardRenderer(), library.renderer());
 
-    library.DealCard(surface, 12, 0, 0);
-    library.DrawBack(surface, 3, 80, 0);
+    library.dealCard(surface, 12, 0, 0);
+    library.drawBack(surface, 3, 80, 0);
     surface.grab();
     const int drawn = library.renderer()->renderedCount();
     EXPECT_GE(drawn, 2);
-    library.DealCard(surface, 12, 160, 0);
+    library.dealCard(surface, 12, 160, 0);
     surface.grab();
     EXPECT_EQ(library.renderer()->renderedCount(), drawn) << "a picture is drawn once";
 }
 
 TEST_F(CardLibraryTest, CardPixmapShowsTheFaceOrTheCurrentBack) {
-    library.SetCurrentBack(5);
+    library.setCurrentBack(5);
     EXPECT_EQ(library.cardPixmap(7, true, 2).toImage(),
               library.renderer()->facePixmap(7, 2).toImage());
     EXPECT_EQ(library.cardPixmap(7, false, 2).toImage(), library.backPixmap(5, 2).toImage());

@@ -26,7 +26,7 @@ class CardCountingDialogTest : public ::testing::Test {
 protected:
     CardCountingDialogTest() {
         std::filesystem::create_directories(root / "Data");
-        mainStore.Init(root / "Data/KVQ.DAT");
+        mainStore.init(root / "Data/KVQ.DAT");
     }
 
     std::unique_ptr<CardCountingDialog> open() {
@@ -77,12 +77,12 @@ TEST_F(CardCountingDialogTest, OpenedAndUsedSystemStartsCounting) {
 
     dialog->useButton()->click();
     EXPECT_TRUE(rules.selections.countingMode);
-    EXPECT_EQ(count.RunningCount, -2);
+    EXPECT_EQ(count.runningCount, -2);
     EXPECT_EQ(count.valueOf(6), 1);
     EXPECT_EQ(trainingLine, "Counting");
     EXPECT_EQ(countChanges, 1);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(mainStore.GetSetting("Options", "CountingSystem"), "\\DATA\\Hi-Lo.KVC");
+    EXPECT_EQ(mainStore.getSetting("Options", "CountingSystem"), "\\DATA\\Hi-Lo.KVC");
 }
 
 TEST_F(CardCountingDialogTest, ButtonsDoNothingWhileTheGuideSpeaks) {
@@ -115,12 +115,12 @@ TEST_F(CardCountingDialogTest, SavedSystemIsNamedAndCanBeUsed) {
     dialog->saveButton()->click();
     EXPECT_EQ(dialog->systemLabel()->text(), "System: Mine");
     counting::CountingSystem saved;
-    ASSERT_TRUE(counting::ReadCountingSystem(root / "Data/Mine.KVC", saved));
-    EXPECT_EQ(saved.StartCount, -4);
+    ASSERT_TRUE(counting::readCountingSystem(root / "Data/Mine.KVC", saved));
+    EXPECT_EQ(saved.startCount, -4);
     EXPECT_EQ(saved.values[7], 1);
     dialog->useButton()->click();
     EXPECT_TRUE(rules.selections.countingMode);
-    EXPECT_EQ(count.RunningCount, -4);
+    EXPECT_EQ(count.runningCount, -4);
 }
 
 TEST_F(CardCountingDialogTest, TheChooserKeepsToTheDataFolder) {
@@ -132,7 +132,7 @@ TEST_F(CardCountingDialogTest, TheChooserKeepsToTheDataFolder) {
             auto& chooser = dynamic_cast<DataFileChooser&>(shown);
             chooser.fileNameEdit()->setText(name);
             chooser.accept(); // refused: the chooser stays open
-            EXPECT_TRUE(chooser.FileName().empty()) << name.toStdString();
+            EXPECT_TRUE(chooser.fileName().empty()) << name.toStdString();
             chooser.reject();
         });
         dialog->saveButton()->click();
@@ -147,7 +147,7 @@ TEST_F(CardCountingDialogTest, AValueOutOfRangeStopsTheLoad) {
     root.write("Data/Bad.KVC", "[System]\r\nStartCount=3\r\n1=-1\r\n2=12\r\n3=1\r\n");
     auto dialog = open();
     dialog->hsbCard(3)->setValue(-5);
-    dialog->LoadCountingSystem(root / "Data/Bad.KVC");
+    dialog->loadCountingSystem(root / "Data/Bad.KVC");
     EXPECT_EQ(dialog->hsbStartCount()->value(), 3);
     EXPECT_EQ(dialog->hsbCard(1)->value(), -1);
     EXPECT_EQ(dialog->hsbCard(3)->value(), -5) << "not read";
@@ -167,9 +167,9 @@ TEST_F(CardCountingDialogTest, StopUsingEmptiesEverythingAndTheWindowOpensAfresh
     dialog->useButton()->click();
     dialog->dontUseButton()->click();
     EXPECT_FALSE(rules.selections.countingMode);
-    EXPECT_EQ(count.RunningCount, 0);
+    EXPECT_EQ(count.runningCount, 0);
     EXPECT_EQ(trainingLine, "OFF");
-    EXPECT_EQ(mainStore.GetSetting("Options", "CountingMode"), "False");
+    EXPECT_EQ(mainStore.getSetting("Options", "CountingMode"), "False");
 
     auto again = open();
     EXPECT_EQ(again->systemLabel()->text(), "User Defined");

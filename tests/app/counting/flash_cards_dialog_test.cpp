@@ -21,9 +21,9 @@ protected:
         rules.selections.countingMode = true;
         rules.options.decks = 1;
         rules.selections.countingSystemFile = "/p/Data/Hi-Lo.KVC";
-        count.StartCount = -3;
+        count.startCount = -3;
         count.values = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
-        count.RunningCount = 17; // the table's count
+        count.runningCount = 17; // the table's count
     }
 
     std::unique_ptr<FlashCardsDialog> open() {
@@ -45,9 +45,9 @@ protected:
     int dealtCount(const FlashCardsDialog& dialog) const {
         int total = 0;
         for (const Card& card : dialog.practiceShoe()) {
-            total += count.valueOf(card.Value);
+            total += count.valueOf(card.value);
         }
-        return count.StartCount - total; // a whole deck of Hi-Lo counts 0
+        return count.startCount - total; // a whole deck of Hi-Lo counts 0
     }
 
     settings::Settings rules;
@@ -59,8 +59,8 @@ protected:
 
 TEST_F(FlashCardsDialogTest, OpensOnAFullShoeCountedFromTheStart) {
     auto dialog = open();
-    EXPECT_EQ(dialog->practiceShoe().CardsRemaining(), 52);
-    EXPECT_EQ(count.RunningCount, -3);
+    EXPECT_EQ(dialog->practiceShoe().cardsRemaining(), 52);
+    EXPECT_EQ(count.runningCount, -3);
     EXPECT_EQ(dialog->runningCountLabel()->text(), ".");
     dialog->showCountButton()->click();
     EXPECT_EQ(dialog->runningCountLabel()->text(), "-3");
@@ -76,23 +76,23 @@ TEST_F(FlashCardsDialogTest, FlipsTheChosenNumberAndCountsThem) {
     activate(*dialog);
     QTest::keyClick(dialog.get(), Qt::Key_S);
     QTest::keyClick(dialog.get(), Qt::Key_F);
-    EXPECT_EQ(dialog->practiceShoe().CardsRemaining(), 49);
+    EXPECT_EQ(dialog->practiceShoe().cardsRemaining(), 49);
     EXPECT_EQ(dialog->flashSurface()->drawnCardCount(), 3);
-    EXPECT_EQ(count.RunningCount, dealtCount(*dialog));
-    EXPECT_EQ(dialog->runningCountLabel()->text(), QString::number(count.RunningCount));
+    EXPECT_EQ(count.runningCount, dealtCount(*dialog));
+    EXPECT_EQ(dialog->runningCountLabel()->text(), QString::number(count.runningCount));
 }
 
 TEST_F(FlashCardsDialogTest, AnEmptyShoeStartsAgainFromTheStartCount) {
     auto dialog = open();
     dialog->cardsCombo()->setCurrentIndex(3);
     for (int flip = 0; flip < 13; ++flip) {
-        dialog->Flip();
+        dialog->flip();
     }
-    EXPECT_EQ(dialog->practiceShoe().CardsRemaining(), 0);
-    EXPECT_EQ(count.RunningCount, -3) << "a whole deck of a balanced count";
-    dialog->Flip();
-    EXPECT_EQ(dialog->practiceShoe().CardsRemaining(), 48);
-    EXPECT_EQ(count.RunningCount, dealtCount(*dialog));
+    EXPECT_EQ(dialog->practiceShoe().cardsRemaining(), 0);
+    EXPECT_EQ(count.runningCount, -3) << "a whole deck of a balanced count";
+    dialog->flip();
+    EXPECT_EQ(dialog->practiceShoe().cardsRemaining(), 48);
+    EXPECT_EQ(count.runningCount, dealtCount(*dialog));
 }
 
 TEST_F(FlashCardsDialogTest, TheSpeedAndTheCountDownSetTheTimer) {
@@ -119,9 +119,9 @@ TEST_F(FlashCardsDialogTest, TheSpeedAndTheCountDownSetTheTimer) {
 
 TEST_F(FlashCardsDialogTest, ClosingGivesTheTableItsCountBack) {
     auto dialog = open();
-    dialog->Flip();
+    dialog->flip();
     dialog->reject();
-    EXPECT_EQ(count.RunningCount, 17);
+    EXPECT_EQ(count.runningCount, 17);
     EXPECT_EQ(restored, 1) << "the table is told once its count is back";
 }
 

@@ -59,11 +59,11 @@ TEST_F(CharacterComponentTest, PlacesItsWindowAndTellsItsSize) {
 
 TEST_F(CharacterComponentTest, AMessageShowsSpeaksAndHidesWhileTheProgramGoesOn) {
     GuideCharacter& character = merlin();
-    character.Show();
-    character.Play("Greet");
-    character.Speak("Hello, My name is Merlin.");
-    character.Play("GreetReturn");
-    character.Hide();
+    character.show();
+    character.play("Greet");
+    character.speak("Hello, My name is Merlin.");
+    character.play("GreetReturn");
+    character.hide();
     // The calls returned at once; the character is visible until its Hide has run.
     EXPECT_TRUE(character.visible());
     EXPECT_TRUE(character.window().isVisible());
@@ -82,9 +82,9 @@ TEST_F(CharacterComponentTest, AMessageShowsSpeaksAndHidesWhileTheProgramGoesOn)
 
 TEST_F(CharacterComponentTest, UnknownAnimationsAreIgnored) {
     GuideCharacter& character = merlin();
-    character.Show();
-    character.Play("Juggle");
-    character.Hide();
+    character.show();
+    character.play("Juggle");
+    character.hide();
     EXPECT_TRUE(waitUntilHidden(character, 3000));
 }
 
@@ -93,9 +93,9 @@ TEST_F(CharacterComponentTest, StopDropsTheQueueAndHideEndsTheWait) {
     bool hidden = false;
     QObject::connect(&character, &GuideCharacter::visibleChanged,
                      [&hidden](bool visible) { hidden = !visible; });
-    character.Show();
-    character.Speak("A long sentence that would keep the balloon up for quite some time.");
-    character.Hide();
+    character.show();
+    character.speak("A long sentence that would keep the balloon up for quite some time.");
+    character.hide();
     QTest::qWait(700);
     ASSERT_TRUE(character.balloon().isVisible());
     character.stopAndHide();
@@ -107,9 +107,9 @@ TEST_F(CharacterComponentTest, StopDropsTheQueueAndHideEndsTheWait) {
 
 TEST_F(CharacterComponentTest, TheRightClickMenuOffersHide) {
     GuideCharacter& character = merlin();
-    character.Show();
-    character.Speak("Right click me.");
-    character.Hide();
+    character.show();
+    character.speak("Right click me.");
+    character.hide();
     QTimer::singleShot(200, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
@@ -128,9 +128,9 @@ TEST_F(CharacterComponentTest, MoveToTravelsSmoothly) {
     GuideCharacter& character = merlin();
     character.setLeft(0);
     character.setTop(0);
-    character.Show();
-    character.MoveTo(400, 0);
-    character.Hide();
+    character.show();
+    character.moveTo(400, 0);
+    character.hide();
     QTest::qWait(900);
     const int halfway = character.window().x();
     EXPECT_GT(halfway, 0);

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(GuideTest, MerlinSpeaksBesideTheTableAndTheCallReturnsWhenHeHasGone) {
-    ASSERT_TRUE(guide.LoadWizard(1));
+    ASSERT_TRUE(guide.loadWizard(1));
     GuideCharacter* merlin = guide.character();
     ASSERT_NE(merlin, nullptr);
     EXPECT_EQ(merlin->window().pos(), QPoint(300 - 128, 150 + 222 - 64));
@@ -46,7 +46,7 @@ TEST_F(GuideTest, MerlinSpeaksBesideTheTableAndTheCallReturnsWhenHeHasGone) {
         busyWhileSpeaking = guide.busy();
         balloon = merlin->balloon().text();
     });
-    guide.ShowMessage("Good Luck Ann.|Good Luck Ann.", "Greet", true);
+    guide.showMessage("Good Luck Ann.|Good Luck Ann.", "Greet", true);
     EXPECT_TRUE(busyWhileSpeaking);
     EXPECT_EQ(balloon, "Good Luck Ann.");
     EXPECT_FALSE(guide.busy());
@@ -57,14 +57,14 @@ TEST_F(GuideTest, MerlinSpeaksBesideTheTableAndTheCallReturnsWhenHeHasGone) {
 }
 
 TEST_F(GuideTest, EscEndsTheWaitAtOnce) {
-    ASSERT_TRUE(guide.LoadWizard(1));
+    ASSERT_TRUE(guide.loadWizard(1));
     QTimer::singleShot(800, [this] {
         ASSERT_TRUE(guide.busy());
         guide.stopCharacter();
     });
     QElapsedTimer clock;
     clock.start();
-    guide.ShowMessage("This is a long message that would keep Merlin talking for many seconds "
+    guide.showMessage("This is a long message that would keep Merlin talking for many seconds "
                       "if nobody pressed the Escape key to send him away.",
                       "Explain");
     EXPECT_LT(clock.elapsed(), 1500);
@@ -73,7 +73,7 @@ TEST_F(GuideTest, EscEndsTheWaitAtOnce) {
 }
 
 TEST_F(GuideTest, WhileTheTableWaitsTheBalloonAndPointerSaySoAndEscStillEndsIt) {
-    ASSERT_TRUE(guide.LoadWizard(1));
+    ASSERT_TRUE(guide.loadWizard(1));
     SpeechBalloon& balloon = guide.character()->balloon();
     QString footnote;
     bool balloonShown = false;
@@ -94,7 +94,7 @@ TEST_F(GuideTest, WhileTheTableWaitsTheBalloonAndPointerSaySoAndEscStillEndsIt) 
     look.start(50);
     QElapsedTimer clock;
     clock.start();
-    guide.ShowMessage("A refused play is explained at length, long enough for the player to "
+    guide.showMessage("A refused play is explained at length, long enough for the player to "
                       "press a key or two before the explanation has ended.",
                       "Explain");
     EXPECT_LT(clock.elapsed(), 5000) << "Esc ended the wait";
@@ -108,14 +108,14 @@ TEST_F(GuideTest, WhileTheTableWaitsTheBalloonAndPointerSaySoAndEscStillEndsIt) 
 TEST_F(GuideTest, WithNoCharacterChosenTheMessageWindowShowsTheFirstAlternative) {
     rules.selections.agent = 0;
     rules.selections.agentEnabled = false;
-    ASSERT_TRUE(guide.LoadWizard(0)) << "Merlin is loaded all the same";
+    ASSERT_TRUE(guide.loadWizard(0)) << "Merlin is loaded all the same";
     QString shown;
     bool dontShowEnabled = true;
     prompts.onNextDialog([&](QDialog& dialog) {
         shown = dialog.findChild<QLabel*>("lblMessage")->text();
         dontShowEnabled = dialog.findChild<QCheckBox*>("chkDontShow")->isEnabled();
     });
-    guide.ShowMessage("Welcome, Ann!|Good Luck Ann.", "Greet");
+    guide.showMessage("Welcome, Ann!|Good Luck Ann.", "Greet");
     EXPECT_EQ(prompts.dialogs, QStringList{"frmMessage"});
     EXPECT_EQ(shown, "Welcome, Ann!");
     EXPECT_FALSE(dontShowEnabled);
@@ -124,52 +124,52 @@ TEST_F(GuideTest, WithNoCharacterChosenTheMessageWindowShowsTheFirstAlternative)
 }
 
 TEST_F(GuideTest, AMessageWithoutItsCharacterGoesToTheMessageWindowAndTheCharacterReturns) {
-    guide.ShowMessage("Welcome, Ann!|Good Luck Ann.", "Greet");
+    guide.showMessage("Welcome, Ann!|Good Luck Ann.", "Greet");
     EXPECT_EQ(prompts.dialogs, QStringList{"frmMessage"});
     ASSERT_NE(guide.character(), nullptr) << "loaded again for the next message";
     EXPECT_FALSE(guide.character()->window().isVisible());
 }
 
 TEST_F(GuideTest, BlankTextShowsNothing) {
-    ASSERT_TRUE(guide.LoadWizard(1));
-    guide.ShowMessage("   ", "Greet");
+    ASSERT_TRUE(guide.loadWizard(1));
+    guide.showMessage("   ", "Greet");
     rules.selections.agentEnabled = false;
-    guide.ShowMessage("   ");
+    guide.showMessage("   ");
     EXPECT_TRUE(prompts.dialogs.isEmpty());
     EXPECT_FALSE(guide.character()->window().isVisible());
     EXPECT_TRUE(music.empty());
 }
 
 TEST_F(GuideTest, LoadingTwiceSucceedsAndAnUnknownCharacterIsReported) {
-    EXPECT_TRUE(guide.LoadWizard(1));
-    EXPECT_TRUE(guide.LoadWizard(1)) << "already loaded counts as loaded";
+    EXPECT_TRUE(guide.loadWizard(1));
+    EXPECT_TRUE(guide.loadWizard(1)) << "already loaded counts as loaded";
     EXPECT_TRUE(prompts.messages.empty());
     GuideCharacter* merlin = guide.character();
 
-    EXPECT_FALSE(guide.LoadWizard(7));
+    EXPECT_FALSE(guide.loadWizard(7));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages.front().title, "Attention");
     EXPECT_TRUE(prompts.messages.front().text.contains("Genie"));
     EXPECT_EQ(guide.character(), merlin) << "the loaded character stays";
 
-    EXPECT_TRUE(guide.LoadWizard(4));
+    EXPECT_TRUE(guide.loadWizard(4));
     ASSERT_NE(guide.character(), nullptr);
     EXPECT_EQ(guide.character()->window().windowTitle(), "Genie");
 }
 
 TEST_F(GuideTest, UnloadingLetsGoOfTheCharacterAndItLoadsAgain) {
-    ASSERT_TRUE(guide.LoadWizard(1));
-    guide.UnloadWizard();
+    ASSERT_TRUE(guide.loadWizard(1));
+    guide.unloadWizard();
     EXPECT_EQ(guide.character(), nullptr);
-    guide.UnloadWizard();  // not loaded: nothing happens
-    guide.WaitForWizard(); // no character: returns at once
+    guide.unloadWizard();  // not loaded: nothing happens
+    guide.waitForWizard(); // no character: returns at once
     EXPECT_FALSE(guide.busy());
-    EXPECT_TRUE(guide.LoadWizard(1));
+    EXPECT_TRUE(guide.loadWizard(1));
     EXPECT_NE(guide.character(), nullptr);
 }
 
 TEST_F(GuideTest, AChosenCharacterGreetsAndTheChoiceIsStored) {
-    ASSERT_TRUE(guide.LoadWizard(1));
+    ASSERT_TRUE(guide.loadWizard(1));
     QString greeting;
     // Peedy speaks after stepping out (0.5 s) and his greeting gesture (1.75 s).
     QTimer::singleShot(3000, [this, &greeting] { greeting = guide.character()->balloon().text(); });
@@ -178,7 +178,7 @@ TEST_F(GuideTest, AChosenCharacterGreetsAndTheChoiceIsStored) {
     EXPECT_EQ(guide.character()->window().windowTitle(), "Peedy");
     EXPECT_EQ(rules.selections.agent, 2);
     EXPECT_TRUE(rules.selections.agentEnabled);
-    EXPECT_EQ(mainStore.GetSetting("Options", "AgentChar"), "2");
+    EXPECT_EQ(mainStore.getSetting("Options", "AgentChar"), "2");
 
     // "None": messages go to the message window, Merlin stays for the help and the tours.
     guide.chooseCharacter(0);
@@ -187,11 +187,11 @@ TEST_F(GuideTest, AChosenCharacterGreetsAndTheChoiceIsStored) {
     ASSERT_NE(guide.character(), nullptr);
     EXPECT_EQ(guide.character()->window().windowTitle(), "Merlin");
     EXPECT_FALSE(guide.character()->window().isVisible()) << "no greeting";
-    EXPECT_EQ(mainStore.GetSetting("Options", "AgentChar"), "0");
+    EXPECT_EQ(mainStore.getSetting("Options", "AgentChar"), "0");
 }
 
 TEST_F(GuideTest, TheCharacterWindowAppliesThePlayersChoice) {
-    ASSERT_TRUE(guide.LoadWizard(1));
+    ASSERT_TRUE(guide.loadWizard(1));
     prompts.onNextDialog([](QDialog& dialog) {
         dialog.findChild<QRadioButton*>("optAgent(0)")->setChecked(true);
         dialog.findChild<QPushButton*>("cmdOK")->click();
@@ -213,13 +213,13 @@ public:
     // The character is stopped to keep the test short, and counts as having finished.
     guide::WaitEnd waitForCharacter() override {
         QTimer::singleShot(300, [this] { guide_.stopCharacter(); });
-        guide_.WaitForWizard();
+        guide_.waitForWizard();
         ++waits;
         return guide::WaitEnd::Finished;
     }
     void newGame() override {
         runningAtNewGame = guide_.tourRunning();
-        guide_.ShowMessage("Good Luck!", "Greet");
+        guide_.showMessage("Good Luck!", "Greet");
         if (failAtNewGame) {
             throw std::runtime_error("the shoe is gone");
         }
@@ -240,7 +240,7 @@ private:
 TEST_F(GuideTest, DuringATourTheTableSaysNothingEvenInTheMessageWindow) {
     rules.selections.agent = 0; // messages to the window; the tours still use Merlin
     rules.selections.agentEnabled = false;
-    ASSERT_TRUE(guide.LoadWizard(0));
+    ASSERT_TRUE(guide.loadWizard(0));
     SilencedTableHost host(guide);
     guide.runTour(guide::Tour::GettingStarted, host);
     EXPECT_TRUE(host.runningAtNewGame);
@@ -251,13 +251,13 @@ TEST_F(GuideTest, DuringATourTheTableSaysNothingEvenInTheMessageWindow) {
     EXPECT_TRUE(guide.character()->visible());
     guide.stopCharacter();
 
-    guide.ShowMessage("Good Luck!", "Greet");
+    guide.showMessage("Good Luck!", "Greet");
     EXPECT_EQ(prompts.dialogs.size(), 1) << "the table speaks again after the tour";
 }
 
 TEST_F(GuideTest, AFaultEndsTheTourAndGivesTheTableBack) {
     test::FaultRecorder faults;
-    ASSERT_TRUE(guide.LoadWizard(1));
+    ASSERT_TRUE(guide.loadWizard(1));
     SilencedTableHost host(guide);
     host.failAtNewGame = true;
     guide.runTour(guide::Tour::GettingStarted, host);
@@ -267,7 +267,7 @@ TEST_F(GuideTest, AFaultEndsTheTourAndGivesTheTableBack) {
 }
 
 TEST_F(GuideTest, TheStrategyTourGoesOnPastEachWait) {
-    ASSERT_TRUE(guide.LoadWizard(1));
+    ASSERT_TRUE(guide.loadWizard(1));
     SilencedTableHost host(guide);
     guide.runTour(guide::Tour::BasicStrategy, host);
     EXPECT_EQ(host.waits, 3);

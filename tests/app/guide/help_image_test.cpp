@@ -22,7 +22,7 @@ const QString FirstSentence =
 class HelpImageTest : public GuideFixture {
 protected:
     HelpImageTest() {
-        EXPECT_TRUE(guide.LoadWizard(1));
+        EXPECT_TRUE(guide.loadWizard(1));
         dialog.move(420, 260);
         dialog.show();
         image = dialog.findChild<HelpImage*>(QStringLiteral("imgHelp"));
@@ -106,7 +106,7 @@ TEST_F(HelpImageTest, WhileTheGuideIsBusyTheImageDoesNothing) {
         QTest::mouseClick(image, Qt::LeftButton);
         stillBeside = merlin().window().pos() == before;
     });
-    guide.ShowMessage("Good Luck Ann.", "Greet");
+    guide.showMessage("Good Luck Ann.", "Greet");
     EXPECT_TRUE(stillBeside);
     EXPECT_FALSE(guide.busy());
     EXPECT_FALSE(merlin().visible()) << "no help was queued behind the message";

@@ -47,7 +47,7 @@ protected:
                                      "S7Losses=3\r\nS7_WinAmount=50\r\n");
         folder.write("Data/Bob.GAM", "[Gambler]\r\nName=Bob\r\nCurrentStake=5000\r\n"
                                      "CurrentBalance=8000\r\n");
-        stores.main.Init(programFolder.mainSettingsFile());
+        stores.main.init(programFolder.mainSettingsFile());
         stores.player.emplace(programFolder.data() / "Ann.GAM");
     }
 
@@ -127,7 +127,7 @@ TEST_F(BankWindowTest, ShareOfFivePercentShowsTwoIntegerDigits) {
 TEST_F(BankWindowTest, SelectingAPlayerMakesItCurrentAtOnce) {
     auto bank = open();
     select(*bank, "Bob");
-    EXPECT_EQ(stores.main.GetSetting("CurrentGambler", "CurrentGambler"), "Bob");
+    EXPECT_EQ(stores.main.getSetting("CurrentGambler", "CurrentGambler"), "Bob");
     ASSERT_TRUE(stores.player);
     EXPECT_EQ(stores.player->path(), programFolder.data() / "Bob.GAM");
     EXPECT_EQ(shown(*bank, "lblName"), "Bob");
@@ -157,8 +157,8 @@ TEST_F(BankWindowTest, ANewPlayerIsStoredWithCapitalsAndTheBalanceCap) {
     EXPECT_EQ(folder.read("Data/Carl Jones.GAM"),
               "[Gambler]\r\nName=Carl Jones\r\nCurrentBalance=1000000\r\nBalanceHigh=1000000\r\n"
               "BalanceLow=1000000\r\nCurrentStake=500\r\n");
-    EXPECT_EQ(stores.main.GetSetting("Gamblers", "Carl Jones"), "Carl Jones");
-    EXPECT_EQ(stores.main.GetSetting("CurrentGambler", "CurrentGambler"), "Carl Jones");
+    EXPECT_EQ(stores.main.getSetting("Gamblers", "Carl Jones"), "Carl Jones");
+    EXPECT_EQ(stores.main.getSetting("CurrentGambler", "CurrentGambler"), "Carl Jones");
     EXPECT_EQ(bank->playerList()->currentItem()->text(), "Carl Jones");
 }
 
@@ -181,8 +181,8 @@ TEST_F(BankWindowTest, DeletingThePlayerRemovesFileAndEntryAndLeavesNoPlayer) {
               "Are you sure you want to delete this Player?\nAll statistics will be lost.");
     EXPECT_EQ(prompts.questions[0].answer, UserPrompts::Default::No) << "Return keeps the player";
     EXPECT_FALSE(std::filesystem::exists(folder / "Data/Ann.GAM"));
-    EXPECT_EQ(stores.main.GetSetting("Gamblers", "Ann"), "");
-    EXPECT_EQ(stores.main.GetSetting("CurrentGambler", "CurrentGambler", "x"), "x");
+    EXPECT_EQ(stores.main.getSetting("Gamblers", "Ann"), "");
+    EXPECT_EQ(stores.main.getSetting("CurrentGambler", "CurrentGambler", "x"), "x");
     EXPECT_FALSE(stores.player);
     EXPECT_EQ(bank->playerList()->count(), 1);
     EXPECT_EQ(shown(*bank, "lblWins"), "0");
@@ -294,7 +294,7 @@ void PrintTo(const DialogCase& c, std::ostream* os) {
 struct AnnsRoster {
     AnnsRoster() {
         folder.write("Data/KVQ.DAT", "[Gamblers]\r\nAnn=Ann\r\n");
-        stores.main.Init(programFolder.mainSettingsFile());
+        stores.main.init(programFolder.mainSettingsFile());
     }
 
     test::TempFolder folder;
@@ -315,7 +315,7 @@ TEST_P(GamblerDialogTest, ChecksInOrder) {
     dialog.balanceEdit()->setText(c.balance);
     dialog.stakeEdit()->setText(c.stake);
     dialog.okButton()->click();
-    EXPECT_EQ(dialog.OKClicked, c.closes);
+    EXPECT_EQ(dialog.okClicked, c.closes);
     if (c.message) {
         ASSERT_FALSE(prompts.messages.empty());
         EXPECT_EQ(prompts.messages[0].text.toStdString(), c.message);
@@ -359,11 +359,11 @@ TEST(GamblerDialogStake, ALoweredStakeIsConfirmedWithASecondOK) {
     dialog.stakeEdit()->setText("20000");
     dialog.okButton()->click();
     EXPECT_EQ(dialog.stakeEdit()->text(), "10000");
-    EXPECT_FALSE(dialog.OKClicked);
+    EXPECT_FALSE(dialog.okClicked);
     dialog.okButton()->click();
-    EXPECT_TRUE(dialog.OKClicked);
-    EXPECT_EQ(dialog.GamblersName, "Lee");
-    EXPECT_EQ(dialog.Stake, 10000);
+    EXPECT_TRUE(dialog.okClicked);
+    EXPECT_EQ(dialog.gamblersName, "Lee");
+    EXPECT_EQ(dialog.stake, 10000);
 }
 
 TEST(GamblerDialogKeys, TheNameBoxCapitalisesAndTheNumberBoxesTakeDigits) {

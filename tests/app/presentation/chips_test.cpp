@@ -43,7 +43,7 @@ Chips chipsOf(std::initializer_list<std::pair<int, int>> countsByValue) {
     Chips chips;
     for (const auto& [value, count] : countsByValue) {
         for (int i = 0; i < count; ++i) {
-            chips.Add(value);
+            chips.add(value);
         }
     }
     return chips;
@@ -70,7 +70,7 @@ TEST(Rack, RecordsEachStackTopForTheMoneyAtTheTable) {
         for (const auto& [value, top] : c.tops) {
             EXPECT_EQ(area.rackStackTop(value), top) << c.money << ": the " << value << "s";
         }
-        EXPECT_EQ(static_cast<int>(area.rackChips().size()), rackChips(c.money).Count());
+        EXPECT_EQ(static_cast<int>(area.rackChips().size()), rackChips(c.money).count());
     }
     EXPECT_EQ(area.rackStackLeft(1000), 217);
     EXPECT_EQ(area.rackStackLeft(1), 54);
@@ -131,7 +131,7 @@ TEST(Rack, LiesUnderCardsDrawnOnTheChipArea) {
     const QPoint onChip(52 + 16, 104 + 12); // the face of the 1 chip
     const QColor chip = area.grab().toImage().pixelColor(onChip);
     CardLibrary cards;
-    cards.DrawCard(area, 1, 30, 60);
+    cards.drawCard(area, 1, 30, 60);
     const QColor card = area.grab().toImage().pixelColor(onChip);
     EXPECT_NE(card, chip);
     area.clearDrawing();
@@ -184,7 +184,7 @@ TEST(BetSpot, EachGroupReplacesOnlyItselfAndAnEmptyGroupShowsNothing) {
 TEST(BetSpot, ChipsLieAboveTheCards) {
     FeltWidget felt;
     CardLibrary cards;
-    cards.DrawCard(felt, 13, 200, 190); // a King over the bet spot
+    cards.drawCard(felt, 13, 200, 190); // a King over the bet spot
     const QPoint onChip(235 + 8, 230 + 6);
     const QColor card = felt.grab().toImage().pixelColor(onChip);
     felt.drawBetChips(greedyChips(5));

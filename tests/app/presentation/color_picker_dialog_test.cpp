@@ -33,7 +33,7 @@ TEST(ColorPicker, IsTheFixedChooseAColorWindow) {
     EXPECT_EQ(picker.objectName(), "frmColorPicker");
     EXPECT_EQ(picker.windowTitle(), "Choose a Color");
     EXPECT_EQ(picker.minimumSize(), picker.maximumSize());
-    EXPECT_EQ(picker.Color(), 0);
+    EXPECT_EQ(picker.color(), 0);
     // Only what works on a fixed window: no minimise or maximise button.
     EXPECT_TRUE(picker.windowFlags().testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(picker.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -79,7 +79,7 @@ TEST(ColorPicker, AClickChoosesTheSwatchColourAndCloses) {
         QTest::mouseClick(picker.swatch(index), Qt::LeftButton);
         EXPECT_EQ(picker.result(), QDialog::Accepted) << index;
         EXPECT_FALSE(picker.isVisible()) << index;
-        EXPECT_EQ(picker.Color(), colour) << index;
+        EXPECT_EQ(picker.color(), colour) << index;
     }
 }
 
@@ -88,7 +88,7 @@ TEST(ColorPicker, ARightClickChoosesNothing) {
     picker.show();
     QTest::mouseClick(picker.swatch(22), Qt::RightButton);
     EXPECT_TRUE(picker.isVisible());
-    EXPECT_EQ(picker.Color(), 0);
+    EXPECT_EQ(picker.color(), 0);
 }
 
 TEST(ColorPicker, ClosingWithoutAClickLeavesBlack) {
@@ -96,7 +96,7 @@ TEST(ColorPicker, ClosingWithoutAClickLeavesBlack) {
     picker.show();
     QTest::keyClick(&picker, Qt::Key_Escape);
     EXPECT_EQ(picker.result(), QDialog::Rejected);
-    EXPECT_EQ(picker.Color(), 0);
+    EXPECT_EQ(picker.color(), 0);
 }
 
 TEST(ColorPicker, ItsCloseButtonCancels) {

@@ -100,8 +100,8 @@ TEST(FeltScaling, CardsAreDrawnAtTheScaledSizeNotStretched) {
     FeltWidget felt;
     showAt(felt, HalfAsLargeAgain);
     CardLibrary cards;
-    cards.InitializeDeck(&felt);
-    cards.DrawCard(felt, 13, 20, 170);
+    cards.initializeDeck(&felt);
+    cards.drawCard(felt, 13, 20, 170);
     const QImage shown = imageOf(felt.grab());
     const QImage card = imageOf(cards.renderer()->facePixmap(13, 1.5));
     ASSERT_EQ(card.size(), QSize(107, 144));

@@ -177,7 +177,7 @@ TEST(ScreenColours, EachTargetColoursItsLabelsOnlyAndNeverAShadow) {
     const std::int32_t red = 0x0000ff; // blue * 65536 + green * 256 + red
     for (const int target : {0, 1, 2, 3, -1}) {
         FeltWidget felt;
-        felt.SetScreenColor(red, target);
+        felt.setScreenColor(red, target);
         for (const auto& [label, coloured] : colouredLabels(felt)) {
             const QColor expected = coloured == target ? QColor(0xff, 0, 0) : Yellow;
             EXPECT_EQ(label->colour(), expected)
@@ -191,10 +191,10 @@ TEST(ScreenColours, EachTargetColoursItsLabelsOnlyAndNeverAShadow) {
 TEST(ScreenColours, StatusColourReadsBackThePlayerLabel) {
     FeltWidget felt;
     for (const std::int32_t colour : {0, 0x123456, 0xc0c0c0, 65535}) {
-        felt.SetScreenColor(colour, 0);
+        felt.setScreenColor(colour, 0);
         EXPECT_EQ(felt.statusColour(), colour);
     }
-    felt.SetScreenColor(0x0000ff, 1);
+    felt.setScreenColor(0x0000ff, 1);
     EXPECT_EQ(felt.statusColour(), 65535) << "the bet label's colour is not the status colour";
 }
 

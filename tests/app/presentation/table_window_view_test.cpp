@@ -67,16 +67,16 @@ TEST_F(TableWindowViewTest, BetLabelShowsTheCurrencySymbolAndAmount) {
     EXPECT_EQ(felt.chipArea()->currentBetLabel()->text(), "Bet: $0");
     for (const auto& [symbol, amount, text] : cases) {
         view.setCurrencySymbol(symbol);
-        view.UpdateBetLabel(amount);
+        view.updateBetLabel(amount);
         EXPECT_EQ(felt.chipArea()->currentBetLabel()->text(), text);
     }
 }
 
 TEST_F(TableWindowViewTest, StatusCallsReachTheirLabels) {
-    view.UpdateStatus("Dealer Wins");
-    view.UpdateWins("2 - 3 - 1");
-    view.UpdateCurrentBalance(95);
-    view.UpdateGambler("Bartholomew Fitzgerald-Smythe");
+    view.updateStatus("Dealer Wins");
+    view.updateWins("2 - 3 - 1");
+    view.updateCurrentBalance(95);
+    view.updateGambler("Bartholomew Fitzgerald-Smythe");
     view.setDecksLabel("8 Decks");
     const StatusWindow& status = *felt.status();
     EXPECT_EQ(status.statusLabel()->text(), "Dealer Wins");
@@ -92,10 +92,10 @@ TEST_F(TableWindowViewTest, TheCountLineReadsTheCallback) {
     int reads = 0;
     callbacks.currentCount = [&] { return "+" + std::to_string(++reads); };
     TableWindowView counting(felt, cards, nullptr, callbacks);
-    counting.UpdateCurrentCount();
-    counting.UpdateCurrentCount();
+    counting.updateCurrentCount();
+    counting.updateCurrentCount();
     EXPECT_EQ(felt.status()->countLabel()->text(), "+2");
-    view.UpdateCurrentCount(); // without a callback the line stays
+    view.updateCurrentCount(); // without a callback the line stays
     EXPECT_EQ(felt.status()->countLabel()->text(), "+2");
 }
 
@@ -106,7 +106,7 @@ TEST_F(TableWindowViewTest, AHiddenCountLineStaysHiddenUntilShownAgainCurrent) {
     TableWindowView counting(felt, cards, nullptr, callbacks);
     ShadowLabel& line = *felt.status()->countLabel();
     EXPECT_EQ(line.toolTip(), "Click to Show/Hide Count");
-    counting.UpdateCurrentCount(-4);
+    counting.updateCurrentCount(-4);
     EXPECT_EQ(line.text(), "-4") << "a value is shown alone";
     QSignalSpy clicks(felt.status(), &StatusWindow::countClicked);
     QTest::mouseClick(&line, Qt::LeftButton);
@@ -115,8 +115,8 @@ TEST_F(TableWindowViewTest, AHiddenCountLineStaysHiddenUntilShownAgainCurrent) {
     counting.toggleCountHidden();
     EXPECT_EQ(line.text(), "Hidden");
     running = 5;
-    counting.UpdateCurrentCount();
-    counting.UpdateCurrentCount(0);
+    counting.updateCurrentCount();
+    counting.updateCurrentCount(0);
     EXPECT_EQ(line.text(), "Hidden");
     counting.toggleCountHidden();
     EXPECT_EQ(line.text(), "5 / 1");
@@ -136,7 +136,7 @@ TEST_F(TableWindowViewTest, HandTotalsShowOnlyWhenAsked) {
 TEST_F(TableWindowViewTest, MarkerAndPercentBarReachTheDeckStatus) {
     view.setShufflePointMarker(1.0 / 3);
     view.setShufflePointMarkerVisible(true);
-    view.DrawPercentBar(50);
+    view.drawPercentBar(50);
     const DeckStatusBar& bar = *felt.status()->deckStatus();
     EXPECT_EQ(bar.markerX(), 36);
     EXPECT_TRUE(bar.splitLine()->isVisibleTo(&felt));
@@ -205,7 +205,7 @@ TEST_F(TableWindowViewTest, TheHouseRuleShowsOneSideBetPlateOnTop) {
 }
 
 TEST_F(TableWindowViewTest, CardsGoToTheFeltOrTheChipArea) {
-    view.SetCardStatus(5, Face::Down);
+    view.setCardStatus(5, Face::Down);
     view.dealCardOnFelt(5, 125, 60);
     view.drawCardOnFelt(40, 20, 170);
     view.drawCardOnChipArea(40, -47, -85);
@@ -261,7 +261,7 @@ TEST_F(TableWindowViewTest, TheGuideAndTheCallbacksAnswerForTheRestOfTheProgram)
     EXPECT_FALSE(view.guideBusy());
     EXPECT_FALSE(view.tourRunning());
     EXPECT_EQ(view.formatCurrency(1250), "$1250");
-    view.ShowMessage("Hello", "Greet", false); // nothing happens, nothing breaks
+    view.showMessage("Hello", "Greet", false); // nothing happens, nothing breaks
 
     std::vector<std::string> calls;
     RecordingGuide guide(calls);
@@ -271,9 +271,9 @@ TEST_F(TableWindowViewTest, TheGuideAndTheCallbacksAnswerForTheRestOfTheProgram)
         return true;
     };
     TableWindowView wired(felt, cards, &guide, callbacks, QStringLiteral("kr"));
-    wired.ShowMessage("Good Luck!", "Greet", true);
+    wired.showMessage("Good Luck!", "Greet", true);
     EXPECT_TRUE(wired.askYesNo("Sure?", "Attention"));
-    wired.ShowNotice("No player", 5);
+    wired.showNotice("No player", 5);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"Good Luck!/Greet/bet", "Attention: Sure?", "No player5"}));
     EXPECT_TRUE(wired.guideBusy());

@@ -76,7 +76,7 @@ TEST_F(DataFileChooserTest, AClickedFileIsOpened) {
     EXPECT_EQ(dialog->fileNameEdit()->text(), "Strip.HRL");
     dialog->okButton()->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog->FileName(), data() / "Strip.HRL");
+    EXPECT_EQ(dialog->fileName(), data() / "Strip.HRL");
 }
 
 // Tab from the name box into the list: Down then goes from the file the box names, or from
@@ -124,10 +124,10 @@ TEST_F(DataFileChooserTest, OpeningANameThatIsNotThereWarnsAndStaysOpen) {
         EXPECT_EQ(prompts.messages[0].icon, UserPrompts::Icon::Warning);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(dialog->fileNameEdit()->text().isEmpty());
-        EXPECT_TRUE(dialog->FileName().empty());
+        EXPECT_TRUE(dialog->fileName().empty());
     }
     typeAndReturn(*dialog, QStringLiteral("DOWNTOWN.HRL"));
-    EXPECT_EQ(dialog->FileName(), data() / "downtown.hrl");
+    EXPECT_EQ(dialog->fileName(), data() / "downtown.hrl");
 }
 
 TEST_F(DataFileChooserTest, SavingAddsTheExtensionAndRefusesWithItsMessages) {
@@ -144,10 +144,10 @@ TEST_F(DataFileChooserTest, SavingAddsTheExtensionAndRefusesWithItsMessages) {
               "A Filename cannot contain any of the following characters:\r\n"
               "\\ / : * ? \" < > | ");
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(dialog->FileName().empty());
+    EXPECT_TRUE(dialog->fileName().empty());
     typeAndReturn(*dialog, QStringLiteral("Vegas Strip"));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog->FileName(), data() / "Vegas Strip.HRL");
+    EXPECT_EQ(dialog->fileName(), data() / "Vegas Strip.HRL");
 }
 
 TEST_F(DataFileChooserTest, CancelGivesNoFile) {
@@ -155,7 +155,7 @@ TEST_F(DataFileChooserTest, CancelGivesNoFile) {
     QTest::keyClicks(dialog->fileNameEdit(), QStringLiteral("Mine"));
     QTest::keyClick(dialog->fileNameEdit(), Qt::Key_Escape);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_TRUE(dialog->FileName().empty());
+    EXPECT_TRUE(dialog->fileName().empty());
 }
 
 TEST_F(DataFileChooserTest, DeleteAsksFirstAndRefreshesTheList) {
@@ -170,13 +170,13 @@ TEST_F(DataFileChooserTest, DeleteAsksFirstAndRefreshesTheList) {
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0].text, "Are you sure you want to delete Strip.HRL?");
     EXPECT_EQ(prompts.questions[0].title, "Attention");
-    EXPECT_TRUE(settings::FileExists(data() / "Strip.HRL"));
+    EXPECT_TRUE(settings::fileExists(data() / "Strip.HRL"));
     EXPECT_TRUE(dialog->fileNameEdit()->text().isEmpty());
 
     list->setCurrentRow(1);
     prompts.answerNext(true);
-    dialog->DeleteFile();
-    EXPECT_FALSE(settings::FileExists(data() / "Strip.HRL"));
+    dialog->deleteFile();
+    EXPECT_FALSE(settings::fileExists(data() / "Strip.HRL"));
     EXPECT_EQ(listed(*dialog), QStringList{"downtown.hrl"});
     EXPECT_TRUE(dialog->fileNameEdit()->text().isEmpty());
 }

@@ -32,7 +32,7 @@ TEST(ExactEdgeLabel, ShowsTheAnalysersFigureOnceItIsWorkedOut) {
 
     analysis::Rules analysed = analysis::rulesFor(rules.houseRules, rules.options.decks);
     analysis::roundPayoutsForBet(analysed, rules.options.tableMin);
-    EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({analysis::Analyse(analysed), {}, 6, 10}));
+    EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({analysis::analyse(analysed), {}, 6, 10}));
     EXPECT_TRUE(
         label.text().endsWith("with basic strategy (6 Decks) at a $10 bet, blackjack paid $15"))
         << label.text().toStdString();
@@ -53,8 +53,8 @@ TEST(ExactEdgeLabel, ABetNotPaidThreeToTwoSaysWhatItPaysAndTheFigureAtThreeToTwo
     const analysis::Rules usual = analysis::rulesFor(rules.houseRules, rules.options.decks);
     analysis::Rules atBet = usual;
     analysis::roundPayoutsForBet(atBet, rules.options.tableMin);
-    const auto paid = analysis::Analyse(atBet);
-    const auto atThreeToTwo = analysis::Analyse(usual);
+    const auto paid = analysis::analyse(atBet);
+    const auto atThreeToTwo = analysis::analyse(usual);
     ASSERT_TRUE(paid && atThreeToTwo);
     EXPECT_GT(paid->evBasicPercent, atThreeToTwo->evBasicPercent);
     EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({paid, atThreeToTwo, 6, 5}));
@@ -77,7 +77,7 @@ TEST(ExactEdgeLabel, ARuleChangedMidWayShowsOnlyTheLastRulesFigure) {
     }
     analysis::Rules analysed = analysis::rulesFor(rules.houseRules, rules.options.decks);
     analysis::roundPayoutsForBet(analysed, rules.options.tableMin);
-    EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({analysis::Analyse(analysed), {}, 6, 10}));
+    EXPECT_EQ(label.text(), ExactEdgeLabel::lineFor({analysis::analyse(analysed), {}, 6, 10}));
 }
 
 TEST(ExactEdgeLabel, RulesTheAnalyserCannotTakeAreSaidSo) {

@@ -16,10 +16,10 @@ TEST(FormHelpersTest, SelectListItemChoosesTheFirstMatchAsAClickWould) {
     QString clicked;
     QObject::connect(&list, &QListWidget::itemClicked,
                      [&](QListWidgetItem* item) { clicked = item->text(); });
-    SelectListItem(list, "SINGLE DECK");
+    selectListItem(list, "SINGLE DECK");
     EXPECT_EQ(list.currentRow(), 1);
     EXPECT_EQ(clicked, "Single Deck");
-    SelectListItem(list, "Atlantic City");
+    selectListItem(list, "Atlantic City");
     EXPECT_EQ(list.currentItem(), nullptr);
     EXPECT_TRUE(list.selectedItems().isEmpty());
 }
@@ -35,10 +35,10 @@ TEST(FormHelpersTest, SelectAllOnFocusSelectsTheFocusedBoxOnly) {
     QApplication::setActiveWindow(&window);
 
     stake->setFocus();
-    SelectAllOnFocus();
+    selectAllOnFocus();
     EXPECT_EQ(stake->selectedText(), "100");
     empty->setFocus();
-    SelectAllOnFocus(); // nothing to select, and no harm
+    selectAllOnFocus(); // nothing to select, and no harm
     EXPECT_FALSE(empty->hasSelectedText());
 }
 

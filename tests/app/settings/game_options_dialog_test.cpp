@@ -237,7 +237,7 @@ TEST_F(GameOptionsDialogTest, AnotherDeckCountIsSaidToTakeEffectAtTheNextNewGame
         EXPECT_TRUE(options.decksNoteLabel()->isHidden()) << "no game yet: nothing to wait for";
     });
     window->table().engine().newGame();
-    const int decks = window->table().engine().shoe()->NumDecks();
+    const int decks = window->table().engine().shoe()->numDecks();
     openGameOptions([decks](GameOptionsDialog& options) {
         EXPECT_TRUE(options.decksNoteLabel()->isHidden());
         options.decksCombo()->setCurrentText(decks == 8 ? "6" : "8");

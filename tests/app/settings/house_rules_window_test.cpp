@@ -65,7 +65,7 @@ protected:
     }
 
     std::string mainSetting(const char* section, const char* key) {
-        return settings::IniFile(folder.mainSettingsFile()).GetSetting(section, key);
+        return settings::IniFile(folder.mainSettingsFile()).getSetting(section, key);
     }
 
     test::TempFolder root;
@@ -172,7 +172,7 @@ TEST_F(HouseRulesWindowTest, SaveAsWritesANamedFileInItsKeyOrder) {
     EXPECT_EQ(rules.selections.houseRulesFile, folder.data() / "Strip Six.HRL");
     EXPECT_EQ(mainSetting("Options", "HouseRules"), "\\DATA\\Strip Six.HRL");
     std::vector<settings::SettingEntry> entries;
-    settings::IniFile(folder.data() / "Strip Six.HRL").GetSectionEntries("House Rules", entries);
+    settings::IniFile(folder.data() / "Strip Six.HRL").getSectionEntries("House Rules", entries);
     std::vector<std::string> keys;
     for (const auto& entry : entries) {
         keys.push_back(entry.key);
@@ -210,8 +210,8 @@ TEST_F(HouseRulesWindowTest, OpenPutsTheFilesRulesInForceAndCancellingChangesNot
         {QString(), QStringLiteral("Downtown.HRL")});
     EXPECT_EQ(mainSetting("Options", "HouseRules"), "\\DATA\\Downtown.HRL");
     settings::IniFile saved(folder.data() / "Downtown.HRL");
-    EXPECT_EQ(saved.GetSetting("House Rules", "DealerNoHoleCard"), "0");
-    EXPECT_EQ(saved.GetSetting("House Rules", "ResplitAces"), "1");
+    EXPECT_EQ(saved.getSetting("House Rules", "DealerNoHoleCard"), "0");
+    EXPECT_EQ(saved.getSetting("House Rules", "ResplitAces"), "1");
 }
 
 TEST_F(HouseRulesWindowTest, ClosingShowsTheSideBetOfTheRules) {

@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, StartsWithItsMenusAndSettings) {
     ASSERT_TRUE(window->startUp());
     EXPECT_EQ(window->windowTitle(), "Brelvan");
     EXPECT_EQ(window->rules().options.decks, 1);
-    EXPECT_TRUE(window->HighColor());
+    EXPECT_TRUE(window->highColor());
     EXPECT_GE(splashClosed, 1);
     EXPECT_TRUE(prompts.messages.empty());
 
@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, TheColourPickerClosedWithoutAChoiceChangesNothing) {
     });
     colours->actions().at(0)->trigger();
     EXPECT_EQ(prompts.dialogs, QStringList{"frmColorPicker"});
-    EXPECT_EQ(window->stores().main.GetSetting("Options", "ColorStatus"), "255");
+    EXPECT_EQ(window->stores().main.getSetting("Options", "ColorStatus"), "255");
 }
 
 TEST_F(MainWindowTest, TheTableOffersItsMaximiseButton) {
@@ -262,20 +262,20 @@ TEST_F(MainWindowTest, ACharacterThatCannotBeLoadedFallsBackToMerlin) {
     EXPECT_GE(splashClosed, 1) << "before the message";
     EXPECT_EQ(window->rules().selections.agent, 1);
     settings::IniFile stored(folder.mainSettingsFile());
-    EXPECT_EQ(stored.GetSetting("Options", "AgentChar"), "1");
+    EXPECT_EQ(stored.getSetting("Options", "AgentChar"), "1");
 }
 
 TEST_F(MainWindowTest, TwoHundredFiftySixColoursStartWithTheColourNotice) {
     screen.depth = 8;
     auto window = makeWindow();
     ASSERT_TRUE(window->startUp());
-    EXPECT_FALSE(window->HighColor());
+    EXPECT_FALSE(window->highColor());
     std::vector<QString> notices;
     prompts.onNextDialog([&](QDialog& dialog) {
         notices.push_back(static_cast<MessageWindow&>(dialog).messageLabel()->text());
         dialog.accept();
     });
-    window->ShowStartupNotices();
+    window->showStartupNotices();
     ASSERT_FALSE(notices.empty());
     EXPECT_TRUE(notices[0].startsWith("It appears your system is displaying only 256 Colors."));
 }
@@ -298,11 +298,11 @@ TEST_F(MainWindowTest, WithoutASoundCardSoundsAndMusicStayOffForTheRun) {
     writeMain("[Messages]\r\nTours=False\r\n");
     auto window = makeWindow();
     ASSERT_TRUE(window->startUp());
-    window->ShowStartupNotices();
+    window->showStartupNotices();
     EXPECT_EQ(window->rules().options.sounds, 0);
     EXPECT_EQ(window->rules().options.music, 0);
     EXPECT_EQ(prompts.dialogs, QStringList{"frmMessage"});
-    EXPECT_EQ(settings::IniFile(folder.mainSettingsFile()).GetSetting("Options", "Sounds"), "")
+    EXPECT_EQ(settings::IniFile(folder.mainSettingsFile()).getSetting("Options", "Sounds"), "")
         << "not stored";
 }
 
@@ -312,18 +312,18 @@ TEST_F(MainWindowTest, TickingDontShowAgainStoresTheChoice) {
     ASSERT_TRUE(window->startUp());
     prompts.onNextDialog([](QDialog& dialog) {
         auto& notice = static_cast<MessageWindow&>(dialog);
-        EXPECT_EQ(notice.MessageID(), 1);
+        EXPECT_EQ(notice.messageId(), 1);
         EXPECT_TRUE(notice.dontShowCheck()->isEnabled());
         notice.dontShowCheck()->setChecked(true);
         notice.okButton()->click();
     });
-    window->ShowStartupNotices();
+    window->showStartupNotices();
     const settings::IniFile main(folder.mainSettingsFile());
-    EXPECT_EQ(main.GetSetting("Messages", "Tours"), "False");
+    EXPECT_EQ(main.getSetting("Messages", "Tours"), "False");
     EXPECT_FALSE(window->rules().notices.tours);
 
     prompts.dialogs.clear();
-    window->ShowStartupNotices();
+    window->showStartupNotices();
     EXPECT_TRUE(prompts.dialogs.isEmpty()) << "the notice is not shown again";
 }
 
@@ -394,16 +394,16 @@ TEST_F(MainWindowTest, AResizedTableWindowKeepsItsSizeAndShowingItWritesNothing)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const settings::IniFile stored(folder.mainSettingsFile());
     QTest::qWait(600);
-    EXPECT_EQ(stored.GetSetting("Window", "Width"), "") << "only a change of size is kept";
+    EXPECT_EQ(stored.getSetting("Window", "Width"), "") << "only a change of size is kept";
 
     window->resize(900, 650);
-    for (int waited = 0; waited < 3000 && stored.GetSetting("Window", "Width").empty();
+    for (int waited = 0; waited < 3000 && stored.getSetting("Window", "Width").empty();
          waited += 50) {
         QTest::qWait(50);
     }
-    EXPECT_EQ(stored.GetSetting("Window", "Width"), "900");
-    EXPECT_EQ(stored.GetSetting("Window", "Height"), "650");
-    EXPECT_EQ(stored.GetSetting("Options", "AgentChar"), "1");
+    EXPECT_EQ(stored.getSetting("Window", "Width"), "900");
+    EXPECT_EQ(stored.getSetting("Window", "Height"), "650");
+    EXPECT_EQ(stored.getSetting("Options", "AgentChar"), "1");
     EXPECT_GT(window->felt()->tableScale().percent, 130) << "the table grows with the window";
 }
 

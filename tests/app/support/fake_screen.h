@@ -6,11 +6,11 @@ namespace brelvan::test {
 
 class FakeScreen : public app::ScreenSettings {
 public:
-    int ScreenWidth(const QWidget*) const override { return width; }
-    int ScreenHeight(const QWidget*) const override { return height; }
-    int ColorDepth(const QWidget*) const override { return depth; }
-    double ScaleFactor(const QWidget*) const override { return scale; }
-    bool HasSoundCard() const override { return soundCard; }
+    int screenWidth(const QWidget*) const override { return width; }
+    int screenHeight(const QWidget*) const override { return height; }
+    int colorDepth(const QWidget*) const override { return depth; }
+    double scaleFactor(const QWidget*) const override { return scale; }
+    bool hasSoundCard() const override { return soundCard; }
 
     int width = 1024;
     int height = 768;

@@ -134,7 +134,7 @@ TEST_F(TableSessionTest, LosingTheGuideClosesTheTableWithTheBetReturned) {
     prompts.dialogs.clear();
 
     window->shutDownForLostGuide();
-    EXPECT_TRUE(window->ShuttingDown());
+    EXPECT_TRUE(window->shuttingDown());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(engine().tableMoney(), before);
     EXPECT_TRUE(prompts.questions.empty());
@@ -189,14 +189,14 @@ TEST_F(TableSessionTest, TheScreenColoursAreChosenAndStored) {
     QMenu* tools = window->menuBar()->actions()[2]->menu();
     tools->actions()[1]->menu()->actions()[1]->trigger(); // Current Bet
     const settings::IniFile main(folder.mainSettingsFile());
-    EXPECT_EQ(main.GetSetting("Options", "ColorBet"), "65535");
+    EXPECT_EQ(main.getSetting("Options", "ColorBet"), "65535");
     prompts.onNextDialog([](QDialog& dialog) { dialog.reject(); });
     tools->actions()[1]->menu()->actions()[0]->trigger(); // Status Window, closed
-    EXPECT_EQ(main.GetSetting("Options", "ColorStatus"), "") << "closed without a choice";
+    EXPECT_EQ(main.getSetting("Options", "ColorStatus"), "") << "closed without a choice";
     EXPECT_EQ(felt->statusColour(), 65535);
     tools->actions()[1]->menu()->actions()[4]->trigger(); // Restore Defaults
-    EXPECT_EQ(main.GetSetting("Options", "ColorStatus"), "65535");
-    EXPECT_EQ(main.GetSetting("Options", "ColorHandCount"), "65535");
+    EXPECT_EQ(main.getSetting("Options", "ColorStatus"), "65535");
+    EXPECT_EQ(main.getSetting("Options", "ColorHandCount"), "65535");
     EXPECT_EQ(felt->statusColour(), 65535);
 }
 

@@ -38,7 +38,7 @@ protected:
         window->rules().selections.trainingMode = true;
         window->rules().selections.strategyFile = file;
         if (!file.empty()) {
-            training::LoadStrategy(file, window->table().strategy());
+            training::loadStrategy(file, window->table().strategy());
         }
     }
 
@@ -136,7 +136,7 @@ TEST_F(DrillsWindowTest, KeysAnswerTheHandOnTheFelt) {
         EXPECT_EQ(matrixRow(drills, 1), "1,1,0,0,0");
         const auto& hand = drills.drills()->currentHand();
         ASSERT_TRUE(hand);
-        EXPECT_EQ((*hand)[2].Name, "4") << "the fourth hand is twos against a 4";
+        EXPECT_EQ((*hand)[2].name, "4") << "the fourth hand is twos against a 4";
     });
     EXPECT_FALSE(window->table().statisticsPaused()) << "closing ends the drills";
     EXPECT_EQ(prompts.dialogs.count(QStringLiteral("frmMessage")), 1) << "one mistake explained";

@@ -91,7 +91,7 @@ TEST_F(StrategyWindowTest, ClicksCycleTheCellAndTheTablesKeepTheEdit) {
 TEST_F(StrategyWindowTest, StopUsingEmptiesTheTablesAndForgetsTheName) {
     openStrategyWindow([](StrategyWindow& strategy) { press(strategy, "cmdDontUse"); });
     const settings::IniFile main(folder.mainSettingsFile());
-    EXPECT_EQ(main.GetSetting("Options", "TrainingMode"), "False");
+    EXPECT_EQ(main.getSetting("Options", "TrainingMode"), "False");
     openStrategyWindow([](StrategyWindow& strategy) {
         EXPECT_EQ(strategy.nameLine()->text(), "Name: None");
         EXPECT_EQ(strategy.cell(1)->text(), "S");
@@ -104,9 +104,9 @@ TEST_F(StrategyWindowTest, ErrorLoggingStartsOnlyInTrainingModeAndIsRemembered) 
     const settings::IniFile main(folder.mainSettingsFile());
     logging->actions()[0]->trigger();
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_EQ(main.GetSetting("Options", "LoggingMode"), "TRUE");
+    EXPECT_EQ(main.getSetting("Options", "LoggingMode"), "TRUE");
     logging->actions()[2]->trigger();
-    EXPECT_EQ(main.GetSetting("Options", "LoggingMode"), "FALSE");
+    EXPECT_EQ(main.getSetting("Options", "LoggingMode"), "FALSE");
 
     openStrategyWindow([](StrategyWindow& strategy) { press(strategy, "cmdDontUse"); });
     logging->actions()[0]->trigger();
@@ -114,7 +114,7 @@ TEST_F(StrategyWindowTest, ErrorLoggingStartsOnlyInTrainingModeAndIsRemembered) 
     EXPECT_EQ(prompts.messages[0].text,
               "You must have a Basic Strategy defined before you can enter Logging Mode.\n"
               "Please Select a Basic Strategy.");
-    EXPECT_EQ(main.GetSetting("Options", "LoggingMode"), "FALSE");
+    EXPECT_EQ(main.getSetting("Options", "LoggingMode"), "FALSE");
 }
 
 // Six decks, dealer stands on soft 17, double after splits, late surrender: hard 16 against
@@ -182,7 +182,7 @@ TEST_F(StrategyWindowTest, UseOffersToSaveAComputedStrategyAndUsesItOnceSaved) {
     EXPECT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(window->rules().selections.strategyFile, saved);
     const settings::IniFile main(folder.mainSettingsFile());
-    EXPECT_EQ(main.GetSetting("Options", "BasicStrategy"),
+    EXPECT_EQ(main.getSetting("Options", "BasicStrategy"),
               "\\DATA\\" + offered.toStdString() + ".KVS");
     EXPECT_TRUE(prompts.messages.empty()) << "no refusal";
     openStrategyWindow([&](StrategyWindow& strategy) {

@@ -9,14 +9,14 @@ namespace {
 TEST(Analyse, StopsWhenAsked) {
     std::stop_source source;
     source.request_stop();
-    EXPECT_FALSE(Analyse(Rules{}, source.get_token()));
+    EXPECT_FALSE(analyse(Rules{}, source.get_token()));
 }
 
 // The composition-dependent value can only gain on the total-dependent strategy.
 TEST(Analyse, PlayingEachHandForItsCardsIsNeverWorseThanTheTable) {
     Rules rules;
     rules.decks = 2;
-    const auto analysis = Analyse(rules);
+    const auto analysis = analyse(rules);
     ASSERT_TRUE(analysis);
     EXPECT_GE(analysis->evCompositionPercent, analysis->evBasicPercent);
     EXPECT_LT(analysis->evCompositionPercent - analysis->evBasicPercent, 0.1);
@@ -27,19 +27,19 @@ TEST(Analyse, PlayingEachHandForItsCardsIsNeverWorseThanTheTable) {
 TEST(Analyse, RuleChangesMoveTheFigureTheRightWay) {
     Rules base;
     base.decks = 6;
-    const double baseline = Analyse(base)->evBasicPercent;
+    const double baseline = analyse(base)->evBasicPercent;
 
     Rules tiesLose = base;
     tiesLose.playerLosesTies = true;
-    EXPECT_LT(Analyse(tiesLose)->evBasicPercent, baseline - 5.0);
+    EXPECT_LT(analyse(tiesLose)->evBasicPercent, baseline - 5.0);
 
     Rules sixToFive = base;
     sixToFive.blackjackPays = 1.2;
-    EXPECT_NEAR(Analyse(sixToFive)->evBasicPercent, baseline - 1.36, 0.05);
+    EXPECT_NEAR(analyse(sixToFive)->evBasicPercent, baseline - 1.36, 0.05);
 
     Rules hitSoft17 = base;
     hitSoft17.hitSoft17 = true;
-    EXPECT_NEAR(Analyse(hitSoft17)->evBasicPercent, baseline - 0.22, 0.04);
+    EXPECT_NEAR(analyse(hitSoft17)->evBasicPercent, baseline - 0.22, 0.04);
 }
 
 // Under an up card the dealer does not check, a blackjack found late takes only the first bet,
@@ -52,13 +52,13 @@ TEST(Analyse, ALateBlackjackTakesOnlyTheFirstBetAndSurrenderIsEarly) {
     for (PeekRule peek : {PeekRule::UnderAce, PeekRule::Never}) {
         Rules unchecked = checked;
         unchecked.peek = peek;
-        const auto withCheck = Analyse(checked);
-        const auto without = Analyse(unchecked);
+        const auto withCheck = analyse(checked);
+        const auto without = analyse(unchecked);
         EXPECT_NEAR(without->evBasicPercent, withCheck->evBasicPercent, 1e-9);
         EXPECT_NEAR(without->evCompositionPercent, withCheck->evCompositionPercent, 1e-9);
 
         checked.lateSurrender = unchecked.lateSurrender = true;
-        EXPECT_GT(Analyse(unchecked)->evBasicPercent, Analyse(checked)->evBasicPercent + 0.05);
+        EXPECT_GT(analyse(unchecked)->evBasicPercent, analyse(checked)->evBasicPercent + 0.05);
         checked.lateSurrender = false;
     }
 }
@@ -70,7 +70,7 @@ TEST(Analyse, SaysWhereTheTableDiffersFromTheUsualGame) {
     rules.drawToSplitAces = false;
     rules.peek = PeekRule::UnderAce;
     rules.sixCardWin = true;
-    const auto analysis = Analyse(rules, {}, 20'000);
+    const auto analysis = analyse(rules, {}, 20'000);
     ASSERT_TRUE(analysis);
     EXPECT_EQ(analysis->notes.size(), 3u);
     ASSERT_TRUE(analysis->leftOut);
@@ -80,7 +80,7 @@ TEST(Analyse, SaysWhereTheTableDiffersFromTheUsualGame) {
     rules.decks = 1;
     rules.blackjackPays = 1.6;
     rules.surrenderLoses = 0.6;
-    const auto rounded = Analyse(rules);
+    const auto rounded = analyse(rules);
     ASSERT_EQ(rounded->notes.size(), 1u);
     EXPECT_EQ(rounded->notes[0],
               "Settled in whole units: a blackjack wins 1.6 and a surrender loses 0.6 of the bet.");

@@ -41,7 +41,7 @@ class PublishedGame : public testing::TestWithParam<GameFigure> {};
 TEST_P(PublishedGame, CompositionDependentValueWithinOneThousandthOfAPoint) {
     const GameFigure& figure = GetParam();
     const auto analysis =
-        Analyse(appendixNine(figure.decks, figure.hitSoft17, figure.doubleAfterSplit));
+        analyse(appendixNine(figure.decks, figure.hitSoft17, figure.doubleAfterSplit));
     ASSERT_TRUE(analysis);
     EXPECT_NEAR(analysis->evCompositionPercent, figure.percent, 0.001);
 }

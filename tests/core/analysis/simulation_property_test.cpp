@@ -36,10 +36,10 @@ TEST(AnalysisAgainstSimulation, RandomRuleSetsAgreeWithinFourStandardErrors) {
     std::mt19937 random(20261213);
     for (int set = 0; set < 3; ++set) {
         const Rules rules = randomRules(random);
-        const auto analysis = Analyse(rules);
+        const auto analysis = analyse(rules);
         ASSERT_TRUE(analysis);
         const SimulationResult simulated =
-            Simulate(rules, analysis->strategy, 1'500'000, 7919u + set);
+            simulate(rules, analysis->strategy, 1'500'000, 7919u + set);
         EXPECT_NEAR(simulated.meanPercent, analysis->evBasicPercent,
                     4.0 * simulated.standardErrorPercent)
             << "rule set " << set << ": " << rules.decks << " decks, H17 " << rules.hitSoft17

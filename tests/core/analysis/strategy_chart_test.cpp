@@ -118,7 +118,7 @@ Rules sixDecks(bool hitSoft17, bool lateSurrender) {
 }
 
 TEST(PublishedChart, SixDecksStandOnSoft17DoubleAfterSplit) {
-    const auto analysis = Analyse(sixDecks(false, false));
+    const auto analysis = analyse(sixDecks(false, false));
     ASSERT_TRUE(analysis);
     expectChart(analysis->strategy, StrategyTable::Hard, HardS17, "hard");
     // The AA row of the soft table is never read (A,A is a pair): skip it.
@@ -133,7 +133,7 @@ TEST(PublishedChart, SixDecksStandOnSoft17DoubleAfterSplit) {
 }
 
 TEST(PublishedChart, SixDecksHitSoft17DoubleAfterSplitLateSurrender) {
-    const auto analysis = Analyse(sixDecks(true, true));
+    const auto analysis = analyse(sixDecks(true, true));
     ASSERT_TRUE(analysis);
     const Chart softChart = changed(SoftS17, 's');
     expectChart(analysis->strategy, StrategyTable::Hard, changed(HardS17, 'h'), "hard");

@@ -13,7 +13,7 @@ struct DecksCase {
 class RemainingDecksTest : public ::testing::TestWithParam<DecksCase> {};
 
 TEST_P(RemainingDecksTest, JudgesTheShoeInCoarseSteps) {
-    EXPECT_DOUBLE_EQ(RemainingDecks(GetParam().cards), GetParam().decks)
+    EXPECT_DOUBLE_EQ(remainingDecks(GetParam().cards), GetParam().decks)
         << GetParam().cards << " cards";
 }
 
@@ -31,18 +31,18 @@ INSTANTIATE_TEST_SUITE_P(
         DecksCase{1, 0.25}, DecksCase{0, 0.25}, DecksCase{39, 0.75}, DecksCase{26, 0.5}));
 
 TEST(TrueCountTest, DividesByTheDecksLeftAndRoundsHalvesToEven) {
-    EXPECT_EQ(TrueCount(7, 156), 2) << "7 over 3 decks";
-    EXPECT_EQ(TrueCount(5, 104), 2) << "2.5 goes to the even 2";
-    EXPECT_EQ(TrueCount(7, 104), 4) << "3.5 goes to the even 4";
-    EXPECT_EQ(TrueCount(-5, 104), -2);
-    EXPECT_EQ(TrueCount(3, 0), 12) << "an empty shoe divides by a quarter deck";
-    EXPECT_EQ(TrueCount(-4, 312), -1);
+    EXPECT_EQ(trueCount(7, 156), 2) << "7 over 3 decks";
+    EXPECT_EQ(trueCount(5, 104), 2) << "2.5 goes to the even 2";
+    EXPECT_EQ(trueCount(7, 104), 4) << "3.5 goes to the even 4";
+    EXPECT_EQ(trueCount(-5, 104), -2);
+    EXPECT_EQ(trueCount(3, 0), 12) << "an empty shoe divides by a quarter deck";
+    EXPECT_EQ(trueCount(-4, 312), -1);
 }
 
 TEST(CountLineTextTest, ShowsTheRunningCountAndTheTrueCount) {
-    EXPECT_EQ(CountLineText(7, 156), "7 / 2");
-    EXPECT_EQ(CountLineText(-9, 52), "-9 / -7");
-    EXPECT_EQ(CountLineText(0, 416), "0 / 0");
+    EXPECT_EQ(countLineText(7, 156), "7 / 2");
+    EXPECT_EQ(countLineText(-9, 52), "-9 / -7");
+    EXPECT_EQ(countLineText(0, 416), "0 / 0");
 }
 
 } // namespace

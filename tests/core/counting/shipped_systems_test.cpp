@@ -24,7 +24,7 @@ int countOfOneDeck(const CountingSystem& system) {
 CountingSystem readShipped(const std::string& name) {
     test::FaultRecorder faults;
     CountingSystem system;
-    EXPECT_TRUE(ReadCountingSystem(ShippedData / (name + ".KVC"), system)) << name;
+    EXPECT_TRUE(readCountingSystem(ShippedData / (name + ".KVC"), system)) << name;
     EXPECT_TRUE(faults.reports().empty()) << name;
     return system;
 }
@@ -33,7 +33,7 @@ TEST(ShippedSystemsTest, BalancedSystemsEndAFullDeckAtZeroFromZero) {
     for (const char* name : {"Hi-Lo", "Hi-Opt I", "Hi-Opt II", "Omega II", "Zen Count"}) {
         const CountingSystem system = readShipped(name);
         EXPECT_EQ(countOfOneDeck(system), 0) << name;
-        EXPECT_EQ(system.StartCount, 0) << name;
+        EXPECT_EQ(system.startCount, 0) << name;
     }
 }
 
@@ -46,7 +46,7 @@ TEST(ShippedSystemsTest, KnockOutGainsFourADeckAndStartsSoThatAShoeEndsAtFour) {
     for (const auto& [name, start] : startByFile) {
         const CountingSystem system = readShipped(name);
         EXPECT_EQ(countOfOneDeck(system), 4) << name;
-        EXPECT_EQ(system.StartCount, start) << name;
+        EXPECT_EQ(system.startCount, start) << name;
     }
 }
 

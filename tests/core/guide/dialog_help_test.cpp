@@ -29,13 +29,13 @@ TEST_P(DialogHelpTest, MerlinStandsOnTheWindowReadsAndSaysEverySentenceInOrder) 
     const DialogHelp& help = dialogHelp(GetParam().dialog);
     EXPECT_EQ(help.faultTag, GetParam().faultTag);
     RecordingCharacter character;
-    QueueDialogHelp(character, help, 1, Dialog);
+    queueDialogHelp(character, help, 1, Dialog);
     EXPECT_EQ(character.calls, GetParam().merlin);
 }
 
 TEST_P(DialogHelpTest, WithNoCharacterChosenMerlinDoesTheSame) {
     RecordingCharacter character;
-    QueueDialogHelp(character, dialogHelp(GetParam().dialog), 0, Dialog);
+    queueDialogHelp(character, dialogHelp(GetParam().dialog), 0, Dialog);
     EXPECT_EQ(character.calls, GetParam().merlin);
 }
 
@@ -136,7 +136,7 @@ TEST(DialogHelpAnimationTest, PeedyProcessesTheStakeCalculatorAndReadsEverywhere
         EXPECT_EQ(helpAnimation(stakes, agentChar), animation) << agentChar;
     }
     RecordingCharacter peedy;
-    QueueDialogHelp(peedy, stakes, 2, Dialog);
+    queueDialogHelp(peedy, stakes, 2, Dialog);
     ASSERT_GE(peedy.calls.size(), 4u);
     EXPECT_EQ(peedy.calls[3], "Play Process");
 }

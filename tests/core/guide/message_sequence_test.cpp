@@ -25,7 +25,7 @@ class MessageSequenceTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MessageSequenceTest, QueuesTheRequestsInOrder) {
     RecordingCharacter character;
-    QueueMessage(character, GetParam().message, GetParam().agentChar, Table);
+    queueMessage(character, GetParam().message, GetParam().agentChar, Table);
     EXPECT_EQ(character.calls, GetParam().expected);
 }
 

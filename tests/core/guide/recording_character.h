@@ -15,17 +15,17 @@ public:
     void setLeft(int left) override { calls.push_back("left " + std::to_string(left)); }
     void setTop(int top) override { calls.push_back("top " + std::to_string(top)); }
     bool visible() const override { return false; }
-    void Show() override { calls.push_back("Show"); }
-    void Hide() override { calls.push_back("Hide"); }
-    void Play(const std::string& animation) override { calls.push_back("Play " + animation); }
-    void Speak(const std::string& text) override { calls.push_back("Speak " + text); }
-    void GestureAt(int x, int y) override {
+    void show() override { calls.push_back("Show"); }
+    void hide() override { calls.push_back("Hide"); }
+    void play(const std::string& animation) override { calls.push_back("Play " + animation); }
+    void speak(const std::string& text) override { calls.push_back("Speak " + text); }
+    void gestureAt(int x, int y) override {
         calls.push_back("GestureAt " + std::to_string(x) + " " + std::to_string(y));
     }
-    void MoveTo(int x, int y) override {
+    void moveTo(int x, int y) override {
         calls.push_back("MoveTo " + std::to_string(x) + " " + std::to_string(y));
     }
-    void Stop() override { calls.push_back("Stop"); }
+    void stop() override { calls.push_back("Stop"); }
 
     std::vector<std::string> calls;
 };

@@ -125,7 +125,7 @@ TEST_F(RequestQueueTest, AHideFollowedByAnotherShowStaysVisible) {
 TEST_F(RequestQueueTest, StopEndsTheCurrentRequestAndDropsTheQueue) {
     queueMessage();
     timer.elapse(); // now speaking
-    queue.Stop();
+    queue.stop();
     EXPECT_FALSE(timer.running());
     EXPECT_EQ(performer.ended.back(), (Request{Kind::Speak, "Hello"}));
     EXPECT_TRUE(queue.idle());
@@ -152,7 +152,7 @@ TEST_F(RequestQueueTest, AWaitEndsWhenTheCharacterHides) {
 }
 
 TEST_F(RequestQueueTest, StopOnAnIdleQueueDoesNothing) {
-    queue.Stop();
+    queue.stop();
     EXPECT_TRUE(performer.ended.empty());
     EXPECT_TRUE(queue.idle());
 }

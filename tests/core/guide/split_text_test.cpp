@@ -7,15 +7,15 @@ namespace {
 
 TEST(SplitTextTest, SplitsAtEverySeparator) {
     std::vector<std::string> parts;
-    EXPECT_EQ(SplitText("Good Luck!|Have Fun!|", "|", parts), 3);
+    EXPECT_EQ(splitText("Good Luck!|Have Fun!|", "|", parts), 3);
     EXPECT_EQ(parts, (std::vector<std::string>{"Good Luck!", "Have Fun!", ""}));
-    EXPECT_EQ(SplitText("single", "|", parts), 1);
+    EXPECT_EQ(splitText("single", "|", parts), 1);
     EXPECT_EQ(parts, std::vector<std::string>{"single"});
 }
 
 TEST(SplitTextTest, AnEmptyTextLeavesThePartsAlone) {
     std::vector<std::string> parts{"kept"};
-    EXPECT_EQ(SplitText("", "|", parts), 0);
+    EXPECT_EQ(splitText("", "|", parts), 0);
     EXPECT_EQ(parts, std::vector<std::string>{"kept"});
 }
 

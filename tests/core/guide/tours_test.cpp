@@ -47,7 +47,7 @@ private:
 Calls run(Tour tour, int agentChar, int sendAwayAt = 0) {
     RecordingCharacter character;
     RecordingHost host(character.calls, sendAwayAt);
-    RunTour(character, tourSteps(tour, "Brelvan", agentChar), host);
+    runTour(character, tourSteps(tour, "Brelvan", agentChar), host);
     return character.calls;
 }
 

@@ -22,10 +22,10 @@ class HandTotalsTest : public ::testing::TestWithParam<TotalsCase> {};
 TEST_P(HandTotalsTest, Totals) {
     Hand hand;
     for (const int rank : GetParam().ranks) {
-        hand.Add(makeCard(rank, 2));
+        hand.add(makeCard(rank, 2));
     }
-    EXPECT_EQ(hand.HardTotal(), GetParam().hard);
-    EXPECT_EQ(hand.SoftTotal(), GetParam().soft);
+    EXPECT_EQ(hand.hardTotal(), GetParam().hard);
+    EXPECT_EQ(hand.softTotal(), GetParam().soft);
     EXPECT_EQ(hand.bestTotal(), GetParam().best);
 }
 
@@ -39,12 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HandTest, TheAceMarkOutlivesTheAce) {
     Hand hand = handOf({1, 1});
-    hand.Remove(2);
-    EXPECT_EQ(hand.HardTotal(), 1);
-    EXPECT_EQ(hand.SoftTotal(), 11) << "a split Ace hand keeps its soft total";
+    hand.remove(2);
+    EXPECT_EQ(hand.hardTotal(), 1);
+    EXPECT_EQ(hand.softTotal(), 11) << "a split Ace hand keeps its soft total";
     Hand other = handOf({1, 5});
-    other.Remove(1);
-    EXPECT_EQ(other.SoftTotal(), 5) << "the mark stays even without an Ace left";
+    other.remove(1);
+    EXPECT_EQ(other.softTotal(), 5) << "the mark stays even without an Ace left";
 }
 
 TEST(HandTest, BlackjackIsSoft21OnTwoCards) {
@@ -67,18 +67,18 @@ TEST_P(StakeTest, Settles) {
     hand.setBet(GetParam().stake);
     const std::string settlement = GetParam().settlement;
     if (settlement == "bj") {
-        hand.Payout(true);
+        hand.payout(true);
     } else if (settlement == "win") {
-        hand.Payout();
+        hand.payout();
     } else if (settlement == "nothing") {
-        hand.PayIn(Hand::StakeKept::Nothing);
+        hand.payIn(Hand::StakeKept::Nothing);
     } else if (settlement == "all") {
-        hand.PayIn(Hand::StakeKept::All);
+        hand.payIn(Hand::StakeKept::All);
     } else {
         ASSERT_EQ(settlement, "half");
-        hand.PayIn(Hand::StakeKept::Half);
+        hand.payIn(Hand::StakeKept::Half);
     }
-    EXPECT_EQ(hand.Bet(), GetParam().result);
+    EXPECT_EQ(hand.bet(), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stakes, StakeTest,
@@ -96,28 +96,28 @@ INSTANTIATE_TEST_SUITE_P(Stakes, StakeTest,
 TEST(HandTest, AHalvedOddStakeKeepsItsHalf) {
     Hand hand;
     hand.setBet(5);
-    hand.PayIn(Hand::StakeKept::Half);
-    hand.PayIn(Hand::StakeKept::All);
-    EXPECT_EQ(hand.Bet(), 2);
-    hand.PayIn(Hand::StakeKept::Half);
-    EXPECT_EQ(hand.Bet(), 1) << "1.25 reads 1";
+    hand.payIn(Hand::StakeKept::Half);
+    hand.payIn(Hand::StakeKept::All);
+    EXPECT_EQ(hand.bet(), 2);
+    hand.payIn(Hand::StakeKept::Half);
+    EXPECT_EQ(hand.bet(), 1) << "1.25 reads 1";
 }
 
 TEST(HandTest, AMissingCardIsReported) {
     test::FaultRecorder faults;
     Hand hand = handOf({5});
-    EXPECT_EQ(hand.Item(2), nullptr);
+    EXPECT_EQ(hand.item(2), nullptr);
     EXPECT_EQ(faults.tags(), std::vector<std::string>{"Hand.Item"});
 }
 
 TEST(HandsTest, AMissingHandIsNothingWithoutAFault) {
     test::FaultRecorder faults;
     Hands hands;
-    hands.Add();
-    hands.Add();
-    EXPECT_EQ(hands.Item(3), nullptr);
-    EXPECT_EQ(hands.Item(0), nullptr);
-    EXPECT_NE(hands.Item(2), nullptr);
+    hands.add();
+    hands.add();
+    EXPECT_EQ(hands.item(3), nullptr);
+    EXPECT_EQ(hands.item(0), nullptr);
+    EXPECT_NE(hands.item(2), nullptr);
     EXPECT_TRUE(faults.reports().empty());
 }
 

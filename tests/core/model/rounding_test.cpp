@@ -14,7 +14,7 @@ struct RoundCase {
 class RoundToWholeTest : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundToWholeTest, Formats) {
-    EXPECT_EQ(RoundToWhole(GetParam().value, GetParam().decimals), GetParam().expected)
+    EXPECT_EQ(roundToWhole(GetParam().value, GetParam().decimals), GetParam().expected)
         << GetParam().value;
 }
 

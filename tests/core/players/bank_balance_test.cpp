@@ -64,7 +64,7 @@ protected:
 
     // What the player's file holds.
     std::int32_t storedBalance() const {
-        return readPlayerRecord(*stores.player).value().CurrentBalance;
+        return readPlayerRecord(*stores.player).value().currentBalance;
     }
 
     // All the player's money: the bank away from the table and everything at and on it.

@@ -125,11 +125,11 @@ TEST(PlayerFileCrashSafety, AKilledTableLeavesTheLastCommittedBalance) {
         ASSERT_TRUE(read) << "after kill " << round;
         const PlayerRecord& record = *read;
         // A write that finished just before the kill, but was not yet told, counts as done.
-        if (hasPending && record.CurrentBalance == pending) {
+        if (hasPending && record.currentBalance == pending) {
             expected = pending;
         }
-        ASSERT_EQ(record.CurrentBalance, expected) << "after kill " << round;
-        ASSERT_EQ(record.Hands, record.settledHands());
+        ASSERT_EQ(record.currentBalance, expected) << "after kill " << round;
+        ASSERT_EQ(record.hands, record.settledHands());
     }
     EXPECT_GT(writesSeen, 20) << "the kills came before any play";
 }

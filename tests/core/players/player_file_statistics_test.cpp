@@ -62,36 +62,35 @@ TEST_P(ResultCodeTest, AddsOneToItsCountAndTheSideBetAmountToItsTotal) {
     stats.record(c.result, false, money);
 
     const PlayerRecord r = record();
-    for (auto field : {&PlayerRecord::Wins, &PlayerRecord::Losses, &PlayerRecord::Pushes,
-                       &PlayerRecord::BlackJacks, &PlayerRecord::Surrenders, &PlayerRecord::OUWins,
-                       &PlayerRecord::OULosses, &PlayerRecord::S7Wins, &PlayerRecord::S7Losses}) {
+    for (auto field : {&PlayerRecord::wins, &PlayerRecord::losses, &PlayerRecord::pushes,
+                       &PlayerRecord::blackJacks, &PlayerRecord::surrenders, &PlayerRecord::ouWins,
+                       &PlayerRecord::ouLosses, &PlayerRecord::s7Wins, &PlayerRecord::s7Losses}) {
         EXPECT_EQ(r.*field, field == c.count ? 3 : 2);
     }
-    for (auto field : {&PlayerRecord::OU_WinAmount, &PlayerRecord::OU_LossAmount,
-                       &PlayerRecord::S7_WinAmount, &PlayerRecord::S7_LossAmount}) {
+    for (auto field : {&PlayerRecord::ouWinAmount, &PlayerRecord::ouLossAmount,
+                       &PlayerRecord::s7WinAmount, &PlayerRecord::s7LossAmount}) {
         EXPECT_EQ(r.*field, field == c.amount ? 15 : 10);
     }
-    EXPECT_EQ(r.Hands, r.settledHands());
-    EXPECT_EQ(r.CurrentBalance, 1000);
-    EXPECT_EQ(r.CurrentStake, 100);
-    EXPECT_EQ(r.Name, "Ann");
+    EXPECT_EQ(r.hands, r.settledHands());
+    EXPECT_EQ(r.currentBalance, 1000);
+    EXPECT_EQ(r.currentStake, 100);
+    EXPECT_EQ(r.name, "Ann");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllCodes, ResultCodeTest,
     ::testing::Values(
         ResultCase{Result::None, nullptr, nullptr},
-        ResultCase{Result::Win, &PlayerRecord::Wins, nullptr},
-        ResultCase{Result::Loss, &PlayerRecord::Losses, nullptr},
-        ResultCase{Result::Push, &PlayerRecord::Pushes, nullptr},
-        ResultCase{Result::BlackJack, &PlayerRecord::BlackJacks, nullptr},
+        ResultCase{Result::Win, &PlayerRecord::wins, nullptr},
+        ResultCase{Result::Loss, &PlayerRecord::losses, nullptr},
+        ResultCase{Result::Push, &PlayerRecord::pushes, nullptr},
+        ResultCase{Result::BlackJack, &PlayerRecord::blackJacks, nullptr},
         ResultCase{Result::BalancesOnly, nullptr, nullptr},
-        ResultCase{Result::Surrender, &PlayerRecord::Surrenders, nullptr},
-        ResultCase{Result::OverUnderWin, &PlayerRecord::OUWins, &PlayerRecord::OU_WinAmount},
-        ResultCase{Result::OverUnderLoss, &PlayerRecord::OULosses, &PlayerRecord::OU_LossAmount},
-        ResultCase{Result::SuperSevensWin, &PlayerRecord::S7Wins, &PlayerRecord::S7_WinAmount},
-        ResultCase{Result::SuperSevensLoss, &PlayerRecord::S7Losses,
-                   &PlayerRecord::S7_LossAmount}));
+        ResultCase{Result::Surrender, &PlayerRecord::surrenders, nullptr},
+        ResultCase{Result::OverUnderWin, &PlayerRecord::ouWins, &PlayerRecord::ouWinAmount},
+        ResultCase{Result::OverUnderLoss, &PlayerRecord::ouLosses, &PlayerRecord::ouLossAmount},
+        ResultCase{Result::SuperSevensWin, &PlayerRecord::s7Wins, &PlayerRecord::s7WinAmount},
+        ResultCase{Result::SuperSevensLoss, &PlayerRecord::s7Losses, &PlayerRecord::s7LossAmount}));
 
 // ---- the hand counter and the balances ----
 
@@ -99,7 +98,7 @@ TEST_F(PlayerStatsTest, HandsAlwaysEndAsWinsLossesAndPushes) {
     for (int i = 0; i < 7; ++i) {
         stats.record(Result::None, true, money);
     }
-    EXPECT_EQ(record().Hands, 0) << "counted hands are not hands until they end";
+    EXPECT_EQ(record().hands, 0) << "counted hands are not hands until they end";
     for (Result code : {Result::Win, Result::Win, Result::Win, Result::Loss, Result::Push}) {
         stats.record(Result::None, true, money);
         stats.record(code, true, money);
@@ -107,10 +106,10 @@ TEST_F(PlayerStatsTest, HandsAlwaysEndAsWinsLossesAndPushes) {
     stats.record(Result::BlackJack, true, money);
     stats.record(Result::Surrender, false, money);
     const PlayerRecord r = record();
-    EXPECT_EQ(r.Hands, 5);
-    EXPECT_EQ(r.Wins, 3);
-    EXPECT_EQ(r.Losses, 1);
-    EXPECT_EQ(r.Pushes, 1);
+    EXPECT_EQ(r.hands, 5);
+    EXPECT_EQ(r.wins, 3);
+    EXPECT_EQ(r.losses, 1);
+    EXPECT_EQ(r.pushes, 1);
 }
 
 TEST_F(PlayerStatsTest, BalanceHighAndLowFollowTheStoredBalance) {
@@ -120,9 +119,9 @@ TEST_F(PlayerStatsTest, BalanceHighAndLowFollowTheStoredBalance) {
         stats.record(Result::BalancesOnly, false, money);
     }
     const PlayerRecord r = record();
-    EXPECT_EQ(r.CurrentBalance, 1100);
-    EXPECT_EQ(r.BalanceHigh, 1500);
-    EXPECT_EQ(r.BalanceLow, 300);
+    EXPECT_EQ(r.currentBalance, 1100);
+    EXPECT_EQ(r.balanceHigh, 1500);
+    EXPECT_EQ(r.balanceLow, 300);
 }
 
 TEST_F(PlayerStatsTest, KeysAreWrittenInTheRecordingOrder) {
@@ -144,8 +143,8 @@ TEST_F(PlayerStatsTest, RecordsWaitForTheStoreAndAreWrittenTogether) {
     EXPECT_EQ(folder.read("Data/Ann.GAM"), before) << "nothing is written before the store";
     stats.store();
     const PlayerRecord r = readPlayerRecord(*player).value();
-    EXPECT_EQ(r.Wins, 1);
-    EXPECT_EQ(r.CurrentBalance, 1100);
+    EXPECT_EQ(r.wins, 1);
+    EXPECT_EQ(r.currentBalance, 1100);
 }
 
 TEST_F(PlayerStatsTest, AResetPlayerStartsAgain) {
@@ -153,12 +152,12 @@ TEST_F(PlayerStatsTest, AResetPlayerStartsAgain) {
     stats.store();
     ASSERT_TRUE(writeResetPlayer(*player, "Ann"));
     const PlayerRecord r = record();
-    EXPECT_EQ(r.Name, "Ann");
-    EXPECT_EQ(r.CurrentBalance, 1000);
-    EXPECT_EQ(r.CurrentStake, 100);
-    EXPECT_EQ(r.BalanceHigh, 1000);
-    EXPECT_EQ(r.BalanceLow, 1000);
-    EXPECT_EQ(r.Wins, 0);
+    EXPECT_EQ(r.name, "Ann");
+    EXPECT_EQ(r.currentBalance, 1000);
+    EXPECT_EQ(r.currentStake, 100);
+    EXPECT_EQ(r.balanceHigh, 1000);
+    EXPECT_EQ(r.balanceLow, 1000);
+    EXPECT_EQ(r.wins, 0);
     EXPECT_EQ(r.settledHands(), 0);
 }
 
@@ -181,7 +180,7 @@ TEST_F(PlayerStatsTest, DebugWarnsBeforeAStakeOfZeroIsStored) {
     EXPECT_EQ(warnings[0], "Yikes!: CurrentStake=0\nCurrentBalance= 1000\nBalanceHigh= 1000\n"
                            "BalanceLow= 0\nHands= 2\nWins= 1\nLosses= 1\nPushes= 0\n"
                            "BlackJacks= 0\nSurrenders= 0");
-    EXPECT_EQ(record().CurrentStake, 0) << "the box warns; the values are still stored";
+    EXPECT_EQ(record().currentStake, 0) << "the box warns; the values are still stored";
 }
 
 // ---- damaged files ----
@@ -244,7 +243,7 @@ TEST_F(PlayerStatsTest, AFailedSaveIsToldOnceAsNotSaved) {
 TEST_F(PlayerStatsTest, AFileWithoutTheSectionGainsItAndKeepsTheRest) {
     folder.write("Data/Ann.GAM", "[Notes]\r\nText=mine\r\n");
     stats.record(Result::Win, true, money);
-    EXPECT_EQ(record().Wins, 1);
+    EXPECT_EQ(record().wins, 1);
     EXPECT_EQ(fileText().rfind("[Notes]\r\nText=mine\r\n", 0), 0U);
     EXPECT_TRUE(faults.reports().empty());
 }
@@ -252,8 +251,8 @@ TEST_F(PlayerStatsTest, AFileWithoutTheSectionGainsItAndKeepsTheRest) {
 TEST_F(PlayerStatsTest, MoneyValuesWithDecimalsAreRoundedToWholeDollars) {
     folder.write("Data/Ann.GAM", "[Gambler]\r\nCurrentBalance=1500.5\r\nBalanceHigh=2000.75\r\n");
     const PlayerRecord r = record();
-    EXPECT_EQ(r.CurrentBalance, 1500);
-    EXPECT_EQ(r.BalanceHigh, 2001);
+    EXPECT_EQ(r.currentBalance, 1500);
+    EXPECT_EQ(r.balanceHigh, 2001);
 }
 
 } // namespace

@@ -63,8 +63,8 @@ TEST_F(PlayerFileWritesTest, ARoundWithASplitAndADoubleWritesOncePerCommand) {
         EXPECT_EQ(store.writes, 1) << step.name;
         EXPECT_EQ(store.waiting, 0) << step.name << ": all it recorded is stored";
     }
-    ASSERT_EQ(engine().playerHands().Count(), 2);
-    EXPECT_TRUE(engine().playerHands().Item(1)->DoubleDown);
+    ASSERT_EQ(engine().playerHands().count(), 2);
+    EXPECT_TRUE(engine().playerHands().item(1)->doubleDown);
     EXPECT_FALSE(engine().handInPlay());
 }
 

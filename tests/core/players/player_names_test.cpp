@@ -6,10 +6,10 @@ namespace brelvan::players {
 namespace {
 
 TEST(ProperCaseTest, EachWordStartsWithACapital) {
-    EXPECT_EQ(ProperCase("ann lee"), "Ann Lee");
-    EXPECT_EQ(ProperCase("ANN LEE"), "Ann Lee");
-    EXPECT_EQ(ProperCase("ann  o'brien 2nd"), "Ann  O'brien 2nd");
-    EXPECT_EQ(ProperCase("élodie"), "élodie");
+    EXPECT_EQ(properCase("ann lee"), "Ann Lee");
+    EXPECT_EQ(properCase("ANN LEE"), "Ann Lee");
+    EXPECT_EQ(properCase("ann  o'brien 2nd"), "Ann  O'brien 2nd");
+    EXPECT_EQ(properCase("élodie"), "élodie");
 }
 
 TEST(NameTakenTest, NamesDifferingOnlyInCaseAreTheSamePlayer) {

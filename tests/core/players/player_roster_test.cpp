@@ -36,8 +36,8 @@ TEST_F(PlayerRosterTest, ANewPlayerIsListedCurrentAndHasItsOpeningMoney) {
     EXPECT_NE(mainFile().find("CurrentGambler=Ann"), std::string::npos);
     const std::optional<PlayerRecord> record = readPlayerRecord(*stores.player);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->CurrentBalance, 500);
-    EXPECT_EQ(record->CurrentStake, 25);
+    EXPECT_EQ(record->currentBalance, 500);
+    EXPECT_EQ(record->currentStake, 25);
 }
 
 TEST_F(PlayerRosterTest, NamesThatCannotNameAFileAreNotPlayers) {
@@ -84,9 +84,9 @@ TEST_F(PlayerRosterTest, ResettingStartsThePlayerAgainFromTheResetMoney) {
 
     const std::optional<PlayerRecord> record = readPlayerRecord(*stores.player);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->Name, "Ann");
-    EXPECT_EQ(record->CurrentBalance, ResetBalance);
-    EXPECT_EQ(record->CurrentStake, ResetStake);
+    EXPECT_EQ(record->name, "Ann");
+    EXPECT_EQ(record->currentBalance, ResetBalance);
+    EXPECT_EQ(record->currentStake, ResetStake);
     EXPECT_EQ(record->settledHands(), 0);
 }
 

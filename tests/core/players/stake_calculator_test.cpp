@@ -18,7 +18,7 @@ class PublishedStakeTest : public ::testing::TestWithParam<PublishedCase> {};
 TEST_P(PublishedStakeTest, GivesThePublishedStakeAndRuin) {
     const PublishedCase& c = GetParam();
     ASSERT_FALSE(validateTripStake(c.inputs));
-    const TripStake result = CalculateTripStake(c.inputs);
+    const TripStake result = calculateTripStake(c.inputs);
     EXPECT_EQ(result.stake, c.stake);
     EXPECT_EQ(ruinText(result.ruin), c.ruin);
 }
@@ -134,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TripStakeFaults, ImpossibleCalculationsRaiseFaultsInsteadOfCrashing) {
     // One hour, one day and half a percent round to no hands at all.
-    EXPECT_THROW(CalculateTripStake({"1", "1", "25", "0.5", "1"}), Fault);
+    EXPECT_THROW(calculateTripStake({"1", "1", "25", "0.5", "1"}), Fault);
     // A maximum bet beyond 16 bits, a bankroll beyond 32 bits, and pasted text.
-    EXPECT_THROW(CalculateTripStake({"4", "3", "99999", "40", "1"}), Fault);
-    EXPECT_THROW(CalculateTripStake({"24", "365", "32767", "100", "1"}), Fault);
-    EXPECT_THROW(CalculateTripStake({"4abc", "3", "25", "40", "1"}), Fault);
+    EXPECT_THROW(calculateTripStake({"4", "3", "99999", "40", "1"}), Fault);
+    EXPECT_THROW(calculateTripStake({"24", "365", "32767", "100", "1"}), Fault);
+    EXPECT_THROW(calculateTripStake({"4abc", "3", "25", "40", "1"}), Fault);
 }
 
 TEST(TripStakeLeadingValue, ReadsTheNumberAtTheStart) {

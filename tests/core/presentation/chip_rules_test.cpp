@@ -12,7 +12,7 @@ using Breakdown = std::map<int, int>; // value -> number of chips
 Breakdown breakdownOf(const Chips& chips) {
     Breakdown result;
     for (const Chip& chip : chips) {
-        ++result[chip.Value];
+        ++result[chip.value];
     }
     return result;
 }
@@ -27,7 +27,7 @@ class RackChipsTest : public ::testing::TestWithParam<RackCase> {};
 TEST_P(RackChipsTest, BreaksTheMoneyDown) {
     const Chips rack = rackChips(GetParam().money);
     EXPECT_EQ(breakdownOf(rack), GetParam().chips);
-    EXPECT_EQ(rack.TotalValue(), std::max(GetParam().money, 0));
+    EXPECT_EQ(rack.totalValue(), std::max(GetParam().money, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChipRulesTest, TheRackAddsSmallChipsFirst) {
     const Chips rack = rackChips(30);
-    EXPECT_EQ(rack.Item(1)->Value, 1);
-    EXPECT_EQ(rack.Item(6)->Value, 25);
+    EXPECT_EQ(rack.item(1)->value, 1);
+    EXPECT_EQ(rack.item(6)->value, 25);
 }
 
 TEST(ChipRulesTest, GreedyBreakdownOfBets) {
@@ -49,8 +49,8 @@ TEST(ChipRulesTest, GreedyBreakdownOfBets) {
     EXPECT_EQ(breakdownOf(greedyChips(1000)), (Breakdown{{1000, 1}}));
     EXPECT_EQ(breakdownOf(greedyChips(0)), Breakdown{});
     const Chips chips = greedyChips(1131);
-    EXPECT_EQ(chips.Item(1)->Value, 1000);
-    EXPECT_EQ(chips.Item(5)->Value, 1);
+    EXPECT_EQ(chips.item(1)->value, 1000);
+    EXPECT_EQ(chips.item(5)->value, 1);
 }
 
 } // namespace

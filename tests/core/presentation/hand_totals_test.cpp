@@ -7,7 +7,7 @@ namespace {
 
 Card card(int rank, bool faceUp = true) {
     Card result = makeCard(rank, 3);
-    result.FACEUP = faceUp;
+    result.faceUp = faceUp;
     return result;
 }
 
@@ -20,11 +20,11 @@ class PlayerTotalTest : public ::testing::TestWithParam<PlayerCase> {};
 
 TEST_P(PlayerTotalTest, Shows) {
     Hands hands;
-    Hand& hand = hands.Add();
+    Hand& hand = hands.add();
     for (const int rank : GetParam().ranks) {
-        hand.Add(card(rank));
+        hand.add(card(rank));
     }
-    EXPECT_EQ(PlayerTotalText(hands, 1), GetParam().text);
+    EXPECT_EQ(playerTotalText(hands, 1), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, PlayerTotalTest,
@@ -34,23 +34,23 @@ INSTANTIATE_TEST_SUITE_P(Hands, PlayerTotalTest,
 
 TEST(HandTotalsTest, NoCurrentHandShowsNothing) {
     Hands hands;
-    hands.Add().Add(card(5));
-    EXPECT_EQ(PlayerTotalText(hands, 0), "");
+    hands.add().add(card(5));
+    EXPECT_EQ(playerTotalText(hands, 0), "");
 }
 
 TEST(HandTotalsTest, TheHoleCardStaysHidden) {
     Hand dealer;
-    dealer.Add(card(13));
-    EXPECT_EQ(DealerTotalText(dealer), "10");
-    dealer.Add(card(1, false));
-    EXPECT_EQ(DealerTotalText(dealer), "10") << "only the up card while the ace is face down";
-    dealer.Item(2)->FACEUP = true;
-    EXPECT_EQ(DealerTotalText(dealer), "21");
+    dealer.add(card(13));
+    EXPECT_EQ(dealerTotalText(dealer), "10");
+    dealer.add(card(1, false));
+    EXPECT_EQ(dealerTotalText(dealer), "10") << "only the up card while the ace is face down";
+    dealer.item(2)->faceUp = true;
+    EXPECT_EQ(dealerTotalText(dealer), "21");
 }
 
 TEST(HandTotalsTest, BeforeTheDealersFirstCardTheDealerSideIsEmpty) {
     Hands hands;
-    hands.Add().Add(card(5));
+    hands.add().add(card(5));
     EXPECT_EQ(handTotalsText(hands, 1, Hand()), "Player: 5 vs Dealer: ");
 }
 

@@ -30,14 +30,14 @@ TEST_F(DataMigrationTest, AnOldMainFileReplacesTheOneInDataWithRelativePaths) {
     root.write("KVQ.DAT", "[Options]\r\nHouseRules=" + oldPath("Vegas.HRL") +
                               "\r\nMusicFile=" + oldPath("Echoes.mid") +
                               "\r\nBasicStrategy=" + oldPath("Single Deck.KVS") + "\r\n");
-    MoveDataFiles(folder);
+    moveDataFiles(folder);
 
     EXPECT_FALSE(std::filesystem::exists(root / "KVQ.DAT"));
     const IniFile moved(folder.mainSettingsFile());
-    EXPECT_EQ(moved.GetSetting("Options", "HouseRules"), "\\DATA\\VEGAS.HRL");
-    EXPECT_EQ(moved.GetSetting("Options", "MusicFile"), "\\SOUNDS\\ECHOES.MID");
-    EXPECT_EQ(moved.GetSetting("Options", "BasicStrategy"), "\\DATA\\SINGLE DECK.KVS");
-    EXPECT_EQ(moved.GetSetting("Options", "NumDecks"), "");
+    EXPECT_EQ(moved.getSetting("Options", "HouseRules"), "\\DATA\\VEGAS.HRL");
+    EXPECT_EQ(moved.getSetting("Options", "MusicFile"), "\\SOUNDS\\ECHOES.MID");
+    EXPECT_EQ(moved.getSetting("Options", "BasicStrategy"), "\\DATA\\SINGLE DECK.KVS");
+    EXPECT_EQ(moved.getSetting("Options", "NumDecks"), "");
     EXPECT_TRUE(faults.reports().empty());
 }
 
@@ -47,15 +47,15 @@ TEST_F(DataMigrationTest, OptionAndPlaySetFilesHaveTheirPathsRewritten) {
                                 "\r\nCountingSystem=" + oldPath("HiLo.KVC") + "\r\n");
     root.write("Basic.KVS", "[Hard]\r\nx=" + oldPath("untouched") + "\r\n");
     root.write("chips.WAV", "sound");
-    MoveDataFiles(folder);
+    moveDataFiles(folder);
 
-    EXPECT_EQ(IniFile(folder.data() / "Casino.opt").GetSetting("Options", "MusicFile"),
+    EXPECT_EQ(IniFile(folder.data() / "Casino.opt").getSetting("Options", "MusicFile"),
               "\\SOUNDS\\ECHOES.MID");
     const IniFile set(folder.data() / "Night.SET");
-    EXPECT_EQ(set.GetSetting("Play Set", "Strategy"), "\\DATA\\BASIC.KVS");
-    EXPECT_EQ(set.GetSetting("Play Set", "CountingSystem"), "\\DATA\\HILO.KVC");
-    EXPECT_EQ(set.GetSetting("Play Set", "HouseRules"), "");
-    EXPECT_EQ(IniFile(folder.data() / "Basic.KVS").GetSetting("Hard", "x"), oldPath("untouched"));
+    EXPECT_EQ(set.getSetting("Play Set", "Strategy"), "\\DATA\\BASIC.KVS");
+    EXPECT_EQ(set.getSetting("Play Set", "CountingSystem"), "\\DATA\\HILO.KVC");
+    EXPECT_EQ(set.getSetting("Play Set", "HouseRules"), "");
+    EXPECT_EQ(IniFile(folder.data() / "Basic.KVS").getSetting("Hard", "x"), oldPath("untouched"));
     EXPECT_EQ(test::readFile(folder.sounds() / "chips.WAV"), "sound");
 }
 
@@ -63,7 +63,7 @@ TEST_F(DataMigrationTest, AFolderWithoutOldFilesOnlyGainsSounds) {
     root.write("Data/KVQ.DAT", "[Options]\r\nNumDecks=2\n");
     root.write("readme.txt", "stays");
     root.write(".brelvan.lock", "");
-    MoveDataFiles(folder);
+    moveDataFiles(folder);
     EXPECT_TRUE(std::filesystem::is_directory(folder.sounds()));
     EXPECT_EQ(root.read("Data/KVQ.DAT"), "[Options]\r\nNumDecks=2\n");
     EXPECT_EQ(root.read("readme.txt"), "stays");
@@ -74,7 +74,7 @@ TEST_F(DataMigrationTest, AFailedMoveIsReportedAndStartUpGoesOn) {
     root.write("Stuck.GAM", "[Gambler]\r\nName=Stuck\r\n");
     std::filesystem::create_directory(folder.data() / "Stuck.GAM"); // a folder in the way
     root.write("Rules.HRL", "[House Rules]\r\n");
-    MoveDataFiles(folder);
+    moveDataFiles(folder);
     EXPECT_EQ(faults.tags(), std::vector<std::string>{"frmMain.MoveDataFile"});
     EXPECT_TRUE(std::filesystem::exists(root / "Stuck.GAM")) << "a failed move loses nothing";
     EXPECT_TRUE(std::filesystem::exists(folder.data() / "Rules.HRL"));
@@ -118,7 +118,7 @@ TEST(DataMigrationStopped, TheNextStartCompletesAMigrationStoppedAtAnyStep) {
     test::TempFolder reference;
     oldLayout(reference);
     StopAtStep counter{1 << 30};
-    MoveDataFiles(ProgramFolder(reference.path()), std::ref(counter));
+    moveDataFiles(ProgramFolder(reference.path()), std::ref(counter));
     const auto expected = snapshot(reference.path());
     ASSERT_TRUE(faults.reports().empty());
     ASSERT_GT(counter.steps, 10);
@@ -127,8 +127,8 @@ TEST(DataMigrationStopped, TheNextStartCompletesAMigrationStoppedAtAnyStep) {
         test::TempFolder root;
         oldLayout(root);
         StopAtStep stop{stopAt};
-        MoveDataFiles(ProgramFolder(root.path()), std::ref(stop));
-        MoveDataFiles(ProgramFolder(root.path()));
+        moveDataFiles(ProgramFolder(root.path()), std::ref(stop));
+        moveDataFiles(ProgramFolder(root.path()));
         EXPECT_EQ(snapshot(root.path()), expected) << "stopped before step " << stopAt;
     }
 }

@@ -23,7 +23,7 @@ class ValidateFileNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ValidateFileNameTest, AcceptsOrSaysWhy) {
     const NameCase& c = GetParam();
-    const FileNameVerdict verdict = ValidateFileName(c.typed, "*.HRL");
+    const FileNameVerdict verdict = validateFileName(c.typed, "*.HRL");
     if (c.accepted) {
         ASSERT_TRUE(verdict.accepted.has_value()) << verdict.message;
         EXPECT_EQ(*verdict.accepted, c.accepted);
@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"line\nbreak", nullptr, Forbidden, Warning}));
 
 TEST(ValidateFileNameTest, NamesTooLongForTheFileSystemAreRefused) {
-    EXPECT_TRUE(ValidateFileName(std::string(190, 'a'), "*.HRL").accepted);
-    EXPECT_EQ(ValidateFileName(std::string(250, 'a'), "*.HRL").message, Example);
+    EXPECT_TRUE(validateFileName(std::string(190, 'a'), "*.HRL").accepted);
+    EXPECT_EQ(validateFileName(std::string(250, 'a'), "*.HRL").message, Example);
 }
 
 TEST(ValidateFileNameTest, TheExtensionIsTheFiltersLastThreeLetters) {
-    EXPECT_EQ(*ValidateFileName("Hi-Lo", "*.kvc").accepted, "Hi-Lo.KVC");
-    EXPECT_EQ(ValidateFileName("Hi-Lo.KVS", "*.KVC").message,
+    EXPECT_EQ(*validateFileName("Hi-Lo", "*.kvc").accepted, "Hi-Lo.KVC");
+    EXPECT_EQ(validateFileName("Hi-Lo.KVS", "*.KVC").message,
               "Please enter a valid File Name\r\nExample: 'MyFile' or 'MyFile.KVC'.");
 }
 

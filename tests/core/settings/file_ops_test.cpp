@@ -15,7 +15,7 @@ struct BaseNameCase {
 class FileBaseNameTest : public ::testing::TestWithParam<BaseNameCase> {};
 
 TEST_P(FileBaseNameTest, Names) {
-    EXPECT_EQ(FileBaseName(GetParam().path), GetParam().expected);
+    EXPECT_EQ(fileBaseName(GetParam().path), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -30,12 +30,12 @@ TEST(FileOpsTest, FileExistsOnlyForVisiblePlainFiles) {
     test::TempFolder folder;
     const auto file = folder.write("Data/Real.KVS", "x");
     folder.write("Data/.hidden.KVS", "x");
-    EXPECT_TRUE(FileExists(file));
-    EXPECT_FALSE(FileExists(folder / "Data"));
-    EXPECT_FALSE(FileExists(folder / "Data/.hidden.KVS"));
-    EXPECT_FALSE(FileExists(folder / "Data/Missing.KVS"));
-    EXPECT_FALSE(FileExists(""));
-    EXPECT_FALSE(FileExists("   "));
+    EXPECT_TRUE(fileExists(file));
+    EXPECT_FALSE(fileExists(folder / "Data"));
+    EXPECT_FALSE(fileExists(folder / "Data/.hidden.KVS"));
+    EXPECT_FALSE(fileExists(folder / "Data/Missing.KVS"));
+    EXPECT_FALSE(fileExists(""));
+    EXPECT_FALSE(fileExists("   "));
 }
 
 TEST(FileOpsTest, PatternsMatchWithoutRegardToCase) {

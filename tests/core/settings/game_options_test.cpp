@@ -17,7 +17,7 @@ protected:
         : folder(root.path()) {
         std::filesystem::create_directories(folder.data());
         std::filesystem::create_directories(folder.sounds());
-        store.Init(folder.data() / "Mine.OPT");
+        store.init(folder.data() / "Mine.OPT");
     }
 
     std::string fileText() const { return test::readFile(store.path()); }
@@ -200,7 +200,7 @@ TEST_P(ShippedGameOptionsTest, ReadsCleanlyAndIsWhatTheWindowWrites) {
     EXPECT_LE(rules.options.tableMax, WindowTableMaxLimit);
     EXPECT_TRUE(std::filesystem::exists(rules.options.musicFile.parent_path()));
     rules.selections.agentEnabled = true;
-    store.Init(folder.data() / "Again.OPT");
+    store.init(folder.data() / "Again.OPT");
     ASSERT_TRUE(writeGameOptions(rules, store));
     EXPECT_EQ(fileText(), shipped);
 }

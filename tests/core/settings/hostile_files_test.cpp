@@ -52,13 +52,13 @@ TEST_F(HostileFilesTest, AFolderReadsAsAMissingFileAndIsReportedOnce) {
     fs::create_directory(folder / "KVQ.DAT");
     const IniFile store(folder / "KVQ.DAT");
     for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(store.GetSetting("Options", "NumDecks", 6), "6");
+        EXPECT_EQ(store.getSetting("Options", "NumDecks", 6), "6");
     }
-    EXPECT_TRUE(store.GetTrueFalseSetting("Messages", "Tours", true));
+    EXPECT_TRUE(store.getTrueFalseSetting("Messages", "Tours", true));
     std::vector<SettingEntry> entries;
-    EXPECT_EQ(store.GetSectionEntries("Options", entries), 0);
-    EXPECT_FALSE(store.SaveSetting("Options", "ColorBet", 255));
-    EXPECT_FALSE(store.SaveSetting("Options", "ColorBet", 255));
+    EXPECT_EQ(store.getSectionEntries("Options", entries), 0);
+    EXPECT_FALSE(store.saveSetting("Options", "ColorBet", 255));
+    EXPECT_FALSE(store.saveSetting("Options", "ColorBet", 255));
     EXPECT_TRUE(fs::is_directory(folder / "KVQ.DAT"));
 
     ASSERT_EQ(problems.problems().size(), 1u);
@@ -70,15 +70,15 @@ TEST_F(HostileFilesTest, AFolderReadsAsAMissingFileAndIsReportedOnce) {
 TEST_F(HostileFilesTest, APipeIsNeverWaitedFor) {
     ASSERT_EQ(::mkfifo((folder / "KVQ.DAT").c_str(), 0644), 0);
     const IniFile store(folder / "KVQ.DAT");
-    EXPECT_EQ(store.GetSetting("Options", "NumDecks", 2), "2");
-    EXPECT_FALSE(store.SaveSetting("Options", "NumDecks", 1));
+    EXPECT_EQ(store.getSetting("Options", "NumDecks", 2), "2");
+    EXPECT_FALSE(store.saveSetting("Options", "NumDecks", 1));
     ASSERT_EQ(problems.problems().size(), 1u);
     EXPECT_EQ(problems.problems()[0].reason, "Not a plain file");
 }
 
 TEST_F(HostileFilesTest, AMissingFileIsNoProblem) {
     const IniFile store(folder / "Missing.DAT");
-    EXPECT_EQ(store.GetSetting("Options", "NumDecks", 6), "6");
+    EXPECT_EQ(store.getSetting("Options", "NumDecks", 6), "6");
     EXPECT_TRUE(problems.problems().empty());
 }
 
@@ -89,10 +89,10 @@ TEST_F(HostileFilesTest, ASaveThatCannotBeMadeIsReportedOncePerFileWithItsReason
     ::chmod(readOnly.path().c_str(), 0444);
     const IniFile nowhere(folder / "gone" / "Player.GAM");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(readOnly.SaveSetting("Options", "ColorBet", i));
-        EXPECT_FALSE(nowhere.SaveTrueFalseSetting("Gambler", "Active", true));
+        EXPECT_FALSE(readOnly.saveSetting("Options", "ColorBet", i));
+        EXPECT_FALSE(nowhere.saveTrueFalseSetting("Gambler", "Active", true));
     }
-    EXPECT_EQ(readOnly.GetSetting("Options", "ColorBet"), "1");
+    EXPECT_EQ(readOnly.getSetting("Options", "ColorBet"), "1");
 
     ASSERT_EQ(problems.problems().size(), 2u);
     EXPECT_EQ(problems.problems()[0].file, readOnly.path());
@@ -111,10 +111,10 @@ TEST_F(HostileFilesTest, ASaveThroughALinkChangesTheTargetAndKeepsTheLink) {
     fs::create_symlink("../elsewhere/real.DAT", folder / "Data" / "KVQ.DAT");
     const IniFile store(folder / "Data" / "KVQ.DAT");
 
-    EXPECT_TRUE(store.SaveSetting("Options", "NumDecks", 2));
+    EXPECT_TRUE(store.saveSetting("Options", "NumDecks", 2));
     EXPECT_TRUE(fs::is_symlink(folder / "Data" / "KVQ.DAT"));
     EXPECT_EQ(test::readFile(real), "[Options]\r\n; mine\r\nNumDecks=2\r\n");
-    EXPECT_EQ(store.GetSetting("Options", "NumDecks"), "2");
+    EXPECT_EQ(store.getSetting("Options", "NumDecks"), "2");
     EXPECT_EQ(namesIn(folder / "elsewhere"), std::vector<std::string>{"real.DAT"});
 }
 
@@ -140,8 +140,8 @@ TEST_P(ForeignLinkTargetTest, ASaveIsRefusedAndTheFileStaysAsItWas) {
     fs::create_symlink(outside, folder / "Data" / "KVQ.DAT");
     const IniFile store(folder / "Data" / "KVQ.DAT");
 
-    EXPECT_FALSE(store.SaveSetting("Options", "NumDecks", 2));
-    EXPECT_FALSE(store.SaveSections({{"Soft", {{"1", "H"}}}, {"Hard", {{"1", "S"}}}}));
+    EXPECT_FALSE(store.saveSetting("Options", "NumDecks", 2));
+    EXPECT_FALSE(store.saveSections({{"Soft", {{"1", "H"}}}, {"Hard", {{"1", "S"}}}}));
     EXPECT_TRUE(fs::is_symlink(folder / "Data" / "KVQ.DAT"));
     if (target.contents) {
         EXPECT_EQ(test::readFile(outside), target.contents);
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostileFilesTest, ALinkToAnyFileInsideTheDataFolderIsWrittenThrough) {
     const fs::path kept = folder.write("Data/Kept/settings.txt", "[Options]\nNumDecks=1\n");
     fs::create_symlink("Kept/settings.txt", folder / "Data" / "KVQ.DAT");
-    EXPECT_TRUE(IniFile(folder / "Data" / "KVQ.DAT").SaveSetting("Options", "NumDecks", 2));
+    EXPECT_TRUE(IniFile(folder / "Data" / "KVQ.DAT").saveSetting("Options", "NumDecks", 2));
     EXPECT_EQ(test::readFile(kept), "[Options]\r\nNumDecks=2\r\n");
     EXPECT_TRUE(problems.problems().empty());
 }
@@ -182,7 +182,7 @@ TEST_F(HostileFilesTest, AChainOfLinksIsFollowedToItsEnd) {
     const fs::path real = folder.write("real.DAT", "[A]\r\nk=1\r\n");
     fs::create_symlink(real, folder / "one");
     fs::create_symlink("one", folder / "two");
-    EXPECT_TRUE(IniFile(folder / "two").SaveSetting("A", "k", 3));
+    EXPECT_TRUE(IniFile(folder / "two").saveSetting("A", "k", 3));
     EXPECT_TRUE(fs::is_symlink(folder / "two"));
     EXPECT_TRUE(fs::is_symlink(folder / "one"));
     EXPECT_EQ(test::readFile(real), "[A]\r\nk=3\r\n");
@@ -191,7 +191,7 @@ TEST_F(HostileFilesTest, AChainOfLinksIsFollowedToItsEnd) {
 TEST_F(HostileFilesTest, ALinkLoopIsReportedAndNothingIsWritten) {
     fs::create_symlink("b", folder / "a");
     fs::create_symlink("a", folder / "b");
-    EXPECT_FALSE(IniFile(folder / "a").SaveSetting("A", "k", 1));
+    EXPECT_FALSE(IniFile(folder / "a").saveSetting("A", "k", 1));
     EXPECT_TRUE(fs::is_symlink(folder / "a"));
     ASSERT_EQ(problems.problems().size(), 1u);
 }
@@ -207,17 +207,17 @@ TEST_F(HostileFilesTest, ALargeFileReadManyTimesGivesItsValuesAndAChangeIsReadAf
     const IniFile store(folder.write("KVQ.DAT", contents));
     ageByAnHour(store.path());
     for (int i = 0; i < 60; ++i) {
-        ASSERT_EQ(store.GetSetting("Options", "NumDecks"), "6");
-        ASSERT_EQ(store.GetSetting("Last", "DealSpeed"), "Slow");
+        ASSERT_EQ(store.getSetting("Options", "NumDecks"), "6");
+        ASSERT_EQ(store.getSetting("Last", "DealSpeed"), "Slow");
     }
 
     // Another instance's write replaces the file; an editor changes it in place.
     const IniFile other(store.path());
-    ASSERT_TRUE(other.SaveSetting("Last", "DealSpeed", "Fast"));
-    EXPECT_EQ(store.GetSetting("Last", "DealSpeed"), "Fast");
+    ASSERT_TRUE(other.saveSetting("Last", "DealSpeed", "Fast"));
+    EXPECT_EQ(store.getSetting("Last", "DealSpeed"), "Fast");
     folder.write("KVQ.DAT", "[Options]\r\nNumDecks=2\r\n");
-    EXPECT_EQ(store.GetSetting("Options", "NumDecks"), "2");
-    EXPECT_EQ(store.GetSetting("Last", "DealSpeed"), "");
+    EXPECT_EQ(store.getSetting("Options", "NumDecks"), "2");
+    EXPECT_EQ(store.getSetting("Last", "DealSpeed"), "");
 }
 
 // A file far larger than any the program writes is not read: it is reported once, reads as a
@@ -227,10 +227,10 @@ TEST_F(HostileFilesTest, AFileFarTooLargeIsReportedAndLeftAsItIs) {
     fs::resize_file(file, IniFile::MaxFileBytes + 1); // the rest reads as zeros
     const IniFile store(file);
 
-    EXPECT_EQ(store.GetSetting("Options", "NumDecks", 6), "6");
-    EXPECT_FALSE(store.SaveSetting("Options", "NumDecks", 4));
-    EXPECT_FALSE(store.SaveSections({{"Options", {{"NumDecks", 4}}}}));
-    EXPECT_TRUE(store.DeleteSection("Options"));
+    EXPECT_EQ(store.getSetting("Options", "NumDecks", 6), "6");
+    EXPECT_FALSE(store.saveSetting("Options", "NumDecks", 4));
+    EXPECT_FALSE(store.saveSections({{"Options", {{"NumDecks", 4}}}}));
+    EXPECT_TRUE(store.deleteSection("Options"));
     EXPECT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(IniFile::MaxFileBytes + 1));
     std::ifstream start(file, std::ios::binary);
     std::string firstLine;
@@ -246,7 +246,7 @@ TEST_F(HostileFilesTest, AnEditInPlaceIsSeenByItsModificationTime) {
     const fs::path file = folder.write("x.ini", "[A]\r\nk=1\r\n");
     ageByAnHour(file);
     const IniFile store(file);
-    ASSERT_EQ(store.GetSetting("A", "k"), "1");
+    ASSERT_EQ(store.getSetting("A", "k"), "1");
     struct stat before {};
     ::stat(file.c_str(), &before);
 
@@ -254,11 +254,11 @@ TEST_F(HostileFilesTest, AnEditInPlaceIsSeenByItsModificationTime) {
     folder.write("x.ini", "[A]\r\nk=2\r\n");
     const timespec times[2] = {before.st_atim, before.st_mtim};
     ::utimensat(AT_FDCWD, file.c_str(), times, 0);
-    EXPECT_EQ(store.GetSetting("A", "k"), "1") << "an unchanged stamp is served from the parse";
+    EXPECT_EQ(store.getSetting("A", "k"), "1") << "an unchanged stamp is served from the parse";
 
     const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 1, 0}};
     ::utimensat(AT_FDCWD, file.c_str(), later, 0);
-    EXPECT_EQ(store.GetSetting("A", "k"), "2");
+    EXPECT_EQ(store.getSetting("A", "k"), "2");
 }
 
 // ---- byte-order mark ----
@@ -269,18 +269,18 @@ TEST_F(HostileFilesTest, QuickSuccessiveChangesOfTheSameSizeAreAllSeen) {
     const IniFile store(folder.write("x.ini", "[A]\r\nk=0\r\n"));
     const IniFile other(store.path());
     for (int value = 1; value <= 9; ++value) {
-        ASSERT_TRUE(other.SaveSetting("A", "k", value));
-        ASSERT_EQ(store.GetSetting("A", "k"), std::to_string(value));
+        ASSERT_TRUE(other.saveSetting("A", "k", value));
+        ASSERT_EQ(store.getSetting("A", "k"), std::to_string(value));
         folder.write("x.ini", "[A]\r\nk=" + std::to_string(value - 1) + "\r\n");
-        ASSERT_EQ(store.GetSetting("A", "k"), std::to_string(value - 1));
+        ASSERT_EQ(store.getSetting("A", "k"), std::to_string(value - 1));
     }
 }
 
 TEST_F(HostileFilesTest, AByteOrderMarkIsSkippedAndKept) {
     const IniFile store(folder.write("x.ini", "\xEF\xBB\xBF[Options]\r\nNumDecks=4\r\n"));
-    EXPECT_EQ(store.GetSetting("Options", "NumDecks"), "4");
-    EXPECT_TRUE(store.SectExist("options"));
-    ASSERT_TRUE(store.SaveSetting("Options", "NumDecks", 8));
+    EXPECT_EQ(store.getSetting("Options", "NumDecks"), "4");
+    EXPECT_TRUE(store.sectExist("options"));
+    ASSERT_TRUE(store.saveSetting("Options", "NumDecks", 8));
     EXPECT_EQ(folder.read("x.ini"), "\xEF\xBB\xBF[Options]\r\nNumDecks=8\r\n");
 }
 
@@ -365,7 +365,7 @@ TEST_F(HostileFilesTest, AWriterKilledAtRandomLeavesTheOldOrTheNewFile) {
         if (child == 0) {
             const IniFile store(file);
             for (int value = 2;; value = 3 - value) {
-                store.SaveSetting("Options", "ColorBet", value);
+                store.saveSetting("Options", "ColorBet", value);
             }
         }
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 1500)(random));

@@ -162,7 +162,7 @@ TEST(AdvantageEstimateTest, IsWorkedOutInSinglePrecisionStepByStep) {
     for (double step : {0.14, 0.03, 0.14}) {
         expected = static_cast<float>(static_cast<double>(expected) + step);
     }
-    EXPECT_EQ(AdvantageEstimate(defaults(1).houseRules, 1), expected);
+    EXPECT_EQ(advantageEstimate(defaults(1).houseRules, 1), expected);
 }
 
 TEST(HouseRulesFileTest, WritesEveryKeyInOrderWithTheUnusedKeysZero) {

@@ -22,7 +22,7 @@ class NumericKeyFilterTest : public ::testing::TestWithParam<NumericCase> {};
 
 TEST_P(NumericKeyFilterTest, Decides) {
     const NumericCase& c = GetParam();
-    const char32_t result = NumericKeyFilter(c.key, c.box, c.decimals, c.maxDecimals, U'.');
+    const char32_t result = numericKeyFilter(c.key, c.box, c.decimals, c.maxDecimals, U'.');
     EXPECT_EQ(result, c.accepted ? c.key : 0);
 }
 
@@ -56,7 +56,7 @@ struct NameCase {
 class NameKeyFilterTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameKeyFilterTest, Decides) {
-    EXPECT_EQ(NameKeyFilter(GetParam().box, GetParam().key), GetParam().expected);
+    EXPECT_EQ(nameKeyFilter(GetParam().box, GetParam().key), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -43,7 +43,7 @@ StrategyTables strategyVersion(bool newVersion) {
 
 counting::CountingSystem countingVersion(bool newVersion) {
     counting::CountingSystem system;
-    system.StartCount = newVersion ? -4 : 0;
+    system.startCount = newVersion ? -4 : 0;
     for (std::size_t card = 1; card <= 10; ++card) {
         system.values[card] = static_cast<std::int16_t>(newVersion ? 2 : -1);
     }
@@ -57,7 +57,7 @@ const KilledSaveCase KilledSaves[] = {
      }},
     {"CountingSystem", "Mine.KVC",
      [](const fs::path& file, bool newVersion) {
-         return counting::WriteCountingSystem(file, countingVersion(newVersion));
+         return counting::writeCountingSystem(file, countingVersion(newVersion));
      }},
 };
 

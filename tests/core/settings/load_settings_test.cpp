@@ -15,14 +15,14 @@ namespace {
 // Records what loading asks of the rest of the program.
 class RecordingHooks : public LoadRulesHooks {
 public:
-    void SetScreenColor(std::int32_t colour, int target) override {
+    void setScreenColor(std::int32_t colour, int target) override {
         colours.push_back({colour, target});
     }
-    void SetMusicVolume(std::int32_t volume) override { musicVolume = volume; }
-    void LoadStrategy(const std::filesystem::path& file) override { strategy = file; }
-    void LoadCountingSystem(const std::filesystem::path& file) override { countingSystem = file; }
-    void UseCountingSystem() override { countingUsed = true; }
-    void UpdateTrainingMode(const std::string& label) override { labels.push_back(label); }
+    void setMusicVolume(std::int32_t volume) override { musicVolume = volume; }
+    void loadStrategy(const std::filesystem::path& file) override { strategy = file; }
+    void loadCountingSystem(const std::filesystem::path& file) override { countingSystem = file; }
+    void useCountingSystem() override { countingUsed = true; }
+    void updateTrainingMode(const std::string& label) override { labels.push_back(label); }
     void showSideBetAreas(SideBetRule sidebet) override { sideBetAreas = sidebet; }
     void loadMusicList() override { musicListLoaded = true; }
 
@@ -41,11 +41,11 @@ protected:
     LoadRulesTest()
         : folder(root.path()) {
         std::filesystem::create_directories(folder.data());
-        stores.main.Init(folder.mainSettingsFile());
+        stores.main.init(folder.mainSettingsFile());
     }
 
     void writeMain(std::string_view contents) { root.write("Data/KVQ.DAT", contents); }
-    void load() { LoadSettings(rules, stores, folder, hooks); }
+    void load() { loadSettings(rules, stores, folder, hooks); }
 
     test::TempFolder root;
     ProgramFolder folder;

@@ -15,7 +15,7 @@ protected:
         root.write("Data/Strip.OPT", "[Options]\r\n");
         root.write("Data/Hi-Lo.KVC", "[System]\r\n");
         root.write("Data/Six Deck.KVS", "[Hard]\r\n");
-        store.Init(folder.data() / "Vegas.SET");
+        store.init(folder.data() / "Vegas.SET");
     }
 
     PlaySetFiles allFour() const {

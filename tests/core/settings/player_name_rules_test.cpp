@@ -61,9 +61,9 @@ TEST(PlayerNameSafety, StoredNamesMustBeExactlyAsTheyWereWritten) {
 
 TEST(PlayerNameForbidden, TheTenCharactersAreRefused) {
     for (char c : ForbiddenNameCharacters) {
-        EXPECT_FALSE(ValidateGamblersName(std::string("A") + c)) << c;
+        EXPECT_FALSE(validateGamblersName(std::string("A") + c)) << c;
     }
-    EXPECT_TRUE(ValidateGamblersName("Ann-Lee O'Brien"));
+    EXPECT_TRUE(validateGamblersName("Ann-Lee O'Brien"));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr SizeLimits Limits{647, 464, 1920, 1056};
 
 class TableWindowSizeTest : public ::testing::Test {
 protected:
-    TableWindowSizeTest() { store.Init(folder / "KVQ.DAT"); }
+    TableWindowSizeTest() { store.init(folder / "KVQ.DAT"); }
 
     void writeStore(const std::string& text) { folder.write("KVQ.DAT", text); }
 
@@ -32,7 +32,7 @@ TEST_F(TableWindowSizeTest, ASavedSizeIsReadBack) {
     ASSERT_TRUE(saveTableWindowSize(store, {960, 700, true}));
     EXPECT_EQ(readTableWindowSize(store, Limits), (TableWindowSize{960, 700, true}));
     // The other settings of the file stay as they were.
-    EXPECT_EQ(store.GetSetting("Options", "AgentChar"), "2");
+    EXPECT_EQ(store.getSetting("Options", "AgentChar"), "2");
 }
 
 struct StoredCase {

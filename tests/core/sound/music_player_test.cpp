@@ -95,57 +95,57 @@ protected:
 };
 
 TEST_F(MusicPlayerTest, RandomModePlaysEveryTrackOnceThenRefills) {
-    player.StartMusic();
+    player.startMusic();
     EXPECT_TRUE(timer.running);
     std::set<std::string> played{openedTrack()};
     for (int end = 0; end < 2; ++end) {
         device.playToEnd();
-        player.OnLoopTimer();
+        player.onLoopTimer();
         played.insert(openedTrack());
     }
     EXPECT_EQ(played, (std::set<std::string>{"Echoes.mid", "Harbour.mid", "Lanterns.mid"}));
     EXPECT_EQ(loads, 1);
-    EXPECT_TRUE(player.TrackList().empty());
+    EXPECT_TRUE(player.trackList().empty());
 
     device.playToEnd();
-    player.OnLoopTimer();
+    player.onLoopTimer();
     EXPECT_EQ(loads, 2);
-    EXPECT_EQ(player.TrackList().size(), 2u);
+    EXPECT_EQ(player.trackList().size(), 2u);
 }
 
 TEST_F(MusicPlayerTest, RandomPickUsesTheWholeRangeOfTheList) {
     // Int(count * r + 1): the lowest and the highest number pick the first and the last track.
     random.queue(0.0);
-    player.PlayRandomTrack();
+    player.playRandomTrack();
     EXPECT_EQ(openedTrack(), "Echoes.mid");
     random.queue(0.999999);
-    player.PlayRandomTrack();
+    player.playRandomTrack();
     EXPECT_EQ(openedTrack(), "Lanterns.mid");
-    EXPECT_EQ(player.TrackList(), (std::vector<fs::path>{"/music/Harbour.mid"}));
+    EXPECT_EQ(player.trackList(), (std::vector<fs::path>{"/music/Harbour.mid"}));
 }
 
 TEST_F(MusicPlayerTest, EachTrackClosesWhatWasOpenBeforeItOpens) {
     random.queue(0.5);
-    player.PlayRandomTrack();
+    player.playRandomTrack();
     EXPECT_EQ(device.takeCommands(),
               (std::vector<std::string>{"stop", "close", "open Harbour.mid", "play"}));
-    EXPECT_EQ(player.PlayMusicFile("/music/Echoes.mid"), 0);
+    EXPECT_EQ(player.playMusicFile("/music/Echoes.mid"), 0);
     EXPECT_EQ(device.takeCommands(),
               (std::vector<std::string>{"stop", "close", "open Echoes.mid", "play"}));
 }
 
 TEST_F(MusicPlayerTest, FixedModeRestartsItsTrackAtTheEnd) {
     rules.options.randomizeTracks = false;
-    player.StartMusic();
+    player.startMusic();
     EXPECT_EQ(openedTrack(), "Echoes.mid");
     device.takeCommands();
 
     device.trackPosition = 1919;
-    player.OnLoopTimer();
+    player.onLoopTimer();
     EXPECT_TRUE(device.takeCommands().empty()) << "not yet at the end";
 
     device.playToEnd();
-    player.OnLoopTimer();
+    player.onLoopTimer();
     EXPECT_EQ(device.takeCommands(),
               (std::vector<std::string>{"stop", "close", "open Echoes.mid", "play"}));
     EXPECT_EQ(loads, 0);
@@ -153,7 +153,7 @@ TEST_F(MusicPlayerTest, FixedModeRestartsItsTrackAtTheEnd) {
 
 TEST_F(MusicPlayerTest, NothingStartsWithMusicOff) {
     rules.options.music = false;
-    player.StartMusic();
+    player.startMusic();
     EXPECT_TRUE(device.commands.empty());
     EXPECT_FALSE(timer.running);
 }
@@ -174,78 +174,78 @@ TEST_F(MusicPlayerTest, PauseAroundAMessageFollowsBothSwitches) {
         rules.options.music = c.music;
         rules.options.musicPause = c.musicPause;
         device.takeCommands();
-        player.PauseForMessage();
-        player.ResumeAfterMessage();
+        player.pauseForMessage();
+        player.resumeAfterMessage();
         EXPECT_EQ(device.takeCommands(), c.commands)
             << "Music " << c.music << ", MusicPause " << c.musicPause;
     }
 }
 
 TEST_F(MusicPlayerTest, NoNewTrackDuringATour) {
-    player.StartMusic();
+    player.startMusic();
     device.takeCommands();
     tourRunning = true;
 
     device.playToEnd();
-    player.OnLoopTimer();
-    EXPECT_EQ(player.PlayMusicFile("/music/Echoes.mid"), 0);
-    player.PlayRandomTrack();
+    player.onLoopTimer();
+    EXPECT_EQ(player.playMusicFile("/music/Echoes.mid"), 0);
+    player.playRandomTrack();
     rules.options.randomizeTracks = false;
-    player.OnLoopTimer();
+    player.onLoopTimer();
     EXPECT_TRUE(device.takeCommands().empty());
 
     tourRunning = false;
-    player.OnLoopTimer();
+    player.onLoopTimer();
     EXPECT_EQ(device.takeCommands().size(), 4u);
 }
 
 TEST_F(MusicPlayerTest, ATrackThatDoesNotOpenIsSkippedAndStaysInTheList) {
     device.unopenable = {"Harbour.mid"};
     random.queue(0.5);
-    player.PlayRandomTrack();
+    player.playRandomTrack();
     EXPECT_EQ(device.takeCommands(),
               (std::vector<std::string>{"stop", "close", "open Harbour.mid"}));
-    EXPECT_EQ(player.TrackList().size(), 3u);
+    EXPECT_EQ(player.trackList().size(), 3u);
 
     // The music stays off: the timer finds no track and waits.
-    player.OnLoopTimer();
+    player.onLoopTimer();
     EXPECT_TRUE(device.takeCommands().empty());
 
     random.queue(0.0);
-    player.PlayRandomTrack();
+    player.playRandomTrack();
     EXPECT_EQ(openedTrack(), "Echoes.mid");
 }
 
 TEST_F(MusicPlayerTest, AFixedTrackThatDoesNotOpenDoesNotPlay) {
     device.unopenable = {"Echoes.mid"};
     rules.options.randomizeTracks = false;
-    player.StartMusic();
-    EXPECT_NE(player.PlayMusicFile(rules.options.musicFile), 0);
+    player.startMusic();
+    EXPECT_NE(player.playMusicFile(rules.options.musicFile), 0);
     EXPECT_TRUE(timer.running);
     device.takeCommands();
-    player.OnLoopTimer();
+    player.onLoopTimer();
     EXPECT_TRUE(device.takeCommands().empty());
 }
 
 TEST_F(MusicPlayerTest, AnEmptyFolderPlaysNothing) {
     folder.clear();
-    player.StartMusic();
+    player.startMusic();
     EXPECT_TRUE(device.commands.empty());
     EXPECT_EQ(loads, 1);
-    player.OnLoopTimer();
+    player.onLoopTimer();
     EXPECT_EQ(loads, 1) << "no track open, so the timer asks for none";
 }
 
 TEST_F(MusicPlayerTest, StopClosesTheTrackAndTheTimer) {
-    player.StartMusic();
+    player.startMusic();
     device.takeCommands();
-    player.StopMusic();
+    player.stopMusic();
     EXPECT_FALSE(timer.running);
     EXPECT_EQ(device.takeCommands(), (std::vector<std::string>{"stop", "close"}));
 }
 
 TEST_F(MusicPlayerTest, VolumeWordReachesTheDeviceAsTwoChannels) {
-    player.SetMusicVolume(static_cast<std::int32_t>(0x8000FFFFu));
+    player.setMusicVolume(static_cast<std::int32_t>(0x8000FFFFu));
     ASSERT_EQ(device.volumes.size(), 1u);
     EXPECT_EQ(device.volumes[0], (StereoVolume{65535, 32768}));
 }

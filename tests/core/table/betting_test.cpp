@@ -12,7 +12,7 @@ TEST_F(BettingTest, ANewGameWithoutAPlayerBringsAHundred) {
     EXPECT_EQ(engine().currentBet(), 5);
     EXPECT_EQ(view.betLabel, 5);
     EXPECT_EQ(view.balance, 100);
-    EXPECT_EQ(view.rack.TotalValue(), 100);
+    EXPECT_EQ(view.rack.totalValue(), 100);
     EXPECT_EQ(view.gambler, "None");
     EXPECT_EQ(view.decks, "1 Deck");
     EXPECT_EQ(view.wins, "0 - 0 - 0");
@@ -46,7 +46,7 @@ TEST_F(BettingTest, ATourGivesUpTheRoundWithoutSettlingIt) {
     EXPECT_FALSE(engine().canAdjustBet()) << "no game until a new one starts";
     // Nothing of the round stays to look like a game in play.
     EXPECT_EQ(lastStatus(), "Start a New Game");
-    EXPECT_EQ(view.betSpot.Count(), 0);
+    EXPECT_EQ(view.betSpot.count(), 0);
     EXPECT_EQ(view.betLabel, 0);
     EXPECT_EQ(view.handTotals, "");
     EXPECT_FALSE(view.handTotalsVisible);
@@ -79,7 +79,7 @@ TEST_F(BettingTest, ATourBetweenRoundsReturnsTheBetOnTheSpot) {
         EXPECT_EQ(statistics.count(players::Result::None), 1)
             << c.name << ": the balance is recorded";
         EXPECT_EQ(lastStatus(), "Start a New Game") << c.name;
-        EXPECT_EQ(view.betSpot.Count(), 0) << c.name;
+        EXPECT_EQ(view.betSpot.count(), 0) << c.name;
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(BettingTest, ABrokenBankStartsNoGame) {
     engine().newGame();
     EXPECT_EQ(view.messages.back(), "Sorry, You have broken your bank.  You must deposit more "
                                     "money before you can continue.");
-    EXPECT_EQ(engine().shoe()->Count(), 0);
+    EXPECT_EQ(engine().shoe()->count(), 0);
     view.clearRecords();
     engine().deal();
     EXPECT_FALSE(engine().handInPlay()) << "a deal without a shoe tries a new game again";
@@ -165,8 +165,8 @@ TEST_F(BettingTest, CommittingTakesTheBetFromTheMoneyOnce) {
     EXPECT_TRUE(engine().betPlaced());
     EXPECT_EQ(engine().tableMoney(), 90);
     EXPECT_EQ(engine().storedBalance(), -10) << "no player: the bank is not used";
-    EXPECT_EQ(view.betSpot.TotalValue(), 10);
-    EXPECT_EQ(view.rack.TotalValue(), 90);
+    EXPECT_EQ(view.betSpot.totalValue(), 10);
+    EXPECT_EQ(view.rack.totalValue(), 90);
     EXPECT_EQ(view.balance, 90);
     EXPECT_EQ(statistics.calls, std::vector<std::string>{"5"});
     EXPECT_EQ(view.sounds, std::vector<std::string>{"\\chips.wav"});
@@ -188,7 +188,7 @@ TEST_F(BettingTest, TheBetComesBackFromTheSpotBetweenRounds) {
     EXPECT_EQ(engine().tableMoney(), 100);
     EXPECT_FALSE(engine().betPlaced());
     EXPECT_FALSE(engine().betCommitted());
-    EXPECT_EQ(view.betSpot.TotalValue(), 0);
+    EXPECT_EQ(view.betSpot.totalValue(), 0);
     EXPECT_EQ(statistics.calls, (std::vector<std::string>{"5", "5", "5"}));
     engine().removeBet();
     EXPECT_EQ(engine().tableMoney(), 100) << "nothing is returned twice";
@@ -305,10 +305,10 @@ TEST_F(BettingTest, ClosingTheTable) {
     deal({"10C", "9D", "7H", "8S"});
     view.answer(true);
     EXPECT_FALSE(engine().closeTable()) << "finishing the hand cancels the closing";
-    stores.player->SaveSetting("Gambler", "Hands", 7);
+    stores.player->saveSetting("Gambler", "Hands", 7);
     view.answer(false);
     EXPECT_TRUE(engine().closeTable());
-    EXPECT_EQ(stores.player->GetSetting("Gambler", "Hands"), "6");
+    EXPECT_EQ(stores.player->getSetting("Gambler", "Hands"), "6");
 }
 
 // When the program must close, nothing is asked, but the money is dealt with as usual.
@@ -322,11 +322,11 @@ TEST_F(BettingTest, AForcedClosingAsksNothingAndStillSettlesTheTable) {
     newGame();
     placeBet(10);
     deal({"10C", "9D", "7H", "8S"});
-    stores.player->SaveSetting("Gambler", "Hands", 7);
+    stores.player->saveSetting("Gambler", "Hands", 7);
     view.answer(true);
     EXPECT_TRUE(engine().closeTable(table::TableEngine::Closing::Forced));
     EXPECT_TRUE(view.questions.empty());
-    EXPECT_EQ(stores.player->GetSetting("Gambler", "Hands"), "6") << "the hand is given up";
+    EXPECT_EQ(stores.player->getSetting("Gambler", "Hands"), "6") << "the hand is given up";
 }
 
 TEST_F(BettingTest, ClosingDuringARoundWithoutAPlayerAsksNothing) {

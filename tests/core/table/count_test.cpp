@@ -11,18 +11,18 @@ class TableCountTest : public EngineTest {
 protected:
     TableCountTest() {
         counting::CountingSystem system;
-        system.StartCount = -4;
+        system.startCount = -4;
         system.values = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
         rules.selections.countingSystemFile = folder.data() / "Example.KVC";
-        counting::UseCountingSystem(system, count, rules, stores.main);
+        counting::useCountingSystem(system, count, rules, stores.main);
     }
 };
 
 TEST_F(TableCountTest, ANewGameShowsTheStartCountAlone) {
-    EXPECT_EQ(count.RunningCount, -4) << "Use starts from the start count";
+    EXPECT_EQ(count.runningCount, -4) << "Use starts from the start count";
     engine().newGame();
     EXPECT_EQ(view.countShown, std::optional<std::int32_t>(-4));
-    EXPECT_EQ(count.RunningCount, -4);
+    EXPECT_EQ(count.runningCount, -4);
 }
 
 TEST_F(TableCountTest, FaceUpCardsCountAsTheyLandAndTheHoleCardOnlyWhenTurned) {
@@ -39,7 +39,7 @@ TEST_F(TableCountTest, FaceUpCardsCountAsTheyLandAndTheHoleCardOnlyWhenTurned) {
         void onRoundEvent(const table::RoundEvent& event) override {
             if (std::holds_alternative<table::event::CardDealt>(event) ||
                 std::holds_alternative<table::event::HoleCardTurned>(event)) {
-                counts.push_back(count.RunningCount);
+                counts.push_back(count.runningCount);
             }
         }
     } watcher(counts, count);
@@ -51,7 +51,7 @@ TEST_F(TableCountTest, FaceUpCardsCountAsTheyLandAndTheHoleCardOnlyWhenTurned) {
     events.unsubscribe(watcher);
     EXPECT_EQ(counts, (std::vector<std::int32_t>{-3, -4, -4, -4, -3, -4}))
         << "the 6 turned, then the dealer draws a ten to 26";
-    EXPECT_EQ(count.RunningCount, -4);
+    EXPECT_EQ(count.runningCount, -4);
     EXPECT_FALSE(view.countShown) << "a seen card shows the running and the true count";
 }
 
@@ -67,7 +67,7 @@ TEST_F(TableCountTest, ASystemPutInUseDuringARoundLeavesTheHoleCardsValue) {
          {Case{"another system in use", true, 1}, Case{"no system in use", false, 0}}) {
         SCOPED_TRACE(c.name);
         if (!c.countingAtTheDeal) {
-            counting::StopCounting(count, rules, stores.main);
+            counting::stopCounting(count, rules, stores.main);
         }
         newGame();
         placeBet(10);
@@ -75,12 +75,12 @@ TEST_F(TableCountTest, ASystemPutInUseDuringARoundLeavesTheHoleCardsValue) {
         ASSERT_TRUE(engine().handInPlay());
 
         counting::CountingSystem sixesLow;
-        sixesLow.StartCount = 3;
+        sixesLow.startCount = 3;
         sixesLow.values[6] = -5;
         sixesLow.values[10] = 2;
-        counting::UseCountingSystem(sixesLow, count, rules, stores.main);
+        counting::useCountingSystem(sixesLow, count, rules, stores.main);
         engine().stand();
-        EXPECT_EQ(count.RunningCount, 3 + c.holeCardValue + 2)
+        EXPECT_EQ(count.runningCount, 3 + c.holeCardValue + 2)
             << "the hole 6 as it was dealt, then the dealer's ten by the new system";
     }
 }
@@ -91,19 +91,19 @@ TEST_F(TableCountTest, TheCountLineDividesByTheDecksLeftInTheTablesShoe) {
     placeBet(10);
     deal({"2C", "3D", "4H", "KS"});
     ASSERT_TRUE(engine().handInPlay());
-    EXPECT_EQ(count.RunningCount, -4 + 3);
-    EXPECT_EQ(engine().shoe()->CardsRemaining(), 312 - 4);
-    EXPECT_EQ(counting::CountLineText(count.RunningCount, engine().shoe()->CardsRemaining()),
+    EXPECT_EQ(count.runningCount, -4 + 3);
+    EXPECT_EQ(engine().shoe()->cardsRemaining(), 312 - 4);
+    EXPECT_EQ(counting::countLineText(count.runningCount, engine().shoe()->cardsRemaining()),
               "-1 / 0");
 }
 
 TEST_F(TableCountTest, WithCountingOffNothingIsCounted) {
-    counting::StopCounting(count, rules, stores.main);
+    counting::stopCounting(count, rules, stores.main);
     newGame();
     placeBet(10);
     deal({"5C", "KD", "9H", "6S", "10C"});
     engine().stand();
-    EXPECT_EQ(count.RunningCount, 0);
+    EXPECT_EQ(count.runningCount, 0);
     EXPECT_EQ(view.countUpdates, 1) << "only the new game's start count";
 }
 

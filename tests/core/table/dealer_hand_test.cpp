@@ -14,7 +14,7 @@ protected:
     std::vector<std::string> dealerCards() const {
         std::vector<std::string> names;
         for (const Card& card : engine().dealerHand()) {
-            names.push_back(card.Name);
+            names.push_back(card.name);
         }
         return names;
     }
@@ -192,9 +192,9 @@ TEST_F(DealerHandTest, TheHoleCardIsCountedOnceAsItTurns) {
     newGame();
     placeBet(10);
     deal({"10C", "5D", "9H", "6S", "KC"});
-    EXPECT_EQ(count.RunningCount, -1 + 1 + 0);
+    EXPECT_EQ(count.runningCount, -1 + 1 + 0);
     engine().stand();
-    EXPECT_EQ(count.RunningCount, 0 + 1 - 1) << "hole 6 and drawn king";
+    EXPECT_EQ(count.runningCount, 0 + 1 - 1) << "hole 6 and drawn king";
 }
 
 TEST_F(DealerHandTest, WinningAndLosingStatistics) {
@@ -233,7 +233,7 @@ TEST_F(DealerHandTest, TheFinishedRoundStaysOnTheFeltUntilTheNextBetOrDeal) {
         view.clearRecords();
         engine().stand(); // the dealer draws to 26
         EXPECT_EQ(engine().phase(), table::Phase::RoundOver);
-        EXPECT_EQ(engine().dealerHand().Count(), 3) << "the dealer's final hand is shown";
+        EXPECT_EQ(engine().dealerHand().count(), 3) << "the dealer's final hand is shown";
         EXPECT_EQ(view.count("clear felt"), 0);
         c.moveOn(*this);
         EXPECT_NE(engine().phase(), table::Phase::RoundOver);

@@ -146,7 +146,7 @@ TEST_F(InsuranceTest, TheHoleCardTurnedForInsuranceIsCountedOnce) {
     start(10);
     buyInsurance();
     deal({"9C", "AD", "9H", "KS"});
-    EXPECT_EQ(count.RunningCount, -1 - 1) << "the ace up, then the king underneath";
+    EXPECT_EQ(count.runningCount, -1 - 1) << "the ace up, then the king underneath";
 }
 
 } // namespace

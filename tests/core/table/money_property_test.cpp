@@ -99,19 +99,19 @@ protected:
 
     void snapshotTable() {
         const auto& e = engine();
-        if (e.playerHands().Count() == 0 || e.dealerHand().Count() == 0) {
+        if (e.playerHands().count() == 0 || e.dealerHand().count() == 0) {
             return;
         }
         hands.clear();
         std::set<std::string> keys;
         auto check = [&](const Card& card) {
-            EXPECT_TRUE(keys.insert(card.AbsoluteIndex).second)
-                << "card " << card.AbsoluteIndex << " twice on the table";
+            EXPECT_TRUE(keys.insert(card.absoluteIndex).second)
+                << "card " << card.absoluteIndex << " twice on the table";
         };
         for (const auto& hand : e.playerHands()) {
             HandSnapshot snapshot{{hand->begin(), hand->end()},
-                                  hand->DoubleDown,
-                                  hand->HardTotal(),
+                                  hand->doubleDown,
+                                  hand->hardTotal(),
                                   hand->bestTotal()};
             for (const Card& card : *hand) {
                 check(card);
@@ -123,8 +123,8 @@ protected:
             check(card);
         }
         for (const Card& card : *e.shoe()) {
-            EXPECT_EQ(keys.count(card.AbsoluteIndex), 0u)
-                << "card " << card.AbsoluteIndex << " on the table and in the shoe";
+            EXPECT_EQ(keys.count(card.absoluteIndex), 0u)
+                << "card " << card.absoluteIndex << " on the table and in the shoe";
         }
     }
 
@@ -139,11 +139,11 @@ protected:
         const int n = static_cast<int>(hands.size());
         Hand dealerHand;
         for (const Card& card : dealer) {
-            dealerHand.Add(card);
+            dealerHand.add(card);
         }
         const bool dealerBlackjack =
-            dealer.size() >= 2 && ((dealer[0].Name == "Ace" && dealer[1].Value == 10) ||
-                                   (dealer[1].Name == "Ace" && dealer[0].Value == 10));
+            dealer.size() >= 2 && ((dealer[0].name == "Ace" && dealer[1].value == 10) ||
+                                   (dealer[1].name == "Ace" && dealer[0].value == 10));
         const int d = dealerHand.bestTotal();
         std::int32_t net = 0;
 
@@ -159,12 +159,12 @@ protected:
                 auto half = [&] {
                     Hand halved;
                     halved.setBet(stake);
-                    halved.PayIn(Hand::StakeKept::Half);
-                    return halved.Bet();
+                    halved.payIn(Hand::StakeKept::Half);
+                    return halved.bet();
                 };
                 auto firstBetOnly = [&] { return h == 1 ? (hand.doubled ? half() : 0) : stake; };
                 auto win = [&](bool blackJack) {
-                    return text::toInt32(RoundToWhole(stake * (blackJack ? 2.5 : 2.0), 0));
+                    return text::toInt32(roundToWhole(stake * (blackJack ? 2.5 : 2.0), 0));
                 };
                 bool earlierStanding = false;
                 for (int e = 1; e < h; ++e) {
@@ -222,10 +222,10 @@ protected:
                 net += firstSuit == secondSuit ? 100 : 50;
             }
             const auto& cards = hands[0].cards;
-            if (n == 1 && cards.size() >= 3 && cards[0].Value == 7 && cards[1].Value == 7 &&
-                cards[2].Value == 7) {
+            if (n == 1 && cards.size() >= 3 && cards[0].value == 7 && cards[1].value == 7 &&
+                cards[2].value == 7) {
                 net +=
-                    (cards[0].Suit == cards[1].Suit && cards[1].Suit == cards[2].Suit) ? 5000 : 500;
+                    (cards[0].suit == cards[1].suit && cards[1].suit == cards[2].suit) ? 5000 : 500;
             }
             why << "super sevens; ";
         }
@@ -276,9 +276,9 @@ protected:
         auto& e = engine();
         for (int step = 0; step < 40 && e.handInPlay(); ++step) {
             const int hand = e.currentHandIndex();
-            const Hand* current = e.playerHands().Item(hand);
+            const Hand* current = e.playerHands().item(hand);
             const std::int32_t money = e.tableMoney();
-            const std::int32_t handBet = current ? current->Bet() : 0;
+            const std::int32_t handBet = current ? current->bet() : 0;
             const int balanceReports = statistics.count(players::Result::BalancesOnly);
             const int handsCounted = static_cast<int>(
                 std::count(statistics.calls.begin(), statistics.calls.end(), "0+"));

@@ -22,7 +22,7 @@ TEST_F(OpeningDealTest, DealsPlayerDealerPlayerHoleCard) {
                                                "deal 22 95,60", "face 33 up", "deal 33 32,182",
                                                "face 47 down", "deal 47 125,60"}));
     EXPECT_EQ(view.pauses, (std::vector<int>{100, 100, 100, 100, 100}));
-    EXPECT_EQ(engine().playerHands().Item(1)->Bet(), 10);
+    EXPECT_EQ(engine().playerHands().item(1)->bet(), 10);
     EXPECT_EQ(engine().currentHandIndex(), 1);
     EXPECT_TRUE(engine().roundDealt());
     EXPECT_EQ(view.statuses.front(), "Playing...");
@@ -70,7 +70,7 @@ TEST_F(OpeningDealTest, PeekingUnderAnAceSettlesADealerBlackjackAtOnce) {
     EXPECT_TRUE(messageShown("Dealer has BlackJack."));
     EXPECT_EQ(engine().tableMoney(), 90);
     EXPECT_EQ(engine().gameLosses(), 1);
-    EXPECT_EQ(view.betSpot.TotalValue(), 0);
+    EXPECT_EQ(view.betSpot.totalValue(), 0);
     EXPECT_EQ(statistics.count(players::Result::Loss), 1);
 }
 
@@ -111,13 +111,13 @@ TEST_F(OpeningDealTest, AShoeAtItsShufflePointShowsTheCutCardAndIsRebuilt) {
     placeBet(10);
     // Empty the shoe down to exactly 69 cards through the test's own deals.
     Shoe* shoe = const_cast<Shoe*>(engine().shoe());
-    while (shoe->CardsRemaining() > 69) {
-        shoe->Deal(Face::Up);
+    while (shoe->cardsRemaining() > 69) {
+        shoe->deal(Face::Up);
     }
     random.stackShoe(4, {"10C", "9D", "7H", "8S"});
     engine().deal();
-    EXPECT_EQ(engine().shoe()->CardsRemaining(), 208 - 4) << "a fresh shoe";
-    EXPECT_EQ(engine().playerHands().Item(1)->Item(1)->Name, "10");
+    EXPECT_EQ(engine().shoe()->cardsRemaining(), 208 - 4) << "a fresh shoe";
+    EXPECT_EQ(engine().playerHands().item(1)->item(1)->name, "10");
 }
 
 TEST_F(OpeningDealTest, AShoeAboveItsShufflePointIsNotRebuilt) {
@@ -126,11 +126,11 @@ TEST_F(OpeningDealTest, AShoeAboveItsShufflePointIsNotRebuilt) {
     newGame();
     placeBet(10);
     Shoe* shoe = const_cast<Shoe*>(engine().shoe());
-    while (shoe->CardsRemaining() > 70) {
-        shoe->Deal(Face::Up);
+    while (shoe->cardsRemaining() > 70) {
+        shoe->deal(Face::Up);
     }
     engine().deal();
-    EXPECT_EQ(engine().shoe()->CardsRemaining(), 66);
+    EXPECT_EQ(engine().shoe()->cardsRemaining(), 66);
 }
 
 TEST_F(OpeningDealTest, ToughHandsDealAnAceOrAPair) {
@@ -138,11 +138,11 @@ TEST_F(OpeningDealTest, ToughHandsDealAnAceOrAPair) {
     rules.houseRules.insurance = 0;
     for (int round = 0; round < 40; ++round) {
         deal({});
-        const Hand* hand = engine().playerHands().Item(1);
-        if (hand && hand->Count() >= 2) {
-            const bool ace = hand->Item(1)->Name == "Ace";
-            const bool pair = hand->Item(1)->Name == hand->Item(2)->Name;
-            EXPECT_TRUE(ace || pair) << hand->Item(1)->Name << " " << hand->Item(2)->Name;
+        const Hand* hand = engine().playerHands().item(1);
+        if (hand && hand->count() >= 2) {
+            const bool ace = hand->item(1)->name == "Ace";
+            const bool pair = hand->item(1)->name == hand->item(2)->name;
+            EXPECT_TRUE(ace || pair) << hand->item(1)->name << " " << hand->item(2)->name;
         }
         if (engine().handInPlay()) {
             engine().stand();
@@ -163,11 +163,11 @@ TEST_F(OpeningDealTest, ToughHandsKindsComeFromTheRandomSource) {
     random.stackShoe(1, {"5C", "AD", "3H", "2S"});
     random.queue(0.3); // the small card: Int(8 * 0.3 + 1) = 3
     engine().deal();
-    const Hand* hand = engine().playerHands().Item(1);
+    const Hand* hand = engine().playerHands().item(1);
     ASSERT_TRUE(hand);
-    EXPECT_EQ(hand->Item(1)->Name, "Ace");
-    EXPECT_EQ(hand->Item(2)->Name, "3");
-    EXPECT_EQ(hand->Bet(), 10);
+    EXPECT_EQ(hand->item(1)->name, "Ace");
+    EXPECT_EQ(hand->item(2)->name, "3");
+    EXPECT_EQ(hand->bet(), 10);
 }
 
 } // namespace

@@ -15,8 +15,8 @@ TEST_F(PlayerActionsTest, HitFansTheCardDownAndRight) {
     deal({"5C", "9D", "3H", "8S", "2C"});
     engine().hitOrDeal();
     EXPECT_EQ(view.log.back().rfind("status", 0), std::string::npos);
-    const Hand* hand = engine().playerHands().Item(1);
-    ASSERT_EQ(hand->Count(), 3);
+    const Hand* hand = engine().playerHands().item(1);
+    ASSERT_EQ(hand->count(), 3);
     EXPECT_EQ(engine().playerCardPlace(1, 3), (layout::Point{44, 194}));
     EXPECT_TRUE(engine().handInPlay());
     EXPECT_EQ(view.handTotals, "Player: 10 vs Dealer: 9");
@@ -73,15 +73,15 @@ TEST_P(DoubleDownRefusalTest, RefusesAndChangesNothing) {
     }
     ASSERT_TRUE(engine().handInPlay());
     const std::int32_t money = engine().tableMoney();
-    const int cards = engine().playerHands().Item(1)->Count();
+    const int cards = engine().playerHands().item(1)->count();
     engine().doubleDown();
     EXPECT_EQ(view.messages.back(), GetParam().message);
     EXPECT_TRUE(engine().actionRefused());
     EXPECT_EQ(engine().tableMoney(), money);
-    EXPECT_EQ(engine().playerHands().Item(1)->Count(), cards);
-    EXPECT_EQ(engine().playerHands().Item(1)->Bet(), 10);
+    EXPECT_EQ(engine().playerHands().item(1)->count(), cards);
+    EXPECT_EQ(engine().playerHands().item(1)->bet(), 10);
     engine().hitOrDeal();
-    EXPECT_EQ(engine().playerHands().Item(1)->Count(), cards + 1) << "the hand can still hit";
+    EXPECT_EQ(engine().playerHands().item(1)->count(), cards + 1) << "the hand can still hit";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,7 +208,7 @@ TEST_F(PlayerActionsTest, DecliningTheFreshStakeRefusesTheDouble) {
     engine().doubleDown();
     EXPECT_TRUE(engine().actionRefused());
     EXPECT_TRUE(engine().handInPlay());
-    EXPECT_EQ(engine().playerHands().Item(1)->Bet(), 10);
+    EXPECT_EQ(engine().playerHands().item(1)->bet(), 10);
 }
 
 TEST_F(PlayerActionsTest, AFreshStakeThatStillFallsShortDoublesForLessWithoutAskingAgain) {
@@ -232,8 +232,8 @@ TEST_F(PlayerActionsTest, NoMoneyAtTheTableRefusesTheDouble) {
     engine().doubleDown();
     EXPECT_TRUE(messageShown("Sorry, You don't have enough money to Double Down this hand."));
     EXPECT_TRUE(engine().handInPlay()) << "the hand is still the player's to play";
-    EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2);
-    EXPECT_EQ(engine().playerHands().Item(1)->Bet(), 10);
+    EXPECT_EQ(engine().playerHands().item(1)->count(), 2);
+    EXPECT_EQ(engine().playerHands().item(1)->bet(), 10);
 }
 
 // Doubling on any number of cards: a sixth card taken by doubling wins as a hit one would.
@@ -270,7 +270,7 @@ TEST_F(PlayerActionsTest, TrainingModeAsksTheCheckerFirst) {
     engine().hitOrDeal();
     engine().doubleDown();
     EXPECT_EQ(checker.asked, (std::vector<std::string>{"H", "D"}));
-    EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2) << "refused plays change nothing";
+    EXPECT_EQ(engine().playerHands().item(1)->count(), 2) << "refused plays change nothing";
     EXPECT_EQ(engine().tableMoney(), 90);
     checker.refuse.clear();
     engine().stand();

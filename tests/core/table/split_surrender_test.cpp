@@ -14,7 +14,7 @@ protected:
 
     std::vector<int> handXs() const {
         std::vector<int> xs;
-        for (int hand = 1; hand <= engine().playerHands().Count(); ++hand) {
+        for (int hand = 1; hand <= engine().playerHands().count(); ++hand) {
             xs.push_back(engine().playerCardPlace(hand, 1).x);
         }
         return xs;
@@ -24,19 +24,19 @@ protected:
 TEST_F(SplitTest, APairBecomesTwoHandsWithEqualStakes) {
     deal({"8C", "10D", "8H", "7S", "3C", "10C"});
     engine().split();
-    ASSERT_EQ(engine().playerHands().Count(), 2);
+    ASSERT_EQ(engine().playerHands().count(), 2);
     EXPECT_EQ(engine().currentHandIndex(), 1);
-    const Hand& first = *engine().playerHands().Item(1);
-    const Hand& second = *engine().playerHands().Item(2);
-    EXPECT_EQ(first.Count(), 2) << "the first hand got its second card";
-    EXPECT_EQ(first.Item(2)->Name, "3");
-    EXPECT_EQ(second.Count(), 1);
+    const Hand& first = *engine().playerHands().item(1);
+    const Hand& second = *engine().playerHands().item(2);
+    EXPECT_EQ(first.count(), 2) << "the first hand got its second card";
+    EXPECT_EQ(first.item(2)->name, "3");
+    EXPECT_EQ(second.count(), 1);
     EXPECT_EQ(engine().playerCardPlace(2, 1), (layout::Point{120, 170}));
     EXPECT_EQ(engine().playerCardPlace(1, 2), (layout::Point{32, 182}))
         << "the first hand's new card lies where a second card does";
-    EXPECT_EQ(second.Bet(), 10);
+    EXPECT_EQ(second.bet(), 10);
     EXPECT_EQ(engine().tableMoney(), 80);
-    EXPECT_EQ(view.betSpot.TotalValue(), 20);
+    EXPECT_EQ(view.betSpot.totalValue(), 20);
     EXPECT_TRUE(engine().arrowShown());
     EXPECT_EQ(view.count("arrow"), 1);
     EXPECT_EQ(statistics.calls, (std::vector<std::string>{"0+", "0+", "5"}))
@@ -47,10 +47,10 @@ TEST_F(SplitTest, FacesSplitOnlyByValue) {
     deal({"KC", "10D", "QH", "7S", "3C", "4C"});
     engine().split();
     EXPECT_EQ(view.messages.back(), "House Rules only allow you to split pairs.");
-    EXPECT_EQ(engine().playerHands().Count(), 1);
+    EXPECT_EQ(engine().playerHands().count(), 1);
     rules.houseRules.splitBy = SplitRule::SameValue;
     engine().split();
-    EXPECT_EQ(engine().playerHands().Count(), 2);
+    EXPECT_EQ(engine().playerHands().count(), 2);
 }
 
 TEST_F(SplitTest, ByValueRefusesDifferentValues) {
@@ -75,7 +75,7 @@ TEST_F(SplitTest, OneSplitOnlyUnderTheHouseRule) {
     engine().split();
     EXPECT_EQ(view.messages.back(), "House Rules only allow you to split once.");
     EXPECT_TRUE(engine().actionRefused());
-    EXPECT_EQ(engine().playerHands().Count(), 2);
+    EXPECT_EQ(engine().playerHands().count(), 2);
 }
 
 TEST_F(SplitTest, FourSplitsMakeFiveHandsAndNoMore) {
@@ -86,7 +86,7 @@ TEST_F(SplitTest, FourSplitsMakeFiveHandsAndNoMore) {
     for (int i = 0; i < 5; ++i) {
         engine().split();
     }
-    EXPECT_EQ(engine().playerHands().Count(), 5);
+    EXPECT_EQ(engine().playerHands().count(), 5);
     EXPECT_EQ(handXs(), (std::vector<int>{20, 120, 285, 385, 485}));
     EXPECT_EQ(view.messages.back(), "House Rules only allow you to split 4 times.");
     EXPECT_EQ(engine().tableMoney(), 50);
@@ -112,7 +112,7 @@ TEST_F(SplitTest, HittingASplitAceIsRefused) {
     engine().hitOrDeal();
     EXPECT_EQ(view.messages.back(), "Sorry, House Rules don't allow Drawing to a Split Ace.");
     EXPECT_TRUE(engine().actionRefused());
-    EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2);
+    EXPECT_EQ(engine().playerHands().item(1)->count(), 2);
 }
 
 TEST_F(SplitTest, NotEnoughMoneyToSplit) {
@@ -120,7 +120,7 @@ TEST_F(SplitTest, NotEnoughMoneyToSplit) {
     table::TableStaging::setTableMoney(engine(), 3);
     engine().split();
     EXPECT_EQ(view.messages.back(), "Sorry, You don't have enough money to split this hand.");
-    EXPECT_EQ(engine().playerHands().Count(), 1);
+    EXPECT_EQ(engine().playerHands().count(), 1);
 }
 
 TEST_F(SplitTest, AcesAreNotResplitUnderTheHouseRule) {
@@ -131,10 +131,10 @@ TEST_F(SplitTest, AcesAreNotResplitUnderTheHouseRule) {
     placeBet(10);
     deal({"AC", "10D", "AH", "7S", "AD", "5C"});
     engine().split();
-    ASSERT_EQ(engine().playerHands().Item(1)->Item(2)->Name, "Ace");
+    ASSERT_EQ(engine().playerHands().item(1)->item(2)->name, "Ace");
     engine().split();
     EXPECT_EQ(view.messages.back(), "Sorry, House Rules don't allow resplitting of Aces.");
-    EXPECT_EQ(engine().playerHands().Count(), 2);
+    EXPECT_EQ(engine().playerHands().count(), 2);
 }
 
 TEST_F(SplitTest, SplitHandsAreSettledOneAfterAnother) {
@@ -155,10 +155,10 @@ TEST_F(SplitTest, DoublingTheFirstSplitHandDealsTheSecondItsCard) {
     engine().split(); // first hand 5 + 6
     engine().doubleDown();
     EXPECT_EQ(engine().currentHandIndex(), 2);
-    EXPECT_EQ(engine().playerHands().Item(1)->Count(), 3);
-    EXPECT_TRUE(engine().playerHands().Item(1)->DoubleDown);
-    EXPECT_EQ(engine().playerHands().Item(2)->Count(), 2);
-    EXPECT_EQ(engine().playerHands().Item(2)->Item(2)->Name, "4");
+    EXPECT_EQ(engine().playerHands().item(1)->count(), 3);
+    EXPECT_TRUE(engine().playerHands().item(1)->doubleDown);
+    EXPECT_EQ(engine().playerHands().item(2)->count(), 2);
+    EXPECT_EQ(engine().playerHands().item(2)->item(2)->name, "4");
 }
 
 TEST_F(SplitTest, AgainstALateBlackjackOnlyTheFirstBetIsLost) {
@@ -224,7 +224,7 @@ TEST_P(SurrenderTest, ReturnsHalfTheStake) {
     EXPECT_EQ(engine().gameLosses(), 1);
     EXPECT_EQ(statistics.count(players::Result::Surrender), 1);
     EXPECT_EQ(view.dealt.size(), 4u) << "the dealer draws no card";
-    EXPECT_EQ(engine().dealerHand().Count(), 2) << "the hands stay on the felt to be read";
+    EXPECT_EQ(engine().dealerHand().count(), 2) << "the hands stay on the felt to be read";
     EXPECT_EQ(engine().phase(), table::Phase::RoundOver);
 }
 

@@ -35,8 +35,8 @@ protected:
         input.feltMouseRelease(x, y, button);
     }
     void key(table::TableKey code, bool modifiers = false) {
-        input.HotKeyDown(code, modifiers);
-        input.HotKeyUp(code, modifiers);
+        input.hotKeyDown(code, modifiers);
+        input.hotKeyUp(code, modifiers);
     }
     void stackRound(const std::vector<std::string>& cards) { random.stackShoe(1, cards); }
 
@@ -46,23 +46,23 @@ protected:
 
 TEST_F(TableInputTest, HoveringLightsOneButtonAtATime) {
     input.panelMouseMove(50, 20);
-    EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Lit);
+    EXPECT_EQ(input.buttonState(Button::HitOrDeal), Look::Lit);
     input.panelMouseMove(150, 20);
-    EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Normal);
-    EXPECT_EQ(input.ButtonState(Button::Stand), Look::Lit);
+    EXPECT_EQ(input.buttonState(Button::HitOrDeal), Look::Normal);
+    EXPECT_EQ(input.buttonState(Button::Stand), Look::Lit);
     EXPECT_TRUE(input.panelWantsHandPointer());
     input.panelMouseMove(5, 5);
-    EXPECT_EQ(input.ButtonState(Button::Stand), Look::Normal);
+    EXPECT_EQ(input.buttonState(Button::Stand), Look::Normal);
     EXPECT_FALSE(input.panelWantsHandPointer());
     EXPECT_EQ(inputView.shown.back(), "clear");
 }
 
 TEST_F(TableInputTest, ButtonEdgesBelongToTheFirstButton) {
     input.panelMouseMove(17, 14);
-    EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Lit) << "left and top are inside";
+    EXPECT_EQ(input.buttonState(Button::HitOrDeal), Look::Lit) << "left and top are inside";
     input.panelMouseMove(120, 20);
-    EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Normal) << "right is outside";
-    EXPECT_EQ(input.ButtonState(Button::Stand), Look::Normal);
+    EXPECT_EQ(input.buttonState(Button::HitOrDeal), Look::Normal) << "right is outside";
+    EXPECT_EQ(input.buttonState(Button::Stand), Look::Normal);
 }
 
 TEST_F(TableInputTest, AKeyShowsThePressedButtonAndActsOnRelease) {
@@ -70,18 +70,18 @@ TEST_F(TableInputTest, AKeyShowsThePressedButtonAndActsOnRelease) {
     stackRound({"6C", "9D", "5H", "8S", "10C"});
     key(key::H); // deals
     ASSERT_TRUE(engine().handInPlay());
-    input.HotKeyDown(key::D, true);
-    EXPECT_EQ(input.ButtonState(Button::DoubleDown), Look::Pressed);
-    EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2) << "nothing happens until release";
-    input.HotKeyUp(key::D, true);
+    input.hotKeyDown(key::D, true);
+    EXPECT_EQ(input.buttonState(Button::DoubleDown), Look::Pressed);
+    EXPECT_EQ(engine().playerHands().item(1)->count(), 2) << "nothing happens until release";
+    input.hotKeyUp(key::D, true);
     EXPECT_FALSE(engine().handInPlay()) << "doubled and settled";
-    EXPECT_EQ(input.ButtonState(Button::DoubleDown), Look::Normal);
+    EXPECT_EQ(input.buttonState(Button::DoubleDown), Look::Normal);
 }
 
 // What the play check saw of the override when it was asked.
 class OverrideSpy : public table::PlayChecker {
 public:
-    bool CheckPlay(Play, const table::PlaySituation& situation) override {
+    bool checkPlay(Play, const table::PlaySituation& situation) override {
         seen.push_back(situation.overridden);
         return true;
     }
@@ -113,11 +113,11 @@ TEST_F(TableInputOverrideTest, AModifierHeldAtEitherEdgeOfAPlayKeyOverridesTheCh
         key(key::H); // deals
         ASSERT_TRUE(engine().handInPlay());
         spy.seen.clear();
-        input.HotKeyDown(key::S, c.atPress);
+        input.hotKeyDown(key::S, c.atPress);
         if (c.repeatedWithout) {
-            input.HotKeyDown(key::S, false);
+            input.hotKeyDown(key::S, false);
         }
-        input.HotKeyUp(key::S, c.atRelease);
+        input.hotKeyUp(key::S, c.atRelease);
         ASSERT_EQ(spy.seen.size(), 1u);
         EXPECT_EQ(spy.seen[0], c.overrides)
             << "held at press " << c.atPress << ", at release " << c.atRelease;
@@ -141,7 +141,7 @@ TEST_F(TableInputTest, ARightReleaseOverStandStands) {
     input.panelMouseRelease(50, 20, MouseButton::Left, false);
     ASSERT_TRUE(engine().handInPlay());
     input.panelMousePress(150, 20, MouseButton::Right);
-    EXPECT_EQ(input.ButtonState(Button::Stand), Look::Normal)
+    EXPECT_EQ(input.buttonState(Button::Stand), Look::Normal)
         << "only the left button shows the pressed look";
     input.panelMouseRelease(150, 20, MouseButton::Right, false);
     EXPECT_FALSE(engine().handInPlay());
@@ -172,7 +172,7 @@ TEST_F(TableInputTest, TheCurrentCardHitsOrStands) {
     EXPECT_TRUE(engine().handInPlay());
     EXPECT_TRUE(input.feltWantsHandPointer(40, 200));
     click(40, 200); // the last card: hit
-    EXPECT_EQ(engine().playerHands().Item(1)->Count(), 3);
+    EXPECT_EQ(engine().playerHands().item(1)->count(), 3);
     click(44 + 71, 194 + 96, MouseButton::Right); // its far corner: stand
     EXPECT_FALSE(engine().handInPlay());
 }
@@ -296,9 +296,9 @@ TEST_F(TableInputTest, AHeldKeyActsOnceExceptTheBetsPlusAndMinus) {
         const std::int32_t bet = engine().currentBet();
         const std::int32_t money = engine().tableMoney();
         for (int press = 0; press < 4; ++press) {
-            input.HotKeyDown(c.code, false);
+            input.hotKeyDown(c.code, false);
         }
-        input.HotKeyUp(c.code, false);
+        input.hotKeyUp(c.code, false);
         switch (c.code) {
         case key::B:
             EXPECT_TRUE(engine().betCommitted());
@@ -329,12 +329,12 @@ TEST_F(TableInputTest, HittingTwiceTakesTwoPressesHoweverLongEachIsHeld) {
     ASSERT_TRUE(engine().handInPlay());
     for (int pressed = 1; pressed <= 2; ++pressed) {
         for (int repeat = 0; repeat < 10; ++repeat) {
-            input.HotKeyDown(key::H, false);
-            EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Pressed)
+            input.hotKeyDown(key::H, false);
+            EXPECT_EQ(input.buttonState(Button::HitOrDeal), Look::Pressed)
                 << "Hit looks pressed while held";
         }
-        input.HotKeyUp(key::H, false);
-        EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2 + pressed);
+        input.hotKeyUp(key::H, false);
+        EXPECT_EQ(engine().playerHands().item(1)->count(), 2 + pressed);
     }
 }
 
@@ -344,16 +344,16 @@ TEST_F(TableInputTest, AReleaseWithoutItsPressPlaysNothing) {
     placeBet(10);
     stackRound({"10C", "9D", "8H", "8S", "2C"});
     inputView.busy = true;
-    input.HotKeyDown(key::H, false);
+    input.hotKeyDown(key::H, false);
     inputView.busy = false;
-    input.HotKeyUp(key::H, false);
+    input.hotKeyUp(key::H, false);
     EXPECT_FALSE(engine().handInPlay()) << "the press came while the guide spoke";
     EXPECT_TRUE(view.dealt.empty());
 
-    input.HotKeyDown(key::H, false);
+    input.hotKeyDown(key::H, false);
     input.forgetHeldKeys(); // a window opened over the table
-    EXPECT_EQ(input.ButtonState(Button::HitOrDeal), Look::Normal);
-    input.HotKeyUp(key::H, false);
+    EXPECT_EQ(input.buttonState(Button::HitOrDeal), Look::Normal);
+    input.hotKeyUp(key::H, false);
     EXPECT_FALSE(engine().handInPlay()) << "the key was let go in that window";
 
     key(key::H);
@@ -362,7 +362,7 @@ TEST_F(TableInputTest, AReleaseWithoutItsPressPlaysNothing) {
 
 TEST_F(TableInputTest, AKeyLetGoElsewhereActsAgainOnItsNextPress) {
     rules.houseRules.sideBet = SideBetRule::OverUnder;
-    input.HotKeyDown(key::Left, false);
+    input.hotKeyDown(key::Left, false);
     input.forgetHeldKeys();
     key(key::Left);
     EXPECT_EQ(engine().sideBetStake(), 2 * rules.options.betIncrement);
@@ -392,7 +392,7 @@ TEST_F(TableInputTest, NoPlayStartsWhileTheEngineWaitsBetweenCards) {
     view.onPause = nullptr;
     EXPECT_GT(nestedAttempts, 0);
     ASSERT_TRUE(engine().handInPlay());
-    EXPECT_EQ(engine().playerHands().Item(1)->Count(), 2) << "no hit slipped in during the deal";
+    EXPECT_EQ(engine().playerHands().item(1)->count(), 2) << "no hit slipped in during the deal";
 }
 
 } // namespace

@@ -38,7 +38,7 @@ Hand handOf(const std::vector<int>& ranks) {
     Hand hand;
     int suit = 1;
     for (int rank : ranks) {
-        hand.Add(makeCard(rank, suit++ % 4 + 1));
+        hand.add(makeCard(rank, suit++ % 4 + 1));
     }
     return hand;
 }
@@ -57,7 +57,7 @@ protected:
             .maySurrender = surrenderRefusal(rules.houseRules, facts) == Refusal::None,
             .overridden = overridden,
         };
-        return checker.CheckPlay(play, situation);
+        return checker.checkPlay(play, situation);
     }
 
     Settings rules = test::trainingRules();

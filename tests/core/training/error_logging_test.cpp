@@ -8,8 +8,8 @@ namespace {
 
 class ErrorLoggingTest : public ::testing::Test {
 protected:
-    ErrorLoggingTest() { stores.gameOptions.Init(folder / "Options.DAT"); }
-    std::string stored() const { return stores.gameOptions.GetSetting("Options", "LoggingMode"); }
+    ErrorLoggingTest() { stores.gameOptions.init(folder / "Options.DAT"); }
+    std::string stored() const { return stores.gameOptions.getSetting("Options", "LoggingMode"); }
 
     test::TempFolder folder;
     settings::SettingsStores stores;
@@ -17,16 +17,16 @@ protected:
 };
 
 TEST_F(ErrorLoggingTest, StartingNeedsTrainingModeAndLeavesTheSettingAlone) {
-    EXPECT_EQ(StartLogging(rules, stores), std::nullopt);
+    EXPECT_EQ(startLogging(rules, stores), std::nullopt);
     EXPECT_FALSE(rules.options.errorLogging);
     EXPECT_EQ(stored(), "");
 }
 
 TEST_F(ErrorLoggingTest, StartAndStopAreRemembered) {
     rules.selections.trainingMode = true;
-    EXPECT_EQ(StartLogging(rules, stores), "Error Logging");
+    EXPECT_EQ(startLogging(rules, stores), "Error Logging");
     EXPECT_EQ(stored(), "TRUE");
-    EXPECT_EQ(StopLogging(rules, stores), "Basic");
+    EXPECT_EQ(stopLogging(rules, stores), "Basic");
     EXPECT_FALSE(rules.options.errorLogging);
     EXPECT_EQ(stored(), "FALSE");
 }
@@ -40,7 +40,7 @@ TEST_F(ErrorLoggingTest, TheTrainingLineAfterStopping) {
                                Modes{false, true, "Counting"}, Modes{false, false, "Off"}}) {
         rules.selections.trainingMode = modes.training;
         rules.selections.countingMode = modes.counting;
-        EXPECT_EQ(StopLogging(rules, stores), modes.line);
+        EXPECT_EQ(stopLogging(rules, stores), modes.line);
     }
 }
 

@@ -96,18 +96,18 @@ TEST(ShippedStrategy, SingleDeckMatchesThePublishedChartOnAll540DrillHands) {
     StrategyTables tables;
     ASSERT_EQ(readStrategyFile(file, tables).rejected, 0);
 
-    const auto deck = CreateTableOrdered();
+    const auto deck = createTableOrdered();
     ASSERT_EQ(deck.size(), 540u);
     const AllowedPlays firstTwoCards{.doubleDown = true, .split = true, .surrender = false};
     for (const DrillHand& drill : deck) {
         Hand hand;
-        hand.Add(drill[0]);
-        hand.Add(drill[1]);
+        hand.add(drill[0]);
+        hand.add(drill[1]);
         const StrategyLookup lookup = lookUpHand(tables, hand, drill[2], SplitRule::SameRank);
         const std::string play(
-            1, playLetter(recommendedPlay(lookup.code, PlayPossible(lookup.code, firstTwoCards))));
-        EXPECT_EQ(play, singleDeckPlay(drill[0].Value, drill[1].Value, drill[2].Value))
-            << drill[0].Name << "," << drill[1].Name << " against " << drill[2].Name;
+            1, playLetter(recommendedPlay(lookup.code, playPossible(lookup.code, firstTwoCards))));
+        EXPECT_EQ(play, singleDeckPlay(drill[0].value, drill[1].value, drill[2].value))
+            << drill[0].name << "," << drill[1].name << " against " << drill[2].name;
     }
 }
 
@@ -274,10 +274,10 @@ settings::Settings loadHouseRules(const std::string& houseRules) {
         root.write("Data/" + houseRules, test::readFile(shipped));
     }
     settings::SettingsStores stores;
-    stores.main.Init(folder.mainSettingsFile());
+    stores.main.init(folder.mainSettingsFile());
     settings::Settings rules;
     settings::LoadRulesHooks hooks;
-    settings::LoadSettings(rules, stores, folder, hooks);
+    settings::loadSettings(rules, stores, folder, hooks);
     return rules;
 }
 
@@ -357,24 +357,24 @@ TEST_P(ShippedPairTest, StrategyMatchesThePublishedChartOnAll540DrillHands) {
     const AllowedPlays everything{.doubleDown = true, .split = true, .surrender = true};
     const bool houseSurrenders = rules.houseRules.surrender == SurrenderRule::Late;
     const AllowedPlays nothing{};
-    const auto deck = CreateTableOrdered();
+    const auto deck = createTableOrdered();
     ASSERT_EQ(deck.size(), 540u);
     for (const DrillHand& drill : deck) {
         Hand hand;
-        hand.Add(drill[0]);
-        hand.Add(drill[1]);
+        hand.add(drill[0]);
+        hand.add(drill[1]);
         const StrategyLookup lookup = lookUpHand(tables, hand, drill[2], rules.houseRules.splitBy);
-        const int a = drill[0].Value;
-        const int b = drill[1].Value;
-        const int up = drill[2].Value;
+        const int a = drill[0].value;
+        const int b = drill[1].value;
+        const int up = drill[2].value;
         const auto letterOf = [&lookup](const AllowedPlays& allowed) {
             return std::string(
-                1, playLetter(recommendedPlay(lookup.code, PlayPossible(lookup.code, allowed))));
+                1, playLetter(recommendedPlay(lookup.code, playPossible(lookup.code, allowed))));
         };
         EXPECT_EQ(letterOf(everything), chartPlay(chart, a, b, up, houseSurrenders))
-            << drill[0].Name << "," << drill[1].Name << " against " << drill[2].Name;
+            << drill[0].name << "," << drill[1].name << " against " << drill[2].name;
         EXPECT_EQ(letterOf(nothing), chartHitOrStand(chart, a, b, up))
-            << drill[0].Name << "," << drill[1].Name << " against " << drill[2].Name
+            << drill[0].name << "," << drill[1].name << " against " << drill[2].name
             << " when no double, split or surrender may be made";
     }
 }
@@ -415,10 +415,10 @@ TEST(ShippedStrategy, SingleDeckHouseRulesAreTheDefaultRules) {
 }
 
 TEST(DrillDeck, OrderOfTheOrderedDeck) {
-    const auto deck = CreateTableOrdered();
+    const auto deck = createTableOrdered();
     const auto names = [&deck](std::size_t position) {
         const DrillHand& hand = deck.at(position - 1);
-        return hand[0].Name + "," + hand[1].Name + "/" + hand[2].Name;
+        return hand[0].name + "," + hand[1].name + "/" + hand[2].name;
     };
     EXPECT_EQ(names(1), "2,2/Ace");
     EXPECT_EQ(names(2), "2,2/2");

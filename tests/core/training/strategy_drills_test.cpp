@@ -250,9 +250,9 @@ TEST(DrillCheck, PassesWithoutAStrategyFileOrWithTheOverride) {
     RecordingOutput output;
     DrillChecker checker{tables, rules.houseRules, rules.options, rules.selections, log, output};
 
-    checker.PlayOverride = true;
+    checker.playOverride = true;
     EXPECT_TRUE(check(checker, drill(10, 2, 10), "D"));
-    EXPECT_FALSE(checker.PlayOverride);
+    EXPECT_FALSE(checker.playOverride);
     EXPECT_FALSE(check(checker, drill(10, 8, 10), "D")) << "the override holds for one check";
 
     rules.selections.strategyFile.clear();
@@ -311,9 +311,9 @@ TEST(DrillFigures, PicturesOfDrillCards) {
             random.queue(r);
         }
         const Card card = withPicture(drillCard(c.value), random);
-        EXPECT_EQ(card.Absolute, c.absolute) << c.value;
-        EXPECT_EQ(card.Value, c.value);
-        EXPECT_EQ(card.Name, c.value == 1 ? "Ace" : std::to_string(c.value))
+        EXPECT_EQ(card.absolute, c.absolute) << c.value;
+        EXPECT_EQ(card.value, c.value);
+        EXPECT_EQ(card.name, c.value == 1 ? "Ace" : std::to_string(c.value))
             << "a face card keeps the name 10";
         EXPECT_TRUE(random.exhausted());
     }
@@ -345,7 +345,7 @@ protected:
 };
 
 std::tuple<int, int, int> valuesOf(const DrillHand& hand) {
-    return {hand[0].Value, hand[1].Value, hand[2].Value};
+    return {hand[0].value, hand[1].value, hand[2].value};
 }
 
 TEST_F(DrillSessionTest, PausesTheTablesStatisticsWhileItLives) {

@@ -97,7 +97,7 @@ TEST(StrategyFile, AStrategyThatCannotBeUsedIsToldWithItsFile) {
             folder.write(c.name, c.contents);
         }
         StrategyTables tables;
-        LoadStrategy(folder / c.name, tables);
+        loadStrategy(folder / c.name, tables);
         EXPECT_TRUE(faults.reports().empty());
         if (!c.told) {
             EXPECT_TRUE(problems.problems().empty());

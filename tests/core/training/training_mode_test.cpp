@@ -9,8 +9,8 @@ namespace {
 class TrainingModeTest : public ::testing::Test {
 protected:
     TrainingModeTest() {
-        stores.main.Init(folder / "KVQ.DAT");
-        stores.gameOptions.Init(folder / "Options.DAT");
+        stores.main.init(folder / "KVQ.DAT");
+        stores.gameOptions.init(folder / "Options.DAT");
     }
     test::TempFolder folder;
     settings::SettingsStores stores;
@@ -19,19 +19,19 @@ protected:
 
 TEST_F(TrainingModeTest, UseRemembersTheStrategyAsAFileOfTheDataFolder) {
     rules.selections.strategyFile = "/home/ann/.local/share/brelvan/Data/Single Deck.KVS";
-    EXPECT_EQ(UseStrategy(rules, stores), "Basic");
+    EXPECT_EQ(useStrategy(rules, stores), "Basic");
     EXPECT_TRUE(rules.selections.trainingMode);
-    EXPECT_EQ(stores.main.GetSetting("Options", "BasicStrategy"), "\\DATA\\Single Deck.KVS");
-    EXPECT_EQ(stores.main.GetSetting("Options", "TrainingMode"), "True");
+    EXPECT_EQ(stores.main.getSetting("Options", "BasicStrategy"), "\\DATA\\Single Deck.KVS");
+    EXPECT_EQ(stores.main.getSetting("Options", "TrainingMode"), "True");
 
     rules.selections.countingMode = true;
-    EXPECT_EQ(UseStrategy(rules, stores), "Basic/Counting");
+    EXPECT_EQ(useStrategy(rules, stores), "Basic/Counting");
     rules.options.errorLogging = true;
-    EXPECT_EQ(UseStrategy(rules, stores), "Error Logging");
+    EXPECT_EQ(useStrategy(rules, stores), "Error Logging");
 }
 
 TEST_F(TrainingModeTest, UseWithoutAStrategyFileRefusesAndChangesNothing) {
-    EXPECT_EQ(UseStrategy(rules, stores), std::nullopt);
+    EXPECT_EQ(useStrategy(rules, stores), std::nullopt);
     EXPECT_FALSE(rules.selections.trainingMode);
     EXPECT_FALSE(std::filesystem::exists(folder / "KVQ.DAT"));
 }
@@ -42,13 +42,13 @@ TEST_F(TrainingModeTest, StopUsingEmptiesTheTablesAndSwitchesLoggingOff) {
     rules.selections.trainingMode = true;
     rules.options.errorLogging = true;
     rules.selections.strategyFile = "/data/Data/Single Deck.KVS";
-    EXPECT_EQ(StopUsingStrategy(rules, stores, tables), "OFF");
+    EXPECT_EQ(stopUsingStrategy(rules, stores, tables), "OFF");
     EXPECT_FALSE(rules.selections.trainingMode);
     EXPECT_FALSE(rules.options.errorLogging);
     EXPECT_TRUE(rules.selections.strategyFile.empty());
     EXPECT_EQ(tables.cell(StrategyTable::Pairs, 1), std::nullopt);
-    EXPECT_EQ(stores.main.GetSetting("Options", "TrainingMode"), "False");
-    EXPECT_EQ(stores.gameOptions.GetSetting("Options", "LoggingMode"), "FALSE");
+    EXPECT_EQ(stores.main.getSetting("Options", "TrainingMode"), "False");
+    EXPECT_EQ(stores.gameOptions.getSetting("Options", "LoggingMode"), "FALSE");
     EXPECT_EQ(strategyNameLine(rules.selections.strategyFile), "Name: None");
     EXPECT_EQ(strategyNameLine("/data/Data/Single Deck.KVS"), "Name: Single Deck");
 }

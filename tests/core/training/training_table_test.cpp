@@ -18,8 +18,8 @@ public:
 
 class RecordingOutput : public training::TrainingOutput {
 public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void SetErrorLabel(const std::string& play) override { labels.push_back(play); }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void setErrorLabel(const std::string& play) override { labels.push_back(play); }
     void mistakeLogged() override {}
     std::vector<std::string> messages;
     std::vector<std::string> labels;
@@ -33,16 +33,16 @@ protected:
         rules.selections.trainingMode = true;
         rules.selections.strategyFile =
             std::filesystem::path(BRELVAN_SHIPPED_DATA) / "Single Deck.KVS";
-        training::LoadStrategy(rules.selections.strategyFile, tables);
+        training::loadStrategy(rules.selections.strategyFile, tables);
         checker.judge = &strategy;
         newGame();
         placeBet(10);
     }
     void key(table::TableKey code, bool modifiers = false) {
-        input.HotKeyDown(code, modifiers);
-        input.HotKeyUp(code, modifiers);
+        input.hotKeyDown(code, modifiers);
+        input.hotKeyUp(code, modifiers);
     }
-    int cardsInHand() const { return engine().playerHands().Item(1)->Count(); }
+    int cardsInHand() const { return engine().playerHands().item(1)->count(); }
 
     StrategyTables tables;
     training::ErrorLog log;

@@ -16,7 +16,7 @@ class StringReplaceTest : public ::testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(StringReplaceTest, Replaces) {
     const ReplaceCase& c = GetParam();
-    EXPECT_EQ(StringReplace(c.target, c.lookFor, c.replaceWith), c.expected);
+    EXPECT_EQ(stringReplace(c.target, c.lookFor, c.replaceWith), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

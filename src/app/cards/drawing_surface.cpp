@@ -11,7 +11,7 @@
 namespace brelvan::app {
 
 QRect DrawnCard::rect() const {
-    return QRect(topLeft, QSize(CardWidth, CardHeight));
+    return {topLeft, QSize(CardWidth, CardHeight)};
 }
 
 DrawingSurface::DrawingSurface(QWidget* parent)

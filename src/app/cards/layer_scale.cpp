@@ -16,7 +16,7 @@ bool isIdentity(const LayerScale& scale) {
 } // namespace
 
 QTransform LayerScale::transform() const {
-    return QTransform(factor, 0, 0, factor, origin.x(), origin.y());
+    return {factor, 0, 0, factor, origin.x(), origin.y()};
 }
 
 QRect LayerScale::toWidget(const QRect& layout) const {

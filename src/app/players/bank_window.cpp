@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace brelvan::app {
@@ -74,7 +75,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 BankWindow::BankWindow(Parts parts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , parts_(parts)
+    , parts_(std::move(parts))
     , roster_(parts_.stores, parts_.folder) {
     setObjectName(QStringLiteral("frmBank"));
     installHelpKey(*this, help::HelpPage::Bank);

@@ -10,7 +10,7 @@ namespace brelvan::app {
 inline constexpr std::int32_t DefaultScreenColour = 65535; // yellow
 
 inline QColor colourFromScreenColour(std::int32_t colour) {
-    return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
+    return {colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff};
 }
 
 inline std::int32_t screenColourOf(const QColor& colour) {

@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <utility>
+
 namespace brelvan::app {
 
-ShadowLabel::ShadowLabel(const QString& text, QWidget* parent)
+ShadowLabel::ShadowLabel(QString text, QWidget* parent)
     : QWidget(parent)
-    , text_(text) {}
+    , text_(std::move(text)) {}
 
 void ShadowLabel::setText(const QString& text) {
     if (text != text_) {

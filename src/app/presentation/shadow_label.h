@@ -16,7 +16,7 @@ class ShadowLabel : public QWidget {
 public:
     static inline const QColor ShadowColour{0x40, 0x40, 0x40};
 
-    explicit ShadowLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit ShadowLabel(QString text = {}, QWidget* parent = nullptr);
 
     void setText(const QString& text);
     QString text() const { return text_; }

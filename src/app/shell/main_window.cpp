@@ -341,8 +341,8 @@ void MainWindow::showStartupNotices() {
         }
     }();
     if (!soundCard) {
-        rules_.options.sounds = 0;
-        rules_.options.music = 0;
+        rules_.options.sounds = false;
+        rules_.options.music = false;
     }
     if (rules_.notices.colors && services_.screen.colorDepth(this) == 8) {
         guide_->showNotice(

@@ -78,7 +78,7 @@ private:
         format.setChannelCount(Format.channels);
         format.setSampleFormat(QAudioFormat::Int16);
         sink_ = std::make_unique<QAudioSink>(format);
-        sink_->setBufferSize(format.bytesForDuration(BufferMs * 1000));
+        sink_->setBufferSize(format.bytesForDuration(BufferMs * qint64{1000}));
         device_ = sink_->start();
     }
 
@@ -98,16 +98,15 @@ private:
         }
         const qint64 room = sink_->bytesFree();
         const qint64 held = sink_->bufferSize() - room;
-        const qint64 lead = sink_->format().bytesForDuration(LeadMs * 1000);
+        const qint64 lead = sink_->format().bytesForDuration(LeadMs * qint64{1000});
         const qint64 wanted =
             (held <= 0 ? room : std::min(room, lead - held)) / FrameBytes * FrameBytes;
         if (wanted <= 0) {
             return;
         }
         buffer_.resize(static_cast<std::size_t>(wanted) / sizeof(std::int16_t));
-        const std::size_t samples = mixer_.mix(buffer_);
-        device_->write(reinterpret_cast<const char*>(buffer_.data()),
-                       static_cast<qint64>(samples * sizeof(std::int16_t)));
+        const std::size_t bytes = mixer_.mix(buffer_) * sizeof(std::int16_t);
+        device_->write(reinterpret_cast<const char*>(buffer_.data()), static_cast<qint64>(bytes));
         lastFed_.restart();
     }
 

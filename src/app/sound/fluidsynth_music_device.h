@@ -2,15 +2,12 @@
 
 #include "core/sound/music_device.h"
 
+#include <fluidsynth/types.h>
+
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <vector>
-
-struct _fluid_hashtable_t;
-struct _fluid_synth_t;
-struct _fluid_audio_driver_t;
-struct _fluid_player_t;
 
 namespace brelvan::app {
 
@@ -53,10 +50,10 @@ private:
 
     std::function<bool()> audioOutput_;
     std::vector<std::filesystem::path> soundFonts_;
-    _fluid_hashtable_t* settings_ = nullptr;
-    _fluid_synth_t* synth_ = nullptr;
-    _fluid_audio_driver_t* driver_ = nullptr;
-    _fluid_player_t* player_ = nullptr;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr;
+    fluid_player_t* player_ = nullptr;
     bool synthesiserFailed_ = false;
     State state_ = State::Closed;
     std::atomic<float> leftGain_{1.0f};

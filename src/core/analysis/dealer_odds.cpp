@@ -122,7 +122,7 @@ DealerOddsTable::DealerOddsTable(const Counts& shoeWithoutUpCard, int upCard, bo
     , outcomes_(memory) {
     buildDrawings(hitSoft17);
     prepared_.reserve(Lanes);
-    left_.resize(2 * Ranks);
+    left_.resize(2 * std::size_t{Ranks});
     inverse_.resize(mostCards_ + 1);
     each_.resize(cards_.size());
     outcomes_.resize(DealerOdds::Outcomes);

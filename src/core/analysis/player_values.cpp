@@ -100,9 +100,8 @@ double PlayerValues::stand(const Hand& hand) {
         const double chance = odds.p[DealerOdds::Total17 + dealer - 17];
         if (total > dealer) {
             result += chance;
-        } else if (total < dealer) {
-            result -= chance;
-        } else if (rules_.playerLosesTies && total != 21) {
+        } else if (total < dealer || (rules_.playerLosesTies && total != 21)) {
+            // Under that rule a tie loses too, except a tie on 21.
             result -= chance;
         }
     }

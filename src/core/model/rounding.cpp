@@ -1,5 +1,6 @@
 #include "core/model/rounding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -10,14 +11,16 @@ namespace {
 
 // Adds one unit to the last digit of a digit string, carrying to the left.
 void incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
+    // The trailing nines turn to zeros and carry into the digit before them, or into a new
+    // leading digit when every digit is a nine.
+    const std::size_t last = digits.find_last_not_of('9');
+    const std::size_t firstNine = last == std::string::npos ? 0 : last + 1;
+    std::fill(digits.begin() + static_cast<std::ptrdiff_t>(firstNine), digits.end(), '0');
+    if (last == std::string::npos) {
+        digits.insert(digits.begin(), '1');
+    } else {
+        ++digits[last];
     }
-    digits.insert(digits.begin(), '1');
 }
 
 } // namespace

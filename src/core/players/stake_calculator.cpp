@@ -178,7 +178,7 @@ TripStake calculateTripStake(const TripStakeInputs& in) {
     if (bankroll > std::numeric_limits<std::int32_t>::max()) {
         throw Fault(fault_code::Overflow, "Overflow: the bankroll of this trip is too large.");
     }
-    const float advantage =
+    const auto advantage =
         static_cast<float>(expectation - 2 * HandsPerHourShare / std::sqrt(hands));
     const double stake = std::nearbyint(std::fabs(static_cast<double>(advantage)) * bankroll);
     if (stake > std::numeric_limits<std::int32_t>::max()) {

@@ -123,8 +123,7 @@ void IniDocument::setEntry(std::string_view section, std::string_view key,
     } else if (const auto entry = findEntry(*range, key)) {
         // The key and everything before the "=" stay as they were written.
         IniLine& line = lines_[*entry];
-        const std::size_t nameOffset =
-            static_cast<std::size_t>(line.name.data() - line.text.data());
+        const auto nameOffset = static_cast<std::size_t>(line.name.data() - line.text.data());
         const std::string_view keyPart = line.text.substr(0, line.text.find('=') + 1);
         const IniLine changed = addedLine(std::string(keyPart) + std::string(cleanValue));
         line.text = changed.text;

@@ -20,8 +20,8 @@ public:
         : text_(text) {}
     SettingValue(const char* text)
         : text_(text) {}
-    SettingValue(const std::string& text)
-        : text_(text) {}
+    SettingValue(std::string text)
+        : text_(std::move(text)) {}
     SettingValue(bool yes)
         : text_(yes ? "True" : "False") {}
     template <std::integral Int>

@@ -23,13 +23,9 @@ std::string trainingLabel(const Settings& rules, const char* otherMode, bool oth
     return otherModeOn ? otherMode : alone;
 }
 
-} // namespace
-
-void loadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
-                  LoadRulesHooks& hooks) {
-    SettingSteps step(fault_tag::LoadSettings);
-    const IniFile& main = stores.main;
-
+// The choices of the main window: modes, the guide and the chosen files.
+void readWindowSelections(Settings& rules, const IniFile& main, const ProgramFolder& folder,
+                          SettingSteps& step) {
     // Training mode defaults on when the single-deck strategy is there to train with.
     const std::string singleDeck = "\\DATA\\Single Deck.KVS";
     const bool haveSingleDeck = fileExists(folder.resolveStored(singleDeck));
@@ -66,8 +62,10 @@ void loadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& 
         rules.selections.playSetFile =
             folder.resolveStored(main.getSetting(sections::Options, keys::PlaySet));
     });
+}
 
-    // Colours are applied at once and not kept.
+// Colours are applied at once and not kept.
+void applyScreenColours(const IniFile& main, SettingSteps& step, LoadRulesHooks& hooks) {
     const char* colourKeys[] = {keys::ColorStatus, keys::ColorBet, keys::ColorHandCount};
     for (int target = 0; target < 3; ++target) {
         std::int32_t colour = 65535;
@@ -76,8 +74,10 @@ void loadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& 
                     std::numeric_limits<std::int32_t>::max(), colour);
         step([&] { hooks.setScreenColor(colour, target); });
     }
+}
 
-    // The one-time notices still to show.
+// The one-time notices still to show.
+void readNotices(Settings& rules, const IniFile& main, SettingSteps& step) {
     const std::pair<const char*, bool*> notices[] = {
         {keys::Tours, &rules.notices.tours},
         {keys::Colors, &rules.notices.colors},
@@ -90,25 +90,31 @@ void loadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& 
             *notice.second = main.getTrueFalseSetting(sections::Messages, notice.first, true);
         });
     }
+}
 
-    // Game options live in the chosen file, or in the main file when none is chosen.
+// Game options live in the chosen file, or in the main file when none is chosen.
+void readStoredGameOptions(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
+                           SettingSteps& step, LoadRulesHooks& hooks) {
     stores.gameOptions.init(folder.chosenOrMain(rules.selections.gameOptionsFile));
     readGameOptions(rules, stores.gameOptions, folder, step);
     if (rules.options.musicVolume != 0) {
         step([&] { hooks.setMusicVolume(rules.options.musicVolume); });
     }
+}
 
-    // House rules likewise.
+// House rules likewise.
+void readStoredHouseRules(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
+                          SettingSteps& step, LoadRulesHooks& hooks) {
     stores.houseRules.init(folder.chosenOrMain(rules.selections.houseRulesFile));
     const IniFile& house = stores.houseRules;
     readHouseRuleKeys(step, house, rules);
     step([&] { hooks.showSideBetAreas(rules.houseRules.sideBet); });
     step([&] { hooks.showHouseRules(rules); });
+}
 
-    // The pauses follow from the deal speed read above.
-    applyDealSpeed(rules.options);
-
-    // Training needs a strategy file.
+// Training needs a strategy file and counting a counting system; each mode without its file
+// is turned off.
+void startTraining(Settings& rules, SettingSteps& step, LoadRulesHooks& hooks) {
     step([&] {
         if (fileBaseName(rules.selections.strategyFile.string()).empty()) {
             rules.selections.trainingMode = false;
@@ -119,8 +125,6 @@ void loadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& 
                 trainingLabel(rules, "Basic/Counting", rules.selections.countingMode, "Basic"));
         }
     });
-
-    // Counting needs a counting system.
     step([&] {
         if (fileBaseName(rules.selections.countingSystemFile.string()).empty()) {
             rules.selections.countingMode = false;
@@ -132,8 +136,11 @@ void loadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& 
                 trainingLabel(rules, "Basic/Counting", rules.selections.trainingMode, "Counting"));
         }
     });
+}
 
-    // The current player's file; a name that is not a plain file name names no player.
+// The current player's file; a name that is not a plain file name names no player.
+void chooseCurrentPlayer(SettingsStores& stores, const IniFile& main, const ProgramFolder& folder,
+                         SettingSteps& step) {
     step([&] {
         const std::string name =
             main.getSetting(sections::CurrentGambler, keys::CurrentGambler, "None");
@@ -147,6 +154,24 @@ void loadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& 
         }
         stores.player.emplace(folder.resolveStored("\\DATA\\" + name + ".GAM"));
     });
+}
+
+} // namespace
+
+void loadSettings(Settings& rules, SettingsStores& stores, const ProgramFolder& folder,
+                  LoadRulesHooks& hooks) {
+    SettingSteps step(fault_tag::LoadSettings);
+    const IniFile& main = stores.main;
+
+    readWindowSelections(rules, main, folder, step);
+    applyScreenColours(main, step, hooks);
+    readNotices(rules, main, step);
+    readStoredGameOptions(rules, stores, folder, step, hooks);
+    readStoredHouseRules(rules, stores, folder, step, hooks);
+    // The pauses follow from the deal speed read above.
+    applyDealSpeed(rules.options);
+    startTraining(rules, step, hooks);
+    chooseCurrentPlayer(stores, main, folder, step);
 
     // Last, as the music list may name files the steps above brought in.
     step([&] { hooks.loadMusicList(); });

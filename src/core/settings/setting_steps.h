@@ -92,7 +92,7 @@ public:
     template <class Enum>
     void choice(const IniFile& store, const char* section, const char* key, Enum fallback,
                 Enum first, Enum last, Enum& field) {
-        std::int16_t value = static_cast<std::int16_t>(fallback);
+        auto value = static_cast<std::int16_t>(fallback);
         ranged(store, section, key, static_cast<int>(fallback), static_cast<int>(first),
                static_cast<int>(last), value);
         field = static_cast<Enum>(value);

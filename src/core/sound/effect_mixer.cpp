@@ -23,7 +23,7 @@ std::size_t EffectMixer::mix(std::span<std::int16_t> out) {
     if (voices_.empty()) {
         return 0;
     }
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    for (std::int16_t& sample : out) {
         float sum = 0;
         for (Voice& voice : voices_) {
             if (voice.position < voice.sound->size()) {
@@ -31,7 +31,7 @@ std::size_t EffectMixer::mix(std::span<std::int16_t> out) {
             }
         }
         const float scaled = std::clamp(sum * gain_, -1.0f, 1.0f) * 32767.0f;
-        out[i] = static_cast<std::int16_t>(std::lround(scaled));
+        sample = static_cast<std::int16_t>(std::lround(scaled));
     }
     std::erase_if(voices_,
                   [](const Voice& voice) { return voice.position >= voice.sound->size(); });

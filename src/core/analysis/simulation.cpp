@@ -16,7 +16,8 @@ namespace {
 // rule sets can be dealt the very same cards.
 class RoundRandom {
 public:
-    using result_type = std::uint64_t;
+    // The standard library's name: std::shuffle and the distributions look for it.
+    using result_type = std::uint64_t; // NOLINT(readability-identifier-naming)
     explicit RoundRandom(std::uint64_t seed)
         : state_(seed) {}
     static constexpr result_type min() { return 0; }

@@ -9,6 +9,7 @@ house rules is used by saving it under the name offered. Reset Player and Delete
 money and answer No to Return."""
 
 import sys
+import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 from harness import Image, Scenario, ScenarioFailure, log, wait_until
@@ -40,15 +41,38 @@ def felt_area(s, table, points) -> list:
 
 def house_rules(app):
     app.choose_menu_item("o", "h")
-    return app.wait_for_dialog("House Rules")
+    window = app.wait_for_dialog("House Rules")
+    app.wait_no_popups()
+    return window
+
+
+def without_exact_line(image: Image, x: int, y: int, width: int, height: int) -> list:
+    """The window's pixels but for the exact line, which says "working out..." for a while
+    after the window opens."""
+    return (list(image.pixels(x, y, width, EXACT_LINE[0]))
+            + list(image.pixels(x, y + EXACT_LINE[1], width, height - EXACT_LINE[1])))
+
+
+def painted(window) -> None:
+    """Waits until the window shows the same twice in a row: a window is mapped a moment
+    before it has painted, and a busy machine makes that moment long."""
+    previous = []
+
+    def settled():
+        window.refresh()
+        shown = without_exact_line(window.app.scenario.grab(), *window.geometry)
+        same = shown == previous
+        previous[:] = shown
+        time.sleep(0.2)
+        return same
+    wait_until(settled, 10, "the house-rules window to paint")
 
 
 def shown_rules(window, name: str) -> list:
-    """The window as a screenshot named `name` shows it, but for the exact line, which says
-    "working out..." for a while after the window opens."""
+    """The window as a screenshot named `name` shows it, but for the exact line."""
+    painted(window)
     image = Image.load(window.screenshot(name))
-    return (list(image.pixels(0, 0, image.width, EXACT_LINE[0]))
-            + list(image.pixels(0, EXACT_LINE[1], image.width, image.height - EXACT_LINE[1])))
+    return without_exact_line(image, 0, 0, image.width, image.height)
 
 
 def house_rule(data, key: str) -> str:

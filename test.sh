@@ -19,4 +19,6 @@ fi
 # then the real program's tests (sound, windows under Xvfb, installing), which wait more
 # than they compute.
 brelvan_phase "tests: core and app" ctest --output-on-failure --parallel 2 -L 'core|app'
-brelvan_phase "tests: audio, e2e and install" ctest --output-on-failure --parallel 2 -LE 'core|app'
+brelvan_phase "tests: audio, e2e and install" ctest --output-on-failure --parallel 2 -LE 'core|app|lint'
+# The lint last and alone: it keeps both cores busy, which would slow the windows under test.
+brelvan_phase "lint" ctest --output-on-failure -L lint

@@ -39,7 +39,11 @@ with Scenario("bank_players") as s:
     question.key("y")
     question.wait_closed()
     wait_until(lambda: not player_file.exists(), 10, "the deleted player's file to go")
-    main = s.read_ini(settings)
+    # The list of players and the current player are written one after the other.
+    def cleared():
+        read = s.read_ini(settings)
+        return read if not read.get("CurrentGambler", {}).get("CurrentGambler") else None
+    main = wait_until(cleared, 10, "the current player to be cleared")
     check("Ann Lee" not in main.get("Gamblers", {}), f"the deleted player is still listed: {main}")
     check(main.get("CurrentGambler", {}).get("CurrentGambler", "") == "",
           f"the deleted player is still current: {main}")

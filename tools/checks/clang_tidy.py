@@ -79,8 +79,6 @@ def main() -> int:
     entries = [entry for entry in json.loads((build / "compile_commands.json").read_text())
                if entry["file"].startswith(source_root)
                and (not chosen or entry["file"] in chosen)]
-    # The check runs beside tests that drive windows in real time; it must not slow them.
-    os.nice(10)
     with tempfile.TemporaryDirectory() as scratch:
         scratch = Path(scratch)
         headers: dict[str, str] = {}
